@@ -1,0 +1,30 @@
+# Sourced by the scripts: installs the Debian packages that are missing, or says how to.
+
+require_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them with:"
+        echo "  sudo apt-get install -y ${missing[*]}"
+        exit 1
+    fi
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq >/dev/null
+    apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev)
+
+# Builds into build/; a second run reuses what is there and rebuilds only what changed.
+build_project() {
+    local top="$1"
+    shift
+    cmake -S "$top" -B "$top/build" -G Ninja "$@" >/dev/null
+    cmake --build "$top/build"
+}

@@ -1,0 +1,21 @@
+#include "ui/form1.h"
+#include "ui/form4.h"
+#include "ui/info_form.h"
+#include "ui/qt_prompts.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brimvale"));
+
+    ui::QtPrompts prompts;
+    ui::TForm1 form1(prompts);
+    prompts.SetParent(&form1);
+    ui::TInfoForm infoForm(&form1);
+    ui::TForm4 form4(&form1);
+
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,57 @@
+#include "folder/file_search.h"
+
+#include "platform/file_names.h"
+#include "platform/file_system.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace folder {
+
+namespace {
+
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+bool MatchesMask(std::string_view name, std::string_view mask)
+{
+    const std::string_view ending = mask.substr(std::min(mask.find_first_not_of('*'), mask.size()));
+    if (name.size() < ending.size())
+        return false;
+    const std::string_view tail = name.substr(name.size() - ending.size());
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        if (AsciiLower(tail[i]) != AsciiLower(ending[i]))
+            return false;
+    }
+    return true;
+}
+
+void FileSearch::Start() const
+{
+    const auto started = std::chrono::steady_clock::now();
+    const std::string root = platform::WithTrailingSeparator(RootPath);
+    Statistics statistics;
+    FileInformations found;
+    found.Path = root;
+    for (auto& entry : platform::ListFolder(root)) {
+        if (!MatchesMask(entry.Name, Filter))
+            continue;
+        ++(entry.IsFolder ? statistics.Folders : statistics.Files);
+        found.Name = std::move(entry.Name);
+        found.IsFolder = entry.IsFolder;
+        found.Size = entry.Size;
+        if (OnFileFinded)
+            OnFileFinded(found);
+    }
+    statistics.Milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now() - started)
+                                  .count();
+    if (OnStatistics)
+        OnStatistics(statistics);
+}
+
+} // namespace folder

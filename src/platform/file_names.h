@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+#ifdef _WIN32
+inline constexpr char PathSeparator = '\\';
+#else
+inline constexpr char PathSeparator = '/';
+#endif
+
+// The text from the last "." to the end, when no separator or ":" stands after that dot;
+// empty for a name without such a dot.
+std::string_view FileExtension(std::string_view name);
+
+// The name less its extension, followed by newExtension (which includes its dot). An empty
+// newExtension gives the base name.
+std::string ChangeFileExtension(std::string_view name, std::string_view newExtension);
+
+// The folder path ending with exactly one separator added when it had none.
+std::string WithTrailingSeparator(std::string folder);
+
+} // namespace platform

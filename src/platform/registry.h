@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+enum class RootKey { LocalMachine, CurrentUser };
+enum class KeyAccess { OpenExisting, CreateIfMissing };
+
+// The registry access object. On Windows it is the Win32 registry; elsewhere HKEY_LOCAL_MACHINE
+// is read from the Wine prefix's system.reg and HKEY_CURRENT_USER is a REGEDIT4 file of our own.
+class Registry final {
+public:
+    Registry();
+    ~Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    // Choosing a root key closes the key that is open.
+    void SetRootKey(RootKey root);
+
+    // A successful open replaces the key that is open; a failed one keeps it.
+    bool OpenKey(const std::string& path, KeyAccess access);
+
+    // Empty when no key is open or the value is missing; throws std::runtime_error
+    // "Invalid data type for '<name>'" for a value that is not a string.
+    std::string ReadString(const std::string& name);
+
+    // True for any non-zero 32-bit number; throws std::runtime_error when no key is open, the
+    // value is missing or it is not a 32-bit number.
+    bool ReadBool(const std::string& name);
+
+    // Throws std::runtime_error "Failed to set data for '<name>'" when the value cannot be written.
+    void WriteBool(const std::string& name, bool value);
+
+    void CloseKey();
+
+private:
+    struct State;
+    std::unique_ptr<State> Current;
+};
+
+} // namespace platform

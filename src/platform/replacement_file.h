@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/file_result.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes a new content for a file the user owns without ever truncating it in place: the bytes
+// go into a temporary file beside the target, which is renamed over the target only once it is
+// complete. Until Commit succeeds the old file stays whole; an abandoned temporary file is removed.
+class ReplacementFile final {
+public:
+    explicit ReplacementFile(std::string target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Creates the temporary file. Fails when the folder refuses it or when an existing target
+    // may not be written, so a caller learns of a refused write before it changes anything.
+    FileResult Open();
+
+    // Appends bytes to the temporary file, so that a large content can be written in parts.
+    // A failed write removes the temporary file.
+    FileResult Write(std::string_view bytes);
+
+    // Writes the last bytes, flushes them to the disk and renames the temporary file over the target.
+    FileResult Commit(std::string_view bytes);
+
+private:
+    void Discard();
+
+    std::string Target;
+    std::string TempPath;
+    int Descriptor = -1;
+};
+
+// Open and Commit in one step.
+FileResult ReplaceFileContents(const std::string& target, std::string_view bytes);
+
+} // namespace platform

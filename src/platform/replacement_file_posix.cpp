@@ -1,0 +1,126 @@
+#include "platform/replacement_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+FileResult ErrnoFailure(int error)
+{
+    return FileResult::Failure(std::strerror(error));
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+ReplacementFile::ReplacementFile(std::string target) : Target(std::move(target)) {}
+
+ReplacementFile::~ReplacementFile()
+{
+    Discard();
+}
+
+void ReplacementFile::Discard()
+{
+    if (Descriptor >= 0)
+        ::close(Descriptor);
+    Descriptor = -1;
+    if (!TempPath.empty())
+        ::unlink(TempPath.c_str());
+    TempPath.clear();
+}
+
+FileResult ReplacementFile::Open()
+{
+    Discard();
+    // An existing target that may not be written is refused here, as writing it in place would be.
+    // A new file gets the permissions that the user's umask gives any new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
+    struct stat existing {};
+    if (::stat(Target.c_str(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode))
+            return ErrnoFailure(EISDIR);
+        const int probe = ::open(Target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (probe < 0)
+            return ErrnoFailure(errno);
+        ::close(probe);
+        mode = existing.st_mode & 07777;
+    }
+    std::string pattern = Target + ".XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return ErrnoFailure(errno);
+    ::fchmod(fd, mode);
+    Descriptor = fd;
+    TempPath = pattern;
+    return FileResult::Success();
+}
+
+FileResult ReplacementFile::Write(std::string_view bytes)
+{
+    if (Descriptor < 0)
+        return FileResult::Failure("the file was not opened for writing");
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(Descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : ENOSPC;
+            Discard();
+            return ErrnoFailure(error);
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return FileResult::Success();
+}
+
+FileResult ReplacementFile::Commit(std::string_view bytes)
+{
+    if (auto written = Write(bytes); !written)
+        return written;
+    const int syncError = ::fsync(Descriptor) == 0 ? 0 : errno;
+    const int closeError = ::close(Descriptor) == 0 ? 0 : errno;
+    Descriptor = -1;
+    if (syncError != 0 || closeError != 0) {
+        Discard();
+        return ErrnoFailure(syncError != 0 ? syncError : closeError);
+    }
+    if (::rename(TempPath.c_str(), Target.c_str()) != 0) {
+        const int error = errno;
+        Discard();
+        return ErrnoFailure(error);
+    }
+    TempPath.clear();
+    // The rename is only durable once the folder itself is flushed.
+    const int folder = ::open(FolderOf(Target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return FileResult::Success();
+}
+
+FileResult ReplaceFileContents(const std::string& target, std::string_view bytes)
+{
+    ReplacementFile file(target);
+    if (auto opened = file.Open(); !opened)
+        return opened;
+    return file.Commit(bytes);
+}
+
+} // namespace platform

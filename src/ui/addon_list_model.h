@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/caption_order.h"
+
+#include <QAbstractTableModel>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The rows of one addon list: each keeps the file name as raw bytes and its size, in caption
+// order. A whole refresh is added between BeginUpdate and EndUpdate and sorted once at the end.
+class AddonListModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    struct Row {
+        std::string Name;
+        platform::CaptionKey Key;
+        std::uint64_t Size = 0;
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Updates nest; only the outermost EndUpdate sorts and shows the rows. Clear and Add are
+    // called within an update.
+    void BeginUpdate();
+    void EndUpdate();
+    void Clear();
+    void Add(std::string name, std::uint64_t size);
+
+    const std::string& NameAt(int row) const { return Rows[static_cast<std::size_t>(row)].Name; }
+
+private:
+    std::vector<Row> Rows;
+    int UpdateDepth = 0;
+};
+
+} // namespace ui

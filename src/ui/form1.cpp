@@ -1,0 +1,179 @@
+#include "ui/form1.h"
+
+#include "ui/addon_list_model.h"
+#include "ui/error_guard.h"
+
+#include <QAbstractItemView>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+
+namespace ui {
+
+namespace {
+
+QTreeView* CreateAddonList(QWidget* parent, AddonListModel* model)
+{
+    auto* list = new QTreeView(parent);
+    list->setModel(model);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSortingEnabled(false);
+    list->header()->setSectionsClickable(false);
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
+    list->setColumnWidth(0, 150);
+    list->setColumnWidth(1, 70);
+    return list;
+}
+
+QPushButton* CreateButton(QWidget* parent, const char* caption, QRect place)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(Prompts& prompts) : Prompt(prompts)
+{
+    setWindowTitle(QStringLiteral("Brimvale"));
+    CreateControls();
+    CreateMenus();
+    WireEvents();
+    move(190, 107);
+    resize(648, 404 + menuBar()->sizeHint().height());
+    Guarded(Prompt, [this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    Guarded(Prompt, [this] { FormDestroy(); });
+}
+
+void TForm1::CreateControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    ActiveAddons = new AddonListModel(this);
+    HiddenAddons = new AddonListModel(this);
+    ListView1 = CreateAddonList(client, ActiveAddons);
+    ListView1->setGeometry(0, 0, 265, 404);
+    ListView2 = CreateAddonList(client, HiddenAddons);
+    ListView2->setGeometry(376, 0, 271, 277);
+
+    Hbtn = CreateButton(client, "Hide", {284, 16, 75, 25});
+    UHBtn = CreateButton(client, "UnHide", {284, 48, 75, 25});
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Directory"), client);
+    RadioGroup1->setGeometry(272, 80, 97, 89);
+    RadioGroup1Items = new QButtonGroup(this);
+    const char* directories[] = {"OFP\\Addons", "RES\\Addons", "Other"};
+    for (int index = 0; index < 3; ++index) {
+        auto* item = new QRadioButton(QString::fromLatin1(directories[index]), RadioGroup1);
+        item->setGeometry(8, 18 + index * 22, 85, 17);
+        RadioGroup1Items->addButton(item, index);
+    }
+    RadioGroup1Items->button(0)->setChecked(true);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Info"), client);
+    GroupBox2->setGeometry(272, 176, 97, 57);
+    Label1 = new QLabel(QStringLiteral("Label1"), GroupBox2);
+    Label1->move(8, 16);
+    Label2 = new QLabel(QStringLiteral("Label2"), GroupBox2);
+    Label2->move(8, 32);
+
+    RefreshBtn = CreateButton(client, "Refresh", {284, 335, 75, 25});
+    ExitBtn = CreateButton(client, "Exit", {284, 370, 75, 25});
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Comments"), client);
+    GroupBox1->setGeometry(376, 278, 272, 126);
+    Memo2 = new QPlainTextEdit(GroupBox1);
+    Memo2->setGeometry(7, 15, 257, 74);
+    SaveBtn = CreateButton(GroupBox1, "Save", {189, 93, 75, 25});
+    SaveBtn->setEnabled(false);
+}
+
+void TForm1::CreateMenus()
+{
+    Configuration1 = menuBar()->addMenu(QStringLiteral("File"));
+    Save1 = Configuration1->addAction(QStringLiteral("Save configuration..."));
+    Load1 = Configuration1->addAction(QStringLiteral("Load configuration..."));
+    Configuration1->addSeparator();
+    InstallPBO1 = Configuration1->addAction(QStringLiteral("Install PBO..."));
+    Configuration1->addSeparator();
+    Exit1 = Configuration1->addAction(QStringLiteral("Exit"));
+
+    Options1 = menuBar()->addMenu(QStringLiteral("Options"));
+    CommentStyles = new QActionGroup(this);
+    CommentStyles->setExclusive(true);
+    DKMstyle = Options1->addAction(QStringLiteral("DKM-Mod style comments (comments.txt)"));
+    Brimvalestyle = Options1->addAction(QStringLiteral("Brimvale style comments (comments.dat)"));
+    for (QAction* style : {DKMstyle, Brimvalestyle}) {
+        style->setCheckable(true);
+        CommentStyles->addAction(style);
+    }
+
+    PopupMenu1 = new QMenu(this);
+    Hide1 = PopupMenu1->addAction(QStringLiteral("Hide"));
+    PopupMenu1->addSeparator();
+    Copy1 = PopupMenu1->addAction(QStringLiteral("Copy..."));
+    Renamemove1 = PopupMenu1->addAction(QStringLiteral("Rename / move..."));
+    Delete1 = PopupMenu1->addAction(QStringLiteral("Delete"));
+
+    PopupMenu2 = new QMenu(this);
+    MenuItem1 = PopupMenu2->addAction(QStringLiteral("UnHide"));
+    PopupMenu2->addSeparator();
+    Copy2 = PopupMenu2->addAction(QStringLiteral("Copy..."));
+    Renamemove2 = PopupMenu2->addAction(QStringLiteral("Rename / move..."));
+    MenuItem3 = PopupMenu2->addAction(QStringLiteral("Delete"));
+}
+
+template <typename Sender, typename Signal, typename Handler>
+void TForm1::Wire(Sender* sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, handler] { Guarded(Prompt, [this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::WireEvents()
+{
+    Search.OnFileFinded = [this](const folder::FileInformations& found) { SearchFileFinded(found); };
+    Search.OnStatistics = [this](const folder::Statistics& stats) { SearchStatistics(stats); };
+    Search2.OnFileFinded = [this](const folder::FileInformations& found) { Search2FileFinded(found); };
+    Search2.OnStatistics = [this](const folder::Statistics& stats) { Search2Statistics(stats); };
+
+    Wire(RefreshBtn, &QPushButton::clicked, &TForm1::RefreshBtnClick);
+    Wire(ExitBtn, &QPushButton::clicked, &TForm1::ExitBtnClick);
+    Wire(Exit1, &QAction::triggered, &TForm1::ExitBtnClick);
+    // The handler runs only when the selection moves to another item.
+    connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            Guarded(Prompt, [this] { RadioGroup1Click(); });
+    });
+}
+
+comments::CommentStyle TForm1::CommentStyle() const
+{
+    return DKMstyle->isChecked() ? comments::CommentStyle::DkmMod : comments::CommentStyle::Brimvale;
+}
+
+int TForm1::DirectoryIndex() const
+{
+    return RadioGroup1Items->checkedId();
+}
+
+} // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Every question and message to the user goes through this interface, so that tests can answer
+// them. Texts and paths are bytes: paths from a picker come back encoded for the file system.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // A "Warning" box with Yes and No; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // A "Brimvale" box with OK.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A "Brimvale" box with the stop icon and OK.
+    virtual void ShowError(const std::string& text) = 0;
+    // The folder picker; nothing when the user cancels.
+    virtual std::optional<std::string> PickFolder(const std::string& title) = 0;
+    // Open picker for existing files; empty when the user cancels.
+    virtual std::vector<std::string> PickFilesToOpen(const std::string& filter, bool severalFiles,
+                                                     const std::string& initialFile) = 0;
+    // Save picker that asks before it accepts an existing file; nothing when the user cancels.
+    virtual std::optional<std::string> PickFileToSave(const std::string& filter,
+                                                      const std::string& initialFile) = 0;
+    virtual void Beep() = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/prompts.h"
+
+class QWidget;
+
+namespace ui {
+
+// The prompts as the user sees them: message boxes, file dialogs and the system's beep.
+class QtPrompts final : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent = nullptr) : Parent(parent) {}
+
+    void SetParent(QWidget* parent) { Parent = parent; }
+
+    bool AskYesNo(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    std::optional<std::string> PickFolder(const std::string& title) override;
+    std::vector<std::string> PickFilesToOpen(const std::string& filter, bool severalFiles,
+                                             const std::string& initialFile) override;
+    std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;
+    void Beep() override;
+
+private:
+    QWidget* Parent;
+};
+
+} // namespace ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace ui {
+
+// File names stay bytes everywhere below the UI; only what is shown is decoded, and a path that
+// comes from a picker or a drop is encoded once, here.
+QString ToDisplay(const std::string& bytes);
+QString ToDisplayPath(const std::string& path);
+std::string FromDisplayPath(const QString& path);
+
+} // namespace ui

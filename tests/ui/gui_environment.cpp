@@ -1,0 +1,91 @@
+#include "gui_environment.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace testing_support {
+
+namespace {
+
+std::string Swap(const char* name, const std::string& value)
+{
+    const char* old = std::getenv(name);
+    std::string saved = old != nullptr ? old : "";
+    ::setenv(name, value.c_str(), 1);
+    return saved;
+}
+
+void Restore(const char* name, const std::string& value)
+{
+    if (value.empty())
+        ::unsetenv(name);
+    else
+        ::setenv(name, value.c_str(), 1);
+}
+
+} // namespace
+
+GuiEnvironment::GuiEnvironment()
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(Root / "prefix/dosdevices");
+    fs::create_directories(Root / "prefix/drive_c");
+    fs::create_directory_symlink("../drive_c", Root / "prefix/dosdevices/c:");
+    fs::create_directories(AddonFolder());
+    fs::create_directories(Root / "home");
+    WriteMachineRegistry("[Software\\\\Codemasters\\\\Operation Flashpoint] 1600000000\n"
+                         "\"main\"=\"C:\\\\Games\\\\OFP\"\n");
+    SavedWinePrefix = Swap("WINEPREFIX", Root / "prefix");
+    SavedConfigHome = Swap("XDG_CONFIG_HOME", Root / "config");
+    SavedHome = Swap("HOME", Root / "home");
+}
+
+GuiEnvironment::~GuiEnvironment()
+{
+    Restore("WINEPREFIX", SavedWinePrefix);
+    Restore("XDG_CONFIG_HOME", SavedConfigHome);
+    Restore("HOME", SavedHome);
+}
+
+void GuiEnvironment::WriteAddon(const std::string& name, std::size_t size) const
+{
+    std::ofstream(AddonFolder() + name, std::ios::binary) << std::string(size, 'x');
+}
+
+void GuiEnvironment::WriteMachineRegistry(const std::string& lines) const
+{
+    Root.Write("prefix/system.reg", "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n" + lines);
+}
+
+void GuiEnvironment::WriteSettings(const std::string& values) const
+{
+    std::filesystem::create_directories(Root / "config/Dunmarrow");
+    Root.Write("config/Dunmarrow/Brimvale.reg",
+               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Dunmarrow\\Brimvale]\n" + values);
+}
+
+void EnsureApplication()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "brimvale-tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+QStringList Captions(const QAbstractItemView& list, int column)
+{
+    QStringList captions;
+    const auto* model = list.model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        captions << model->data(model->index(row, column)).toString();
+    return captions;
+}
+
+} // namespace testing_support

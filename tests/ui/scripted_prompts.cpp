@@ -1,0 +1,62 @@
+#include "scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+namespace {
+
+template <typename Answer>
+Answer Next(std::deque<Answer>& answers, const std::string& what, Answer unscripted)
+{
+    if (answers.empty()) {
+        ADD_FAILURE() << "unscripted " << what;
+        return unscripted;
+    }
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+bool ScriptedPrompts::AskYesNo(const std::string& text)
+{
+    Questions.push_back(text);
+    return Next(YesNoAnswers, "question: " + text, false);
+}
+
+void ScriptedPrompts::ShowMessage(const std::string& text)
+{
+    Messages.push_back(text);
+}
+
+void ScriptedPrompts::ShowError(const std::string& text)
+{
+    Errors.push_back(text);
+}
+
+std::optional<std::string> ScriptedPrompts::PickFolder(const std::string& title)
+{
+    FolderTitles.push_back(title);
+    return Next(FolderAnswers, "folder picker", std::optional<std::string>{});
+}
+
+std::vector<std::string> ScriptedPrompts::PickFilesToOpen(const std::string& filter, bool, const std::string&)
+{
+    OpenFilters.push_back(filter);
+    return Next(OpenAnswers, "open picker", std::vector<std::string>{});
+}
+
+std::optional<std::string> ScriptedPrompts::PickFileToSave(const std::string& filter, const std::string&)
+{
+    SaveFilters.push_back(filter);
+    return Next(SaveAnswers, "save picker", std::optional<std::string>{});
+}
+
+void ScriptedPrompts::Beep()
+{
+    ++Beeps;
+}
+
+} // namespace testing_support

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/prompts.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Answers the program's questions from a script and records everything it asked or said. A
+// question without a scripted answer fails the test and is answered No, or cancelled.
+class ScriptedPrompts final : public ui::Prompts {
+public:
+    std::deque<bool> YesNoAnswers;
+    std::deque<std::optional<std::string>> FolderAnswers;
+    std::deque<std::vector<std::string>> OpenAnswers;
+    std::deque<std::optional<std::string>> SaveAnswers;
+
+    std::vector<std::string> Questions;
+    std::vector<std::string> Messages;
+    std::vector<std::string> Errors;
+    std::vector<std::string> FolderTitles;
+    std::vector<std::string> OpenFilters;
+    std::vector<std::string> SaveFilters;
+    int Beeps = 0;
+
+    bool AskYesNo(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    std::optional<std::string> PickFolder(const std::string& title) override;
+    std::vector<std::string> PickFilesToOpen(const std::string& filter, bool severalFiles,
+                                             const std::string& initialFile) override;
+    std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;
+    void Beep() override;
+};
+
+} // namespace testing_support
