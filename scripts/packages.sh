@@ -20,6 +20,8 @@ require_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev)
+# The fuzz targets that run with the tests are built with clang and its sanitizer runtimes.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang-14 libclang-rt-14-dev)
 
 # Builds into build/; a second run reuses what is there and rebuilds only what changed.
 build_project() {

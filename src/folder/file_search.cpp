@@ -37,9 +37,8 @@ void FileSearch::Start() const
     Statistics statistics;
     FileInformations found;
     found.Path = root;
-    for (auto& entry : platform::ListFolder(root)) {
-        if (!MatchesMask(entry.Name, Filter))
-            continue;
+    const auto matches = [this](std::string_view name) { return MatchesMask(name, Filter); };
+    for (auto& entry : platform::ListFolder(root, matches)) {
         ++(entry.IsFolder ? statistics.Folders : statistics.Files);
         found.Name = std::move(entry.Name);
         found.IsFolder = entry.IsFolder;

@@ -17,6 +17,16 @@ std::string ChangeFileExtension(std::string_view name, std::string_view newExten
     return result;
 }
 
+std::string_view FileNameOf(std::string_view path)
+{
+#ifdef _WIN32
+    const auto separator = path.find_last_of("\\:");
+#else
+    const auto separator = path.find_last_of('/');
+#endif
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
 std::string WithTrailingSeparator(std::string folder)
 {
     if (folder.empty() || folder.back() != PathSeparator)

@@ -19,6 +19,9 @@ std::string_view FileExtension(std::string_view name);
 // newExtension gives the base name.
 std::string ChangeFileExtension(std::string_view name, std::string_view newExtension);
 
+// The file name of a path: the text after its last separator (or ":" on Windows).
+std::string_view FileNameOf(std::string_view path);
+
 // The folder path ending with exactly one separator added when it had none.
 std::string WithTrailingSeparator(std::string folder);
 

@@ -3,8 +3,10 @@
 #include "platform/file_result.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -17,8 +19,10 @@ struct FolderEntry {
 
 // Every entry of one folder except "." and "..", hidden, system and read-only ones included,
 // in the order the system gives them; sub-folders are not entered. A folder that cannot be
-// read lists nothing.
-std::vector<FolderEntry> ListFolder(const std::string& folder);
+// read lists nothing. When a name filter is given, only the entries whose names it accepts are
+// described, which spares looking up the size of every other entry.
+using NameFilter = std::function<bool(std::string_view name)>;
+std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter& wanted = {});
 
 // Renames or moves a file and never replaces an existing one. Within one file system it is
 // atomic; to another it copies to a new file and then deletes the source, and on any failure
@@ -26,8 +30,10 @@ std::vector<FolderEntry> ListFolder(const std::string& folder);
 FileResult RenameNoReplace(const std::string& from, const std::string& to);
 
 // Copies a file, replacing the target atomically: a failed copy leaves the old target whole,
-// and a copy onto itself is refused rather than emptying the file.
-FileResult CopyOver(const std::string& from, const std::string& to);
+// and a copy onto itself is refused rather than emptying the file. The progress callback, when
+// given, hears the number of bytes copied so far after each piece.
+using CopyProgress = std::function<void(std::uint64_t bytesCopied)>;
+FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress = {});
 
 FileResult RemoveFile(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,10 +64,14 @@ private:
     std::unordered_map<std::string, std::size_t> IndexByPath;
 };
 
+// Which keys keep their values. Reading one key of a large system.reg then need not index
+// every value in it; the other keys are still listed, so that HasKey answers for them.
+using RegKeyFilter = std::function<bool(std::string_view path)>;
+
 // Reads the keys and values of a registry text file. The bytes come from outside: lines that
 // are not understood are passed over, and a key that appears twice is merged, later values
-// replacing earlier ones of the same name.
-RegFile ParseRegFile(std::string_view bytes, RegDialect dialect);
+// replacing earlier ones of the same name. Without a filter every key keeps its values.
+RegFile ParseRegFile(std::string_view bytes, RegDialect dialect, const RegKeyFilter& keepValues = {});
 
 // The file in the REGEDIT4 form.
 std::string FormatRegFile(const RegFile& file);

@@ -15,6 +15,7 @@ struct MaskCase {
     const char* Name;
     const char* Mask;
     bool Matches;
+    friend void PrintTo(const MaskCase& maskCase, std::ostream* out) { *out << maskCase.Name << " " << maskCase.Mask; }
 };
 
 class MaskTest : public testing::TestWithParam<MaskCase> {};

@@ -7,6 +7,7 @@ namespace {
 struct SizeCase {
     std::uint64_t Size;
     const char* Text;
+    friend void PrintTo(const SizeCase& sizeCase, std::ostream* out) { *out << sizeCase.Size; }
 };
 
 class SizeTextTest : public testing::TestWithParam<SizeCase> {};

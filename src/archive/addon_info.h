@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace archive {
+
+// What the addon information dialog shows of an archive.
+struct AddonInfo {
+    std::string ConfigText; // the lines of "config.cpp", joined with CR LF
+    std::string MinVer;     // the required version, or empty text
+};
+
+// The lines of a config text as the information box shows them: the text up to its first
+// 0x00, broken at CR LF, at a lone LF and at a lone CR. A line end at the very end leaves an
+// empty last line, so joining the lines with one line end gives the text back.
+std::vector<std::string_view> ConfigLines(std::string_view configText);
+
+// The value of the last line that mentions "requiredversion" (letter case ignored), looking at
+// no more than the first 4096 characters of a line: that part with blanks, tabs,
+// "requiredversion=" in any letter case and ";" removed, in that order. Empty text when no
+// line mentions it.
+std::string RequiredVersion(std::string_view configText);
+
+AddonInfo AddonInfoFromConfig(std::string_view configText);
+
+// The information of the archive's "config.cpp" member; both fields are empty when the archive
+// cannot be read or holds no such member.
+AddonInfo ReadAddonInfo(const std::string& archivePath);
+
+} // namespace archive

@@ -1,0 +1,195 @@
+#include "comments/comment_files.h"
+
+#include "platform/file_system.h"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace comments {
+
+namespace {
+
+constexpr std::string_view EntryMark = "//";
+constexpr std::string_view LineEnd = "\r\n";
+
+// The text of a DKM-Mod file: everything before the first NUL, every line ended by CR LF,
+// whatever line end it had, and a last line without an end given one.
+std::string DkmText(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::string text;
+    text.reserve(bytes.size() + LineEnd.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char byte = bytes[i];
+        if (byte == '\r' || byte == '\n') {
+            if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            text += LineEnd;
+        } else {
+            text += byte;
+        }
+    }
+    if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n')
+        text += LineEnd;
+    return text;
+}
+
+std::size_t CountMarks(std::string_view text)
+{
+    std::size_t count = 0;
+    for (auto mark = text.find(EntryMark); mark != std::string_view::npos;
+         mark = text.find(EntryMark, mark + EntryMark.size()))
+        ++count;
+    return count;
+}
+
+// Reads like the file stream the format was made for: a read at the end delivers nothing and
+// leaves the byte as it was, which is what lets a file end right after a record.
+class ByteReader final {
+public:
+    explicit ByteReader(std::string_view bytes) : Bytes(bytes) {}
+
+    bool Read(char& byte)
+    {
+        if (Position == Bytes.size())
+            return false;
+        byte = Bytes[Position++];
+        return true;
+    }
+
+    void StepBack() { --Position; }
+
+private:
+    std::string_view Bytes;
+    std::size_t Position = 0;
+};
+
+// Reads up to and including the NUL that ends a name, or to the end of a cut file.
+// False when the file ended inside the name.
+bool ReadName(ByteReader& reader, char& byte, std::string& entry)
+{
+    do {
+        if (!reader.Read(byte) && byte != 0)
+            return false;
+        entry += byte;
+    } while (byte != 0);
+    return true;
+}
+
+// Reads the comment and consumes its closing NUL. False when the file ended inside the comment.
+bool ReadComment(ByteReader& reader, char& byte, std::string& entry)
+{
+    for (;;) {
+        if (!reader.Read(byte) && byte != 0)
+            return false;
+        if (byte == 0)
+            return true;
+        entry += byte;
+    }
+}
+
+} // namespace
+
+CommentList ParseDkmComments(std::string_view bytes)
+{
+    const std::string text = DkmText(bytes);
+    std::string_view rest = text;
+    // Text before the first mark belongs to no entry; a text without any mark (which this
+    // program never writes) is kept whole rather than dropped.
+    if (const auto first = rest.find(EntryMark); first != std::string_view::npos)
+        rest.remove_prefix(first + EntryMark.size());
+    CommentList list;
+    // Counted first: a file of nothing but marks holds one entry per two bytes, and a growing
+    // list would hold up to twice the room it needs.
+    list.reserve(CountMarks(rest) + 1);
+    for (auto mark = rest.find(EntryMark); mark != std::string_view::npos; mark = rest.find(EntryMark)) {
+        list.emplace_back(rest.substr(0, mark));
+        rest.remove_prefix(mark + EntryMark.size());
+    }
+    list.emplace_back(rest);
+    return list;
+}
+
+CommentList ParseBrimvaleComments(std::string_view bytes)
+{
+    CommentList list;
+    ByteReader reader(bytes);
+    char byte = 0;
+    reader.Read(byte);
+    if (byte != 0)
+        return list;
+    for (;;) {
+        std::string entry;
+        const bool complete = ReadName(reader, byte, entry) && ReadComment(reader, byte, entry);
+        if (!complete) {
+            // A cut record is kept, completed to the name-NUL-comment form so a save writes it
+            // back as a valid record.
+            if (entry.find('\0') == std::string::npos)
+                entry += '\0';
+            list.push_back(std::move(entry));
+            return list;
+        }
+        list.push_back(std::move(entry));
+        // A non-zero byte starts the next name; a NUL, or the end of the file, ends the list.
+        if (!reader.Read(byte) || byte == 0)
+            return list;
+        reader.StepBack();
+    }
+}
+
+std::string FormatComments(const CommentList& list, CommentStyle style)
+{
+    std::size_t size = 2;
+    for (const auto& entry : list)
+        size += entry.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    if (style == CommentStyle::DkmMod) {
+        for (const auto& entry : list)
+            bytes.append(EntryMark).append(entry);
+        return bytes;
+    }
+    bytes += '\0';
+    for (const auto& entry : list) {
+        bytes += entry;
+        bytes += '\0';
+    }
+    bytes += '\0';
+    return bytes;
+}
+
+CommentList LoadComments(const std::string& folder, CommentStyle style)
+{
+    const std::string path = CommentFilePath(folder, style);
+    const std::optional<std::string> bytes = platform::ReadFileBytes(path);
+    if (style == CommentStyle::Brimvale)
+        return bytes ? ParseBrimvaleComments(*bytes) : CommentList();
+    if (!bytes)
+        throw std::runtime_error("Cannot open file " + path);
+    return ParseDkmComments(*bytes);
+}
+
+CommentWriter::CommentWriter(const std::string& folder, CommentStyle style)
+    : Path(CommentFilePath(folder, style)), Style(style), File(Path)
+{
+}
+
+void CommentWriter::Create()
+{
+    if (!File.Open())
+        FailToCreate();
+}
+
+void CommentWriter::Write(const CommentList& list)
+{
+    if (!File.Commit(FormatComments(list, Style)))
+        FailToCreate();
+}
+
+void CommentWriter::FailToCreate() const
+{
+    throw std::runtime_error("Cannot create file " + Path);
+}
+
+} // namespace comments

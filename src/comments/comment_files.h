@@ -1,0 +1,51 @@
+#pragma once
+
+#include "comments/comment_style.h"
+#include "platform/replacement_file.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace comments {
+
+// Entries are raw bytes in file order. A DKM-Mod entry is the base name directly followed by
+// the comment; a Brimvale entry is the base name, one 0x00 byte, the comment.
+using CommentList = std::vector<std::string>;
+
+// Readers of bytes from outside: they accept any input, in linear time.
+CommentList ParseDkmComments(std::string_view bytes);
+CommentList ParseBrimvaleComments(std::string_view bytes);
+
+// The whole content of the comment file of the style for the list.
+std::string FormatComments(const CommentList& list, CommentStyle style);
+
+// The entries of the folder's comment file of the style. A DKM-Mod file that cannot be opened
+// throws std::runtime_error "Cannot open file <path>"; a Brimvale file that cannot be opened
+// gives an empty list. A caller empties its own list first, so that it stays empty on a throw.
+CommentList LoadComments(const std::string& folder, CommentStyle style);
+
+// Writes a comment file in two steps, so that a save learns whether the file may be written
+// before it changes its list. The new content goes to a temporary file that replaces the old
+// file only when complete, so a failed save keeps the old file whole.
+class CommentWriter final {
+public:
+    CommentWriter(const std::string& folder, CommentStyle style);
+
+    // Throws std::runtime_error "Cannot create file <path>" when the file cannot be written
+    // (read-only file, folder missing or not writable).
+    void Create();
+
+    // Replaces the file's content by the list. Throws the same error as Create on failure,
+    // leaving the old file as it was.
+    void Write(const CommentList& list);
+
+private:
+    [[noreturn]] void FailToCreate() const;
+
+    std::string Path;
+    CommentStyle Style;
+    platform::ReplacementFile File;
+};
+
+} // namespace comments

@@ -1,0 +1,284 @@
+#include "platform/file_system.h"
+
+#include "platform/replacement_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t ChunkSize = 1 << 20;
+
+FileResult ErrnoFailure(int error)
+{
+    return FileResult::Failure(std::strerror(error));
+}
+
+FileResult NameTaken()
+{
+    return FileResult::Failure("a file of that name already exists");
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor final {
+public:
+    explicit Descriptor(int fd) : Fd(fd) {}
+    ~Descriptor()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return Fd; }
+    bool IsOpen() const { return Fd >= 0; }
+
+    // Closes now, so that a failed close can be reported.
+    int Close()
+    {
+        const int result = ::close(Fd);
+        Fd = -1;
+        return result;
+    }
+
+private:
+    int Fd;
+};
+
+bool IsDot(const char* name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+FolderEntry DescribeEntry(int folder, const dirent& entry)
+{
+    FolderEntry described {entry.d_name, entry.d_type == DT_DIR, 0};
+    if (described.IsFolder)
+        return described;
+    // Links are followed, as the user means what they point to. A link whose target is gone
+    // still stands in the folder and can be renamed or deleted, so it is listed as an empty file.
+    struct stat status {};
+    if (::fstatat(folder, entry.d_name, &status, 0) != 0)
+        return described;
+    described.IsFolder = S_ISDIR(status.st_mode);
+    if (!described.IsFolder)
+        described.Size = static_cast<std::uint64_t>(status.st_size);
+    return described;
+}
+
+// Gives the new name its place on the disk before the source is deleted. Some file systems
+// cannot flush a folder; the copy stands all the same, so this is done as well as it can be.
+void SyncFolderOf(const std::string& path)
+{
+    auto folder = std::filesystem::path(path).parent_path();
+    if (folder.empty())
+        folder = ".";
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.IsOpen())
+        ::fsync(descriptor.Get());
+}
+
+int SendAll(int from, int to)
+{
+    for (;;) {
+        const ssize_t sent = ::sendfile(to, from, nullptr, ChunkSize);
+        if (sent == 0)
+            return 0;
+        if (sent < 0 && errno != EINTR)
+            return errno;
+    }
+}
+
+// Copies into a file made new for it, so that nothing that appeared in the meantime is replaced.
+int CopyToNewFile(int source, const struct stat& status, const std::string& to)
+{
+    Descriptor target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777));
+    if (!target.IsOpen())
+        return errno;
+    int error = SendAll(source, target.Get());
+    if (error == 0) {
+        // A move keeps the mode and times. File systems that cannot hold them (FAT) refuse them,
+        // which is no reason to fail the move.
+        const struct timespec times[2] = {status.st_atim, status.st_mtim};
+        ::fchmod(target.Get(), status.st_mode & 07777);
+        ::futimens(target.Get(), times);
+        if (::fsync(target.Get()) != 0)
+            error = errno;
+    }
+    if (target.Close() != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(to.c_str());
+    else
+        SyncFolderOf(to);
+    return error;
+}
+
+FileResult MoveAcrossFileSystems(const std::string& from, const std::string& to)
+{
+    const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!source.IsOpen())
+        return ErrnoFailure(errno);
+    struct stat status {};
+    if (::fstat(source.Get(), &status) != 0)
+        return ErrnoFailure(errno);
+    // A folder is not moved to another file system: only a file is copied.
+    if (!S_ISREG(status.st_mode))
+        return ErrnoFailure(EXDEV);
+    if (const int error = CopyToNewFile(source.Get(), status, to); error != 0)
+        return error == EEXIST ? NameTaken() : ErrnoFailure(error);
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return ErrnoFailure(error);
+    }
+    return FileResult::Success();
+}
+
+// For file systems that refuse the no-replace flag: a hard link is never made over an existing name.
+FileResult LinkThenUnlink(const std::string& from, const std::string& to)
+{
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        if (error == EXDEV)
+            return MoveAcrossFileSystems(from, to);
+        return error == EEXIST ? NameTaken() : ErrnoFailure(error);
+    }
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return ErrnoFailure(error);
+    }
+    return FileResult::Success();
+}
+
+FileResult SameFileCheck(int source, const std::string& to)
+{
+    struct stat sourceStatus {};
+    if (::fstat(source, &sourceStatus) != 0)
+        return ErrnoFailure(errno);
+    if (S_ISDIR(sourceStatus.st_mode))
+        return ErrnoFailure(EISDIR);
+    struct stat targetStatus {};
+    if (::stat(to.c_str(), &targetStatus) == 0 && targetStatus.st_dev == sourceStatus.st_dev
+        && targetStatus.st_ino == sourceStatus.st_ino)
+        return FileResult::Failure("source and target are the same file");
+    return FileResult::Success();
+}
+
+} // namespace
+
+std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter& wanted)
+{
+    std::vector<FolderEntry> entries;
+    const std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(folder.c_str()), ::closedir);
+    if (!stream)
+        return entries;
+    const int descriptor = ::dirfd(stream.get());
+    while (const dirent* entry = ::readdir(stream.get())) {
+        if (!IsDot(entry->d_name) && (!wanted || wanted(entry->d_name)))
+            entries.push_back(DescribeEntry(descriptor, *entry));
+    }
+    return entries;
+}
+
+FileResult RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return FileResult::Success();
+    switch (errno) {
+    case EEXIST:
+        return NameTaken();
+    case EXDEV:
+        return MoveAcrossFileSystems(from, to);
+    case EINVAL:
+    case ENOSYS:
+        return LinkThenUnlink(from, to);
+    default:
+        return ErrnoFailure(errno);
+    }
+}
+
+FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress)
+{
+    const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!source.IsOpen())
+        return ErrnoFailure(errno);
+    if (auto checked = SameFileCheck(source.Get(), to); !checked)
+        return checked;
+    ReplacementFile target(to);
+    if (auto opened = target.Open(); !opened)
+        return opened;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(ChunkSize);
+    std::uint64_t copied = 0;
+    for (;;) {
+        const ssize_t got = ::read(source.Get(), buffer.get(), ChunkSize);
+        if (got == 0)
+            return target.Commit({});
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return ErrnoFailure(errno);
+        if (auto written = target.Write({buffer.get(), static_cast<std::size_t>(got)}); !written)
+            return written;
+        copied += static_cast<std::uint64_t>(got);
+        if (progress)
+            progress(copied);
+    }
+}
+
+FileResult RemoveFile(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0)
+        return ErrnoFailure(errno);
+    return FileResult::Success();
+}
+
+bool IsFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+FileResult ChangeCurrentDir(const std::string& path)
+{
+    if (::chdir(path.c_str()) != 0)
+        return ErrnoFailure(errno);
+    return FileResult::Success();
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path)
+{
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen())
+        return std::nullopt;
+    std::string bytes;
+    struct stat status {};
+    if (::fstat(file.Get(), &status) == 0 && status.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got == 0)
+            return bytes;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/game_paths.h"
+
+#include "platform/file_names.h"
+#include "platform/wine_prefix.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+bool IsDrivePath(std::string_view path)
+{
+    return path.size() >= 2 && LowerAscii(path[0]) >= 'a' && LowerAscii(path[0]) <= 'z' && path[1] == ':';
+}
+
+// The sub-folder of folder whose name matches without regard to case, as Windows finds it.
+// The exact spelling wins; of several others the first in byte order, so the choice does not
+// hang on the order of the listing. With no match the name stays as given.
+std::string MatchFolderName(const std::string& folder, const std::string& name)
+{
+    std::optional<std::string> match;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string entryName = entry->path().filename().string();
+        std::error_code statusError;
+        if (!EqualIgnoringCase(entryName, name) || !entry->is_directory(statusError))
+            continue;
+        if (entryName == name)
+            return name;
+        if (!match || entryName < *match)
+            match = entryName;
+    }
+    return match.value_or(name);
+}
+
+} // namespace
+
+std::string ResolveGameFolder(const std::string& installPath, std::string_view windowsSuffix)
+{
+    std::string windowsPath = installPath + std::string(windowsSuffix);
+    const auto prefix = WinePrefix();
+    if (!prefix || !IsDrivePath(windowsPath)) {
+        std::ranges::replace(windowsPath, '\\', '/');
+        return WithTrailingSeparator(std::move(windowsPath));
+    }
+    // Wine reaches each drive through a link named after its lower-case letter.
+    std::string folder = *prefix + "/dosdevices/" + LowerAscii(windowsPath[0]) + ':';
+    std::string_view rest = std::string_view(windowsPath).substr(2);
+    while (!rest.empty()) {
+        const auto separator = rest.find_first_of("\\/");
+        const std::string name(rest.substr(0, separator));
+        rest = separator == std::string_view::npos ? std::string_view() : rest.substr(separator + 1);
+        if (!name.empty())
+            folder += '/' + MatchFolderName(folder, name);
+    }
+    return folder + '/';
+}
+
+} // namespace platform

@@ -1,0 +1,224 @@
+#include "platform/registry.h"
+
+#include "platform/file_system.h"
+#include "platform/reg_file.h"
+#include "platform/replacement_file.h"
+#include "platform/wine_prefix.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view CurrentUserRoot = "HKEY_CURRENT_USER\\";
+constexpr std::string_view SoftwareBranch = "Software\\";
+constexpr std::string_view Wow64Branch = "Wow6432Node\\";
+
+std::runtime_error InvalidDataType(const std::string& name)
+{
+    return std::runtime_error("Invalid data type for '" + name + "'");
+}
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
+{
+    if (text.size() < start.size())
+        return false;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        if (LowerAscii(text[i]) != LowerAscii(start[i]))
+            return false;
+    }
+    return true;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view other)
+{
+    return text.size() == other.size() && StartsWithIgnoringCase(text, other);
+}
+
+// A 64-bit prefix keeps the keys of 32-bit programs, such as the game's installer, in this branch.
+std::optional<std::string> Wow64Path(const std::string& path)
+{
+    if (!StartsWithIgnoringCase(path, SoftwareBranch))
+        return std::nullopt;
+    return std::string(SoftwareBranch) + std::string(Wow64Branch) + path.substr(SoftwareBranch.size());
+}
+
+// The values of a key as they are when it is found; a key that exists only as the parent of
+// another has none.
+std::optional<RegKey> KeyOf(const RegFile& file, const std::string& path)
+{
+    if (const RegKey* key = file.FindKey(path))
+        return *key;
+    if (file.HasKey(path))
+        return RegKey(path);
+    return std::nullopt;
+}
+
+std::optional<RegKey> OpenMachineKey(const std::string& path)
+{
+    const auto prefix = WinePrefix();
+    if (!prefix)
+        return std::nullopt;
+    const auto bytes = ReadFileBytes(*prefix + "/system.reg");
+    if (!bytes)
+        return std::nullopt;
+    const auto wow64 = Wow64Path(path);
+    const RegFile file = ParseRegFile(*bytes, RegDialect::Wine, [&](std::string_view keyPath) {
+        return EqualsIgnoringCase(keyPath, path) || (wow64 && EqualsIgnoringCase(keyPath, *wow64));
+    });
+    if (auto key = KeyOf(file, path))
+        return key;
+    if (wow64)
+        return KeyOf(file, *wow64);
+    return std::nullopt;
+}
+
+std::optional<std::string> SettingsFilePath()
+{
+    std::string config;
+    // Only an absolute XDG_CONFIG_HOME counts; a relative one is to be ignored.
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
+        config = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || *home == '\0')
+            return std::nullopt;
+        config = std::string(home) + "/.config";
+    }
+    return config + "/Dunmarrow/Brimvale.reg";
+}
+
+// Nothing when the file exists but cannot be read, so that a write never drops what it holds.
+std::optional<RegFile> LoadSettings(const std::string& path)
+{
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    if (error)
+        return std::nullopt;
+    if (!exists)
+        return RegFile();
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return ParseRegFile(*bytes, RegDialect::Regedit4);
+}
+
+bool SaveSettings(const std::string& path, const RegFile& file)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    if (error)
+        return false;
+    return static_cast<bool>(ReplaceFileContents(path, FormatRegFile(file)));
+}
+
+// As the registry does, creating a key writes it at once, so that a refused write shows as a
+// failed open.
+std::optional<RegKey> OpenUserKey(const std::string& path, KeyAccess access)
+{
+    const auto file = SettingsFilePath();
+    if (!file)
+        return std::nullopt;
+    auto settings = LoadSettings(*file);
+    if (!settings)
+        return std::nullopt;
+    const std::string fullPath = std::string(CurrentUserRoot) + path;
+    if (auto key = KeyOf(*settings, fullPath))
+        return key;
+    if (access == KeyAccess::OpenExisting)
+        return std::nullopt;
+    RegKey created = settings->AddKey(fullPath);
+    if (!SaveSettings(*file, *settings))
+        return std::nullopt;
+    return created;
+}
+
+bool StoreUserValue(const std::string& keyPath, const RegValue& value)
+{
+    const auto file = SettingsFilePath();
+    if (!file)
+        return false;
+    auto settings = LoadSettings(*file);
+    if (!settings)
+        return false;
+    settings->AddKey(keyPath).SetValue(value);
+    return SaveSettings(*file, *settings);
+}
+
+} // namespace
+
+struct Registry::State {
+    // The registry object of Windows starts at HKEY_CURRENT_USER too.
+    RootKey Root = RootKey::CurrentUser;
+    std::optional<RegKey> OpenedKey;
+};
+
+Registry::Registry() : Current(std::make_unique<State>()) {}
+
+Registry::~Registry() = default;
+
+void Registry::SetRootKey(RootKey root)
+{
+    Current->Root = root;
+    CloseKey();
+}
+
+bool Registry::OpenKey(const std::string& path, KeyAccess access)
+{
+    // The Wine prefix belongs to the system, so HKEY_LOCAL_MACHINE keys are never created.
+    auto key = Current->Root == RootKey::LocalMachine ? OpenMachineKey(path) : OpenUserKey(path, access);
+    if (!key)
+        return false;
+    Current->OpenedKey = std::move(key);
+    return true;
+}
+
+std::string Registry::ReadString(const std::string& name)
+{
+    const RegValue* value = Current->OpenedKey ? Current->OpenedKey->FindValue(name) : nullptr;
+    if (value == nullptr)
+        return {};
+    if (value->Type != RegType::String)
+        throw InvalidDataType(name);
+    // Windows programs read a registry string as text that ends at its first NUL.
+    return value->Text.substr(0, value->Text.find('\0'));
+}
+
+bool Registry::ReadBool(const std::string& name)
+{
+    const RegValue* value = Current->OpenedKey ? Current->OpenedKey->FindValue(name) : nullptr;
+    if (value == nullptr)
+        throw std::runtime_error("Failed to get data for '" + name + "'");
+    if (value->Type != RegType::Number)
+        throw InvalidDataType(name);
+    return value->Number != 0;
+}
+
+void Registry::WriteBool(const std::string& name, bool value)
+{
+    RegValue number;
+    number.Name = name;
+    number.Type = RegType::Number;
+    number.Number = value ? 1 : 0;
+    const bool writable = Current->OpenedKey && Current->Root == RootKey::CurrentUser;
+    if (!writable || !StoreUserValue(Current->OpenedKey->Path(), number))
+        throw std::runtime_error("Failed to set data for '" + name + "'");
+    Current->OpenedKey->SetValue(std::move(number));
+}
+
+void Registry::CloseKey()
+{
+    Current->OpenedKey.reset();
+}
+
+} // namespace platform

@@ -1,0 +1,252 @@
+#include "comments/comment_files.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace comments {
+namespace {
+
+using namespace std::string_literals;
+using testing_support::TempFolder;
+
+struct ParseCase {
+    const char* Name;
+    std::string Bytes;
+    CommentList Expected;
+};
+
+TEST(ParseDkmComments, FollowsTheFileRules)
+{
+    const std::vector<ParseCase> cases = {
+        {"two entries, no final line end", "//TanksHeavy//JeepsFast", {"TanksHeavy", "JeepsFast\r\n"}},
+        {"empty file", "", {""}},
+        {"bytes after a NUL are ignored", "//Tanks\0//Jeeps"s, {"Tanks\r\n"}},
+        {"a leading NUL empties the text", "\0//Tanks"s, {""}},
+        {"CR LF kept, no extra line at the end", "//Tanksa\r\nb\r\n", {"Tanksa\r\nb\r\n"}},
+        {"lone LF", "//Tanksa\nb\n", {"Tanksa\r\nb\r\n"}},
+        {"lone CR", "//Tanksa\rb", {"Tanksa\r\nb\r\n"}},
+        {"LF CR ends two lines", "//Tanksa\n\rb", {"Tanksa\r\n\r\nb\r\n"}},
+        {"a comment holding // is split", "//Sitehttp://x.org//Jeeps", {"Sitehttp:", "x.org", "Jeeps\r\n"}},
+        {"text before the first mark is dropped", "junk//A//B", {"A", "B\r\n"}},
+        {"text without a mark is one entry", "plain\ntext", {"plain\r\ntext\r\n"}},
+        {"an empty first entry", "////A", {"", "A\r\n"}},
+        {"marks do not overlap", "///A", {"/A\r\n"}},
+        {"a mark alone", "//", {"\r\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ParseDkmComments(c.Bytes), c.Expected);
+    }
+}
+
+TEST(ParseBrimvaleComments, FollowsTheFileRules)
+{
+    const std::vector<ParseCase> cases = {
+        {"two records and the end byte", "\0Tanks\0heavy armour\0Jeeps\0\0\0"s, {"Tanks\0heavy armour"s, "Jeeps\0"s}},
+        {"first byte not 0", "XTanks\0c\0\0"s, {}},
+        {"empty file", "", {"\0"s}},
+        {"lead byte only", "\0"s, {"\0"s}},
+        {"lead and end byte", "\0\0"s, {"\0"s}},
+        {"file ends after a comment", "\0Tanks\0heavy\0"s, {"Tanks\0heavy"s}},
+        {"file ends after a name", "\0Tanks\0"s, {"Tanks\0"s}},
+        {"cut inside a comment", "\0Tanks\0a\0Jeeps\0fa"s, {"Tanks\0a"s, "Jeeps\0fa"s}},
+        {"cut inside a name", "\0Tanks\0a\0Jee"s, {"Tanks\0a"s, "Jee\0"s}},
+        {"empty name as first record", "\0\0c\0Tanks\0d\0\0"s, {"\0c"s, "Tanks\0d"s}},
+        {"empty name after a record reads as the end", "\0Tanks\0a\0\0c\0\0"s, {"Tanks\0a"s}},
+        {"bytes after the end byte are ignored", "\0A\0b\0\0C\0d\0"s, {"A\0b"s}},
+        {"line breaks stay as they are", "\0A\0x\ny\r\0\0"s, {"A\0x\ny\r"s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ParseBrimvaleComments(c.Bytes), c.Expected);
+    }
+}
+
+TEST(FormatComments, ReadsBackAsTheFormatAllows)
+{
+    struct RoundTrip {
+        CommentStyle Style;
+        CommentList Written;
+        CommentList Read;
+    };
+    const std::vector<RoundTrip> cases = {
+        {CommentStyle::Brimvale, {"Tanks\0heavy armour"s, "Jeeps\0"s}, {"Tanks\0heavy armour"s, "Jeeps\0"s}},
+        {CommentStyle::Brimvale, {"\0first"s, "B\0x\r\ny"s}, {"\0first"s, "B\0x\r\ny"s}},
+        {CommentStyle::DkmMod, {"TanksHeavy", "JeepsFast"}, {"TanksHeavy", "JeepsFast\r\n"}},
+        {CommentStyle::DkmMod, {"A\nb", "C\r\n"}, {"A\r\nb", "C\r\n"}},
+        {CommentStyle::DkmMod, {"", "A"}, {"", "A\r\n"}},
+        {CommentStyle::DkmMod, {"Sitehttp://x.org"}, {"Sitehttp:", "x.org\r\n"}},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = FormatComments(c.Written, c.Style);
+        SCOPED_TRACE(bytes);
+        const CommentList read =
+            c.Style == CommentStyle::DkmMod ? ParseDkmComments(bytes) : ParseBrimvaleComments(bytes);
+        EXPECT_EQ(read, c.Read);
+    }
+}
+
+TEST(LoadComments, ReadsTheFileOfTheStyle)
+{
+    const TempFolder folder;
+    folder.Write("comments.txt", "//TanksHeavy");
+    folder.Write("comments.dat", "\0Jeeps\0fast\0\0"s);
+
+    EXPECT_EQ(LoadComments(folder.Path(), CommentStyle::DkmMod), (CommentList{"TanksHeavy\r\n"}));
+    EXPECT_EQ(LoadComments(folder.Path(), CommentStyle::Brimvale), (CommentList{"Jeeps\0fast"s}));
+}
+
+TEST(LoadComments, MissingFileFailsOnlyInTheDkmModStyle)
+{
+    const TempFolder folder;
+    try {
+        (void)LoadComments(folder.Path(), CommentStyle::DkmMod);
+        ADD_FAILURE() << "no error for a missing comments.txt";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "Cannot open file " + folder / "comments.txt");
+    }
+    EXPECT_TRUE(LoadComments(folder.Path(), CommentStyle::Brimvale).empty());
+}
+
+// The error text that an action throws, empty when it throws none.
+template <typename Action>
+std::string ErrorOf(Action action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+// The names in the folder, to show that no temporary file is left behind.
+std::vector<std::string> FolderNames(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(CommentWriter, ReplacesTheFileWithTheExactBytes)
+{
+    struct WriteCase {
+        CommentStyle Style;
+        CommentList List;
+        std::string Bytes;
+    };
+    const std::vector<WriteCase> cases = {
+        {CommentStyle::DkmMod, {"e1", "e2\r\nmore", "e3"}, "//e1//e2\r\nmore//e3"},
+        {CommentStyle::Brimvale, {"Tanks\0heavy armour"s, "Jeeps\0"s}, "\0Tanks\0heavy armour\0Jeeps\0\0\0"s},
+        {CommentStyle::Brimvale, {}, "\0\0"s},
+    };
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        const std::string name(CommentFileName(c.Style));
+        folder.Write(name, "an older and much longer content than any of the new ones");
+        CommentWriter writer(folder.Path(), c.Style);
+        writer.Create();
+        writer.Write(c.List);
+        EXPECT_EQ(folder.Read(name), c.Bytes);
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{name});
+    }
+}
+
+TEST(CommentWriter, CreateFailsForAMissingFolder)
+{
+    const TempFolder folder;
+    const std::string missing = folder / "missing/";
+    CommentWriter writer(missing, CommentStyle::Brimvale);
+    EXPECT_EQ(ErrorOf([&] { writer.Create(); }), "Cannot create file " + missing + "comments.dat");
+    EXPECT_FALSE(folder.Exists("missing"));
+}
+
+TEST(CommentWriter, CreateFailsWhereTheFileMayNotBeWrittenAndKeepsIt)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write anywhere";
+    for (const bool lockFolder : {false, true}) {
+        SCOPED_TRACE(lockFolder ? "read-only folder" : "read-only file");
+        const TempFolder folder;
+        folder.Write("comments.txt", "//Tanksold");
+        const std::string locked = lockFolder ? folder.Path() : folder / "comments.txt";
+        ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+        CommentWriter writer(folder.Path(), CommentStyle::DkmMod);
+        EXPECT_EQ(ErrorOf([&] { writer.Create(); }), "Cannot create file " + folder / "comments.txt");
+        EXPECT_EQ(folder.Read("comments.txt"), "//Tanksold");
+        // The folder must be writable again for its removal.
+        ::chmod(locked.c_str(), 0755);
+    }
+}
+
+TEST(CommentWriter, CreateAloneLeavesTheOldFile)
+{
+    const TempFolder folder;
+    folder.Write("comments.txt", "//Tanksold");
+    CommentWriter writer(folder.Path(), CommentStyle::DkmMod);
+    writer.Create();
+    EXPECT_EQ(folder.Read("comments.txt"), "//Tanksold");
+}
+
+// Limits the size of files that this process writes, as a full disk would, and turns the
+// signal that the limit raises into a plain write error.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (::getrlimit(RLIMIT_FSIZE, &Old) != 0)
+            return;
+        rlimit limited = Old;
+        limited.rlim_cur = bytes;
+        Active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (Active)
+            ::setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool Active = false;
+
+private:
+    rlimit Old{};
+    void (*OldHandler)(int) = SIG_DFL;
+};
+
+TEST(CommentWriter, WriteFailingMidwayKeepsTheOldFile)
+{
+    const TempFolder folder;
+    const std::string old = "\0Tanks\0old\0\0"s;
+    folder.Write("comments.dat", old);
+    CommentWriter writer(folder.Path(), CommentStyle::Brimvale);
+    writer.Create();
+    const CommentList list = {"Tanks\0"s + std::string(200, 'x'), "Jeeps\0fast"s};
+
+    std::string error;
+    {
+        const FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.Active);
+        error = ErrorOf([&] { writer.Write(list); });
+    }
+    EXPECT_EQ(error, "Cannot create file " + folder / "comments.dat");
+    EXPECT_EQ(folder.Read("comments.dat"), old);
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"comments.dat"});
+}
+
+} // namespace
+} // namespace comments

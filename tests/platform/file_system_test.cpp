@@ -1,0 +1,246 @@
+#include "platform/file_system.h"
+
+#include "platform/names_in.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using platform::FolderEntry;
+using testing_support::NamesIn;
+using testing_support::TempFolder;
+
+const std::string NameTaken = "a file of that name already exists";
+
+std::set<std::tuple<std::string, bool, std::uint64_t>> Described(const std::vector<FolderEntry>& entries)
+{
+    std::set<std::tuple<std::string, bool, std::uint64_t>> described;
+    for (const auto& entry : entries)
+        described.emplace(entry.Name, entry.IsFolder, entry.Size);
+    return described;
+}
+
+// The system's own text differs between systems; what matters is that the user gets one.
+bool FailedWithReason(const platform::FileResult& result)
+{
+    return !result && !result.Reason.empty();
+}
+
+// Larger than one chunk of a streamed copy, and not a multiple of it.
+std::string LargeContent()
+{
+    std::string bytes((5u << 20) / 2 + 7, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 31 + i / 4096);
+    return bytes;
+}
+
+TEST(ListFolder, ReportsEveryEntryOnceWithoutEnteringSubFolders)
+{
+    TempFolder folder;
+    folder.Write("b.pbo", "12345");
+    folder.Write(".hidden.pbo", "1");
+    folder.Write("empty.pbx", "");
+    folder.Write("readme.txt", std::string(1500, 'x'));
+    std::filesystem::create_directory(folder / "Extra.pbo");
+    folder.Write("Extra.pbo/inner.pbo", "inner");
+
+    const auto entries = platform::ListFolder(folder.Path());
+
+    EXPECT_EQ(entries.size(), 5u);
+    const std::set<std::tuple<std::string, bool, std::uint64_t>> expected {
+        {"b.pbo", false, 5},      {".hidden.pbo", false, 1}, {"empty.pbx", false, 0},
+        {"readme.txt", false, 1500}, {"Extra.pbo", true, 0},
+    };
+    EXPECT_EQ(Described(entries), expected);
+}
+
+TEST(ListFolder, ListsNothingForAFolderThatCannotBeRead)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "a");
+    EXPECT_TRUE(platform::ListFolder(folder / "missing/").empty());
+    EXPECT_TRUE(platform::ListFolder(folder / "a.pbo").empty());
+    EXPECT_TRUE(platform::ListFolder("").empty());
+}
+
+TEST(RenameNoReplace, MovesAFileToANewName)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "content");
+    std::filesystem::create_directory(folder / "sub");
+
+    ASSERT_TRUE(platform::RenameNoReplace(folder / "a.pbo", folder / "a.pbx"));
+    ASSERT_TRUE(platform::RenameNoReplace(folder / "a.pbx", folder / "sub/b.pbo"));
+
+    EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"sub"});
+    EXPECT_EQ(folder.Read("sub/b.pbo"), "content");
+}
+
+TEST(RenameNoReplace, RefusesAnExistingTargetAndKeepsBothFiles)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "source");
+    folder.Write("a.pbx", "target");
+
+    const auto result = platform::RenameNoReplace(folder / "a.pbo", folder / "a.pbx");
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Reason, NameTaken);
+    EXPECT_EQ(folder.Read("a.pbo"), "source");
+    EXPECT_EQ(folder.Read("a.pbx"), "target");
+}
+
+TEST(RenameNoReplace, RefusesToRenameAFileOntoItself)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "source");
+    std::filesystem::create_hard_link(folder / "a.pbo", folder / "link.pbo");
+
+    for (const std::string target : {"a.pbo", "./a.pbo", "link.pbo"}) {
+        const auto result = platform::RenameNoReplace(folder / "a.pbo", folder / target);
+        EXPECT_FALSE(result) << target;
+        EXPECT_EQ(result.Reason, NameTaken) << target;
+    }
+    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"a.pbo", "link.pbo"}));
+    EXPECT_EQ(folder.Read("a.pbo"), "source");
+}
+
+TEST(RenameNoReplace, GivesTheSystemReasonAndKeepsTheSource)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "source");
+
+    const auto intoMissingFolder = platform::RenameNoReplace(folder / "a.pbo", folder / "missing/a.pbo");
+    const auto missingSource = platform::RenameNoReplace(folder / "gone.pbo", folder / "b.pbo");
+
+    EXPECT_TRUE(FailedWithReason(intoMissingFolder));
+    EXPECT_TRUE(FailedWithReason(missingSource));
+    EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"a.pbo"});
+}
+
+TEST(CopyOver, ReplacesAnExistingTargetAndKeepsTheSource)
+{
+    TempFolder folder;
+    const std::string content = LargeContent();
+    folder.Write("source.pbo", content);
+    folder.Write("target.pbo", "an older and different content");
+
+    ASSERT_TRUE(platform::CopyOver(folder / "source.pbo", folder / "target.pbo"));
+
+    EXPECT_TRUE(folder.Read("target.pbo") == content);
+    EXPECT_TRUE(folder.Read("source.pbo") == content);
+    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"source.pbo", "target.pbo"}));
+}
+
+TEST(CopyOver, CopiesToANewTargetAndCopiesAnEmptyFile)
+{
+    TempFolder folder;
+    folder.Write("source.pbo", "content");
+    folder.Write("empty.pbo", "");
+
+    ASSERT_TRUE(platform::CopyOver(folder / "source.pbo", folder / "new.pbo"));
+    ASSERT_TRUE(platform::CopyOver(folder / "empty.pbo", folder / "source.pbo"));
+
+    EXPECT_EQ(folder.Read("new.pbo"), "content");
+    EXPECT_EQ(folder.Read("source.pbo"), "");
+}
+
+TEST(CopyOver, RefusesACopyOntoTheSameFileAndLeavesItWhole)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "content");
+    std::filesystem::create_directory(folder / "sub");
+    std::filesystem::create_hard_link(folder / "a.pbo", folder / "link.pbo");
+
+    for (const std::string target : {"a.pbo", "sub/../a.pbo", "link.pbo"}) {
+        const auto result = platform::CopyOver(folder / "a.pbo", folder / target);
+        EXPECT_FALSE(result) << target;
+        EXPECT_EQ(result.Reason, "source and target are the same file") << target;
+    }
+    EXPECT_EQ(folder.Read("a.pbo"), "content");
+    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"a.pbo", "link.pbo", "sub"}));
+}
+
+TEST(CopyOver, FailsForAMissingSourceOrAFolderAndLeavesTheTarget)
+{
+    TempFolder folder;
+    folder.Write("target.pbo", "target");
+    std::filesystem::create_directory(folder / "sub.pbo");
+
+    const auto missing = platform::CopyOver(folder / "missing.pbo", folder / "target.pbo");
+    const auto fromFolder = platform::CopyOver(folder / "sub.pbo", folder / "target.pbo");
+    const auto ontoFolder = platform::CopyOver(folder / "target.pbo", folder / "sub.pbo");
+
+    EXPECT_TRUE(FailedWithReason(missing));
+    EXPECT_TRUE(FailedWithReason(fromFolder));
+    EXPECT_TRUE(FailedWithReason(ontoFolder));
+    EXPECT_EQ(folder.Read("target.pbo"), "target");
+    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"sub.pbo", "target.pbo"}));
+}
+
+TEST(IsFile, IsTrueOnlyForAFile)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "");
+    std::filesystem::create_directory(folder / "sub.pbo");
+
+    EXPECT_TRUE(platform::IsFile(folder / "a.pbo"));
+    EXPECT_FALSE(platform::IsFile(folder / "sub.pbo"));
+    EXPECT_FALSE(platform::IsFile(folder / "missing.pbo"));
+}
+
+TEST(RemoveFile, RemovesAFileButNeitherAFolderNorNothing)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "a");
+    std::filesystem::create_directory(folder / "sub.pbo");
+
+    EXPECT_TRUE(platform::RemoveFile(folder / "a.pbo"));
+    const auto onFolder = platform::RemoveFile(folder / "sub.pbo");
+    const auto onMissing = platform::RemoveFile(folder / "a.pbo");
+
+    EXPECT_TRUE(FailedWithReason(onFolder));
+    EXPECT_TRUE(FailedWithReason(onMissing));
+    EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"sub.pbo"});
+}
+
+TEST(ChangeCurrentDir, MakesRelativePathsResolveInTheFolder)
+{
+    TempFolder folder;
+    folder.Write("here.pbo", "");
+    const auto previous = std::filesystem::current_path();
+
+    const auto missing = platform::ChangeCurrentDir(folder / "missing");
+    EXPECT_TRUE(FailedWithReason(missing));
+    EXPECT_EQ(std::filesystem::current_path(), previous);
+
+    ASSERT_TRUE(platform::ChangeCurrentDir(folder.Path()));
+    EXPECT_TRUE(platform::IsFile("here.pbo"));
+    std::filesystem::current_path(previous);
+}
+
+TEST(ReadFileBytes, GivesTheWholeContentOrNothing)
+{
+    TempFolder folder;
+    const std::string content = LargeContent();
+    folder.Write("large.pbo", content);
+    folder.Write("empty.pbo", "");
+    folder.Write("zeros.pbo", std::string("a\0b\0", 4));
+    std::filesystem::create_directory(folder / "sub");
+
+    EXPECT_TRUE(platform::ReadFileBytes(folder / "large.pbo") == content);
+    EXPECT_EQ(platform::ReadFileBytes(folder / "empty.pbo"), std::string());
+    EXPECT_EQ(platform::ReadFileBytes(folder / "zeros.pbo"), std::string("a\0b\0", 4));
+    EXPECT_EQ(platform::ReadFileBytes(folder / "missing.pbo"), std::nullopt);
+    EXPECT_EQ(platform::ReadFileBytes(folder / "sub"), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "platform/replacement_file.h"
+
+#include "platform/file_size_limit.h"
+#include "platform/names_in.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+using testing_support::FileSizeLimit;
+using testing_support::NamesIn;
+using testing_support::TempFolder;
+
+TEST(ReplacementFilePosix, AWriteThatFailsMidwayKeepsTheOldFileWhole)
+{
+    TempFolder folder;
+    folder.Write("comments.dat", "old content");
+
+    std::optional<platform::FileResult> result;
+    {
+        const FileSizeLimit limit(4096);
+        result = platform::ReplaceFileContents(folder / "comments.dat", std::string(65536, 'n'));
+    }
+
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(result->Reason, std::strerror(EFBIG));
+    EXPECT_EQ(folder.Read("comments.dat"), "old content");
+    EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"comments.dat"});
+}
+
+TEST(ReplacementFilePosix, KeepsTheModeOfTheFileItReplaces)
+{
+    TempFolder folder;
+    folder.Write("comments.dat", "old");
+    const auto mode = std::filesystem::perms(0604);
+    std::filesystem::permissions(folder / "comments.dat", mode);
+
+    ASSERT_TRUE(platform::ReplaceFileContents(folder / "comments.dat", "new"));
+
+    EXPECT_EQ(std::filesystem::status(folder / "comments.dat").permissions(), mode);
+}
+
+} // namespace
