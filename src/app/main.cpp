@@ -14,7 +14,9 @@ int main(int argc, char* argv[])
     ui::TForm1 form1(prompts);
     prompts.SetParent(&form1);
     ui::TInfoForm infoForm(&form1);
-    ui::TForm4 form4(&form1);
+    ui::TForm4 form4(prompts, &form1);
+    form1.InfoForm = &infoForm;
+    form1.Form4 = &form4;
 
     form1.show();
     return QApplication::exec();

@@ -12,6 +12,11 @@ namespace {
 constexpr int NameColumn = 0;
 constexpr int SizeColumn = 1;
 
+bool RowLess(const AddonListModel::Row& a, const AddonListModel::Row& b)
+{
+    return platform::CaptionLess(a.Key, b.Key);
+}
+
 } // namespace
 
 int AddonListModel::rowCount(const QModelIndex& parent) const
@@ -62,8 +67,7 @@ void AddonListModel::EndUpdate()
 {
     if (UpdateDepth == 0 || --UpdateDepth > 0)
         return;
-    std::sort(Rows.begin(), Rows.end(),
-              [](const Row& a, const Row& b) { return platform::CaptionLess(a.Key, b.Key); });
+    std::sort(Rows.begin(), Rows.end(), RowLess);
     endResetModel();
 }
 
@@ -76,6 +80,52 @@ void AddonListModel::Add(std::string name, std::uint64_t size)
 {
     auto key = platform::MakeCaptionKey(name);
     Rows.push_back({std::move(name), std::move(key), size});
+}
+
+void AddonListModel::InsertRows(std::vector<std::pair<std::string, std::uint64_t>> added)
+{
+    std::vector<Row> incoming;
+    incoming.reserve(added.size());
+    for (auto& [name, size] : added) {
+        auto key = platform::MakeCaptionKey(name);
+        incoming.push_back({std::move(name), std::move(key), size});
+    }
+    std::sort(incoming.begin(), incoming.end(), RowLess);
+    std::vector<Row> merged;
+    merged.reserve(Rows.size() + incoming.size());
+    std::merge(std::make_move_iterator(Rows.begin()), std::make_move_iterator(Rows.end()),
+               std::make_move_iterator(incoming.begin()), std::make_move_iterator(incoming.end()),
+               std::back_inserter(merged), RowLess);
+    beginResetModel();
+    Rows = std::move(merged);
+    endResetModel();
+}
+
+void AddonListModel::RemoveRows(const std::vector<int>& rows)
+{
+    beginResetModel();
+    std::size_t kept = 0;
+    auto removed = rows.begin();
+    for (std::size_t row = 0; row < Rows.size(); ++row) {
+        if (removed != rows.end() && *removed == static_cast<int>(row)) {
+            ++removed;
+            continue;
+        }
+        if (kept != row)
+            Rows[kept] = std::move(Rows[row]);
+        ++kept;
+    }
+    Rows.resize(kept);
+    endResetModel();
+}
+
+int AddonListModel::RowOf(const std::string& name) const
+{
+    const Row probe{name, platform::MakeCaptionKey(name), 0};
+    const auto found = std::lower_bound(Rows.begin(), Rows.end(), probe, RowLess);
+    if (found == Rows.end() || found->Name != name)
+        return -1;
+    return static_cast<int>(found - Rows.begin());
 }
 
 } // namespace ui

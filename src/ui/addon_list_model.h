@@ -37,7 +37,15 @@ public:
     void Clear();
     void Add(std::string name, std::uint64_t size);
 
+    // Adds many rows in one pass and one sort, for a move of thousands of addons.
+    void InsertRows(std::vector<std::pair<std::string, std::uint64_t>> added);
+    // Removes the rows at these indexes, given in ascending order.
+    void RemoveRows(const std::vector<int>& rows);
+
     const std::string& NameAt(int row) const { return Rows[static_cast<std::size_t>(row)].Name; }
+    std::uint64_t SizeAt(int row) const { return Rows[static_cast<std::size_t>(row)].Size; }
+    // The row of a file name, or -1.
+    int RowOf(const std::string& name) const;
 
 private:
     std::vector<Row> Rows;

@@ -1,43 +1,20 @@
 #include "ui/form1.h"
 
 #include "ui/addon_list_model.h"
-#include "ui/error_guard.h"
+#include "ui/addon_list_view.h"
 
-#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeView>
 
 namespace ui {
 
 namespace {
-
-QTreeView* CreateAddonList(QWidget* parent, AddonListModel* model)
-{
-    auto* list = new QTreeView(parent);
-    list->setModel(model);
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSortingEnabled(false);
-    list->header()->setSectionsClickable(false);
-    list->header()->setSectionsMovable(false);
-    list->header()->setStretchLastSection(false);
-    list->setColumnWidth(0, 150);
-    list->setColumnWidth(1, 70);
-    return list;
-}
 
 QPushButton* CreateButton(QWidget* parent, const char* caption, QRect place)
 {
@@ -56,12 +33,12 @@ TForm1::TForm1(Prompts& prompts) : Prompt(prompts)
     WireEvents();
     move(190, 107);
     resize(648, 404 + menuBar()->sizeHint().height());
-    Guarded(Prompt, [this] { FormCreate(); });
+    Guarded([this] { FormCreate(); });
 }
 
 TForm1::~TForm1()
 {
-    Guarded(Prompt, [this] { FormDestroy(); });
+    Guarded([this] { FormDestroy(); });
 }
 
 void TForm1::CreateControls()
@@ -69,11 +46,9 @@ void TForm1::CreateControls()
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    ActiveAddons = new AddonListModel(this);
-    HiddenAddons = new AddonListModel(this);
-    ListView1 = CreateAddonList(client, ActiveAddons);
+    ListView1 = new AddonListView(new AddonListModel(this), client);
     ListView1->setGeometry(0, 0, 265, 404);
-    ListView2 = CreateAddonList(client, HiddenAddons);
+    ListView2 = new AddonListView(new AddonListModel(this), client);
     ListView2->setGeometry(376, 0, 271, 277);
 
     Hbtn = CreateButton(client, "Hide", {284, 16, 75, 25});
@@ -143,12 +118,6 @@ void TForm1::CreateMenus()
     MenuItem3 = PopupMenu2->addAction(QStringLiteral("Delete"));
 }
 
-template <typename Sender, typename Signal, typename Handler>
-void TForm1::Wire(Sender* sender, Signal signal, Handler handler)
-{
-    connect(sender, signal, this, [this, handler] { Guarded(Prompt, [this, handler] { (this->*handler)(); }); });
-}
-
 void TForm1::WireEvents()
 {
     Search.OnFileFinded = [this](const folder::FileInformations& found) { SearchFileFinded(found); };
@@ -162,8 +131,14 @@ void TForm1::WireEvents()
     // The handler runs only when the selection moves to another item.
     connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
-            Guarded(Prompt, [this] { RadioGroup1Click(); });
+            Guarded([this] { RadioGroup1Click(); });
     });
+    WireHideAndUnhide();
+    WireComments();
+    WireConfiguration();
+    WireAddonInfo();
+    WireFileOperations();
+    WireInstallation();
 }
 
 comments::CommentStyle TForm1::CommentStyle() const

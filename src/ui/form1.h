@@ -1,13 +1,16 @@
 #pragma once
 
 #include "comments/comment_files.h"
+#include "folder/file_failures.h"
 #include "folder/file_search.h"
+#include "ui/error_guard.h"
 #include "ui/prompts.h"
 
 #include <QMainWindow>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -18,11 +21,13 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTreeView;
 
 namespace ui {
 
 class AddonListModel;
+class AddonListView;
+class TForm4;
+class TInfoForm;
 
 // The main window. Its controls and handlers keep their designed names; each handler reads the
 // widgets, calls the core and updates the widgets. The implementation is split by subsystem.
@@ -49,12 +54,47 @@ public:
     void SearchStatistics(const folder::Statistics& stats);
     void Search2Statistics(const folder::Statistics& stats);
 
+    // Hide and unhide (form1_hide.cpp).
+    void HbtnClick();
+    void UHBtnClick();
+    bool ListView1DragOver(QObject* source) const;
+    bool ListView2DragOver(QObject* source) const;
+    void ListView1DragDrop();
+    void ListView2DragDrop();
+    // True when the list has no selected item, which suppresses its pop-up menu.
+    bool ListView1ContextPopup(const AddonListView& sender) const;
+
+    // Copy, rename or move, delete (form1_fileops.cpp).
+    void Copy1Click();
+    void Copy2Click();
+    void Renamemove1Click();
+    void Renamemove2Click();
+    void Delete1Click();
+    void MenuItem3Click();
+
+    // Installation (form1_install.cpp). The sender and the drop point are not used.
+    void ExplorerDropDropped(QObject* sender, const std::vector<std::string>& files, int fileCount, int x, int y);
+    void InstallPBO1Click();
+
+    // Addon information (form1_addon_info.cpp).
+    void ListView1DblClick();
+    void ListView2DblClick();
+
     // Comments (form1_comments.cpp).
     void LoadComments();
+    // Item is a row of the sender; only a row that became selected shows its comment.
+    void ListView1SelectItem(const AddonListView& sender, int item, bool selected);
+    void Memo2Change();
+    void SaveBtnClick();
+    void DKMstyleClick();
+
+    // Configuration files (form1_config.cpp).
+    void Save1Click();
+    void Load1Click();
 
     // The controls, as designed.
-    QTreeView* ListView1 = nullptr;
-    QTreeView* ListView2 = nullptr;
+    AddonListView* ListView1 = nullptr;
+    AddonListView* ListView2 = nullptr;
     QPushButton* Hbtn = nullptr;
     QPushButton* UHBtn = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
@@ -89,6 +129,10 @@ public:
     QAction* Renamemove2 = nullptr;
     QAction* MenuItem3 = nullptr;
 
+    // The two dialogs, created after the main window and handed to it.
+    TInfoForm* InfoForm = nullptr;
+    TForm4* Form4 = nullptr;
+
     folder::FileSearch Search{"*.pbo"};
     folder::FileSearch Search2{"*.pbx"};
 
@@ -105,16 +149,40 @@ private:
     void CreateMenus();
     void WireEvents();
     void SetAddonFolder(std::string folder);
+    void WireHideAndUnhide();
+    void WireComments();
+    void WireConfiguration();
+    void WireAddonInfo();
+    void WireFileOperations();
+    void WireInstallation();
+    enum class Transfer { Copy, Rename };
+    // Copies or renames the one selected addon of a list to a path the user gives.
+    void TransferAddon(const AddonListView& list, Transfer transfer);
+    void DeleteAddons(const AddonListView& list);
+    // The target path typed or picked in Form4, or nothing when the dialog was cancelled.
+    std::optional<std::string> AskTargetPath(const char* caption, const std::string& prompt);
+    // Shows the failures of an operation, if any, in one message.
+    void ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures);
+    void MoveSelection(AddonListView& source, AddonListView& destination, const char* newExtension);
 
     // Connects a signal to a handler that runs inside the error guard.
-    template <typename Sender, typename Signal, typename Handler>
-    void Wire(Sender* sender, Signal signal, Handler handler);
+    template <typename Sender, typename Signal>
+    void Wire(Sender* sender, Signal signal, void (TForm1::*handler)())
+    {
+        connect(sender, signal, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    }
+    template <typename Handler>
+    void Guarded(Handler&& handler)
+    {
+        ui::Guarded(Prompt, std::forward<Handler>(handler));
+    }
 
     Prompts& Prompt;
-    AddonListModel* ActiveAddons = nullptr;
-    AddonListModel* HiddenAddons = nullptr;
     // The "Directory" item selected before the current one, to go back to when a pick is cancelled.
     int ShownDirectory = 0;
+    // Each configuration picker opens with the file of its own last confirmed use.
+    std::string SaveDialog1FileName;
+    std::string OpenDialog2FileName;
 };
 
 } // namespace ui

@@ -1,11 +1,138 @@
 #include "ui/form1.h"
 
+#include "comments/comment_matching.h"
+#include "platform/file_names.h"
+#include "ui/addon_list_model.h"
+#include "ui/addon_list_view.h"
+#include "ui/text.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include <algorithm>
+
 namespace ui {
+
+namespace {
+
+// The editor separates lines with "\n"; the comment files keep CR LF.
+QString CommentToText(const std::string& comment)
+{
+    QString text = ToDisplay(comment);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// The raw text keeps non-breaking spaces, which the plain text would turn into spaces.
+QString EditorText(const QPlainTextEdit& editor)
+{
+    QString text = editor.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+std::string TextToComment(QString text)
+{
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    const QByteArray bytes = text.toLocal8Bit();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+comments::EntryMatcher MatcherFor(comments::CommentStyle style, const std::string& baseName,
+                                  const AddonListModel& active, const AddonListModel& hidden)
+{
+    comments::EntryMatcher matcher(style, baseName);
+    for (const AddonListModel* list : {&active, &hidden}) {
+        for (int row = 0; row < list->rowCount(); ++row)
+            matcher.NoteAddon(list->NameAt(row));
+    }
+    return matcher;
+}
+
+// The row whose selection a change of the selection should show, or -1. Only the last item
+// selected decides what is shown, so a selection of many rows shows one comment rather than
+// thousands in turn: the row the user clicked or moved to when it became selected, else the last
+// row that did. A list whose rows were rebuilt has no current row until the user gives it one;
+// a selection that code restores then is not the user's, and shows nothing.
+int RowToShow(const AddonListView& list, const QItemSelection& selected)
+{
+    const QModelIndex current = list.currentIndex();
+    if (!current.isValid() || selected.isEmpty())
+        return -1;
+    if (selected.contains(current))
+        return current.row();
+    int last = -1;
+    for (const QItemSelectionRange& range : selected)
+        last = std::max(last, range.bottom());
+    return last;
+}
+
+} // namespace
+
+void TForm1::WireComments()
+{
+    for (AddonListView* list : {ListView1, ListView2}) {
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, list](const QItemSelection& selected) {
+                    if (const int row = RowToShow(*list, selected); row >= 0)
+                        Guarded([this, list, row] { ListView1SelectItem(*list, row, true); });
+                });
+    }
+    Wire(Memo2, &QPlainTextEdit::textChanged, &TForm1::Memo2Change);
+    Wire(SaveBtn, &QPushButton::clicked, &TForm1::SaveBtnClick);
+    // The action group ticks the chosen style before this runs, and keeps a ticked one ticked.
+    Wire(DKMstyle, &QAction::triggered, &TForm1::DKMstyleClick);
+    Wire(Brimvalestyle, &QAction::triggered, &TForm1::DKMstyleClick);
+}
 
 void TForm1::LoadComments()
 {
     CommentList.clear();
     CommentList = comments::LoadComments(AddonFolder, CommentStyle());
+}
+
+void TForm1::ListView1SelectItem(const AddonListView& sender, int item, bool selected)
+{
+    if (!selected)
+        return;
+    CurrentAddon = platform::ChangeFileExtension(sender.Addons().NameAt(item), "");
+    const auto matcher = MatcherFor(CommentStyle(), CurrentAddon, ListView1->Addons(), ListView2->Addons());
+    const QString text = CommentToText(comments::FindComment(CommentList, matcher).value_or(std::string()));
+    // Setting the text the editor already holds would count as an edit.
+    if (text != EditorText(*Memo2))
+        Memo2->setPlainText(text);
+    SaveBtn->setEnabled(false);
+}
+
+void TForm1::Memo2Change()
+{
+    SaveBtn->setEnabled(true);
+}
+
+void TForm1::SaveBtnClick()
+{
+    // Without an addon there is no name to keep the comment under, and an entry without one
+    // would be taken for other addons' comments.
+    if (CurrentAddon.empty())
+        return;
+    comments::CommentWriter writer(AddonFolder, CommentStyle());
+    writer.Create();
+    // The list takes the new entry only once the file holds it, so the two never differ.
+    comments::CommentList changed = CommentList;
+    comments::ReplaceComment(changed, MatcherFor(CommentStyle(), CurrentAddon, ListView1->Addons(), ListView2->Addons()),
+                             TextToComment(EditorText(*Memo2)));
+    writer.Write(changed);
+    CommentList = std::move(changed);
+}
+
+void TForm1::DKMstyleClick()
+{
+    LoadComments();
 }
 
 } // namespace ui

@@ -1,11 +1,50 @@
 #include "ui/form4.h"
 
+#include "ui/text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace ui {
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent)
+TForm4::TForm4(Prompts& prompts, QWidget* parent) : QDialog(parent), Prompt(prompts)
 {
     setWindowTitle(QStringLiteral("Form4"));
     setFixedSize(324, 78);
+
+    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->move(8, 8);
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(8, 24, 289, 21);
+    Button3 = new QPushButton(QStringLiteral("..."), this);
+    Button3->setGeometry(298, 24, 21, 21);
+    Button3->setAutoDefault(false);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setGeometry(164, 49, 75, 25);
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2->setGeometry(244, 49, 75, 25);
+    Button2->setAutoDefault(false);
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Edit1);
+    setTabOrder(Edit1, Button3);
+    Button1->setFocus();
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    // Esc and the close box reject the dialog too, as QDialog does by itself.
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+}
+
+void TForm4::Button3Click()
+{
+    const auto picked = Prompt.PickFileToSave("All files (*.*)", LastPicked);
+    if (!picked)
+        return;
+    LastPicked = *picked;
+    Edit1->setText(ToDisplayPath(*picked));
 }
 
 } // namespace ui

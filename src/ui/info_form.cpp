@@ -1,11 +1,134 @@
 #include "ui/info_form.h"
 
+#include "archive/addon_info.h"
+#include "ui/text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
+
+#include <utility>
+
 namespace ui {
+
+namespace {
+
+// The gap between a labelled edit's caption and its box.
+constexpr int CaptionGap = 3;
+
+QLabel* CreateLabel(const QString& text, QWidget* parent, QPoint place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+// A read-only single-line box with its caption just above it.
+std::pair<QLineEdit*, QLabel*> CreateLabelledEdit(const char* caption, QWidget* parent, QRect place)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(place);
+    edit->setReadOnly(true);
+    auto* label = CreateLabel(QString::fromLatin1(caption), parent, {});
+    label->move(place.left(), place.top() - CaptionGap - label->height());
+    label->setBuddy(edit);
+    return {edit, label};
+}
+
+QPlainTextEdit* CreateMemo(QWidget* parent, QRect place)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setGeometry(place);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as everywhere else in the dialog.
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+} // namespace
 
 TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Addon Info"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(297, 302);
+
+    Filename = CreateLabel({}, this, {3, 4});
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setGeometry(0, 18, 297, 247);
+    CreateInfoPage();
+    CreateConfigPage();
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setGeometry(212, 272, 75, 25);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    SetKeyboardOrder();
+}
+
+void TInfoForm::CreateInfoPage()
+{
+    TabSheet3 = new QWidget;
+    PageControl1->addTab(TabSheet3, QStringLiteral("Info"));
+    std::tie(AddonName, AddonNameLabel) = CreateLabelledEdit("Name", TabSheet3, {0, 16, 289, 21});
+    std::tie(Author, AuthorLabel) = CreateLabelledEdit("Author", TabSheet3, {0, 56, 201, 21});
+    std::tie(Vers, VersLabel) = CreateLabelledEdit("Version", TabSheet3, {208, 56, 81, 21});
+    std::tie(MinVer, MinVerLabel) = CreateLabelledEdit("Required version", TabSheet3, {208, 96, 81, 21});
+    Label1 = CreateLabel(QStringLiteral("Remarks"), TabSheet3, {-1, 104});
+    Remarks = CreateMemo(TabSheet3, {0, 120, 289, 93});
+}
+
+void TInfoForm::CreateConfigPage()
+{
+    TabSheet1 = new QWidget;
+    PageControl1->addTab(TabSheet1, QStringLiteral("Config"));
+    Memo1 = CreateMemo(TabSheet1, {0, 0, 289, 219});
+    Memo1->setReadOnly(true);
+    // Read-only text can still be selected and copied, also without a mouse.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TInfoForm::SetKeyboardOrder()
+{
+    QWidget* order[] = {OKBtn, PageControl1, AddonName, Author, Vers, Remarks, MinVer};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TInfoForm::FormShow()
+{
+    const archive::AddonInfo info = archive::ReadAddonInfo(ArchivePath);
+    Memo1->setPlainText(ToDisplay(info.ConfigText));
+    MinVer->setText(ToDisplay(info.MinVer));
+}
+
+void TInfoForm::showEvent(QShowEvent* event)
+{
+    // A spontaneous show is the window system restoring the window, not an opening.
+    if (!event->spontaneous()) {
+        // Once placed, the dialog stays where it is, also where the user has moved it.
+        if (!testAttribute(Qt::WA_Moved))
+            CentreOnScreen();
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TInfoForm::CentreOnScreen()
+{
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
 }
 
 } // namespace ui

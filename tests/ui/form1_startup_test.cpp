@@ -1,34 +1,17 @@
-#include "ui/form1.h"
-
-#include "gui_environment.h"
-#include "scripted_prompts.h"
-
-#include <gtest/gtest.h>
+#include "form_test.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
-#include <QTreeView>
 
 #include <filesystem>
-#include <memory>
 
 namespace {
 
 using testing_support::Captions;
-using testing_support::GuiEnvironment;
-using testing_support::ScriptedPrompts;
 
-class StartupTest : public testing::Test {
-protected:
-    void SetUp() override { testing_support::EnsureApplication(); }
-
-    std::unique_ptr<ui::TForm1> Start() { return std::make_unique<ui::TForm1>(Prompts); }
-
-    GuiEnvironment Environment;
-    ScriptedPrompts Prompts;
-};
+using StartupTest = testing_support::FormTest;
 
 TEST_F(StartupTest, FillsBothListsInCaptionOrderWithSizesAndCounts)
 {
@@ -85,6 +68,11 @@ TEST_P(StoredStyleTest, ChecksExactlyOneStyle)
 
     EXPECT_EQ(form->DKMstyle->isChecked(), GetParam().DkmStyle);
     EXPECT_EQ(form->Brimvalestyle->isChecked(), !GetParam().DkmStyle);
+}
+
+void PrintTo(const StyleCase& style, std::ostream* out)
+{
+    *out << (*style.Stored != '\0' ? style.Stored : "no value");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StoredStyleTest,
@@ -149,7 +137,8 @@ TEST_F(StartupTest, MainOfTheWrongTypeIsShownAndStartUpGoesOn)
 
     const auto form = Start();
 
-    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Invalid data type for 'main'."});
+    // The apostrophe sorts before ".", so no full stop follows it.
+    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Invalid data type for 'main'"});
     EXPECT_EQ(form->AddonFolder, "/addons/");
     EXPECT_EQ(form->Label1->text(), "Active: 0 files");
 }

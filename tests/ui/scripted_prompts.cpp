@@ -42,15 +42,19 @@ std::optional<std::string> ScriptedPrompts::PickFolder(const std::string& title)
     return Next(FolderAnswers, "folder picker", std::optional<std::string>{});
 }
 
-std::vector<std::string> ScriptedPrompts::PickFilesToOpen(const std::string& filter, bool, const std::string&)
+std::vector<std::string> ScriptedPrompts::PickFilesToOpen(const std::string& filter, bool,
+                                                         const std::string& initialFile)
 {
     OpenFilters.push_back(filter);
+    OpenInitialFiles.push_back(initialFile);
     return Next(OpenAnswers, "open picker", std::vector<std::string>{});
 }
 
-std::optional<std::string> ScriptedPrompts::PickFileToSave(const std::string& filter, const std::string&)
+std::optional<std::string> ScriptedPrompts::PickFileToSave(const std::string& filter,
+                                                           const std::string& initialFile)
 {
     SaveFilters.push_back(filter);
+    SaveInitialFiles.push_back(initialFile);
     return Next(SaveAnswers, "save picker", std::optional<std::string>{});
 }
 

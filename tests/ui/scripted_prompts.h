@@ -24,6 +24,9 @@ public:
     std::vector<std::string> FolderTitles;
     std::vector<std::string> OpenFilters;
     std::vector<std::string> SaveFilters;
+    // The file each picker opened with.
+    std::vector<std::string> OpenInitialFiles;
+    std::vector<std::string> SaveInitialFiles;
     int Beeps = 0;
 
     bool AskYesNo(const std::string& text) override;

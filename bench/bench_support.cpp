@@ -1,0 +1,65 @@
+#include "bench_support.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+
+namespace bench {
+
+ScratchFolder::ScratchFolder(const std::string& parent)
+{
+    const std::string base = parent.empty() ? std::filesystem::temp_directory_path().string() : parent;
+    std::string pattern = base + "/brimvale-bench-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch folder in " + base);
+    Root = pattern + "/";
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(Root, ignored);
+}
+
+void MakeFiles(const std::string& folder, const std::string& prefix, int count, const std::string& extension,
+               std::size_t size)
+{
+    const std::string content(size, 'x');
+    for (int i = 0; i < count; ++i)
+        std::ofstream(folder + prefix + std::to_string(i) + extension, std::ios::binary) << content;
+}
+
+double BestSeconds(int runs, const std::function<void()>& work)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        best = std::min(best, taken.count());
+    }
+    return best;
+}
+
+double BestCommandSeconds(int runs, const std::string& command)
+{
+    const std::string quiet = command + " >/dev/null 2>&1";
+    return BestSeconds(runs, [&] {
+        if (std::system(quiet.c_str()) != 0)
+            throw std::runtime_error("the baseline command failed: " + command);
+    });
+}
+
+void Report(const std::string& name, double seconds, const std::string& baselineName, double baselineSeconds)
+{
+    std::printf("%-24s %9.1f ms   %-28s %9.1f ms\n", name.c_str(), seconds * 1000, baselineName.c_str(),
+                baselineSeconds * 1000);
+    std::printf("figure: %s %.2f\n", name.c_str(), seconds / baselineSeconds);
+    std::fflush(stdout);
+}
+
+} // namespace bench

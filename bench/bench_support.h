@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bench {
+
+// A temporary folder of the benchmark's own, removed with its content at the end.
+class ScratchFolder final {
+public:
+    explicit ScratchFolder(const std::string& parent = {});
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // Ends with "/".
+    const std::string& Path() const { return Root; }
+
+private:
+    std::string Root;
+};
+
+// Creates count files named prefix + number + extension, each holding size bytes.
+void MakeFiles(const std::string& folder, const std::string& prefix, int count, const std::string& extension,
+               std::size_t size = 0);
+
+// The best of several runs, in seconds: the least disturbed by the rest of the machine.
+double BestSeconds(int runs, const std::function<void()>& work);
+
+// The best time of a shell command, its output discarded.
+double BestCommandSeconds(int runs, const std::string& command);
+
+// A detail line, then the figure line that bench/run collects.
+void Report(const std::string& name, double seconds, const std::string& baselineName, double baselineSeconds);
+
+} // namespace bench

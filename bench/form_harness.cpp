@@ -1,0 +1,44 @@
+#include "form_harness.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+namespace {
+
+// Answers the folder picker with the benchmark's folder, says yes to every question and prints
+// what it is told, so that a failure shows in the benchmark's output.
+class FolderPrompts final : public ui::Prompts {
+public:
+    explicit FolderPrompts(std::string folder) : Folder(std::move(folder)) {}
+    bool AskYesNo(const std::string&) override { return true; }
+    void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    std::optional<std::string> PickFolder(const std::string&) override { return Folder; }
+    std::vector<std::string> PickFilesToOpen(const std::string&, bool, const std::string&) override { return {}; }
+    std::optional<std::string> PickFileToSave(const std::string&, const std::string&) override { return {}; }
+    void Beep() override {}
+
+private:
+    std::string Folder;
+};
+
+} // namespace
+
+FormHarness::FormHarness(const std::string& addonFolder) : Prompt(std::make_unique<FolderPrompts>(addonFolder))
+{
+    const std::string scratch = addonFolder + "../";
+    ::setenv("WINEPREFIX", (scratch + "prefix").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (scratch + "config").c_str(), 1);
+    Window = std::make_unique<ui::TForm1>(*Prompt);
+    // "Other" with the picker answering the benchmark's folder.
+    Window->RadioGroup1Items->button(2)->click();
+}
+
+FormHarness::~FormHarness() = default;
+
+} // namespace bench

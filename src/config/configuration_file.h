@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace config {
+
+// The two name sections of a configuration file. The names are views into the bytes they were
+// read from, which must outlive them.
+struct ConfigurationNames {
+    std::vector<std::string_view> Active;
+    std::vector<std::string_view> Hidden;
+};
+
+// The whole content of a configuration file: a 0x00 mark, then each section as its names, each
+// ended by 0x00, and a closing 0x00.
+std::string FormatConfiguration(const std::vector<std::string>& active, const std::vector<std::string>& hidden);
+
+// A reader of bytes from outside: any input, linear time. Nothing when the format mark is not 0x00.
+// The end of the bytes counts as the 0x00 that ends a section, and a name cut off by it is dropped.
+std::optional<ConfigurationNames> ParseConfiguration(std::string_view bytes);
+// The names would outlive a temporary string.
+std::optional<ConfigurationNames> ParseConfiguration(std::string&& bytes) = delete;
+
+// Writes a configuration file, replacing the old one only once the new one is complete. Throws
+// std::runtime_error "Cannot create file <path>" when the file cannot be created, and
+// "Cannot write file <path>: <reason>" when writing fails (a full disk); either way the old file
+// stays as it was.
+void SaveConfiguration(const std::string& path, const std::vector<std::string>& active,
+                       const std::vector<std::string>& hidden);
+
+// The path that saving writes: the chosen one with its extension changed to ".fac".
+std::string ConfigurationPath(std::string_view chosen);
+
+} // namespace config

@@ -1,0 +1,65 @@
+#include "ui/form1.h"
+
+#include "config/configuration_file.h"
+#include "config/configuration_load.h"
+#include "platform/file_system.h"
+#include "ui/addon_list_model.h"
+#include "ui/addon_list_view.h"
+
+#include <QAction>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* ConfigurationFilter = "Configuration files (*.fac)";
+
+std::vector<std::string> CaptionsOf(const AddonListView& list)
+{
+    const AddonListModel& addons = list.Addons();
+    std::vector<std::string> captions;
+    captions.reserve(static_cast<std::size_t>(addons.rowCount()));
+    for (int row = 0; row < addons.rowCount(); ++row)
+        captions.push_back(addons.NameAt(row));
+    return captions;
+}
+
+} // namespace
+
+void TForm1::WireConfiguration()
+{
+    Wire(Save1, &QAction::triggered, &TForm1::Save1Click);
+    Wire(Load1, &QAction::triggered, &TForm1::Load1Click);
+}
+
+void TForm1::Save1Click()
+{
+    const auto chosen = Prompt.PickFileToSave(ConfigurationFilter, SaveDialog1FileName);
+    if (!chosen)
+        return;
+    SaveDialog1FileName = *chosen;
+    config::SaveConfiguration(config::ConfigurationPath(*chosen), CaptionsOf(*ListView1), CaptionsOf(*ListView2));
+}
+
+void TForm1::Load1Click()
+{
+    const auto chosen = Prompt.PickFilesToOpen(ConfigurationFilter, false, OpenDialog2FileName);
+    if (chosen.empty())
+        return;
+    OpenDialog2FileName = chosen.front();
+    const auto bytes = platform::ReadFileBytes(chosen.front());
+    if (!bytes)
+        return;
+    if (const auto names = config::ParseConfiguration(*bytes)) {
+        const auto steps = config::PlanLoad(*names, CaptionsOf(*ListView1), CaptionsOf(*ListView2));
+        const auto failures = config::ApplyLoad(AddonFolder, steps, [this](const std::string& name) {
+            Prompt.ShowMessage("File " + name + " not found in this folder!");
+        });
+        ReportFailures("These files were not renamed:", failures);
+    } else {
+        Prompt.ShowMessage("Error:invalid file format");
+    }
+    RefreshBtnClick();
+}
+
+} // namespace ui

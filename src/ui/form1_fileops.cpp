@@ -1,0 +1,104 @@
+#include "ui/form1.h"
+
+#include "platform/file_system.h"
+#include "ui/addon_list_model.h"
+#include "ui/addon_list_view.h"
+#include "ui/form4.h"
+#include "ui/text.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace ui {
+
+void TForm1::WireFileOperations()
+{
+    Wire(Copy1, &QAction::triggered, &TForm1::Copy1Click);
+    Wire(Copy2, &QAction::triggered, &TForm1::Copy2Click);
+    Wire(Renamemove1, &QAction::triggered, &TForm1::Renamemove1Click);
+    Wire(Renamemove2, &QAction::triggered, &TForm1::Renamemove2Click);
+    Wire(Delete1, &QAction::triggered, &TForm1::Delete1Click);
+    Wire(MenuItem3, &QAction::triggered, &TForm1::MenuItem3Click);
+}
+
+void TForm1::Copy1Click()
+{
+    TransferAddon(*ListView1, Transfer::Copy);
+}
+
+void TForm1::Copy2Click()
+{
+    TransferAddon(*ListView2, Transfer::Copy);
+}
+
+void TForm1::Renamemove1Click()
+{
+    TransferAddon(*ListView1, Transfer::Rename);
+}
+
+void TForm1::Renamemove2Click()
+{
+    TransferAddon(*ListView2, Transfer::Rename);
+}
+
+void TForm1::Delete1Click()
+{
+    DeleteAddons(*ListView1);
+}
+
+void TForm1::MenuItem3Click()
+{
+    DeleteAddons(*ListView2);
+}
+
+std::optional<std::string> TForm1::AskTargetPath(const char* caption, const std::string& prompt)
+{
+    Form4->setWindowTitle(QString::fromLatin1(caption));
+    Form4->Label1->setText(ToDisplay(prompt));
+    Form4->Label1->adjustSize();
+    if (Form4->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FromDisplayPath(Form4->Edit1->text());
+}
+
+void TForm1::TransferAddon(const AddonListView& list, Transfer transfer)
+{
+    const auto rows = list.SelectedRows();
+    if (rows.size() != 1)
+        return;
+    const bool copy = transfer == Transfer::Copy;
+    const std::string name = list.Addons().NameAt(rows.front());
+    const auto target = AskTargetPath(copy ? "Copy" : "Rename/move", (copy ? "Copy " : "Rename ") + name + " to");
+    if (!target)
+        return;
+    const std::string source = AddonFolder + name;
+    const auto done = copy ? platform::CopyOver(source, *target) : platform::RenameNoReplace(source, *target);
+    RefreshBtnClick();
+    if (!done)
+        ReportFailures(copy ? "This file was not copied:" : "This file was not renamed:", {{name, done.Reason}});
+}
+
+void TForm1::DeleteAddons(const AddonListView& list)
+{
+    const auto names = list.SelectedNames();
+    if (names.size() == 1 && !Prompt.AskYesNo("Delete file " + AddonFolder + names.front() + "?"))
+        return;
+    if (names.size() > 1 && !Prompt.AskYesNo("Delete " + std::to_string(names.size()) + " files?"))
+        return;
+    std::vector<folder::FileFailure> failures;
+    for (const auto& name : names) {
+        if (const auto removed = platform::RemoveFile(AddonFolder + name); !removed)
+            failures.push_back({name, removed.Reason});
+    }
+    RefreshBtnClick();
+    ReportFailures("These files were not deleted:", failures);
+}
+
+void TForm1::ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures)
+{
+    if (!failures.empty())
+        Prompt.ShowMessage(folder::DescribeFailures(heading, failures));
+}
+
+} // namespace ui

@@ -1,0 +1,98 @@
+#include "ui/form1.h"
+
+#include "folder/extension_change.h"
+#include "platform/file_names.h"
+#include "ui/addon_list_model.h"
+#include "ui/addon_list_view.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace ui {
+
+void TForm1::WireHideAndUnhide()
+{
+    Wire(Hbtn, &QPushButton::clicked, &TForm1::HbtnClick);
+    Wire(Hide1, &QAction::triggered, &TForm1::HbtnClick);
+    Wire(UHBtn, &QPushButton::clicked, &TForm1::UHBtnClick);
+    Wire(MenuItem1, &QAction::triggered, &TForm1::UHBtnClick);
+    ListView1->OnDragOver = [this](QObject* source) { return ListView1DragOver(source); };
+    ListView2->OnDragOver = [this](QObject* source) { return ListView2DragOver(source); };
+    ListView1->OnDragDrop = [this](QObject*) { Guarded([this] { ListView1DragDrop(); }); };
+    ListView2->OnDragDrop = [this](QObject*) { Guarded([this] { ListView2DragDrop(); }); };
+    ListView1->PopupMenu = PopupMenu1;
+    ListView2->PopupMenu = PopupMenu2;
+    ListView1->OnContextPopup = [this] { return ListView1ContextPopup(*ListView1); };
+    ListView2->OnContextPopup = [this] { return ListView1ContextPopup(*ListView2); };
+}
+
+void TForm1::HbtnClick()
+{
+    MoveSelection(*ListView1, *ListView2, ".pbx");
+}
+
+void TForm1::UHBtnClick()
+{
+    MoveSelection(*ListView2, *ListView1, ".pbo");
+}
+
+bool TForm1::ListView1DragOver(QObject* source) const
+{
+    return source == ListView2;
+}
+
+bool TForm1::ListView2DragOver(QObject* source) const
+{
+    return source == ListView1;
+}
+
+void TForm1::ListView1DragDrop()
+{
+    UHBtnClick();
+}
+
+void TForm1::ListView2DragDrop()
+{
+    HbtnClick();
+}
+
+bool TForm1::ListView1ContextPopup(const AddonListView& sender) const
+{
+    return sender.SelectedRows().empty();
+}
+
+void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, const char* newExtension)
+{
+    const auto rows = source.SelectedRows();
+    if (rows.empty())
+        return;
+    AddonListModel& from = source.Addons();
+    std::vector<std::string> names;
+    names.reserve(rows.size());
+    for (const int row : rows)
+        names.push_back(from.NameAt(row));
+
+    const auto change = folder::ChangeExtensions(AddonFolder, names, newExtension);
+
+    // A row moves only when its file was renamed; the rows that stay keep their selection.
+    std::vector<int> movedRows;
+    std::vector<std::pair<std::string, std::uint64_t>> arrivals;
+    std::vector<std::string> stayed;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!change.Renamed[i]) {
+            stayed.push_back(names[i]);
+            continue;
+        }
+        movedRows.push_back(rows[i]);
+        arrivals.emplace_back(platform::ChangeFileExtension(names[i], newExtension), from.SizeAt(rows[i]));
+    }
+    const auto destinationSelection = destination.SelectedNames();
+    destination.Addons().InsertRows(std::move(arrivals));
+    destination.SelectNames(destinationSelection);
+    from.RemoveRows(movedRows);
+    source.SelectNames(stayed);
+
+    ReportFailures("These files were not renamed:", change.Failures);
+}
+
+} // namespace ui

@@ -1,0 +1,112 @@
+#include "config/configuration_load.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace config {
+namespace {
+
+using namespace std::string_literals;
+using testing_support::TempFolder;
+
+std::set<std::string> FilesIn(const TempFolder& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Applies the bytes to a folder holding these files, whose lists are the folder's .pbo and .pbx files.
+struct LoadResult {
+    std::set<std::string> Files;
+    std::vector<std::string> Missing;
+    std::vector<folder::FileFailure> Failures;
+};
+
+LoadResult Load(const std::string& bytes, const std::vector<std::string>& active, const std::vector<std::string>& hidden,
+                const std::vector<std::string>& others = {})
+{
+    const TempFolder folder;
+    for (const auto* names : {&active, &hidden, &others}) {
+        for (const auto& name : *names)
+            folder.Write(name, name);
+    }
+    const auto names = ParseConfiguration(bytes);
+    EXPECT_TRUE(names.has_value());
+    LoadResult result;
+    result.Failures = ApplyLoad(folder.Path(), PlanLoad(*names, active, hidden),
+                                [&](const std::string& name) { result.Missing.push_back(name); });
+    result.Files = FilesIn(folder);
+    return result;
+}
+
+TEST(LoadConfiguration, RenamesIntoTheStateTheFileGives)
+{
+    const auto result = Load("\0a.pbo\0b.pbo\0\0c.pbx\0\0"s, {"b.pbo", "c.pbo"}, {"a.pbx"}, {"d.pbx"});
+    EXPECT_EQ(result.Files, (std::set<std::string>{"a.pbo", "b.pbo", "c.pbx", "d.pbx"}));
+    EXPECT_TRUE(result.Missing.empty());
+    EXPECT_TRUE(result.Failures.empty());
+}
+
+TEST(LoadConfiguration, AnEmptyActiveSectionChangesOnlyTheNamedAddon)
+{
+    const auto result = Load("\0\0c.pbx\0\0"s, {"c.pbo"}, {"d.pbx"});
+    EXPECT_EQ(result.Files, (std::set<std::string>{"c.pbx", "d.pbx"}));
+    EXPECT_TRUE(result.Missing.empty());
+}
+
+TEST(LoadConfiguration, ReportsEachMissingNameInFileOrder)
+{
+    const auto result = Load("\0ABC.pbo\0x.pbo\0\0y.pbx\0abc.pbx\0\0"s, {}, {"abc.pbx"});
+    EXPECT_EQ(result.Files, std::set<std::string>{"abc.pbx"});
+    EXPECT_EQ(result.Missing, (std::vector<std::string>{"ABC.pbo", "x.pbo", "y.pbx"}));
+}
+
+TEST(LoadConfiguration, LooksUpEveryNameInTheListsAsTheyStoodBefore)
+{
+    // The active section unhides a.pbx; the hidden section still finds a.pbx in the hidden list as
+    // it stood, so it asks for nothing and the addon ends active.
+    const auto result = Load("\0a.pbo\0\0a.pbx\0\0"s, {}, {"a.pbx"});
+    EXPECT_EQ(result.Files, std::set<std::string>{"a.pbo"});
+    EXPECT_TRUE(result.Missing.empty());
+}
+
+TEST(LoadConfiguration, ANameTwiceRenamesItsFileOnce)
+{
+    const std::string bytes = "\0a.pbo\0a.pbo\0\0"s;
+    const auto names = ParseConfiguration(bytes);
+    const auto steps = PlanLoad(*names, {}, {"a.pbx"});
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].Name, "a.pbx");
+    EXPECT_EQ(steps[0].NewName, "a.pbo");
+    const auto result = Load(bytes, {}, {"a.pbx"});
+    EXPECT_EQ(result.Files, std::set<std::string>{"a.pbo"});
+    EXPECT_TRUE(result.Failures.empty());
+}
+
+TEST(LoadConfiguration, TheExtensionLookedForIgnoresTheNamesCase)
+{
+    // "a.PBO" is looked for as "a.pbx" and the hidden file gets ".pbo".
+    const auto result = Load("\0a.PBO\0\0\0"s, {}, {"a.pbx"});
+    EXPECT_EQ(result.Files, std::set<std::string>{"a.pbo"});
+}
+
+TEST(LoadConfiguration, ARenameThatFailsIsReturnedAndReplacesNothing)
+{
+    // Both a.pbo (in no list, as if it came after the refresh) and a.pbx exist: the rename is refused.
+    const auto result = Load("\0a.pbo\0\0\0"s, {}, {"a.pbx"}, {"a.pbo"});
+    EXPECT_EQ(result.Files, (std::set<std::string>{"a.pbo", "a.pbx"}));
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Name, "a.pbx");
+    EXPECT_FALSE(result.Failures[0].Reason.empty());
+}
+
+} // namespace
+} // namespace config

@@ -1,0 +1,259 @@
+#include "form_test.h"
+
+#include "ui/addon_list_model.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* DkmStyle = "\"DKMStyle\"=dword:00000001\n";
+
+class CommentsTest : public testing_support::FormTest {
+protected:
+    std::string Path(const std::string& name) const { return Environment.AddonFolder() + name; }
+    void WriteFile(const std::string& name, const std::string& bytes) const
+    {
+        Environment.Root.Write("prefix/dosdevices/c:/Games/OFP/AddOns/" + name, bytes);
+    }
+    std::string ReadFile(const std::string& name) const
+    {
+        return Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/" + name);
+    }
+};
+
+// What a click on a row does: the row becomes the current one and the only one selected.
+void Click(ui::AddonListView& list, const std::string& name,
+           QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect)
+{
+    const int row = list.Addons().RowOf(name);
+    ASSERT_GE(row, 0) << name;
+    list.selectionModel()->setCurrentIndex(list.Addons().index(row, 0), how | QItemSelectionModel::Rows);
+}
+
+struct SaveCase {
+    const char* Name;
+    bool Dkm;
+    std::string File; // the comment file of the style before the start
+    std::vector<std::string> Addons;
+    std::string Selected; // in whichever list holds it
+    QString Shown;
+    QString Typed;
+    std::string Written;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class CommentSaveTest : public CommentsTest, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(CommentSaveTest, ShowsTheLastMatchAndSavingReplacesTheFirst)
+{
+    const SaveCase& c = GetParam();
+    const std::string file = c.Dkm ? "comments.txt" : "comments.dat";
+    Environment.WriteSettings(c.Dkm ? DkmStyle : "");
+    for (const auto& addon : c.Addons)
+        Environment.WriteAddon(addon);
+    if (!c.File.empty() || c.Dkm)
+        WriteFile(file, c.File);
+    const auto form = Start();
+    auto& list = form->ListView1->Addons().RowOf(c.Selected) >= 0 ? *form->ListView1 : *form->ListView2;
+
+    Click(list, c.Selected);
+    EXPECT_EQ(form->Memo2->toPlainText(), c.Shown);
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+    form->Memo2->setPlainText(c.Typed);
+    form->SaveBtn->click();
+
+    EXPECT_EQ(ReadFile(file), c.Written);
+    // The saved comment is the one shown from now on.
+    list.clearSelection();
+    Click(list, c.Selected);
+    EXPECT_EQ(form->Memo2->toPlainText(), c.Typed);
+    EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommentSaveTest,
+    testing::Values(
+        SaveCase{"DkmLastMatchShown", true, "//Tanksold text//Jeepsfast//Tanksnew text", {"Tanks.pbo", "Jeeps.pbo"},
+                 "Tanks.pbo", "new text\n", "abc", "//Jeepsfast//Tanksnew text\r\n//Tanksabc"},
+        SaveCase{"DkmLinesAsCrLf", true, "//Jeepsfast", {"Tanks.pbx"}, "Tanks.pbx", "", "one\ntwo",
+                 "//Jeepsfast\r\n//Tanksone\r\ntwo"},
+        SaveCase{"DkmLongerAddonsEntryLeftAlone", true, "//TanksDesertsand//Tanksgreen",
+                 {"Tanks.pbo", "TanksDesert.pbx"}, "Tanks.pbo", "green\n", "x", "//TanksDesertsand//Tanksx"},
+        SaveCase{"DkmLongerAddonsEntryNeverShown", true, "//TanksDesertsand", {"Tanks.pbo", "TanksDesert.pbo"},
+                 "Tanks.pbo", "", "x", "//TanksDesertsand\r\n//Tanksx"},
+        SaveCase{"BrimvaleFirstOfTwoReplaced", false, "\0Tanks\0a\0Jeeps\0j\0Tanks\0b\0\0"s, {"Tanks.pbx"},
+                 "Tanks.pbx", "b", "abc", "\0Jeeps\0j\0Tanks\0b\0Tanks\0abc\0\0"s},
+        SaveCase{"BrimvaleEmptyComment", false, "\0Tanks\0old\0\0"s, {"Tanks.pbo"}, "Tanks.pbo", "old", "",
+                 "\0Tanks\0\0\0"s},
+        SaveCase{"BrimvaleNoFileYet", false, "", {"Tanks.pbo"}, "Tanks.pbo", "", "new", "\0Tanks\0new\0\0"s}),
+    [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(CommentsTest, SaveIsEnabledByTypingAndDisabledBySelecting)
+{
+    Environment.WriteAddon("A.pbo");
+    Environment.WriteAddon("B.pbo");
+    WriteFile("comments.dat", "\0A\0a\0\0"s);
+    const auto form = Start();
+    form->show();
+    ui::AddonListView& list = *form->ListView1;
+    const auto clickRow = [&](const std::string& name, Qt::KeyboardModifiers modifiers = {}) {
+        const QRect place = list.visualRect(list.Addons().index(list.Addons().RowOf(name), 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, place.center());
+    };
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+
+    clickRow("A.pbo");
+    EXPECT_EQ(form->Memo2->toPlainText(), "a");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+    QTest::keyClicks(form->Memo2, "x");
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+
+    clickRow("B.pbo");
+    EXPECT_EQ(form->Memo2->toPlainText(), "");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+    EXPECT_EQ(form->CurrentAddon, "B");
+
+    // Deselecting changes nothing.
+    QTest::keyClicks(form->Memo2, "y");
+    clickRow("B.pbo", Qt::ControlModifier);
+    EXPECT_TRUE(list.SelectedRows().empty());
+    EXPECT_EQ(form->Memo2->toPlainText(), "y");
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+    EXPECT_EQ(form->CurrentAddon, "B");
+}
+
+TEST_F(CommentsTest, ASaveWithoutAnAddonStoresNothing)
+{
+    Environment.WriteAddon("A.pbo");
+    const auto form = Start();
+    form->Memo2->setPlainText("orphan");
+    ASSERT_TRUE(form->SaveBtn->isEnabled());
+
+    form->SaveBtn->click();
+
+    EXPECT_FALSE(Environment.Root.Exists("prefix/dosdevices/c:/Games/OFP/AddOns/comments.dat"));
+    EXPECT_TRUE(form->CommentList.empty());
+    EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+TEST_F(CommentsTest, TheCommentFollowsItsAddonIntoTheHiddenList)
+{
+    Environment.WriteAddon("Tanks.pbo");
+    Environment.WriteAddon("Jeeps.pbx");
+    WriteFile("comments.dat", "\0Tanks\0heavy\0Jeeps\0fast\0\0"s);
+    const auto form = Start();
+    Click(*form->ListView2, "Jeeps.pbx");
+    Click(*form->ListView1, "Tanks.pbo");
+    ASSERT_EQ(form->Memo2->toPlainText(), "heavy");
+
+    // The hide keeps Jeeps selected in the hidden list; that is no new choice of the user's.
+    form->Hbtn->click();
+    EXPECT_EQ(form->ListView2->SelectedNames(), std::vector<std::string>{"Jeeps.pbx"});
+    EXPECT_EQ(form->Memo2->toPlainText(), "heavy");
+    EXPECT_EQ(form->CurrentAddon, "Tanks");
+
+    Click(*form->ListView2, "Tanks.pbx");
+    EXPECT_EQ(form->Memo2->toPlainText(), "heavy");
+}
+
+TEST_F(CommentsTest, ASelectionOfManyRowsShowsTheRowLastSelected)
+{
+    for (const char* name : {"A.pbo", "B.pbo", "C.pbo"})
+        Environment.WriteAddon(name);
+    WriteFile("comments.dat", "\0A\0a\0B\0b\0C\0c\0\0"s);
+    const auto form = Start();
+    ui::AddonListView& list = *form->ListView1;
+
+    Click(list, "A.pbo");
+    list.selectAll();
+    EXPECT_EQ(form->Memo2->toPlainText(), "c");
+
+    // A range selected towards the clicked row shows the clicked row.
+    list.clearSelection();
+    list.selectionModel()->setCurrentIndex(list.Addons().index(1, 0), QItemSelectionModel::NoUpdate);
+    list.selectionModel()->select(QItemSelection(list.Addons().index(0, 0), list.Addons().index(2, 1)),
+                                  QItemSelectionModel::Select);
+    EXPECT_EQ(form->Memo2->toPlainText(), "b");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+}
+
+TEST_F(CommentsTest, ChoosingAStyleTicksItAndReloadsItsFile)
+{
+    Environment.WriteAddon("Tanks.pbo");
+    WriteFile("comments.dat", "\0Tanks\0dat\0\0"s);
+    WriteFile("comments.txt", "//Tankstxt");
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    ASSERT_EQ(form->Memo2->toPlainText(), "dat");
+
+    form->DKMstyle->trigger();
+    EXPECT_TRUE(form->DKMstyle->isChecked());
+    EXPECT_FALSE(form->Brimvalestyle->isChecked());
+    EXPECT_EQ(form->CommentList, comments::CommentList{"Tankstxt\r\n"});
+    // The editor keeps what it showed until the next selection.
+    EXPECT_EQ(form->Memo2->toPlainText(), "dat");
+
+    WriteFile("comments.txt", "//Tanksnewer");
+    form->DKMstyle->trigger();
+    EXPECT_TRUE(form->DKMstyle->isChecked());
+    EXPECT_FALSE(form->Brimvalestyle->isChecked());
+    EXPECT_EQ(form->CommentList, comments::CommentList{"Tanksnewer\r\n"});
+
+    // A save now goes to the file of the new style.
+    form->Memo2->setPlainText("kept");
+    form->SaveBtn->click();
+    EXPECT_EQ(ReadFile("comments.txt"), "//Tankskept");
+    EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0dat\0\0"s);
+
+    form->Brimvalestyle->trigger();
+    EXPECT_TRUE(form->Brimvalestyle->isChecked());
+    EXPECT_FALSE(form->DKMstyle->isChecked());
+    EXPECT_EQ(form->CommentList, comments::CommentList{"Tanks\0dat"s});
+    EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+TEST_F(CommentsTest, ACommentFileThatMayNotBeWrittenRefusesTheSave)
+{
+    Environment.WriteAddon("Tanks.pbo");
+    WriteFile("comments.dat", "\0Tanks\0old\0\0"s);
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText("new");
+    const comments::CommentList before = form->CommentList;
+
+    // Root may write a read-only file, so the folder is what refuses it then.
+    const std::string locked = ::geteuid() == 0 ? Environment.AddonFolder() : Path("comments.dat");
+    if (::geteuid() == 0) {
+        std::filesystem::remove(Path("comments.dat"));
+        std::filesystem::create_directory(Path("comments.dat"));
+    } else {
+        ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    }
+    form->SaveBtn->click();
+
+    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot create file " + Path("comments.dat") + "."});
+    EXPECT_EQ(form->CommentList, before);
+    EXPECT_EQ(form->Memo2->toPlainText(), "new");
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+    if (::geteuid() != 0) {
+        EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0old\0\0"s);
+        ::chmod(locked.c_str(), 0644);
+    }
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "form_test.h"
+
+#include "ui/addon_list_model.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+using testing_support::Captions;
+
+class FileOperationsTest : public testing_support::FormTest {
+protected:
+    // Answers the next target path dialog with a path and OK, or with Cancel when path is empty.
+    void AnswerTargetDialog(ui::TForm1& form, const QString& path)
+    {
+        QTimer::singleShot(0, &form, [this, &form, path] {
+            DialogCaption = form.Form4->windowTitle();
+            DialogPrompt = form.Form4->Label1->text();
+            DialogText = form.Form4->Edit1->text();
+            if (path.isEmpty()) {
+                form.Form4->reject();
+                return;
+            }
+            form.Form4->Edit1->setText(path);
+            form.Form4->accept();
+        });
+    }
+
+    std::string InAddons(const std::string& name) const { return Environment.AddonFolder() + name; }
+
+    QString DialogCaption;
+    QString DialogPrompt;
+    QString DialogText;
+};
+
+TEST_F(FileOperationsTest, CopyToAFullPathKeepsTheSource)
+{
+    Environment.WriteAddon("x.pbo", 5);
+    const auto form = Start();
+    form->ListView1->SelectNames({"x.pbo"});
+    AnswerTargetDialog(*form, QString::fromStdString(Environment.Root / "x-backup.pbo"));
+
+    form->Copy1Click();
+
+    EXPECT_EQ(DialogCaption, "Copy");
+    EXPECT_EQ(DialogPrompt, "Copy x.pbo to");
+    EXPECT_EQ(Environment.Root.Read("x-backup.pbo"), "xxxxx");
+    EXPECT_TRUE(std::filesystem::exists(InAddons("x.pbo")));
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+TEST_F(FileOperationsTest, RelativeTargetLandsInTheAddonFolderAndIsListed)
+{
+    Environment.WriteAddon("x.pbx", 5);
+    const auto form = Start();
+    form->ListView2->SelectNames({"x.pbx"});
+    AnswerTargetDialog(*form, "x2.pbo");
+
+    form->Copy2Click();
+
+    EXPECT_EQ(Captions(*form->ListView1), QStringList{"x2.pbo"});
+    EXPECT_EQ(Captions(*form->ListView2), QStringList{"x.pbx"});
+}
+
+TEST_F(FileOperationsTest, CopyOrRenameWithSeveralSelectedDoesNothing)
+{
+    Environment.WriteAddon("a.pbo");
+    Environment.WriteAddon("b.pbo");
+    const auto form = Start();
+    form->ListView1->SelectNames({"a.pbo", "b.pbo"});
+    bool dialogShown = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        dialogShown = form->Form4->isVisible();
+        form->Form4->reject();
+    });
+
+    form->Copy1Click();
+    form->Renamemove1Click();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(dialogShown);
+}
+
+TEST_F(FileOperationsTest, RenameOntoAnExistingFileIsRefusedAndReported)
+{
+    Environment.WriteAddon("a.pbo", 1);
+    Environment.WriteAddon("b.pbo", 2);
+    const auto form = Start();
+    form->ListView1->SelectNames({"a.pbo"});
+    AnswerTargetDialog(*form, "b.pbo");
+
+    form->Renamemove1Click();
+
+    EXPECT_EQ(DialogCaption, "Rename/move");
+    EXPECT_EQ(DialogPrompt, "Rename a.pbo to");
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/a.pbo"), "x");
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/b.pbo"), "xx");
+    EXPECT_EQ(Prompts.Messages,
+              std::vector<std::string>{"This file was not renamed:\na.pbo: a file of that name already exists"});
+}
+
+TEST_F(FileOperationsTest, RenameToTheHiddenNameHidesTheAddon)
+{
+    Environment.WriteAddon("a.pbo");
+    const auto form = Start();
+    form->ListView1->SelectNames({"a.pbo"});
+    AnswerTargetDialog(*form, "a.pbx");
+
+    form->Renamemove1Click();
+
+    EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
+    EXPECT_EQ(Captions(*form->ListView2), QStringList{"a.pbx"});
+}
+
+TEST_F(FileOperationsTest, MoveToAnotherFileSystemTakesTheFileAway)
+{
+    struct stat shm {};
+    struct stat addons {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(Environment.AddonFolder().c_str(), &addons) != 0
+        || shm.st_dev == addons.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm to move to";
+    Environment.WriteAddon("far.pbo", 3);
+    const std::string target = "/dev/shm/brimvale-test-" + std::to_string(::getpid()) + ".pbo";
+    const auto form = Start();
+    form->ListView1->SelectNames({"far.pbo"});
+    AnswerTargetDialog(*form, QString::fromStdString(target));
+
+    form->Renamemove1Click();
+
+    EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
+    EXPECT_EQ(std::filesystem::file_size(target), 3U);
+    std::filesystem::remove(target);
+}
+
+TEST_F(FileOperationsTest, CancelChangesNothingAndTheTypedPathStays)
+{
+    Environment.WriteAddon("a.pbo");
+    const auto form = Start();
+    form->ListView1->SelectNames({"a.pbo"});
+    AnswerTargetDialog(*form, "typed.pbo");
+    form->Copy1Click();
+    Environment.WriteAddon("new.pbo");
+    form->ListView1->SelectNames({"a.pbo"});
+    AnswerTargetDialog(*form, {});
+
+    form->Renamemove1Click();
+
+    EXPECT_EQ(DialogText, "typed.pbo");
+    // No refresh ran: the file made after the copy is not listed yet.
+    EXPECT_EQ(Captions(*form->ListView1), (QStringList{"a.pbo", "typed.pbo"}));
+}
+
+struct DeleteCase {
+    const char* Name;
+    std::vector<std::string> Selected;
+    bool Answer;
+    const char* Question; // after the addon folder for a single file
+    std::vector<std::string> Left;
+    friend void PrintTo(const DeleteCase& deleteCase, std::ostream* out) { *out << deleteCase.Name; }
+};
+
+class DeleteTest : public FileOperationsTest, public testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteTest, AsksAndDeletesOnlyOnYes)
+{
+    for (const char* name : {"a.pbx", "b.pbx", "c.pbx"})
+        Environment.WriteAddon(name);
+    Environment.WriteAddon("active.pbo");
+    const auto form = Start();
+    form->ListView1->SelectNames({"active.pbo"});
+    form->ListView2->SelectNames(GetParam().Selected);
+    Prompts.YesNoAnswers.push_back(GetParam().Answer);
+
+    form->MenuItem3Click();
+
+    const std::string question = GetParam().Selected.size() == 1
+                                     ? "Delete file " + Environment.AddonFolder() + GetParam().Question
+                                     : GetParam().Question;
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{question});
+    QStringList left;
+    for (const auto& name : GetParam().Left)
+        left << QString::fromStdString(name);
+    EXPECT_EQ(Captions(*form->ListView2), left);
+    EXPECT_TRUE(std::filesystem::exists(InAddons("active.pbo")));
+    for (const auto& name : GetParam().Left)
+        EXPECT_TRUE(std::filesystem::exists(InAddons(name))) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DeleteTest,
+    testing::Values(DeleteCase{"OneYes", {"b.pbx"}, true, "b.pbx?", {"a.pbx", "c.pbx"}},
+                    DeleteCase{"OneNo", {"b.pbx"}, false, "b.pbx?", {"a.pbx", "b.pbx", "c.pbx"}},
+                    DeleteCase{"SeveralYes", {"a.pbx", "b.pbx", "c.pbx"}, true, "Delete 3 files?", {}},
+                    DeleteCase{"SeveralNo", {"a.pbx", "c.pbx"}, false, "Delete 2 files?", {"a.pbx", "b.pbx", "c.pbx"}}),
+    [](const testing::TestParamInfo<DeleteCase>& info) { return info.param.Name; });
+
+TEST_F(FileOperationsTest, DeleteReportsAFileThatVanishedAndDeletesTheRest)
+{
+    Environment.WriteAddon("gone.pbo");
+    Environment.WriteAddon("here.pbo");
+    const auto form = Start();
+    form->ListView1->SelectNames({"gone.pbo", "here.pbo"});
+    std::filesystem::remove(InAddons("gone.pbo"));
+    Prompts.YesNoAnswers.push_back(true);
+
+    form->Delete1Click();
+
+    EXPECT_FALSE(std::filesystem::exists(InAddons("here.pbo")));
+    EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
+    EXPECT_EQ(form->Label1->text(), "Active: 0 files");
+    ASSERT_EQ(Prompts.Messages.size(), 1U);
+    EXPECT_EQ(Prompts.Messages[0].rfind("These files were not deleted:\ngone.pbo: ", 0), 0U) << Prompts.Messages[0];
+}
+
+} // namespace

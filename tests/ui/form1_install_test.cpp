@@ -1,0 +1,108 @@
+#include "form_test.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace {
+
+using testing_support::Captions;
+
+class InstallTest : public testing_support::FormTest {
+protected:
+    // A drop from a file manager: a URL list carried by real drag and drop events.
+    static bool Drop(ui::AddonListView& list, const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(10, 10);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &drop);
+        // The install runs once the drop has ended.
+        QCoreApplication::processEvents();
+        return drop.isAccepted();
+    }
+
+    QUrl Source(const std::string& name) const { return QUrl::fromLocalFile(QString::fromStdString(Environment.Root / name)); }
+};
+
+TEST_F(InstallTest, MixedDropInstallsThePboOnlyAndRefreshes)
+{
+    Environment.Root.Write("a.pbo", "new");
+    Environment.Root.Write("b.txt", "text");
+    Environment.Root.Write("C.PBO", "upper");
+    std::filesystem::create_directory(Environment.Root / "folder.pbo");
+    const auto form = Start();
+
+    ASSERT_TRUE(Drop(*form->ListView1, {Source("a.pbo"), Source("b.txt"), Source("C.PBO"), Source("folder.pbo"),
+                                        QUrl("https://example.invalid/x.pbo")}));
+
+    EXPECT_EQ(Captions(*form->ListView1), QStringList{"a.pbo"});
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/a.pbo"), "new");
+    EXPECT_TRUE(Prompts.Questions.empty());
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+TEST_F(InstallTest, HiddenListRefusesDrops)
+{
+    Environment.Root.Write("a.pbo", "new");
+    const auto form = Start();
+
+    EXPECT_FALSE(Drop(*form->ListView2, {Source("a.pbo")}));
+    EXPECT_FALSE(std::filesystem::exists(Environment.AddonFolder() + "a.pbo"));
+}
+
+TEST_F(InstallTest, AsksBeforeReplacingAndGoesOnAfterNo)
+{
+    Environment.WriteAddon("x.pbo", 1);
+    Environment.WriteAddon("y.pbo", 1);
+    Environment.Root.Write("x.pbo", "new x");
+    Environment.Root.Write("y.pbo", "new y");
+    Environment.Root.Write("z.pbo", "new z");
+    const auto form = Start();
+    Prompts.OpenAnswers.push_back({Environment.Root / "x.pbo", Environment.Root / "y.pbo", Environment.Root / "z.pbo"});
+    Prompts.YesNoAnswers = {false, true};
+
+    form->InstallPBO1Click();
+
+    EXPECT_EQ(Prompts.OpenFilters, std::vector<std::string>{"PBO Files (*.pbo)"});
+    EXPECT_EQ(Prompts.Questions, (std::vector<std::string>{"File " + (Environment.Root / "x.pbo") + " exists. Overwrite?",
+                                                           "File " + (Environment.Root / "y.pbo") + " exists. Overwrite?"}));
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/x.pbo"), "x");
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/y.pbo"), "new y");
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/z.pbo"), "new z");
+    EXPECT_EQ(Captions(*form->ListView1), (QStringList{"x.pbo", "y.pbo", "z.pbo"}));
+}
+
+TEST_F(InstallTest, AFileDroppedOntoItselfStaysWholeAndIsReported)
+{
+    Environment.WriteAddon("self.pbo", 4096);
+    const auto form = Start();
+    Prompts.YesNoAnswers.push_back(true);
+
+    ASSERT_TRUE(Drop(*form->ListView1, {QUrl::fromLocalFile(QString::fromStdString(Environment.AddonFolder() + "self.pbo"))}));
+
+    EXPECT_EQ(std::filesystem::file_size(Environment.AddonFolder() + "self.pbo"), 4096U);
+    ASSERT_EQ(Prompts.Messages.size(), 1U);
+    EXPECT_NE(Prompts.Messages[0].find("source and target are the same file"), std::string::npos);
+}
+
+TEST_F(InstallTest, CancelledPickerChangesNothing)
+{
+    const auto form = Start();
+    Environment.WriteAddon("late.pbo");
+    Prompts.OpenAnswers.push_back({});
+
+    form->InstallPBO1Click();
+
+    EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
+}
+
+} // namespace
