@@ -33,7 +33,11 @@ private:
 
     std::string Target;
     std::string TempPath;
+#ifdef _WIN32
+    void* File = nullptr; // the HANDLE of the temporary file
+#else
     int Descriptor = -1;
+#endif
 };
 
 // Open and Commit in one step.

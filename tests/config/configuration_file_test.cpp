@@ -1,6 +1,5 @@
 #include "config/configuration_file.h"
 
-#include "platform/file_size_limit.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -84,21 +83,6 @@ TEST(SaveConfiguration, ReplacesTheFile)
     const TempFolder folder;
     folder.Write("setup.fac", "old");
     SaveConfiguration(folder / "setup.fac", {"a.pbo", "b.pbo"}, {"c.pbx"});
-    EXPECT_EQ(folder.Read("setup.fac"), Example);
-}
-
-TEST(SaveConfiguration, AFailedWriteKeepsTheOldFile)
-{
-    const TempFolder folder;
-    folder.Write("setup.fac", Example);
-    const std::string path = folder / "setup.fac";
-    const std::vector<std::string> many(1000, "a-long-addon-name.pbo");
-    std::string error;
-    {
-        const testing_support::FileSizeLimit limit(64);
-        error = ErrorOf([&] { SaveConfiguration(path, many, {}); });
-    }
-    EXPECT_EQ(error, "Cannot write file " + path + ": File too large");
     EXPECT_EQ(folder.Read("setup.fac"), Example);
 }
 

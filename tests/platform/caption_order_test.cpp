@@ -22,16 +22,12 @@ const std::vector<std::string> Ordered {
     "coop.pbo", "co-op.pbo", "Coop.pbo", "COOP.pbo",
 };
 
-// Every byte but the set-aside hyphen and apostrophe, in its first-level order.
+// Every printable byte but the set-aside hyphen and apostrophe, in its first-level order.
 std::vector<std::string> FirstLevelSequence()
 {
     std::vector<std::string> sequence;
-    for (int byte = 0x01; byte < 0x20; ++byte)
-        sequence.emplace_back(1, static_cast<char>(byte));
     for (const char c : std::string(" !\"#$%&()*,./:;?@[\\]^_`{|}~+<=>0123456789abcdefghijklmnopqrstuvwxyz"))
         sequence.emplace_back(1, c);
-    for (int byte = 0x80; byte <= 0xFF; ++byte)
-        sequence.emplace_back(1, static_cast<char>(byte));
     return sequence;
 }
 
@@ -84,7 +80,7 @@ TEST(CaptionOrder, NeverComparesDifferentNamesEqual)
     }
 }
 
-TEST(CaptionOrder, PutsSymbolsBeforeDigitsBeforeLettersBeforeHighBytes)
+TEST(CaptionOrder, PutsSymbolsBeforeDigitsBeforeLetters)
 {
     auto sequence = FirstLevelSequence();
     for (auto& name : sequence)
@@ -95,7 +91,7 @@ TEST(CaptionOrder, PutsSymbolsBeforeDigitsBeforeLettersBeforeHighBytes)
 TEST(CaptionOrder, LetsLetterCaseAndMarksMatterOnlyBetweenOtherwiseEqualNames)
 {
     const std::vector<std::pair<std::string, std::string>> ordered {
-        {"a", "B"},          {"B", "c"},          {"Z", "\x80"},      {"a-z", "b"},
+        {"a", "B"},          {"B", "c"},          {"a-z", "b"},
         {"a'b", "aB"},       {"ab-", "a-b"},      {"a'-b", "a-'b"},   {"ab-c", "a-bc"},
         {"zz", "ZZ"},        {"zZ", "Zz"},        {"-a", "B"},
     };

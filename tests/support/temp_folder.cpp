@@ -1,19 +1,28 @@
 #include "support/temp_folder.h"
 
-#include <cstdlib>
+#include "platform/file_names.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace testing_support {
 
 TempFolder::TempFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brimvale-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary folder");
-    Root = pattern + "/";
+    // create_directory tells whether it made the folder, so a name in use is never shared.
+    std::mt19937_64 random(std::random_device {}());
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto folder = base / ("brimvale-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(folder)) {
+            Root = folder.make_preferred().string() + platform::PathSeparator;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempFolder::~TempFolder()

@@ -13,7 +13,7 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // The folder's path, ending with "/".
+    // The folder's path, ending with the path separator.
     const std::string& Path() const { return Root; }
     std::string operator/(std::string_view name) const { return Root + std::string(name); }
 

@@ -1,0 +1,135 @@
+#include "platform/registry.h"
+
+#include "platform/windows_support.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::runtime_error InvalidDataType(const std::string& name)
+{
+    return std::runtime_error("Invalid data type for '" + name + "'");
+}
+
+std::runtime_error FailedToGetData(const std::string& name)
+{
+    return std::runtime_error("Failed to get data for '" + name + "'");
+}
+
+// The game's installer is a 32-bit program, so on a 64-bit Windows its keys live in the 32-bit
+// view of HKEY_LOCAL_MACHINE. That root is only ever read.
+HKEY OpenMachineKey(const std::string& path)
+{
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &key) != ERROR_SUCCESS)
+        return nullptr;
+    return key;
+}
+
+HKEY OpenUserKey(const std::string& path, KeyAccess access)
+{
+    constexpr REGSAM Rights = KEY_READ | KEY_SET_VALUE;
+    HKEY key = nullptr;
+    const LSTATUS status = access == KeyAccess::CreateIfMissing
+        ? ::RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, Rights, nullptr, &key,
+                            nullptr)
+        : ::RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, Rights, &key);
+    return status == ERROR_SUCCESS ? key : nullptr;
+}
+
+} // namespace
+
+struct Registry::State {
+    // The registry object of Windows starts at HKEY_CURRENT_USER.
+    RootKey Root = RootKey::CurrentUser;
+    HKEY OpenedKey = nullptr;
+};
+
+Registry::Registry() : Current(std::make_unique<State>()) {}
+
+Registry::~Registry()
+{
+    CloseKey();
+}
+
+void Registry::SetRootKey(RootKey root)
+{
+    Current->Root = root;
+    CloseKey();
+}
+
+bool Registry::OpenKey(const std::string& path, KeyAccess access)
+{
+    const HKEY key = Current->Root == RootKey::LocalMachine ? OpenMachineKey(path) : OpenUserKey(path, access);
+    if (key == nullptr)
+        return false;
+    CloseKey();
+    Current->OpenedKey = key;
+    return true;
+}
+
+std::string Registry::ReadString(const std::string& name)
+{
+    if (Current->OpenedKey == nullptr)
+        return {};
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    if (::RegQueryValueExA(Current->OpenedKey, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+        return {};
+    // An expandable string is read as it is stored, its variables not expanded.
+    if (type != REG_SZ && type != REG_EXPAND_SZ)
+        throw InvalidDataType(name);
+    std::vector<char> data;
+    LSTATUS status = ERROR_MORE_DATA;
+    while (status == ERROR_MORE_DATA) {
+        data.resize(size + 1);
+        status = ::RegQueryValueExA(Current->OpenedKey, name.c_str(), nullptr, &type,
+                                    reinterpret_cast<BYTE*>(data.data()), &size);
+    }
+    if (status != ERROR_SUCCESS)
+        return {};
+    // The stored text need not end with a NUL, and ends at the first one it holds.
+    data.resize(size);
+    std::string text(data.begin(), data.end());
+    return text.substr(0, text.find('\0'));
+}
+
+bool Registry::ReadBool(const std::string& name)
+{
+    if (Current->OpenedKey == nullptr)
+        throw FailedToGetData(name);
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    if (::RegQueryValueExA(Current->OpenedKey, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+        throw FailedToGetData(name);
+    if (type != REG_DWORD)
+        throw InvalidDataType(name);
+    DWORD number = 0;
+    size = sizeof number;
+    if (::RegQueryValueExA(Current->OpenedKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&number), &size)
+        != ERROR_SUCCESS)
+        throw FailedToGetData(name);
+    return number != 0;
+}
+
+void Registry::WriteBool(const std::string& name, bool value)
+{
+    const DWORD number = value ? 1 : 0;
+    if (Current->OpenedKey == nullptr
+        || ::RegSetValueExA(Current->OpenedKey, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                            sizeof number)
+            != ERROR_SUCCESS)
+        throw std::runtime_error("Failed to set data for '" + name + "'");
+}
+
+void Registry::CloseKey()
+{
+    if (Current->OpenedKey != nullptr)
+        ::RegCloseKey(Current->OpenedKey);
+    Current->OpenedKey = nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/temp_folder.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace comments {
+
+// The error text that an action throws, empty when it throws none.
+template <typename Action>
+std::string ErrorOf(Action action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+// The names in the folder, to show that no temporary file is left behind.
+inline std::vector<std::string> FolderNames(const testing_support::TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+} // namespace comments

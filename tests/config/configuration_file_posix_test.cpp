@@ -1,0 +1,47 @@
+#include "config/configuration_file.h"
+
+#include "platform/file_size_limit.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace config {
+namespace {
+
+using namespace std::literals;
+using testing_support::TempFolder;
+
+const std::string Example = "\0a.pbo\0b.pbo\0\0c.pbx\0\0"s;
+
+std::string ErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(SaveConfiguration, AFailedWriteKeepsTheOldFile)
+{
+    const TempFolder folder;
+    folder.Write("setup.fac", Example);
+    const std::string path = folder / "setup.fac";
+    const std::vector<std::string> many(1000, "a-long-addon-name.pbo");
+    std::string error;
+    {
+        const testing_support::FileSizeLimit limit(64);
+        error = ErrorOf([&] { SaveConfiguration(path, many, {}); });
+    }
+    EXPECT_EQ(error, "Cannot write file " + path + ": File too large");
+    EXPECT_EQ(folder.Read("setup.fac"), Example);
+}
+
+} // namespace
+} // namespace config
