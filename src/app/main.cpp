@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 #include "ui/form4.h"
 #include "ui/info_form.h"
+#include "ui/pictures.h"
 #include "ui/qt_prompts.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brimvale"));
+    QApplication::setWindowIcon(ui::ProgramIcon());
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brimvale"));
 
     ui::QtPrompts prompts;
     ui::TForm1 form1(prompts);

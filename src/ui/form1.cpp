@@ -2,6 +2,9 @@
 
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
+#include "ui/anchors.h"
+#include "ui/design_font.h"
+#include "ui/pictures.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -16,11 +19,22 @@ namespace ui {
 
 namespace {
 
-QPushButton* CreateButton(QWidget* parent, const char* caption, QRect place)
+QPushButton* CreateButton(QWidget* parent, const char* caption, QRect place, const QIcon& picture = {})
 {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setGeometry(place);
+    button->setIcon(picture);
+    button->setIconSize({16, 16});
     return button;
+}
+
+// The selection stays as visible while the list has no focus as while it has.
+void KeepSelectionVisible(QWidget* list)
+{
+    QPalette palette = list->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
 }
 
 } // namespace
@@ -28,8 +42,11 @@ QPushButton* CreateButton(QWidget* parent, const char* caption, QRect place)
 TForm1::TForm1(Prompts& prompts) : Prompt(prompts)
 {
     setWindowTitle(QStringLiteral("Brimvale"));
+    setFont(DesignFont());
     CreateControls();
     CreateMenus();
+    AnchorControls();
+    SetTabOrder();
     WireEvents();
     move(190, 107);
     resize(648, 404 + menuBar()->sizeHint().height());
@@ -45,14 +62,18 @@ void TForm1::CreateControls()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
+    // The designed client area, from which the anchors measure.
+    client->resize(648, 404);
 
     ListView1 = new AddonListView(new AddonListModel(this), client);
     ListView1->setGeometry(0, 0, 265, 404);
     ListView2 = new AddonListView(new AddonListModel(this), client);
     ListView2->setGeometry(376, 0, 271, 277);
+    KeepSelectionVisible(ListView1);
+    KeepSelectionVisible(ListView2);
 
-    Hbtn = CreateButton(client, "Hide", {284, 16, 75, 25});
-    UHBtn = CreateButton(client, "UnHide", {284, 48, 75, 25});
+    Hbtn = CreateButton(client, "Hide", {284, 16, 75, 25}, HidePicture());
+    UHBtn = CreateButton(client, "UnHide", {284, 48, 75, 25}, UnhidePicture());
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Directory"), client);
     RadioGroup1->setGeometry(272, 80, 97, 89);
@@ -73,13 +94,14 @@ void TForm1::CreateControls()
     Label2->move(8, 32);
 
     RefreshBtn = CreateButton(client, "Refresh", {284, 335, 75, 25});
-    ExitBtn = CreateButton(client, "Exit", {284, 370, 75, 25});
+    ExitBtn = CreateButton(client, "Exit", {284, 370, 75, 25}, ExitPicture());
 
     GroupBox1 = new QGroupBox(QStringLiteral("Comments"), client);
     GroupBox1->setGeometry(376, 278, 272, 126);
     Memo2 = new QPlainTextEdit(GroupBox1);
     Memo2->setGeometry(7, 15, 257, 74);
-    SaveBtn = CreateButton(GroupBox1, "Save", {189, 93, 75, 25});
+    Memo2->setTabChangesFocus(true);
+    SaveBtn = CreateButton(GroupBox1, "Save", {189, 93, 75, 25}, SavePicture());
     SaveBtn->setEnabled(false);
 }
 
@@ -116,6 +138,31 @@ void TForm1::CreateMenus()
     Copy2 = PopupMenu2->addAction(QStringLiteral("Copy..."));
     Renamemove2 = PopupMenu2->addAction(QStringLiteral("Rename / move..."));
     MenuItem3 = PopupMenu2->addAction(QStringLiteral("Delete"));
+}
+
+void TForm1::AnchorControls()
+{
+    auto* anchors = new Anchors(this);
+    const AnchorSet fixed = Anchor::Left | Anchor::Top;
+    for (QWidget* control : std::initializer_list<QWidget*>{Hbtn, UHBtn, RadioGroup1, GroupBox2})
+        anchors->Add(control, fixed);
+    anchors->Add(ListView1, Anchor::Left | Anchor::Top | Anchor::Bottom);
+    anchors->Add(ListView2, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
+    anchors->Add(RefreshBtn, Anchor::Left | Anchor::Bottom);
+    anchors->Add(ExitBtn, Anchor::Left | Anchor::Bottom);
+    anchors->Add(GroupBox1, Anchor::Left | Anchor::Right | Anchor::Bottom);
+    anchors->Add(Memo2, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
+    anchors->Add(SaveBtn, Anchor::Right | Anchor::Bottom);
+}
+
+void TForm1::SetTabOrder()
+{
+    const QList<QWidget*> order{RefreshBtn, ListView1, ListView2, Hbtn, UHBtn, ExitBtn,
+                                RadioGroup1Items->button(0), RadioGroup1Items->button(1),
+                                RadioGroup1Items->button(2), Memo2, SaveBtn};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    RefreshBtn->setFocus();
 }
 
 void TForm1::WireEvents()

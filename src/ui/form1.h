@@ -147,6 +147,8 @@ public:
 private:
     void CreateControls();
     void CreateMenus();
+    void AnchorControls();
+    void SetTabOrder();
     void WireEvents();
     void SetAddonFolder(std::string folder);
     void WireHideAndUnhide();

@@ -1,5 +1,6 @@
 #include "ui/form4.h"
 
+#include "ui/design_font.h"
 #include "ui/text.h"
 
 #include <QLabel>
@@ -11,6 +12,7 @@ namespace ui {
 TForm4::TForm4(Prompts& prompts, QWidget* parent) : QDialog(parent), Prompt(prompts)
 {
     setWindowTitle(QStringLiteral("Form4"));
+    setFont(DesignFont());
     setFixedSize(324, 78);
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
