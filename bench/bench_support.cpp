@@ -54,11 +54,23 @@ double BestCommandSeconds(int runs, const std::string& command)
     });
 }
 
+// The row's fields are split by tabs, for bench/run to align them.
 void Report(const std::string& name, double seconds, const std::string& baselineName, double baselineSeconds)
 {
-    std::printf("%-24s %9.1f ms   %-28s %9.1f ms\n", name.c_str(), seconds * 1000, baselineName.c_str(),
-                baselineSeconds * 1000);
-    std::printf("figure: %s %.2f\n", name.c_str(), seconds / baselineSeconds);
+    const double ratio = seconds / baselineSeconds;
+    std::printf("row: %s\t%.1f ms\t%s\t%.1f ms\t%.2f\n", name.c_str(), seconds * 1000, baselineName.c_str(),
+                baselineSeconds * 1000, ratio);
+    std::printf("figure: %s %.2f\n", name.c_str(), ratio);
+    std::fflush(stdout);
+}
+
+void ReportMemory(const std::string& name, double megabytes, const std::string& baselineName,
+                  double baselineMegabytes)
+{
+    const double above = megabytes - baselineMegabytes;
+    std::printf("row: %s\t%.1f MB\t%s\t%.1f MB\t%+.1f MB\n", name.c_str(), megabytes, baselineName.c_str(),
+                baselineMegabytes, above);
+    std::printf("figure: %s %.1f\n", name.c_str(), above);
     std::fflush(stdout);
 }
 

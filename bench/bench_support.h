@@ -30,7 +30,11 @@ double BestSeconds(int runs, const std::function<void()>& work);
 // The best time of a shell command, its output discarded.
 double BestCommandSeconds(int runs, const std::string& command);
 
-// A detail line, then the figure line that bench/run collects.
+// A row of bench/run's table (the time beside its baseline's), and the figure line with their ratio.
 void Report(const std::string& name, double seconds, const std::string& baselineName, double baselineSeconds);
+
+// A row of the table for a peak memory beside its baseline's; the figure is the megabytes above it.
+void ReportMemory(const std::string& name, double megabytes, const std::string& baselineName,
+                  double baselineMegabytes);
 
 } // namespace bench

@@ -10,8 +10,6 @@ namespace bench {
 
 namespace {
 
-// Answers the folder picker with the benchmark's folder, says yes to every question and prints
-// what it is told, so that a failure shows in the benchmark's output.
 class FolderPrompts final : public ui::Prompts {
 public:
     explicit FolderPrompts(std::string folder) : Folder(std::move(folder)) {}
@@ -29,7 +27,12 @@ private:
 
 } // namespace
 
-FormHarness::FormHarness(const std::string& addonFolder) : Prompt(std::make_unique<FolderPrompts>(addonFolder))
+std::unique_ptr<ui::Prompts> MakeBenchPrompts(const std::string& folder)
+{
+    return std::make_unique<FolderPrompts>(folder);
+}
+
+FormHarness::FormHarness(const std::string& addonFolder) : Prompt(MakeBenchPrompts(addonFolder))
 {
     const std::string scratch = addonFolder + "../";
     ::setenv("WINEPREFIX", (scratch + "prefix").c_str(), 1);

@@ -20,9 +20,10 @@ require_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev)
-# The fuzz targets that run with the tests are built with clang and its sanitizer runtimes; the
-# core's tests are also built for Windows with MinGW, on GoogleTest's sources, and run under Wine.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang-14 libclang-rt-14-dev
+# The fuzz targets are built with clang and its sanitizer runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# The core's tests are also built for Windows with MinGW, on GoogleTest's sources, and run under Wine.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
                g++-mingw-w64-x86-64-posix googletest wine wine64)
 
 # Builds into build/; a second run reuses what is there and rebuilds only what changed.

@@ -16,27 +16,7 @@ using testing_support::Captions;
 
 class FileOperationsTest : public testing_support::FormTest {
 protected:
-    // Answers the next target path dialog with a path and OK, or with Cancel when path is empty.
-    void AnswerTargetDialog(ui::TForm1& form, const QString& path)
-    {
-        QTimer::singleShot(0, &form, [this, &form, path] {
-            DialogCaption = form.Form4->windowTitle();
-            DialogPrompt = form.Form4->Label1->text();
-            DialogText = form.Form4->Edit1->text();
-            if (path.isEmpty()) {
-                form.Form4->reject();
-                return;
-            }
-            form.Form4->Edit1->setText(path);
-            form.Form4->accept();
-        });
-    }
-
     std::string InAddons(const std::string& name) const { return Environment.AddonFolder() + name; }
-
-    QString DialogCaption;
-    QString DialogPrompt;
-    QString DialogText;
 };
 
 TEST_F(FileOperationsTest, CopyToAFullPathKeepsTheSource)

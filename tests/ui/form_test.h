@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
 #include <memory>
 
 namespace testing_support {
@@ -27,6 +31,27 @@ protected:
         form->Form4 = new ui::TForm4(Prompts, form.get());
         return form;
     }
+
+    // Answers the next target path dialog with a path and OK, or with Cancel when path is empty,
+    // and notes what the dialog showed.
+    void AnswerTargetDialog(ui::TForm1& form, const QString& path)
+    {
+        QTimer::singleShot(0, &form, [this, &form, path] {
+            DialogCaption = form.Form4->windowTitle();
+            DialogPrompt = form.Form4->Label1->text();
+            DialogText = form.Form4->Edit1->text();
+            if (path.isEmpty()) {
+                form.Form4->reject();
+                return;
+            }
+            form.Form4->Edit1->setText(path);
+            form.Form4->accept();
+        });
+    }
+
+    QString DialogCaption;
+    QString DialogPrompt;
+    QString DialogText;
 
     GuiEnvironment Environment;
     ScriptedPrompts Prompts;

@@ -1,0 +1,106 @@
+// Writes the starting corpus of one fuzz target: a few well-formed files made by our own writers,
+// so that the fuzzer starts from inputs that reach deep into each reader.
+#include "archive/pbo_writer.h"
+#include "comments/comment_files.h"
+#include "config/configuration_file.h"
+#include "platform/reg_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+using Seeds = std::map<std::string, std::string>; // file name, content
+
+const std::string ConfigText = "class CfgPatches\r\n{\r\n\tclass Tanks\r\n\t{\r\n\t\tunits[] = {\"T72\"};\r\n"
+                               "\t\trequiredVersion = 1.85;\r\n\t};\r\n};\r\n";
+
+Seeds ArchiveSeeds()
+{
+    using archive_testing::PboWriter;
+    return {
+        {"plain.pbo", PboWriter().Member("data\\tex.paa", "texture").Member("config.cpp", ConfigText).Bytes()},
+        {"header.pbo", PboWriter()
+                           .ProductHeader({"prefix", "tanks", "version", "1.2"})
+                           .Member("config.cpp", ConfigText)
+                           .Bytes()},
+        {"packed.pbo", PboWriter()
+                           .Member("a.txt", "\x01\xFFpacked\x80", archive_testing::PackedMethod)
+                           .Member("config.cpp", "class CfgPatches { requiredVersion = 2; };")
+                           .Bytes()},
+        {"config.cpp", ConfigText},
+    };
+}
+
+Seeds CommentSeeds()
+{
+    const comments::CommentList own = {"Tanks\0heavy armour"s, "Jeeps\0fast\r\nand light"s, "Empty\0"s};
+    const comments::CommentList dkm = {"Tanksheavy armour\r\n", "Jeepsfast"};
+    return {
+        {"comments.dat", comments::FormatComments(own, comments::CommentStyle::Brimvale)},
+        {"comments.txt", comments::FormatComments(dkm, comments::CommentStyle::DkmMod)},
+    };
+}
+
+Seeds ConfigurationSeeds()
+{
+    return {
+        {"setup.fac", config::FormatConfiguration({"a.pbo", "Tanks.pbo"}, {"c.pbx"})},
+        {"empty.fac", config::FormatConfiguration({}, {})},
+    };
+}
+
+Seeds RegistrySeeds()
+{
+    platform::RegFile settings;
+    platform::RegKey& key = settings.AddKey("HKEY_CURRENT_USER\\Software\\Dunmarrow\\Brimvale");
+    key.SetValue({.Name = "DKMStyle", .Type = platform::RegType::Number, .Number = 1});
+    key.SetValue({.Name = "Path", .Type = platform::RegType::String, .Text = "C:\\Games\\\"OFP\""});
+    key.SetValue({.Name = "Blob", .Type = platform::RegType::Other, .Data = "hex(2):25,00,\\\n  41,00"});
+    settings.AddKey("HKEY_CURRENT_USER\\Software\\Empty");
+    // Wine writes its own files; this is the shape of its system.reg.
+    const std::string system = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n"
+                               "[Software\\\\Codemasters\\\\Operation Flashpoint] 1700000000\n"
+                               "#time=1d9e0f0a0b0c0d0\n"
+                               "\"main\"=\"C:\\\\Games\\\\OFP\\x00e9\"\n"
+                               "@=dword:0000002a\n"
+                               "\"multi\"=str(7):\"a\\0b\\0\"\n"
+                               "\"bin\"=hex:01,02,\\\n  03\n";
+    return {{"Brimvale.reg", platform::FormatRegFile(settings)}, {"system.reg", system}};
+}
+
+const std::map<std::string, Seeds (*)()> SeedsByTarget = {
+    {"pbo_reader", ArchiveSeeds},
+    {"comment_files", CommentSeeds},
+    {"fac_reader", ConfigurationSeeds},
+    {"reg_file", RegistrySeeds},
+};
+
+} // namespace
+
+// seed_maker TARGET FOLDER: TARGET is the fuzz target's name without "_fuzz".
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s TARGET FOLDER\n", argv[0]);
+        return 2;
+    }
+    const auto maker = SeedsByTarget.find(argv[1]);
+    if (maker == SeedsByTarget.end()) {
+        std::fprintf(stderr, "no seeds for the fuzz target %s\n", argv[1]);
+        return 1;
+    }
+    for (const auto& [name, content] : maker->second()) {
+        const std::string path = std::string(argv[2]) + "/" + name;
+        std::ofstream file(path, std::ios::binary);
+        if (!(file << content)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
