@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/error_of.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -9,17 +10,7 @@
 
 namespace comments {
 
-// The error text that an action throws, empty when it throws none.
-template <typename Action>
-std::string ErrorOf(Action action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return {};
-}
+using testing_support::ErrorOf;
 
 // The names in the folder, to show that no temporary file is left behind.
 inline std::vector<std::string> FolderNames(const testing_support::TempFolder& folder)

@@ -1,13 +1,12 @@
 #include "comments/comment_files.h"
 
 #include "comments/comment_file_checks.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -36,35 +35,6 @@ TEST(CommentWriter, CreateFailsWhereTheFileMayNotBeWrittenAndKeepsIt)
     }
 }
 
-// Limits the size of files that this process writes, as a full disk would, and turns the
-// signal that the limit raises into a plain write error.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        if (::getrlimit(RLIMIT_FSIZE, &Old) != 0)
-            return;
-        rlimit limited = Old;
-        limited.rlim_cur = bytes;
-        Active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (Active)
-            ::setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool Active = false;
-
-private:
-    rlimit Old{};
-    void (*OldHandler)(int) = SIG_DFL;
-};
-
 TEST(CommentWriter, WriteFailingMidwayKeepsTheOldFile)
 {
     const TempFolder folder;
@@ -76,7 +46,7 @@ TEST(CommentWriter, WriteFailingMidwayKeepsTheOldFile)
 
     std::string error;
     {
-        const FileSizeLimit limit(16);
+        const testing_support::FileSizeLimit limit(16);
         ASSERT_TRUE(limit.Active);
         error = ErrorOf([&] { writer.Write(list); });
     }

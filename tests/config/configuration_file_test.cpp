@@ -1,5 +1,6 @@
 #include "config/configuration_file.h"
 
+#include "support/error_of.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,10 @@ namespace config {
 namespace {
 
 using namespace std::literals;
+using testing_support::ErrorOf;
 using testing_support::TempFolder;
 
 const std::string Example = "\0a.pbo\0b.pbo\0\0c.pbx\0\0"s;
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 TEST(FormatConfiguration, WritesTheSectionsByteForByte)
 {

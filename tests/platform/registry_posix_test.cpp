@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/scoped_environment.h"
+#include "support/error_of.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <string>
 
 namespace {
+
+using testing_support::ErrorOf;
 
 using platform::KeyAccess;
 using platform::Registry;
@@ -46,16 +49,6 @@ constexpr const char* SystemReg = R"(WINE REGISTRY Version 2
 [SOFTWARE\\Mixed\\CASE] 1600000000
 "MaIn"="mixed"
 )";
-
-std::string ErrorOf(const auto& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 class RegistryPosixTest : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 
 #include "platform/registry_seed.h"
 
+#include "support/error_of.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,21 +11,13 @@
 
 namespace {
 
+using testing_support::ErrorOf;
+
 using platform::KeyAccess;
 using platform::Registry;
 using platform::RootKey;
 using testing_support::MachineTestKey;
 using testing_support::UserTestKey;
-
-std::string ErrorOf(const auto& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 // The same promises on every system: what each type of value reads as, and the texts of the
 // errors that reach the user.

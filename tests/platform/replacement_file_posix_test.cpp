@@ -1,6 +1,6 @@
 #include "platform/replacement_file.h"
 
-#include "platform/file_size_limit.h"
+#include "support/file_size_limit.h"
 #include "platform/names_in.h"
 #include "support/temp_folder.h"
 

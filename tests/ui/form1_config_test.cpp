@@ -1,6 +1,6 @@
 #include "form_test.h"
 
-#include "platform/file_size_limit.h"
+#include "support/file_size_limit.h"
 #include "ui/addon_list_model.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // files that were there stay whole and the user is told which one and why.
 #include "form_test.h"
 
-#include "platform/file_size_limit.h"
+#include "support/file_size_limit.h"
 #include "platform/real_faults.h"
 #include "ui/addon_list_model.h"
 

@@ -15,7 +15,7 @@ public:
         PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit lowered = Previous;
         lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
+        Active = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
     }
     ~FileSizeLimit()
     {
@@ -24,6 +24,9 @@ public:
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    // Whether the limit is in force.
+    bool Active = false;
 
 private:
     rlimit Previous {};
