@@ -25,9 +25,12 @@ FileResult ErrnoFailure(int error)
     return FileResult::Failure(std::strerror(error));
 }
 
-FileResult NameTaken()
+// A rename that meets an existing name says so in words of its own, not as the system's "File exists".
+FileResult RenameFailure(int error)
 {
-    return FileResult::Failure("a file of that name already exists");
+    if (error == EEXIST)
+        return FileResult::Failure("a file of that name already exists");
+    return ErrnoFailure(error);
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -126,6 +129,18 @@ int CopyToNewFile(int source, const struct stat& status, const std::string& to)
     return error;
 }
 
+// A file that already stands under its new name loses its old one; when that fails, the new name
+// goes instead, so that the file is never left under both.
+FileResult RemoveMovedSource(const std::string& from, const std::string& to)
+{
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return ErrnoFailure(error);
+    }
+    return FileResult::Success();
+}
+
 FileResult MoveAcrossFileSystems(const std::string& from, const std::string& to)
 {
     const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
@@ -138,13 +153,8 @@ FileResult MoveAcrossFileSystems(const std::string& from, const std::string& to)
     if (!S_ISREG(status.st_mode))
         return ErrnoFailure(EXDEV);
     if (const int error = CopyToNewFile(source.Get(), status, to); error != 0)
-        return error == EEXIST ? NameTaken() : ErrnoFailure(error);
-    if (::unlink(from.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(to.c_str());
-        return ErrnoFailure(error);
-    }
-    return FileResult::Success();
+        return RenameFailure(error);
+    return RemoveMovedSource(from, to);
 }
 
 // For file systems that refuse the no-replace flag: a hard link is never made over an existing name.
@@ -154,14 +164,9 @@ FileResult LinkThenUnlink(const std::string& from, const std::string& to)
         const int error = errno;
         if (error == EXDEV)
             return MoveAcrossFileSystems(from, to);
-        return error == EEXIST ? NameTaken() : ErrnoFailure(error);
+        return RenameFailure(error);
     }
-    if (::unlink(from.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(to.c_str());
-        return ErrnoFailure(error);
-    }
-    return FileResult::Success();
+    return RemoveMovedSource(from, to);
 }
 
 FileResult SameFileCheck(int source, const std::string& to)
@@ -199,15 +204,13 @@ FileResult RenameNoReplace(const std::string& from, const std::string& to)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return FileResult::Success();
     switch (errno) {
-    case EEXIST:
-        return NameTaken();
     case EXDEV:
         return MoveAcrossFileSystems(from, to);
     case EINVAL:
     case ENOSYS:
         return LinkThenUnlink(from, to);
     default:
-        return ErrnoFailure(errno);
+        return RenameFailure(errno);
     }
 }
 
