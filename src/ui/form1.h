@@ -3,6 +3,7 @@
 #include "comments/comment_files.h"
 #include "folder/file_failures.h"
 #include "folder/file_search.h"
+#include "platform/text_codec.h"
 #include "ui/error_guard.h"
 #include "ui/prompts.h"
 
@@ -140,6 +141,9 @@ public:
     std::string AddonFolder;
     comments::CommentList CommentList;
     std::string CurrentAddon;
+
+    // The code page of the comment files, the configuration files and the addons' configs.
+    platform::CodePageCodec Codec{platform::GameCodePage()};
 
     comments::CommentStyle CommentStyle() const;
     int DirectoryIndex() const;
