@@ -90,11 +90,12 @@ int main()
 
     // What loading does below the window: read, parse, plan against the lists as they stand
     // (copied, as the window copies its captions), rename, collect failures.
+    const platform::CodePageCodec codec(1252);
     const auto load = [&] {
         const auto bytes = platform::ReadFileBytes(facPath);
         const auto names = config::ParseConfiguration(*bytes);
         const auto steps = config::PlanLoad(*names, std::vector<std::string>(setup.Active),
-                                            std::vector<std::string>(setup.Hidden));
+                                            std::vector<std::string>(setup.Hidden), codec);
         const auto failures = config::ApplyLoad(folder, steps, [](const std::string& name) {
             throw std::runtime_error("not found: " + name);
         });

@@ -15,6 +15,7 @@ public:
     explicit FolderPrompts(std::string folder) : Folder(std::move(folder)) {}
     bool AskYesNo(const std::string&) override { return true; }
     void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void ShowReport(const std::string& text, const std::string&) override { ShowMessage(text); }
     void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
     std::optional<std::string> PickFolder(const std::string&) override { return Folder; }
     std::vector<std::string> PickFilesToOpen(const std::string&, bool, const std::string&) override { return {}; }

@@ -40,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // then the one found; a DKM-Mod entry may be taken by a longer addon's name, which the format
     // cannot tell apart.
     const std::string baseName(bytes.substr(0, bytes.empty() ? 0 : data[0] % 8));
+    static const platform::CodePageCodec codec(1252);
     for (const auto style : {comments::CommentStyle::DkmMod, comments::CommentStyle::Brimvale}) {
-        comments::EntryMatcher matcher(style, baseName);
+        comments::EntryMatcher matcher(style, baseName, codec);
         const auto& list = style == comments::CommentStyle::DkmMod ? dkm : own;
         for (const auto& entry : list)
             matcher.NoteAddon(entry);

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reread || reread->Active != names->Active || reread->Hidden != names->Hidden)
         __builtin_trap();
 
-    (void)config::PlanLoad(*names, hidden, active);
-    (void)config::PlanLoad(*names, active, hidden);
+    static const platform::CodePageCodec codec(1252);
+    (void)config::PlanLoad(*names, hidden, active, codec);
+    (void)config::PlanLoad(*names, active, hidden, codec);
     return 0;
 }

@@ -159,15 +159,39 @@ std::string FormatComments(const CommentList& list, CommentStyle style)
     return bytes;
 }
 
-CommentList LoadComments(const std::string& folder, CommentStyle style)
+bool HoldsWholeFile(std::string_view bytes, CommentStyle style, const CommentList& list)
+{
+    if (style == CommentStyle::DkmMod) {
+        const auto end = bytes.find('\0');
+        return end == std::string_view::npos || bytes.find_first_not_of('\0', end) == std::string_view::npos;
+    }
+    return bytes.empty() || FormatComments(list, style) == bytes;
+}
+
+LoadedComments LoadComments(const std::string& folder, CommentStyle style)
 {
     const std::string path = CommentFilePath(folder, style);
     const std::optional<std::string> bytes = platform::ReadFileBytes(path);
-    if (style == CommentStyle::Brimvale)
-        return bytes ? ParseBrimvaleComments(*bytes) : CommentList();
-    if (!bytes)
-        throw std::runtime_error("Cannot open file " + path);
-    return ParseDkmComments(*bytes);
+    if (!bytes) {
+        if (style == CommentStyle::DkmMod)
+            throw std::runtime_error("Cannot open file " + path);
+        return {};
+    }
+    LoadedComments loaded;
+    loaded.Entries = style == CommentStyle::DkmMod ? ParseDkmComments(*bytes) : ParseBrimvaleComments(*bytes);
+    loaded.ReadToEnd = HoldsWholeFile(*bytes, style, loaded.Entries);
+    return loaded;
+}
+
+std::string KeepDamagedCopy(const std::string& folder, CommentStyle style)
+{
+    const std::string path = CommentFilePath(folder, style);
+    std::string copy = path + ".damaged";
+    for (int number = 2; platform::IsFile(copy); ++number)
+        copy = path + "." + std::to_string(number) + ".damaged";
+    if (const auto copied = platform::CopyOver(path, copy); !copied)
+        throw std::runtime_error("Cannot keep a copy of the damaged file " + path + ": " + copied.Reason);
+    return copy;
 }
 
 CommentWriter::CommentWriter(const std::string& folder, CommentStyle style)

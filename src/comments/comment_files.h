@@ -20,10 +20,24 @@ CommentList ParseBrimvaleComments(std::string_view bytes);
 // The whole content of the comment file of the style for the list.
 std::string FormatComments(const CommentList& list, CommentStyle style);
 
+// Whether the list read from a file holds all of it: false when its bytes stop making records
+// or go on after the end mark, so that writing the list would lose the rest.
+bool HoldsWholeFile(std::string_view bytes, CommentStyle style, const CommentList& list);
+
+struct LoadedComments {
+    CommentList Entries;
+    bool ReadToEnd = true;
+};
+
 // The entries of the folder's comment file of the style. A DKM-Mod file that cannot be opened
 // throws std::runtime_error "Cannot open file <path>"; a Brimvale file that cannot be opened
 // gives an empty list. A caller empties its own list first, so that it stays empty on a throw.
-CommentList LoadComments(const std::string& folder, CommentStyle style);
+LoadedComments LoadComments(const std::string& folder, CommentStyle style);
+
+// Keeps a copy of a comment file that was not read to its end beside it, as "<name>.damaged",
+// numbered ("<name>.2.damaged") so that an earlier copy is never replaced, and gives its path.
+// Throws std::runtime_error when no copy could be made, so that the file is not overwritten.
+std::string KeepDamagedCopy(const std::string& folder, CommentStyle style);
 
 // Writes a comment file in two steps, so that a save learns whether the file may be written
 // before it changes its list. The new content goes to a temporary file that replaces the old

@@ -2,12 +2,15 @@
 
 #include "comments/comment_files.h"
 #include "comments/comment_style.h"
+#include "platform/text_codec.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace comments {
 
@@ -18,9 +21,13 @@ namespace comments {
 // longer base names that begin with its own, so that their entries are never taken for its own:
 // otherwise showing "Tanks" would show a piece of another addon's comment, and saving "Tanks"
 // would remove that addon's entry.
+//
+// Names in the file are code-page text, file names are what the file system gives: an entry
+// matches the name's code-page form, and also its bytes as they are, which is all a name that
+// does not convert has. A saved entry gets the code-page form.
 class EntryMatcher final {
 public:
-    EntryMatcher(CommentStyle style, std::string baseName);
+    EntryMatcher(CommentStyle style, std::string_view baseName, const platform::CodePageCodec& codec);
 
     // Called with the file name of every addon in either list, extension included.
     void NoteAddon(std::string_view fileName);
@@ -30,9 +37,12 @@ public:
     std::string_view CommentOf(std::string_view entry) const;
     // The entry that stores this comment for the addon.
     std::string MakeEntry(std::string_view comment) const;
+    // The base name of the longer addon whose comment the entry would be read as, if any.
+    std::optional<std::string> LongerOwnerOf(std::string_view entry) const;
 
 private:
-    bool BelongsToLongerName(std::string_view entry) const;
+    // The length of the form of the name that the entry starts with, if any.
+    std::optional<std::size_t> FormAtStart(std::string_view entry) const;
 
     // Lets an entry's beginning be looked up without copying it.
     struct NameHash {
@@ -40,9 +50,13 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
+    const platform::CodePageCodec& Codec;
     CommentStyle Style;
     std::string BaseName;
-    std::unordered_set<std::string, NameHash, std::equal_to<>> LongerNames;
+    // The code-page form of the name first, then its bytes when they differ.
+    std::vector<std::string> Forms;
+    // Each form of a longer name, with that name as the file system gives it.
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> LongerNames;
     // The distinct lengths of LongerNames, so that an entry is probed only at those lengths.
     std::unordered_set<std::size_t> LongerLengths;
 };

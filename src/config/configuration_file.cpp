@@ -81,4 +81,13 @@ std::string ConfigurationPath(std::string_view chosen)
     return platform::ChangeFileExtension(chosen, ".fac");
 }
 
+std::vector<std::string> NamesInCodePage(const std::vector<std::string>& fileNames, const platform::CodePageCodec& codec)
+{
+    std::vector<std::string> names;
+    names.reserve(fileNames.size());
+    for (const auto& name : fileNames)
+        names.push_back(platform::FileNameToCodePage(codec, name).value_or(name));
+    return names;
+}
+
 } // namespace config

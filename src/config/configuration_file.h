@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text_codec.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,10 @@ std::optional<ConfigurationNames> ParseConfiguration(std::string&& bytes) = dele
 // stays as it was.
 void SaveConfiguration(const std::string& path, const std::vector<std::string>& active,
                        const std::vector<std::string>& hidden);
+
+// The names of files as a configuration file holds them: in the code page, or as they are when
+// they do not convert, so that no addon is left out.
+std::vector<std::string> NamesInCodePage(const std::vector<std::string>& fileNames, const platform::CodePageCodec& codec);
 
 // The path that saving writes: the chosen one with its extension changed to ".fac".
 std::string ConfigurationPath(std::string_view chosen);

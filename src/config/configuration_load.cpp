@@ -17,19 +17,36 @@ NameSet SetOf(const std::vector<std::string>& captions)
     return NameSet(captions.begin(), captions.end());
 }
 
+struct Lists {
+    const NameSet& Own;
+    const NameSet& Other;
+    const platform::CodePageCodec& Codec;
+};
+
+// The file name a name of the file stands for: its conversion when that is in a list, else its bytes.
+std::string FileNameFor(std::string_view name, const Lists& lists, std::string_view lookedFor)
+{
+    auto converted = platform::CodePageToFileName(lists.Codec, name);
+    if (!converted || *converted == name)
+        return std::string(name);
+    if (lists.Own.contains(*converted) || lists.Other.contains(platform::ChangeFileExtension(*converted, lookedFor)))
+        return std::move(*converted);
+    return std::string(name);
+}
+
 // One section against its own list and the other one; lookedFor is the extension an addon has in
 // the other list, newExtension the one it gets.
-void PlanSection(const std::vector<std::string_view>& names, const NameSet& own, const NameSet& other,
-                 std::string_view lookedFor, std::string_view newExtension, NameSet& renamed,
-                 std::vector<LoadStep>& steps)
+void PlanSection(const std::vector<std::string_view>& names, const Lists& lists, std::string_view lookedFor,
+                 std::string_view newExtension, NameSet& renamed, std::vector<LoadStep>& steps)
 {
-    for (const std::string_view name : names) {
-        if (own.contains(name))
+    for (const std::string_view fileEntry : names) {
+        const std::string name = FileNameFor(fileEntry, lists, lookedFor);
+        if (lists.Own.contains(name))
             continue;
         const std::string otherName = platform::ChangeFileExtension(name, lookedFor);
-        const auto found = other.find(otherName);
-        if (found == other.end()) {
-            steps.push_back({LoadStep::Kind::Missing, std::string(name), {}});
+        const auto found = lists.Other.find(otherName);
+        if (found == lists.Other.end()) {
+            steps.push_back({LoadStep::Kind::Missing, platform::CodePageTextForMessages(lists.Codec, fileEntry), {}});
             continue;
         }
         if (!renamed.insert(*found).second)
@@ -41,14 +58,14 @@ void PlanSection(const std::vector<std::string_view>& names, const NameSet& own,
 } // namespace
 
 std::vector<LoadStep> PlanLoad(const ConfigurationNames& names, const std::vector<std::string>& activeList,
-                               const std::vector<std::string>& hiddenList)
+                               const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec)
 {
     const NameSet active = SetOf(activeList);
     const NameSet hidden = SetOf(hiddenList);
     NameSet renamed;
     std::vector<LoadStep> steps;
-    PlanSection(names.Active, active, hidden, ".pbx", ".pbo", renamed, steps);
-    PlanSection(names.Hidden, hidden, active, ".pbo", ".pbx", renamed, steps);
+    PlanSection(names.Active, {active, hidden, codec}, ".pbx", ".pbo", renamed, steps);
+    PlanSection(names.Hidden, {hidden, active, codec}, ".pbo", ".pbx", renamed, steps);
     return steps;
 }
 

@@ -2,12 +2,34 @@
 
 namespace folder {
 
-std::string DescribeFailures(std::string_view heading, const std::vector<FileFailure>& failures)
+namespace {
+
+std::string Listed(std::string_view heading, const std::vector<std::string>& lines, std::size_t count)
 {
     std::string text(heading);
-    for (const auto& failure : failures)
-        text += "\n" + failure.Name + ": " + failure.Reason;
+    for (std::size_t i = 0; i < count; ++i)
+        text += "\n" + lines[i];
     return text;
+}
+
+} // namespace
+
+ListReport DescribeList(std::string_view heading, const std::vector<std::string>& lines)
+{
+    if (lines.size() <= ListedInText)
+        return {Listed(heading, lines, lines.size()), {}};
+    const std::size_t rest = lines.size() - ListedInText;
+    return {Listed(heading, lines, ListedInText) + "\n... and " + std::to_string(rest) + " more",
+            Listed(heading, lines, lines.size())};
+}
+
+ListReport DescribeFailures(std::string_view heading, const std::vector<FileFailure>& failures)
+{
+    std::vector<std::string> lines;
+    lines.reserve(failures.size());
+    for (const auto& failure : failures)
+        lines.push_back(failure.Name + ": " + failure.Reason);
+    return DescribeList(heading, lines);
 }
 
 } // namespace folder

@@ -49,5 +49,7 @@ unsigned GameCodePage();
 // give a name's code-page form and back, or nothing when it does not convert.
 std::optional<std::string> FileNameToCodePage(const CodePageCodec& codec, std::string_view name);
 std::optional<std::string> CodePageToFileName(const CodePageCodec& codec, std::string_view bytes);
+// Code-page text in the encoding of file names, in which messages to the user are written.
+std::string CodePageTextForMessages(const CodePageCodec& codec, std::string_view bytes);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cerrno>
@@ -74,6 +75,13 @@ std::size_t Utf8Length(unsigned char lead)
     return lead >= 0xC2 ? 2 : 1;
 }
 
+// Every code page that Windows uses for ANSI text keeps ASCII as it is, so most names and
+// comments need no conversion at all.
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 struct CodePageCodec::Converters {
@@ -106,6 +114,8 @@ CodePageCodec& CodePageCodec::operator=(CodePageCodec&&) noexcept = default;
 
 std::string CodePageCodec::ToUtf8(std::string_view bytes) const
 {
+    if (IsAscii(bytes))
+        return std::string(bytes);
     std::string text;
     text.reserve(bytes.size());
     while (Convert->Decode.Run(bytes, text) != Converter::Stop::Done) {
@@ -117,6 +127,8 @@ std::string CodePageCodec::ToUtf8(std::string_view bytes) const
 
 std::optional<std::string> CodePageCodec::NameToUtf8(std::string_view bytes) const
 {
+    if (IsAscii(bytes))
+        return std::string(bytes);
     std::string text;
     if (Convert->Decode.Run(bytes, text) != Converter::Stop::Done)
         return std::nullopt;
@@ -163,6 +175,8 @@ bool SystemConverts(const std::string& codePage)
 
 std::optional<std::string> CodePageCodec::FromUtf8(std::string_view text) const
 {
+    if (IsAscii(text))
+        return std::string(text);
     std::string bytes;
     if (!EncodeText(Convert->Encode, Convert->Undefined, text, bytes, [](std::string&) { return false; }))
         return std::nullopt;
@@ -209,6 +223,11 @@ std::optional<std::string> FileNameToCodePage(const CodePageCodec& codec, std::s
 std::optional<std::string> CodePageToFileName(const CodePageCodec& codec, std::string_view bytes)
 {
     return codec.NameToUtf8(bytes);
+}
+
+std::string CodePageTextForMessages(const CodePageCodec& codec, std::string_view bytes)
+{
+    return codec.ToUtf8(bytes);
 }
 
 } // namespace platform

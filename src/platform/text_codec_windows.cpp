@@ -105,4 +105,9 @@ std::optional<std::string> CodePageToFileName(const CodePageCodec&, std::string_
     return std::string(bytes);
 }
 
+std::string CodePageTextForMessages(const CodePageCodec&, std::string_view bytes)
+{
+    return std::string(bytes);
+}
+
 } // namespace platform

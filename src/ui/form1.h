@@ -140,6 +140,8 @@ public:
     // The state the handlers share.
     std::string AddonFolder;
     comments::CommentList CommentList;
+    // The comment file was not read to its end, so a copy is kept before it is first written.
+    bool CommentFileDamaged = false;
     std::string CurrentAddon;
 
     // The code page of the comment files, the configuration files and the addons' configs.
@@ -169,7 +171,13 @@ private:
     std::optional<std::string> AskTargetPath(const char* caption, const std::string& prompt);
     // Shows the failures of an operation, if any, in one message.
     void ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures);
+    // Names of a configuration file that are in neither list.
+    void ReportMissing(const std::vector<std::string>& names);
     void MoveSelection(AddonListView& source, AddonListView& destination, const char* newExtension);
+    // The "Info" counts from the lists as they stand.
+    void ShowCounts();
+    // The editor's text in the code page, once the user agreed to lose what it cannot hold.
+    std::optional<std::string> CommentToSave();
 
     // Connects a signal to a handler that runs inside the error guard.
     template <typename Sender, typename Signal>

@@ -19,9 +19,10 @@ namespace ui {
 namespace {
 
 // The editor separates lines with "\n"; the comment files keep CR LF.
-QString CommentToText(const std::string& comment)
+QString CommentToText(const std::string& comment, const platform::CodePageCodec& codec)
 {
-    QString text = ToDisplay(comment);
+    const std::string utf8 = codec.ToUtf8(comment);
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -36,17 +37,18 @@ QString EditorText(const QPlainTextEdit& editor)
     return text;
 }
 
-std::string TextToComment(QString text)
+std::string CommentUtf8(QString text)
 {
     text.replace(u'\n', QStringLiteral("\r\n"));
-    const QByteArray bytes = text.toLocal8Bit();
+    const QByteArray bytes = text.toUtf8();
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 comments::EntryMatcher MatcherFor(comments::CommentStyle style, const std::string& baseName,
-                                  const AddonListModel& active, const AddonListModel& hidden)
+                                  const platform::CodePageCodec& codec, const AddonListModel& active,
+                                  const AddonListModel& hidden)
 {
-    comments::EntryMatcher matcher(style, baseName);
+    comments::EntryMatcher matcher(style, baseName, codec);
     for (const AddonListModel* list : {&active, &hidden}) {
         for (int row = 0; row < list->rowCount(); ++row)
             matcher.NoteAddon(list->NameAt(row));
@@ -93,7 +95,10 @@ void TForm1::WireComments()
 void TForm1::LoadComments()
 {
     CommentList.clear();
-    CommentList = comments::LoadComments(AddonFolder, CommentStyle());
+    CommentFileDamaged = false;
+    auto loaded = comments::LoadComments(AddonFolder, CommentStyle());
+    CommentList = std::move(loaded.Entries);
+    CommentFileDamaged = !loaded.ReadToEnd;
 }
 
 void TForm1::ListView1SelectItem(const AddonListView& sender, int item, bool selected)
@@ -101,8 +106,8 @@ void TForm1::ListView1SelectItem(const AddonListView& sender, int item, bool sel
     if (!selected)
         return;
     CurrentAddon = platform::ChangeFileExtension(sender.Addons().NameAt(item), "");
-    const auto matcher = MatcherFor(CommentStyle(), CurrentAddon, ListView1->Addons(), ListView2->Addons());
-    const QString text = CommentToText(comments::FindComment(CommentList, matcher).value_or(std::string()));
+    const auto matcher = MatcherFor(CommentStyle(), CurrentAddon, Codec, ListView1->Addons(), ListView2->Addons());
+    const QString text = CommentToText(comments::FindComment(CommentList, matcher).value_or(std::string()), Codec);
     // Setting the text the editor already holds would count as an edit.
     if (text != EditorText(*Memo2))
         Memo2->setPlainText(text);
@@ -120,14 +125,38 @@ void TForm1::SaveBtnClick()
     // would be taken for other addons' comments.
     if (CurrentAddon.empty())
         return;
+    const auto comment = CommentToSave();
+    if (!comment)
+        return;
+    const auto matcher = MatcherFor(CommentStyle(), CurrentAddon, Codec, ListView1->Addons(), ListView2->Addons());
+    if (const auto owner = matcher.LongerOwnerOf(matcher.MakeEntry(*comment))) {
+        if (!Prompt.AskYesNo("This comment would be read as the comment of " + *owner + ". Save it anyway?"))
+            return;
+    }
     comments::CommentWriter writer(AddonFolder, CommentStyle());
     writer.Create();
+    std::string keptAs;
+    if (CommentFileDamaged)
+        keptAs = comments::KeepDamagedCopy(AddonFolder, CommentStyle());
     // The list takes the new entry only once the file holds it, so the two never differ.
     comments::CommentList changed = CommentList;
-    comments::ReplaceComment(changed, MatcherFor(CommentStyle(), CurrentAddon, ListView1->Addons(), ListView2->Addons()),
-                             TextToComment(EditorText(*Memo2)));
+    comments::ReplaceComment(changed, matcher, *comment);
     writer.Write(changed);
     CommentList = std::move(changed);
+    CommentFileDamaged = false;
+    if (!keptAs.empty())
+        Prompt.ShowMessage("The comment file could not be read to its end, so its old content is kept in " + keptAs + ".");
+}
+
+std::optional<std::string> TForm1::CommentToSave()
+{
+    const std::string text = CommentUtf8(EditorText(*Memo2));
+    if (auto bytes = Codec.FromUtf8(text))
+        return bytes;
+    if (!Prompt.AskYesNo("The comment holds characters that code page " + std::to_string(Codec.CodePage())
+                         + " cannot store. Save it with them replaced by \"?\"?"))
+        return std::nullopt;
+    return Codec.FromUtf8Replacing(text);
 }
 
 void TForm1::DKMstyleClick()

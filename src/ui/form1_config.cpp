@@ -26,6 +26,19 @@ std::vector<std::string> CaptionsOf(const AddonListView& list)
 
 } // namespace
 
+// A file from another machine may name hundreds of addons that are not here: one message for all.
+void TForm1::ReportMissing(const std::vector<std::string>& names)
+{
+    if (names.size() == 1) {
+        Prompt.ShowMessage("File " + names.front() + " not found in this folder!");
+        return;
+    }
+    if (names.empty())
+        return;
+    const auto report = folder::DescribeList("These files were not found in this folder:", names);
+    Prompt.ShowReport(report.Text, report.Details);
+}
+
 void TForm1::WireConfiguration()
 {
     Wire(Save1, &QAction::triggered, &TForm1::Save1Click);
@@ -38,7 +51,8 @@ void TForm1::Save1Click()
     if (!chosen)
         return;
     SaveDialog1FileName = *chosen;
-    config::SaveConfiguration(config::ConfigurationPath(*chosen), CaptionsOf(*ListView1), CaptionsOf(*ListView2));
+    config::SaveConfiguration(config::ConfigurationPath(*chosen), config::NamesInCodePage(CaptionsOf(*ListView1), Codec),
+                              config::NamesInCodePage(CaptionsOf(*ListView2), Codec));
 }
 
 void TForm1::Load1Click()
@@ -51,10 +65,11 @@ void TForm1::Load1Click()
     if (!bytes)
         return;
     if (const auto names = config::ParseConfiguration(*bytes)) {
-        const auto steps = config::PlanLoad(*names, CaptionsOf(*ListView1), CaptionsOf(*ListView2));
-        const auto failures = config::ApplyLoad(AddonFolder, steps, [this](const std::string& name) {
-            Prompt.ShowMessage("File " + name + " not found in this folder!");
-        });
+        const auto steps = config::PlanLoad(*names, CaptionsOf(*ListView1), CaptionsOf(*ListView2), Codec);
+        std::vector<std::string> missing;
+        const auto failures = config::ApplyLoad(AddonFolder, steps,
+                                                [&missing](const std::string& name) { missing.push_back(name); });
+        ReportMissing(missing);
         ReportFailures("These files were not renamed:", failures);
     } else {
         Prompt.ShowMessage("Error:invalid file format");

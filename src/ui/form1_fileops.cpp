@@ -97,8 +97,10 @@ void TForm1::DeleteAddons(const AddonListView& list)
 
 void TForm1::ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures)
 {
-    if (!failures.empty())
-        Prompt.ShowMessage(folder::DescribeFailures(heading, failures));
+    if (failures.empty())
+        return;
+    const auto report = folder::DescribeFailures(heading, failures);
+    Prompt.ShowReport(report.Text, report.Details);
 }
 
 } // namespace ui

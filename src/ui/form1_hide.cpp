@@ -91,6 +91,7 @@ void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, co
     destination.SelectNames(destinationSelection);
     from.RemoveRows(movedRows);
     source.SelectNames(stayed);
+    ShowCounts();
 
     ReportFailures("These files were not renamed:", change.Failures);
 }

@@ -31,18 +31,32 @@ void TForm1::Search2FileFinded(const folder::FileInformations& fileFinded)
     ListView2->Addons().Add(fileFinded.Name, fileFinded.Size);
 }
 
+namespace {
+
+void ShowCount(QLabel& label, const char* state, std::uint64_t files)
+{
+    label.setText(QStringLiteral("%1: %2 files").arg(QLatin1String(state)).arg(files));
+    label.adjustSize();
+}
+
+} // namespace
+
 void TForm1::SearchStatistics(const folder::Statistics& stats)
 {
-    Label1->setText(QStringLiteral("Active: %1 files").arg(stats.Files));
-    Label1->adjustSize();
+    ShowCount(*Label1, "Active", stats.Files);
     ListView1->Addons().EndUpdate();
 }
 
 void TForm1::Search2Statistics(const folder::Statistics& stats)
 {
-    Label2->setText(QStringLiteral("Hidden: %1 files").arg(stats.Files));
-    Label2->adjustSize();
+    ShowCount(*Label2, "Hidden", stats.Files);
     ListView2->Addons().EndUpdate();
+}
+
+void TForm1::ShowCounts()
+{
+    ShowCount(*Label1, "Active", static_cast<std::uint64_t>(ListView1->Addons().rowCount()));
+    ShowCount(*Label2, "Hidden", static_cast<std::uint64_t>(ListView2->Addons().rowCount()));
 }
 
 } // namespace ui

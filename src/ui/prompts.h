@@ -14,8 +14,10 @@ public:
 
     // A "Warning" box with Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
-    // A "Brimvale" box with OK.
+    // A "Brimvale" box with OK and no icon.
     virtual void ShowMessage(const std::string& text) = 0;
+    // The same, with the details under "Show Details..." when there are any.
+    virtual void ShowReport(const std::string& text, const std::string& details) = 0;
     // A "Brimvale" box with the stop icon and OK.
     virtual void ShowError(const std::string& text) = 0;
     // The folder picker; nothing when the user cancels.

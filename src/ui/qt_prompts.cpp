@@ -17,7 +17,15 @@ bool QtPrompts::AskYesNo(const std::string& text)
 
 void QtPrompts::ShowMessage(const std::string& text)
 {
-    QMessageBox::information(Parent, QStringLiteral("Brimvale"), ToDisplay(text));
+    ShowReport(text, {});
+}
+
+void QtPrompts::ShowReport(const std::string& text, const std::string& details)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brimvale"), ToDisplay(text), QMessageBox::Ok, Parent);
+    if (!details.empty())
+        box.setDetailedText(ToDisplay(details));
+    box.exec();
 }
 
 void QtPrompts::ShowError(const std::string& text)

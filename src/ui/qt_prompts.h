@@ -15,6 +15,7 @@ public:
 
     bool AskYesNo(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
+    void ShowReport(const std::string& text, const std::string& details) override;
     void ShowError(const std::string& text) override;
     std::optional<std::string> PickFolder(const std::string& title) override;
     std::vector<std::string> PickFilesToOpen(const std::string& filter, bool severalFiles,

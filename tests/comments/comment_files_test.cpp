@@ -98,8 +98,46 @@ TEST(LoadComments, ReadsTheFileOfTheStyle)
     folder.Write("comments.txt", "//TanksHeavy");
     folder.Write("comments.dat", "\0Jeeps\0fast\0\0"s);
 
-    EXPECT_EQ(LoadComments(folder.Path(), CommentStyle::DkmMod), (CommentList{"TanksHeavy\r\n"}));
-    EXPECT_EQ(LoadComments(folder.Path(), CommentStyle::Brimvale), (CommentList{"Jeeps\0fast"s}));
+    EXPECT_EQ(LoadComments(folder.Path(), CommentStyle::DkmMod).Entries, (CommentList{"TanksHeavy\r\n"}));
+    EXPECT_EQ(LoadComments(folder.Path(), CommentStyle::Brimvale).Entries, (CommentList{"Jeeps\0fast"s}));
+}
+
+// A file whose list would not write it back whole must not be overwritten blindly.
+TEST(LoadComments, TellsWhetherTheFileWasReadToItsEnd)
+{
+    const struct {
+        const char* Name;
+        CommentStyle Style;
+        std::string Bytes;
+        bool ReadToEnd;
+    } cases[] {
+        {"dkm: text with LF line ends", CommentStyle::DkmMod, "//Tanksa\n//Jeepsb\n", true},
+        {"dkm: a closing NUL", CommentStyle::DkmMod, "//Tanksa\0\0"s, true},
+        {"dkm: bytes after a NUL", CommentStyle::DkmMod, "//Tanksa\0//Jeeps"s, false},
+        {"brimvale: empty file", CommentStyle::Brimvale, "", true},
+        {"brimvale: whole", CommentStyle::Brimvale, "\0Jeeps\0fast\0\0"s, true},
+        {"brimvale: no end mark", CommentStyle::Brimvale, "\0Jeeps\0fast\0"s, false},
+        {"brimvale: cut record", CommentStyle::Brimvale, "\0Jeeps\0fa"s, false},
+        {"brimvale: bytes after the end mark", CommentStyle::Brimvale, "\0Jeeps\0fast\0\0rest"s, false},
+        {"brimvale: no format mark", CommentStyle::Brimvale, "Jeeps\0fast\0\0"s, false},
+    };
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        folder.Write(c.Style == CommentStyle::DkmMod ? "comments.txt" : "comments.dat", c.Bytes);
+        EXPECT_EQ(LoadComments(folder.Path(), c.Style).ReadToEnd, c.ReadToEnd) << c.Name;
+    }
+}
+
+TEST(KeepDamagedCopy, NumbersCopiesAndNeverReplacesOne)
+{
+    const TempFolder folder;
+    folder.Write("comments.dat", "first");
+    EXPECT_EQ(KeepDamagedCopy(folder.Path(), CommentStyle::Brimvale), folder / "comments.dat.damaged");
+    folder.Write("comments.dat", "second");
+    EXPECT_EQ(KeepDamagedCopy(folder.Path(), CommentStyle::Brimvale), folder / "comments.dat.2.damaged");
+    EXPECT_EQ(folder.Read("comments.dat.damaged"), "first");
+    EXPECT_EQ(folder.Read("comments.dat.2.damaged"), "second");
+    EXPECT_THROW((void)KeepDamagedCopy(folder.Path(), CommentStyle::DkmMod), std::runtime_error);
 }
 
 TEST(LoadComments, MissingFileFailsOnlyInTheDkmModStyle)
@@ -111,7 +149,7 @@ TEST(LoadComments, MissingFileFailsOnlyInTheDkmModStyle)
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(error.what(), "Cannot open file " + folder / "comments.txt");
     }
-    EXPECT_TRUE(LoadComments(folder.Path(), CommentStyle::Brimvale).empty());
+    EXPECT_TRUE(LoadComments(folder.Path(), CommentStyle::Brimvale).Entries.empty());
 }
 
 TEST(CommentWriter, ReplacesTheFileWithTheExactBytes)

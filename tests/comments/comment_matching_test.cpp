@@ -11,9 +11,11 @@ namespace {
 
 using namespace std::string_literals;
 
+const platform::CodePageCodec Western(1252);
+
 EntryMatcher MatcherFor(CommentStyle style, const std::string& baseName, const std::vector<std::string>& addons)
 {
-    EntryMatcher matcher(style, baseName);
+    EntryMatcher matcher(style, baseName, Western);
     for (const auto& addon : addons)
         matcher.NoteAddon(addon);
     return matcher;
@@ -33,7 +35,7 @@ TEST(CommentMatching, ShowsTheLastMatchAndReplacesTheFirst)
 {
     constexpr auto Dkm = CommentStyle::DkmMod;
     constexpr auto Own = CommentStyle::Brimvale;
-    const std::vector<MatchCase> cases = {
+    std::vector<MatchCase> cases = {
         {"dkm: the last match is shown, the first replaced", Dkm,
          {"Tanksold text", "Jeepsfast", "Tanksnew text"}, "Tanks", {"Tanks.pbo"}, "new text",
          {"Jeepsfast", "Tanksnew text", "Tanksx"}},
@@ -54,6 +56,20 @@ TEST(CommentMatching, ShowsTheLastMatchAndReplacesTheFirst)
         {"brimvale: an empty base name matches an empty name", Own, {"\0a"s, "T\0b"s}, "", {".pbo"}, "a",
          {"T\0b"s, "\0x"s}},
     };
+#ifndef _WIN32
+    // File names are UTF-8 under Wine; the file holds the code page's bytes, or names that an
+    // earlier program wrote as they were. On Windows both are the code page's.
+    cases.insert(cases.end(), {
+        {"dkm: a code-page name matches its UTF-8 file", Dkm, {"\xDC" "berf\xFCr"}, "\u00DC" "ber",
+         {"\u00DC" "ber.pbo"}, "f\xFCr", {"\xDC" "berx"}},
+        {"brimvale: a name kept in UTF-8 still matches", Own, {"\u00DC" "ber\0old"s}, "\u00DC" "ber",
+         {"\u00DC" "ber.pbo"}, "old", {"\xDC" "ber\0x"s}},
+        {"dkm: a name the code page cannot hold stays as it is", Dkm, {"\u4E2Da"}, "\u4E2D", {"\u4E2D.pbo"},
+         "a", {"\u4E2Dx"}},
+        {"dkm: a longer name is found in its code-page form", Dkm, {"\xDC" "berAllesa", "\xDC" "berb"},
+         "\u00DC" "ber", {"\u00DC" "ber.pbo", "\u00DC" "berAlles.pbo"}, "b", {"\xDC" "berAllesa", "\xDC" "berx"}},
+    });
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const EntryMatcher matcher = MatcherFor(c.Style, c.BaseName, c.Addons);
@@ -75,6 +91,15 @@ TEST(CommentMatching, ASavedCommentIsTheOneShownAfterwards)
         }
         EXPECT_EQ(list.size(), 1u);
     }
+}
+
+TEST(CommentMatching, NamesTheLongerAddonThatAnEntryWouldBelongTo)
+{
+    const EntryMatcher matcher = MatcherFor(CommentStyle::DkmMod, "Tanks", {"Tanks.pbo", "TanksDesert.pbx"});
+    EXPECT_EQ(matcher.LongerOwnerOf(matcher.MakeEntry("Desert camo")), "TanksDesert");
+    EXPECT_EQ(matcher.LongerOwnerOf(matcher.MakeEntry("Green")), std::nullopt);
+    EXPECT_EQ(MatcherFor(CommentStyle::Brimvale, "Tanks", {"TanksDesert.pbx"}).LongerOwnerOf("TanksDesert"),
+              std::nullopt);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ namespace {
 using namespace std::string_literals;
 using testing_support::TempFolder;
 
+const platform::CodePageCodec Western(1252);
+
 std::set<std::string> FilesIn(const TempFolder& folder)
 {
     std::set<std::string> names;
@@ -41,7 +43,7 @@ LoadResult Load(const std::string& bytes, const std::vector<std::string>& active
     const auto names = ParseConfiguration(bytes);
     EXPECT_TRUE(names.has_value());
     LoadResult result;
-    result.Failures = ApplyLoad(folder.Path(), PlanLoad(*names, active, hidden),
+    result.Failures = ApplyLoad(folder.Path(), PlanLoad(*names, active, hidden, Western),
                                 [&](const std::string& name) { result.Missing.push_back(name); });
     result.Files = FilesIn(folder);
     return result;
@@ -82,7 +84,7 @@ TEST(LoadConfiguration, ANameTwiceRenamesItsFileOnce)
 {
     const std::string bytes = "\0a.pbo\0a.pbo\0\0"s;
     const auto names = ParseConfiguration(bytes);
-    const auto steps = PlanLoad(*names, {}, {"a.pbx"});
+    const auto steps = PlanLoad(*names, {}, {"a.pbx"}, Western);
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].Name, "a.pbx");
     EXPECT_EQ(steps[0].NewName, "a.pbo");
@@ -107,6 +109,24 @@ TEST(LoadConfiguration, ARenameThatFailsIsReturnedAndReplacesNothing)
     EXPECT_EQ(result.Failures[0].Name, "a.pbx");
     EXPECT_FALSE(result.Failures[0].Reason.empty());
 }
+
+#ifndef _WIN32
+// Wine keeps file names in UTF-8 while the file holds the code page's bytes; a name written as
+// UTF-8 bytes, or one that does not convert, is still found as it is.
+TEST(LoadConfiguration, FindsCodePageNamesUnderTheirFileNames)
+{
+    const auto result = Load("\0\xDC" "ber.pbo\0\xC3\x89" "clair.pbo\0a\x81.pbo\0\0\xE9t\xE9.pbx\0\0"s, {},
+                             {"\u00DC" "ber.pbx", "\u00C9" "clair.pbx", "a\x81.pbx"});
+    EXPECT_EQ(result.Files, (std::set<std::string>{"\u00DC" "ber.pbo", "\u00C9" "clair.pbo", "a\x81.pbo"}));
+    EXPECT_EQ(result.Missing, std::vector<std::string>{"\u00E9t\u00E9.pbx"});
+}
+
+TEST(SaveConfiguration, WritesFileNamesInTheCodePage)
+{
+    EXPECT_EQ(NamesInCodePage({"\u00DC" "ber.pbo", "plain.pbo", "\u4E2D.pbo"}, Western),
+              (std::vector<std::string>{"\xDC" "ber.pbo", "plain.pbo", "\u4E2D.pbo"}));
+}
+#endif
 
 } // namespace
 } // namespace config

@@ -9,6 +9,15 @@
 
 namespace {
 
+// A name in a file that does not convert is kept and matched as its bytes stand.
+TEST(CodePageToFileName, GivesNothingForBytesTheCodePageLeavesUndefined)
+{
+    const platform::CodePageCodec codec(1252);
+    EXPECT_EQ(platform::CodePageToFileName(codec, "a\x81.pbo"), std::nullopt);
+    EXPECT_EQ(platform::CodePageToFileName(codec, "f\xFCr.pbo"), "f\u00FCr.pbo");
+    EXPECT_EQ(platform::FileNameToCodePage(codec, "\u4E2D.pbo"), std::nullopt);
+}
+
 // The game's prefix decides the code page; without one that names it, the user's locale does.
 TEST(GameCodePage, ComesFromThePrefixElseTheLocale)
 {

@@ -37,8 +37,6 @@ TEST(TextCodec, KeepsUndefinedBytesThroughARoundTrip)
     const std::string text = codec.ToUtf8(bytes);
     EXPECT_EQ(text, "a\u0081z\u008D\u0090\u009D");
     EXPECT_EQ(codec.FromUtf8(text), bytes);
-    EXPECT_EQ(codec.NameToUtf8(bytes), std::nullopt);
-    EXPECT_EQ(codec.NameToUtf8("f\xFCr"), "f\u00FCr");
 }
 
 TEST(TextCodec, RefusesOrReplacesCharactersTheCodePageCannotStore)

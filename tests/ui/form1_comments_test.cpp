@@ -100,7 +100,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "Tanks.pbx", "b", "abc", "\0Jeeps\0j\0Tanks\0b\0Tanks\0abc\0\0"s},
         SaveCase{"BrimvaleEmptyComment", false, "\0Tanks\0old\0\0"s, {"Tanks.pbo"}, "Tanks.pbo", "old", "",
                  "\0Tanks\0\0\0"s},
-        SaveCase{"BrimvaleNoFileYet", false, "", {"Tanks.pbo"}, "Tanks.pbo", "", "new", "\0Tanks\0new\0\0"s}),
+        SaveCase{"BrimvaleNoFileYet", false, "", {"Tanks.pbo"}, "Tanks.pbo", "", "new", "\0Tanks\0new\0\0"s},
+        // Windows-1252 text, shown as such and written back so; the bytes of another addon's
+        // entry, 0x81 among them, stay as they were.
+        SaveCase{"DkmCodePageText", true, "//Tanksf\xFCr//Jeeps\xE9\x81", {"Tanks.pbo", "Jeeps.pbo"}, "Tanks.pbo",
+                 QString::fromUtf8("f\u00FCr"), QString::fromUtf8("f\u00FCr \u00DC"),
+                 "//Jeeps\xE9\x81\r\n//Tanksf\xFCr \xDC"},
+        SaveCase{"BrimvaleCodePageText", false, "\0Tanks\0f\xFCr\0Jeeps\0\xE9\x81\0\0"s, {"Tanks.pbo"}, "Tanks.pbo",
+                 QString::fromUtf8("f\u00FCr"), QString::fromUtf8("\u00DC" "ber"),
+                 "\0Jeeps\0\xE9\x81\0Tanks\0\xDC" "ber\0\0"s},
+        // A file written on Windows names the addon that Wine keeps as UTF-8 "Über.pbo".
+        SaveCase{"BrimvaleCodePageName", false, "\0\xDC" "ber\0hello\0\0"s, {"\u00DC" "ber.pbo"}, "\u00DC" "ber.pbo",
+                 "hello", "x", "\0\xDC" "ber\0x\0\0"s},
+        SaveCase{"DkmCodePageName", true, "//\xC9" "clairold", {"\u00C9" "clair.pbx"}, "\u00C9" "clair.pbx", "old\n",
+                 "new", "//\xC9" "clairnew"}),
     [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(CommentsTest, SaveIsEnabledByTypingAndDisabledBySelecting)
@@ -254,6 +267,87 @@ TEST_F(CommentsTest, ACommentFileThatMayNotBeWrittenRefusesTheSave)
         EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0old\0\0"s);
         ::chmod(locked.c_str(), 0644);
     }
+}
+
+// What the code page cannot hold is asked about, never dropped silently.
+TEST_F(CommentsTest, ASaveOfCharactersTheCodePageCannotHoldAsksFirst)
+{
+    Environment.WriteAddon("Tanks.pbo");
+    WriteFile("comments.dat", "\0Tanks\0old\0\0"s);
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText(QString::fromUtf8("Panzer \u0416"));
+
+    Prompts.YesNoAnswers = {false};
+    form->SaveBtn->click();
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{"The comment holds characters that code page 1252 cannot "
+                                                          "store. Save it with them replaced by \"?\"?"});
+    EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0old\0\0"s);
+    EXPECT_EQ(form->Memo2->toPlainText(), QString::fromUtf8("Panzer \u0416"));
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+
+    Prompts.YesNoAnswers = {true};
+    form->SaveBtn->click();
+    EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0Panzer ?\0\0"s);
+}
+
+TEST_F(CommentsTest, ACodePageFromThePrefixDecidesTheText)
+{
+    Environment.WriteMachineRegistry("[Software\\\\Codemasters\\\\Operation Flashpoint] 1\n\"main\"=\"C:\\\\Games\\\\OFP\"\n"
+                                     "[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage] 1\n\"ACP\"=\"1251\"\n");
+    Environment.WriteAddon("T72.pbo");
+    WriteFile("comments.dat", "\0T72\0\xD2\xE0\xED\xEA\0\0"s);
+    const auto form = Start();
+    Click(*form->ListView1, "T72.pbo");
+    EXPECT_EQ(form->Memo2->toPlainText(), QString::fromUtf8("\u0422\u0430\u043D\u043A"));
+    form->Memo2->setPlainText(QString::fromUtf8("\u0422\u0430\u043D\u043A\u0438"));
+    form->SaveBtn->click();
+    EXPECT_EQ(ReadFile("comments.dat"), "\0T72\0\xD2\xE0\xED\xEA\xE8\0\0"s);
+}
+
+// In the DKM-Mod style "Tanks" + "Desert..." reads back as the comment of TanksDesert.
+TEST_F(CommentsTest, ADkmCommentThatALongerAddonWouldClaimAsksFirst)
+{
+    Environment.WriteSettings(DkmStyle);
+    Environment.WriteAddon("Tanks.pbo");
+    Environment.WriteAddon("TanksDesert.pbx");
+    WriteFile("comments.txt", "//Tanksgreen");
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText("Desert camo");
+
+    Prompts.YesNoAnswers = {false};
+    form->SaveBtn->click();
+    EXPECT_EQ(Prompts.Questions,
+              std::vector<std::string>{"This comment would be read as the comment of TanksDesert. Save it anyway?"});
+    EXPECT_EQ(ReadFile("comments.txt"), "//Tanksgreen");
+
+    Prompts.YesNoAnswers = {true};
+    form->SaveBtn->click();
+    EXPECT_EQ(ReadFile("comments.txt"), "//TanksDesert camo");
+}
+
+TEST_F(CommentsTest, ADamagedCommentFileIsKeptBeforeTheFirstSave)
+{
+    const std::string damaged = "\0Tanks\0a\0\0after the end mark"s;
+    Environment.WriteAddon("Tanks.pbo");
+    WriteFile("comments.dat", damaged);
+    WriteFile("comments.dat.damaged", "an earlier copy");
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText("b");
+    form->SaveBtn->click();
+
+    EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0b\0\0"s);
+    EXPECT_EQ(ReadFile("comments.dat.damaged"), "an earlier copy");
+    EXPECT_EQ(ReadFile("comments.dat.2.damaged"), damaged);
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"The comment file could not be read to its end, so its old "
+                                                         "content is kept in " + Path("comments.dat.2.damaged") + "."});
+    // Said once: the file is whole now.
+    form->Memo2->setPlainText("c");
+    form->SaveBtn->click();
+    EXPECT_EQ(Prompts.Messages.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(Path("comments.dat.3.damaged")));
 }
 
 } // namespace

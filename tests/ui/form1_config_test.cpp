@@ -158,9 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"CutOffName", "\0a.pbo\0b.p"s, {"a.pbx", "b.pbx"}, {"a.pbo", "b.pbx"}, {}},
         LoadCase{"NameTwice", "\0a.pbo\0a.pbo\0\0"s, {"a.pbx"}, {"a.pbo"}, {}},
         LoadCase{"EmptyFile", "", {"a.pbx"}, {"a.pbx"}, {}},
-        LoadCase{"OneMessagePerMissingName", "\0x.pbo\0\0y.pbx\0x.pbx\0\0"s, {}, {},
-                 {"File x.pbo not found in this folder!", "File y.pbx not found in this folder!",
-                  "File x.pbx not found in this folder!"}}),
+        LoadCase{"OneMessageForAllMissingNames", "\0x.pbo\0\0y.pbx\0x.pbx\0\0"s, {}, {},
+                 {"These files were not found in this folder:\nx.pbo\ny.pbx\nx.pbx"}},
+        LoadCase{"CodePageNameInTheMessage", "\0\xFC.pbo\0\0\0"s, {}, {}, {"File \u00FC.pbo not found in this folder!"}},
+        LoadCase{"CodePageNameFound", "\0\xFC.pbo\0\0\0"s, {"\u00FC.pbx"}, {"\u00FC.pbo"}, {}}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ConfigTest, AFileThatCannotBeOpenedChangesNothing)
@@ -184,6 +185,25 @@ TEST_F(ConfigTest, ARenameThatFailsIsReported)
     EXPECT_TRUE(InFolder("a.pbx"));
     ASSERT_EQ(Prompts.Messages.size(), 1u);
     EXPECT_EQ(Prompts.Messages[0].rfind("These files were not renamed:\na.pbx: ", 0), 0u) << Prompts.Messages[0];
+}
+
+// A file from another machine, or a damaged one, names hundreds of addons that are not here.
+TEST_F(ConfigTest, ManyMissingNamesFitOneMessage)
+{
+    std::string bytes(1, '\0');
+    std::string all = "These files were not found in this folder:";
+    for (int i = 0; i < 238; ++i) {
+        const std::string name = "addon" + std::to_string(i) + ".pbo";
+        bytes += name + '\0';
+        all += "\n" + name;
+    }
+    bytes += std::string(2, '\0');
+    const auto form = Start();
+    Load(*form, bytes);
+
+    ASSERT_EQ(Prompts.Messages.size(), 1u);
+    EXPECT_EQ(Prompts.Messages[0], all.substr(0, all.find("\naddon20.pbo")) + "\n... and 218 more");
+    EXPECT_EQ(Prompts.MessageDetails[0], all);
 }
 
 } // namespace

@@ -30,8 +30,9 @@ TEST_F(HideTest, HidesExactlyTheSelectedAddonsWithoutARefresh)
     // The moved rows are not selected; what was selected in the hidden list stays so.
     EXPECT_EQ(form->ListView2->SelectedNames(), std::vector<std::string>{"c0.pbx"});
     EXPECT_TRUE(form->ListView1->SelectedRows().empty());
-    EXPECT_EQ(form->Label1->text(), "Active: 5 files");
-    EXPECT_EQ(form->Label2->text(), "Hidden: 1 files");
+    // The counts follow the lists, not only a refresh.
+    EXPECT_EQ(form->Label1->text(), "Active: 2 files");
+    EXPECT_EQ(form->Label2->text(), "Hidden: 4 files");
     EXPECT_TRUE(Prompts.Messages.empty());
 }
 

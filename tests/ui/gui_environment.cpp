@@ -37,8 +37,11 @@ GuiEnvironment::GuiEnvironment()
     fs::create_directory_symlink("../drive_c", Root / "prefix/dosdevices/c:");
     fs::create_directories(AddonFolder());
     fs::create_directories(Root / "home");
+    // A prefix names its code page; this one is the western one, whatever the machine's locale.
     WriteMachineRegistry("[Software\\\\Codemasters\\\\Operation Flashpoint] 1600000000\n"
-                         "\"main\"=\"C:\\\\Games\\\\OFP\"\n");
+                         "\"main\"=\"C:\\\\Games\\\\OFP\"\n"
+                         "[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage] 1600000000\n"
+                         "\"ACP\"=\"1252\"\n");
     SavedWinePrefix = Swap("WINEPREFIX", Root / "prefix");
     SavedConfigHome = Swap("XDG_CONFIG_HOME", Root / "config");
     SavedHome = Swap("HOME", Root / "home");

@@ -28,7 +28,13 @@ bool ScriptedPrompts::AskYesNo(const std::string& text)
 
 void ScriptedPrompts::ShowMessage(const std::string& text)
 {
+    ShowReport(text, {});
+}
+
+void ScriptedPrompts::ShowReport(const std::string& text, const std::string& details)
+{
     Messages.push_back(text);
+    MessageDetails.push_back(details);
 }
 
 void ScriptedPrompts::ShowError(const std::string& text)

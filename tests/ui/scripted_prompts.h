@@ -20,6 +20,8 @@ public:
 
     std::vector<std::string> Questions;
     std::vector<std::string> Messages;
+    // The details of each message, empty for one without.
+    std::vector<std::string> MessageDetails;
     std::vector<std::string> Errors;
     std::vector<std::string> FolderTitles;
     std::vector<std::string> OpenFilters;
@@ -31,6 +33,7 @@ public:
 
     bool AskYesNo(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
+    void ShowReport(const std::string& text, const std::string& details) override;
     void ShowError(const std::string& text) override;
     std::optional<std::string> PickFolder(const std::string& title) override;
     std::vector<std::string> PickFilesToOpen(const std::string& filter, bool severalFiles,
