@@ -1,0 +1,54 @@
+#include "ui/qt_prompts.h"
+
+#include "gui_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+struct ShownBox {
+    QString Title;
+    QString Text;
+    QString Details;
+    QMessageBox::Icon Icon = QMessageBox::Critical;
+};
+
+// Reads the box that the call opens, then closes it.
+template <typename Call>
+ShownBox BoxShownBy(Call call)
+{
+    ShownBox shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = {box->windowTitle(), box->text(), box->detailedText(), box->icon()};
+        box->accept();
+    });
+    call();
+    return shown;
+}
+
+TEST(QtPrompts, PlainMessagesHaveNoIconAndLongOnesTheirDetails)
+{
+    testing_support::EnsureApplication();
+    ui::QtPrompts prompts;
+
+    const ShownBox plain = BoxShownBy([&] { prompts.ShowMessage("Error:invalid file format"); });
+    EXPECT_EQ(plain.Title, "Brimvale");
+    EXPECT_EQ(plain.Text, "Error:invalid file format");
+    EXPECT_EQ(plain.Icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(plain.Details.isEmpty());
+
+    const ShownBox report = BoxShownBy([&] { prompts.ShowReport("first\n... and 1 more", "first\nsecond"); });
+    EXPECT_EQ(report.Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(report.Details, "first\nsecond");
+
+    const ShownBox error = BoxShownBy([&] { prompts.ShowError("Cannot open file x."); });
+    EXPECT_EQ(error.Icon, QMessageBox::Critical);
+}
+
+} // namespace
