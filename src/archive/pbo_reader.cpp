@@ -79,19 +79,29 @@ bool SkipProperties(std::istream& in)
     return false;
 }
 
+void AddNamed(std::vector<TFatEntry>& table, Entry& entry)
+{
+    table.push_back({std::move(entry.Name), entry.DataSize});
+}
+
 // The named entries in file order, leaving the stream at the start of the data block; nothing
-// when the stream ends inside the table. A product header is passed over; any other entry
-// with an empty name closes the table.
+// when the stream ends inside the table. The first entry is read in full whatever its name, and
+// when it is a product header its properties are passed over; after it, the first entry with an
+// empty name closes the table.
 std::optional<std::vector<TFatEntry>> ReadTable(std::istream& in)
 {
+    auto first = ReadEntry(in);
+    if (!first)
+        return std::nullopt;
     std::vector<TFatEntry> table;
+    if (!first->Name.empty())
+        AddNamed(table, *first);
+    else if (first->PackingMethod == ProductHeaderMethod && !SkipProperties(in))
+        return std::nullopt;
     while (auto entry = ReadEntry(in)) {
-        if (!entry->Name.empty())
-            table.push_back({std::move(entry->Name), entry->DataSize});
-        else if (entry->PackingMethod != ProductHeaderMethod)
+        if (entry->Name.empty())
             return table;
-        else if (!SkipProperties(in))
-            return std::nullopt;
+        AddNamed(table, *entry);
     }
     return std::nullopt;
 }
