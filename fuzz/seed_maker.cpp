@@ -28,6 +28,10 @@ Seeds ArchiveSeeds()
                            .ProductHeader({"prefix", "tanks", "version", "1.2"})
                            .Member("config.cpp", ConfigText)
                            .Bytes()},
+        {"unnamed_first.pbo", PboWriter()
+                                  .Member("", "", archive_testing::PackedMethod)
+                                  .Member("config.cpp", ConfigText)
+                                  .Bytes()},
         {"packed.pbo", PboWriter()
                            .Member("a.txt", "\x01\xFFpacked\x80", archive_testing::PackedMethod)
                            .Member("config.cpp", "class CfgPatches { requiredVersion = 2; };")

@@ -15,6 +15,16 @@ constexpr std::string_view RequiredVersionSetting = "requiredversion=";
 // Only the start of a longer line is scanned, so a version far out in a line is not taken.
 constexpr std::size_t ScannedLineLength = 4096;
 
+constexpr std::string_view CutAtLines = "(the config text is cut here: it has more than 100,000 lines)";
+constexpr std::string_view CutAtBytes = "(the config text is cut here: it is larger than 16 MB)";
+static_assert(ShownConfigLines == 100000 && ShownConfigBytes == 16 << 20, "the notes name the limits");
+
+// The lines that the box shows, and the note that ends them when the text is cut.
+struct ShownLines {
+    std::vector<std::string_view> Lines;
+    std::string_view CutNote;
+};
+
 // Only ASCII capitals fold: the text is in an 8-bit code page whose other letters must stay.
 char AsciiLower(char c)
 {
@@ -56,6 +66,24 @@ std::string VersionOfLine(std::string_view line)
     return value;
 }
 
+// The note names the limit that the text reaches first: the line limit within the first
+// ShownConfigBytes, else the byte limit.
+ShownLines LinesShown(std::string_view configText)
+{
+    std::string_view text = configText.substr(0, configText.find('\0'));
+    ShownLines shown;
+    if (text.size() > ShownConfigBytes) {
+        text = text.substr(0, ShownConfigBytes);
+        shown.CutNote = CutAtBytes;
+    }
+    shown.Lines = ConfigLines(text, ShownConfigLines + 1);
+    if (shown.Lines.size() > ShownConfigLines) {
+        shown.Lines.pop_back();
+        shown.CutNote = CutAtLines;
+    }
+    return shown;
+}
+
 std::string VersionOfLines(const std::vector<std::string_view>& lines)
 {
     std::string version;
@@ -69,12 +97,12 @@ std::string VersionOfLines(const std::vector<std::string_view>& lines)
 
 } // namespace
 
-std::vector<std::string_view> ConfigLines(std::string_view configText)
+std::vector<std::string_view> ConfigLines(std::string_view configText, std::size_t maxLines)
 {
     const std::string_view text = configText.substr(0, configText.find('\0'));
     std::vector<std::string_view> lines;
     std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size() && lines.size() < maxLines; ++i) {
         if (text[i] != '\r' && text[i] != '\n')
             continue;
         lines.push_back(text.substr(lineStart, i - lineStart));
@@ -82,31 +110,37 @@ std::vector<std::string_view> ConfigLines(std::string_view configText)
             ++i;
         lineStart = i + 1;
     }
-    lines.push_back(text.substr(lineStart));
+    if (lines.size() < maxLines)
+        lines.push_back(text.substr(lineStart));
     return lines;
 }
 
 std::string RequiredVersion(std::string_view configText)
 {
-    return VersionOfLines(ConfigLines(configText));
+    return VersionOfLines(LinesShown(configText).Lines);
 }
 
 AddonInfo AddonInfoFromConfig(std::string_view configText)
 {
+    const ShownLines shown = LinesShown(configText);
     AddonInfo info;
-    const std::vector<std::string_view> lines = ConfigLines(configText);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < shown.Lines.size(); ++i) {
         if (i > 0)
             info.ConfigText += "\r\n";
-        info.ConfigText += lines[i];
+        info.ConfigText += shown.Lines[i];
     }
-    info.MinVer = VersionOfLines(lines);
+    if (!shown.CutNote.empty()) {
+        info.ConfigText += "\r\n";
+        info.ConfigText += shown.CutNote;
+    }
+    info.MinVer = VersionOfLines(shown.Lines);
     return info;
 }
 
 AddonInfo ReadAddonInfo(const std::string& archivePath)
 {
-    return AddonInfoFromConfig(ReadPboMember(archivePath, std::string(ConfigMemberName)));
+    // One byte more than is shown tells whether the text goes on.
+    return AddonInfoFromConfig(ReadPboMember(archivePath, std::string(ConfigMemberName), ShownConfigBytes + 1));
 }
 
 } // namespace archive

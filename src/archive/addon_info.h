@@ -1,24 +1,33 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace archive {
 
+// The dialog shows no more of a config text than this, whichever limit comes first, so that a
+// huge one opens at once; a last line then says where and why it is cut.
+inline constexpr std::size_t ShownConfigBytes = std::size_t{16} << 20;
+inline constexpr std::size_t ShownConfigLines = 100000;
+
 // What the addon information dialog shows of an archive.
 struct AddonInfo {
-    std::string ConfigText; // the lines of "config.cpp", joined with CR LF
+    std::string ConfigText; // the lines of "config.cpp" shown, joined with CR LF
     std::string MinVer;     // the required version, or empty text
 };
 
-// The lines of a config text as the information box shows them: the text up to its first
-// 0x00, broken at CR LF, at a lone LF and at a lone CR. A line end at the very end leaves an
-// empty last line, so joining the lines with one line end gives the text back.
-std::vector<std::string_view> ConfigLines(std::string_view configText);
+// The lines of a config text as the information box shows them, no more than maxLines of them:
+// the text up to its first 0x00, broken at CR LF, at a lone LF and at a lone CR. A line end at
+// the very end leaves an empty last line, so joining the lines with one line end gives the text
+// back.
+std::vector<std::string_view> ConfigLines(std::string_view configText,
+                                          std::size_t maxLines = std::numeric_limits<std::size_t>::max());
 
-// The value of the last line that mentions "requiredversion" (letter case ignored), looking at
-// no more than the first 4096 characters of a line: that part with blanks, tabs,
+// The value of the last line shown that mentions "requiredversion" (letter case ignored),
+// looking at no more than the first 4096 characters of a line: that part with blanks, tabs,
 // "requiredversion=" in any letter case and ";" removed, in that order. Empty text when no
 // line mentions it.
 std::string RequiredVersion(std::string_view configText);

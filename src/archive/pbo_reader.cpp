@@ -79,19 +79,29 @@ bool SkipProperties(std::istream& in)
     return false;
 }
 
+void AddNamed(std::vector<TFatEntry>& table, Entry& entry)
+{
+    table.push_back({std::move(entry.Name), entry.DataSize});
+}
+
 // The named entries in file order, leaving the stream at the start of the data block; nothing
-// when the stream ends inside the table. A product header is passed over; any other entry
-// with an empty name closes the table.
+// when the stream ends inside the table. The first entry is read in full whatever its name, and
+// when it is a product header its properties are passed over; after it, the first entry with an
+// empty name closes the table.
 std::optional<std::vector<TFatEntry>> ReadTable(std::istream& in)
 {
+    auto first = ReadEntry(in);
+    if (!first)
+        return std::nullopt;
     std::vector<TFatEntry> table;
+    if (!first->Name.empty())
+        AddNamed(table, *first);
+    else if (first->PackingMethod == ProductHeaderMethod && !SkipProperties(in))
+        return std::nullopt;
     while (auto entry = ReadEntry(in)) {
-        if (!entry->Name.empty())
-            table.push_back({std::move(entry->Name), entry->DataSize});
-        else if (entry->PackingMethod != ProductHeaderMethod)
+        if (entry->Name.empty())
             return table;
-        else if (!SkipProperties(in))
-            return std::nullopt;
+        AddNamed(table, *entry);
     }
     return std::nullopt;
 }
@@ -113,21 +123,22 @@ std::optional<MemberPlace> FindMember(const std::vector<TFatEntry>& table, const
     return std::nullopt;
 }
 
-// As much of the member as the stream holds.
-std::string ReadData(std::istream& in, const MemberPlace& place, std::int64_t streamLength)
+// As much of the member as the stream holds, up to maxBytes.
+std::string ReadData(std::istream& in, const MemberPlace& place, std::int64_t streamLength, std::size_t maxBytes)
 {
     const std::int64_t available = std::min<std::int64_t>(place.DataSize, streamLength - place.Offset);
     if (available <= 0 || !in.seekg(place.Offset, std::ios::beg))
         return {};
-    std::string data(static_cast<std::size_t>(available), '\0');
-    in.read(data.data(), available);
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(available, maxBytes));
+    std::string data(wanted, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(wanted));
     data.resize(static_cast<std::size_t>(in.gcount()));
     return data;
 }
 
 } // namespace
 
-std::string ReadPboMember(const std::string& archivePath, const std::string& memberName)
+std::string ReadPboMember(const std::string& archivePath, const std::string& memberName, std::size_t maxBytes)
 {
     const auto buffer = std::make_unique<char[]>(FileBufferSize);
     std::ifstream archive;
@@ -135,10 +146,10 @@ std::string ReadPboMember(const std::string& archivePath, const std::string& mem
     archive.open(archivePath, std::ios::in | std::ios::binary);
     if (!archive)
         return {};
-    return ReadPboMember(archive, memberName);
+    return ReadPboMember(archive, memberName, maxBytes);
 }
 
-std::string ReadPboMember(std::istream& archive, const std::string& memberName)
+std::string ReadPboMember(std::istream& archive, const std::string& memberName, std::size_t maxBytes)
 {
     const std::int64_t length = StreamLength(archive);
     if (length < 0)
@@ -149,7 +160,7 @@ std::string ReadPboMember(std::istream& archive, const std::string& memberName)
     const auto place = FindMember(*table, memberName, static_cast<std::streamoff>(archive.tellg()), length);
     if (!place)
         return {};
-    return ReadData(archive, *place, length);
+    return ReadData(archive, *place, length, maxBytes);
 }
 
 } // namespace archive

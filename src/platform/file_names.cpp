@@ -2,6 +2,19 @@
 
 namespace platform {
 
+namespace {
+
+// Windows takes "/" as a separator as well as "\", and Qt gives paths with "/" there too.
+#ifdef _WIN32
+constexpr std::string_view Separators = "\\/";
+constexpr std::string_view NameEnds = "\\/:";
+#else
+constexpr std::string_view Separators = "/";
+constexpr std::string_view NameEnds = "/";
+#endif
+
+} // namespace
+
 std::string_view FileExtension(std::string_view name)
 {
     const auto dot = name.find_last_of(".\\/:");
@@ -19,17 +32,13 @@ std::string ChangeFileExtension(std::string_view name, std::string_view newExten
 
 std::string_view FileNameOf(std::string_view path)
 {
-#ifdef _WIN32
-    const auto separator = path.find_last_of("\\:");
-#else
-    const auto separator = path.find_last_of('/');
-#endif
+    const auto separator = path.find_last_of(NameEnds);
     return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
 std::string WithTrailingSeparator(std::string folder)
 {
-    if (folder.empty() || folder.back() != PathSeparator)
+    if (folder.empty() || Separators.find(folder.back()) == std::string_view::npos)
         folder += PathSeparator;
     return folder;
 }

@@ -19,10 +19,11 @@ std::string_view FileExtension(std::string_view name);
 // newExtension gives the base name.
 std::string ChangeFileExtension(std::string_view name, std::string_view newExtension);
 
-// The file name of a path: the text after its last separator (or ":" on Windows).
+// The file name of a path: the text after its last separator ("/", and on Windows also "\" and ":").
 std::string_view FileNameOf(std::string_view path);
 
-// The folder path ending with exactly one separator added when it had none.
+// The folder path ending with a separator: the system's own is added when it ends with none
+// ("/" counts as one on Windows too).
 std::string WithTrailingSeparator(std::string folder);
 
 } // namespace platform

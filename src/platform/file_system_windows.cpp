@@ -85,6 +85,17 @@ DWORD CALLBACK ReportProgress(LARGE_INTEGER, LARGE_INTEGER transferred, LARGE_IN
 
 } // namespace
 
+FileResult CompleteMove(const std::string& from, const std::string& to)
+{
+    // A change of letter case leaves the old spelling naming the moved file itself.
+    const auto source = IdentityOf(from);
+    if (!source || source == IdentityOf(to))
+        return FileResult::Success();
+    if (::DeleteFileA(from.c_str()))
+        return FileResult::Success();
+    return FileResult::Failure("copied, but the original could not be removed: " + LastErrorText());
+}
+
 std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter& wanted)
 {
     std::vector<FolderEntry> entries;
@@ -116,7 +127,7 @@ FileResult RenameNoReplace(const std::string& from, const std::string& to)
     // Without MOVEFILE_REPLACE_EXISTING an existing target is refused; MOVEFILE_COPY_ALLOWED moves
     // to another drive by copying and then deleting the source.
     if (::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_COPY_ALLOWED))
-        return FileResult::Success();
+        return CompleteMove(from, to);
     const DWORD error = ::GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
         return NameTaken();

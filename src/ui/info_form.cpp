@@ -1,7 +1,7 @@
 #include "ui/info_form.h"
 
 #include "archive/addon_info.h"
-#include "ui/text.h"
+#include "platform/text_codec.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -104,11 +104,20 @@ void TInfoForm::SetKeyboardOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
+void TInfoForm::SetCodec(const platform::CodePageCodec& codec)
+{
+    Codec = &codec;
+}
+
 void TInfoForm::FormShow()
 {
+    Memo1->clear();
+    MinVer->clear();
+    if (Codec == nullptr)
+        return;
     const archive::AddonInfo info = archive::ReadAddonInfo(ArchivePath);
-    Memo1->setPlainText(ToDisplay(info.ConfigText));
-    MinVer->setText(ToDisplay(info.MinVer));
+    Memo1->setPlainText(QString::fromStdString(Codec->ToUtf8(info.ConfigText)));
+    MinVer->setText(QString::fromStdString(Codec->ToUtf8(info.MinVer)));
 }
 
 void TInfoForm::showEvent(QShowEvent* event)

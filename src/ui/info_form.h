@@ -10,6 +10,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace platform {
+class CodePageCodec;
+}
+
 namespace ui {
 
 // The "Addon Info" dialog: created once at start-up and shown again for every addon. Closing only
@@ -25,6 +29,10 @@ public:
 
     // The archive whose information is shown, as bytes; set by the opener.
     std::string ArchivePath;
+
+    // The code page of the config text, given by the opener with ArchivePath; until it is given,
+    // nothing is shown.
+    void SetCodec(const platform::CodePageCodec& codec);
 
     // The controls, as designed.
     QLabel* Filename = nullptr;
@@ -52,6 +60,8 @@ private:
     void CreateConfigPage();
     void SetKeyboardOrder();
     void CentreOnScreen();
+
+    const platform::CodePageCodec* Codec = nullptr;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/text.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace ui {
@@ -16,7 +17,8 @@ QString ToDisplayPath(const std::string& path)
 
 std::string FromDisplayPath(const QString& path)
 {
-    const QByteArray bytes = QFile::encodeName(path);
+    // Qt gives "/" also on Windows, where the core expects the system's own separator.
+    const QByteArray bytes = QFile::encodeName(QDir::toNativeSeparators(path));
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 

@@ -7,7 +7,7 @@
 namespace ui {
 
 // File names stay bytes everywhere below the UI; only what is shown is decoded, and a path that
-// comes from a picker or a drop is encoded once, here.
+// comes from a picker or a drop is encoded once, here, with the system's own separators.
 QString ToDisplay(const std::string& bytes);
 QString ToDisplayPath(const std::string& path);
 std::string FromDisplayPath(const QString& path);

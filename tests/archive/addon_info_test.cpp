@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -92,6 +96,84 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AddonInfoTest, ShowsTheLinesJoinedWithCrLf)
 {
     EXPECT_EQ(archive::AddonInfoFromConfig("a\nb\rc\r\nd\0e"s).ConfigText, "a\r\nb\r\nc\r\nd");
+}
+
+constexpr std::string_view LinesNote = "(the config text is cut here: it has more than 100,000 lines)";
+constexpr std::string_view BytesNote = "(the config text is cut here: it is larger than 16 MB)";
+
+std::string Repeated(std::string_view piece, std::size_t times)
+{
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+std::string Ending(std::string_view text)
+{
+    return std::string(text.substr(text.size() - std::min<std::size_t>(text.size(), 80)));
+}
+
+// A text of exactly `size` bytes: a first line, filler, and a last line.
+std::string TextOfSize(std::string_view first, std::size_t size, std::string_view last)
+{
+    return std::string(first) + std::string(size - first.size() - last.size(), 'x') + std::string(last);
+}
+
+TEST(AddonInfoTest, CutsTheTextAtWhicheverLimitComesFirstAndScansOnlyWhatIsShown)
+{
+    constexpr std::string_view First = "requiredVersion=1;\r\n";
+    constexpr std::size_t Bytes = archive::ShownConfigBytes;
+    constexpr std::size_t Lines = archive::ShownConfigLines;
+    const struct {
+        const char* Name;
+        std::function<std::string()> Make;
+        std::size_t ShownBytes; // of the text, before any note
+        std::string_view Note;
+        const char* MinVer;
+    } cases[] = {
+        {"ExactlyTheLineLimit", [&] { return Repeated("a\r\n", Lines - 1) + "requiredVersion=2;"; },
+         3 * (Lines - 1) + 18, "", "2"},
+        {"OneLineOverTheLineLimit",
+         [&] { return Repeated("a\r\n", Lines - 1) + "requiredVersion=1;\r\nrequiredVersion=2;"; },
+         3 * (Lines - 1) + 18, LinesNote, "1"},
+        {"ExactlyTheByteLimit", [&] { return TextOfSize(First, Bytes, "\r\nrequiredVersion=2;"); }, Bytes, "", "2"},
+        {"OneByteOverTheByteLimit", [&] { return TextOfSize(First, Bytes + 1, "y"); }, Bytes, BytesNote, "1"},
+        {"VersionPastTheByteLimit", [&] { return TextOfSize(First, Bytes + 20, "\r\nrequiredVersion=2;"); }, Bytes,
+         BytesNote, "1"},
+        // 100,000 lines end well inside the first 16 MB.
+        {"BothLimits", [&] { return Repeated("\r\n", Bytes / 2 + 1); }, 2 * (Lines - 1), LinesNote, ""},
+        {"ZeroByteBeforeTheLimits", [&] { return "requiredVersion=1;\0"s + std::string(Bytes, 'x'); }, 18, "", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string text = c.Make();
+        std::string expected = text.substr(0, c.ShownBytes);
+        if (!c.Note.empty())
+            expected += "\r\n" + std::string(c.Note);
+
+        const archive::AddonInfo info = archive::AddonInfoFromConfig(text);
+
+        // Compared whole, but never printed whole.
+        EXPECT_TRUE(info.ConfigText == expected) << info.ConfigText.size() << " bytes shown, ending in "
+                                                 << Ending(info.ConfigText);
+        EXPECT_EQ(info.MinVer, c.MinVer);
+        EXPECT_EQ(archive::RequiredVersion(text), c.MinVer);
+    }
+}
+
+TEST(AddonInfoTest, ReadsOneByteMoreOfTheArchiveThanItShows)
+{
+    const testing_support::TempFolder folder;
+    const std::string config = "requiredVersion=1;\r\n" + std::string(archive::ShownConfigBytes - 20 + 1, 'x');
+    folder.Write("big.pbo", archive_testing::PboWriter().Member("config.cpp", config).Bytes());
+
+    const archive::AddonInfo info = archive::ReadAddonInfo(folder / "big.pbo");
+
+    EXPECT_EQ(info.ConfigText.size(), archive::ShownConfigBytes + 2 + BytesNote.size());
+    EXPECT_TRUE(info.ConfigText.ends_with("x\r\n" + std::string(BytesNote)));
+    EXPECT_EQ(info.MinVer, "1");
 }
 
 TEST(AddonInfoTest, ReadsConfigOfAHiddenArchive)

@@ -36,6 +36,7 @@ struct ReadCase {
     std::string Archive;
     const char* MemberName;
     std::string Expected;
+    std::size_t MaxBytes = archive::WholeMember;
 
     friend void PrintTo(const ReadCase& readCase, std::ostream* out) { *out << readCase.Name; }
 };
@@ -47,10 +48,11 @@ TEST_P(PboReaderTest, ReadsTheMemberFromAFileAndFromAStream)
     const ReadCase& readCase = GetParam();
     const testing_support::TempFolder folder;
     folder.Write("addon.pbo", readCase.Archive);
-    EXPECT_EQ(archive::ReadPboMember(folder / "addon.pbo", readCase.MemberName), readCase.Expected);
+    EXPECT_EQ(archive::ReadPboMember(folder / "addon.pbo", readCase.MemberName, readCase.MaxBytes),
+              readCase.Expected);
 
     std::istringstream stream(readCase.Archive);
-    EXPECT_EQ(archive::ReadPboMember(stream, readCase.MemberName), readCase.Expected);
+    EXPECT_EQ(archive::ReadPboMember(stream, readCase.MemberName, readCase.MaxBytes), readCase.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,14 +103,34 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"WithoutProperties",
                  PboWriter().ProductHeader({}).Member("a.txt", "AAAAA").Member("config.cpp", "cfg").Bytes(),
                  "config.cpp", "cfg"},
-        ReadCase{"BetweenMembers",
+        // Only the first entry can be a header: after it, an empty name closes the table.
+        ReadCase{"AfterTheFirstEntryEndsTheTable",
                  PboWriter().Member("a.txt", "AAAAA").ProductHeader({"p", "q"}).Member("config.cpp", "cfg").Bytes(),
+                 "config.cpp", ""},
+        // A first entry without a name is read in full, without properties, and adds no data.
+        ReadCase{"FirstEntryWithoutNameAndStoredMethod",
+                 PboWriter().MemberWithSize("", 7, "").Member("a.txt", "AAAAA").Member("config.cpp", "cfg").Bytes(),
                  "config.cpp", "cfg"},
-        ReadCase{"EmptyNameWithOtherMethodEndsTheTable",
-                 PboWriter().Member("", "").Member("config.cpp", "cfg").Bytes(), "config.cpp", ""},
+        ReadCase{"FirstEntryWithoutNameAndPackedMethod",
+                 PboWriter().Member("", "", archive_testing::PackedMethod).Member("config.cpp", "cfg").Bytes(),
+                 "config.cpp", "cfg"},
+        ReadCase{"SecondEntryWithoutNameEndsTheTable",
+                 PboWriter().Member("", "").Member("", "").Member("config.cpp", "cfg").Bytes(), "config.cpp", ""},
         ReadCase{"EndsInsideProperties",
                  Truncated(PboWriter().ProductHeader({"prefix", "x\\tanks"}).Member("a.txt", "A").Bytes(), 30),
                  "a.txt", ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A reader that wants only the start of a member reads no more of it.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, PboReaderTest,
+    testing::Values(
+        ReadCase{"StartOfTheMember", ThreeMembers().Bytes(), "config.cpp", "class", 5},
+        ReadCase{"LimitOfTheMembersSize", ThreeMembers().Bytes(), "config.cpp", "class C{};\r\n", 12},
+        ReadCase{"LimitAboveTheMembersSize", ThreeMembers().Bytes(), "config.cpp", "class C{};\r\n", 13},
+        ReadCase{"NoBytes", ThreeMembers().Bytes(), "config.cpp", "", 0},
+        ReadCase{"HugeStatedSize", PboWriter().MemberWithSize("config.cpp", HugeSize, "cfg").Bytes(), "config.cpp",
+                 "cf", 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Where the table or the data says more than the file holds.

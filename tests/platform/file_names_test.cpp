@@ -23,6 +23,7 @@ const ExtensionCase ExtensionCases[] {
     {"noext", "", "noext.pbx", "noext"},
     {"dir.v2/name", "", "dir.v2/name.pbx", "dir.v2/name"},
     {"dir.v2\\name", "", "dir.v2\\name.pbx", "dir.v2\\name"},
+    {"C:/a.b/c", "", "C:/a.b/c.pbx", "C:/a.b/c"},
     {"C:x", "", "C:x.pbx", "C:x"},
     {"a.b:c", "", "a.b:c.pbx", "a.b:c"},
     {"C:.pbo", ".pbo", "C:.pbx", "C:"},
@@ -46,6 +47,43 @@ TEST(FileNames, EndsAFolderWithExactlyOneSeparator)
     EXPECT_EQ(platform::WithTrailingSeparator("addons"), "addons" + separator);
     EXPECT_EQ(platform::WithTrailingSeparator("addons" + separator), "addons" + separator);
     EXPECT_EQ(platform::WithTrailingSeparator(""), separator);
+}
+
+struct PathCase {
+    const char* Path;
+    const char* FileName;
+    const char* AsFolder;
+};
+
+// Windows takes "/" as a separator as well, and paths from Qt's pickers and drops have it there.
+const PathCase PathCases[] {
+#ifdef _WIN32
+    {"C:\\a\\b.pbo", "b.pbo", "C:\\a\\b.pbo\\"},
+    {"C:/a/b.pbo", "b.pbo", "C:/a/b.pbo\\"},
+    {"C:/a\\b.pbo", "b.pbo", "C:/a\\b.pbo\\"},
+    {"C:b.pbo", "b.pbo", "C:b.pbo\\"},
+    {"E:/", "", "E:/"},
+    {"E:\\", "", "E:\\"},
+    {"D:/Mods/Addons", "Addons", "D:/Mods/Addons\\"},
+    {"b.pbo", "b.pbo", "b.pbo\\"},
+#else
+    {"/home/u/b.pbo", "b.pbo", "/home/u/b.pbo/"},
+    {"C:/a/b.pbo", "b.pbo", "C:/a/b.pbo/"},
+    // Here "\" and ":" may stand inside a file's name.
+    {"/home/u/a\\b.pbo", "a\\b.pbo", "/home/u/a\\b.pbo/"},
+    {"/home/u/C:b.pbo", "C:b.pbo", "/home/u/C:b.pbo/"},
+    {"/mods/addons\\", "addons\\", "/mods/addons\\/"},
+    {"/", "", "/"},
+    {"b.pbo", "b.pbo", "b.pbo/"},
+#endif
+};
+
+TEST(FileNames, TakesTheFileNameAndEndsAFolderAtEverySeparatorOfTheSystem)
+{
+    for (const auto& c : PathCases) {
+        EXPECT_EQ(platform::FileNameOf(c.Path), c.FileName) << c.Path;
+        EXPECT_EQ(platform::WithTrailingSeparator(c.Path), c.AsFolder) << c.Path;
+    }
 }
 
 } // namespace

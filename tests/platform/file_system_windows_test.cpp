@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 
 #include "platform/names_in.h"
+#include "platform/windows_support.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,68 @@ TEST(RenameNoReplaceWindows, AcceptsAChangeOfLetterCase)
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(::lstrcmpiA(names.begin()->c_str(), "tanks.pbo"), 0);
     EXPECT_EQ(folder.Read("Tanks.PBO"), "content");
+}
+
+// A move to another volume that copied the file but left the source cannot be made under Wine,
+// whose MoveFileEx reports the failed delete itself; these check what a move is finished with.
+TEST(CompleteMoveWindows, AcceptsAMoveThatLeftNoSeparateSource)
+{
+    TempFolder folder;
+    folder.Write("moved.pbo", "content");
+    folder.Write("tanks.pbo", "content");
+
+    const auto gone = platform::CompleteMove(folder / "missing.pbo", folder / "moved.pbo");
+    // After a change of letter case both spellings name the one file.
+    const auto renamed = platform::CompleteMove(folder / "tanks.pbo", folder / "Tanks.PBO");
+
+    EXPECT_TRUE(gone) << gone.Reason;
+    EXPECT_TRUE(renamed) << renamed.Reason;
+    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"moved.pbo", "tanks.pbo"}));
+}
+
+TEST(CompleteMoveWindows, RemovesASourceThatTheMoveLeft)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "content");
+    folder.Write("b.pbo", "content");
+
+    const auto result = platform::CompleteMove(folder / "a.pbo", folder / "b.pbo");
+
+    EXPECT_TRUE(result) << result.Reason;
+    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"b.pbo"}));
+}
+
+TEST(CompleteMoveWindows, ReportsASourceThatCannotBeRemovedAsNotMoved)
+{
+    enum class Hold { ReadOnly, OpenElsewhere };
+    const struct {
+        Hold How;
+        DWORD Error;
+    } cases[] = {{Hold::ReadOnly, ERROR_ACCESS_DENIED}, {Hold::OpenElsewhere, ERROR_SHARING_VIOLATION}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.How == Hold::ReadOnly ? "read-only source" : "source held open");
+        TempFolder folder;
+        folder.Write("a.pbo", "content");
+        folder.Write("b.pbo", "content");
+        const std::string source = folder / "a.pbo";
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.How == Hold::ReadOnly) {
+            ASSERT_TRUE(::SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY));
+        } else {
+            // As another program holds it: reading shared, deleting not.
+            held = ::CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        }
+
+        const auto result = platform::CompleteMove(source, folder / "b.pbo");
+        if (held != INVALID_HANDLE_VALUE)
+            ::CloseHandle(held);
+        ::SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.Reason, "copied, but the original could not be removed: " + TextOf(c.Error));
+        EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"a.pbo", "b.pbo"}));
+    }
 }
 
 TEST(CopyOverWindows, RefusesATargetThatAnotherProgramHoldsAndKeepsIt)

@@ -1,5 +1,6 @@
 #include "form_test.h"
 
+#include "archive/addon_info.h"
 #include "ui/addon_list_model.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -151,6 +153,44 @@ TEST_F(AddonInfoTest, DoubleClickOnEitherListShowsThatAddonsConfigAndVersion)
     EXPECT_EQ(hidden->MinVer, "1.96//late");
     EXPECT_TRUE(Prompts.Messages.empty());
     EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+TEST_F(AddonInfoTest, ShowsConfigAndVersionInTheGamesCodePage)
+{
+    Environment.WriteMachineRegistry("[Software\\\\Codemasters\\\\Operation Flashpoint] 1600000000\n"
+                                     "\"main\"=\"C:\\\\Games\\\\OFP\"\n"
+                                     "[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage] 1600000000\n"
+                                     "\"ACP\"=\"1252\"\n");
+    // 0xFC is "ü" in Windows-1252; 0x80 is "€" there, where Latin-1 has a control character.
+    WriteArchive("tanks.pbo", {{"config.cpp", "// f\xFCr Panzer \x80\r\nrequiredVersion = 1.85\x80\xFC;"}});
+    Show();
+    ASSERT_EQ(Form->Codec.CodePage(), 1252u);
+
+    const auto opening = DoubleClickOpen(*Form->ListView1, "tanks.pbo");
+
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(opening->Config, (QStringList{QStringLiteral("// f\u00FCr Panzer \u20AC"),
+                                            QStringLiteral("requiredVersion = 1.85\u20AC\u00FC;")}));
+    EXPECT_EQ(opening->MinVer, QStringLiteral("1.85\u20AC\u00FC"));
+}
+
+// As a new user tried it: a config of nothing but line ends opens at once, cut where the dialog
+// says, and the dialog holds none of it once closed.
+TEST_F(AddonInfoTest, ShowsTheStartOfAHugeConfigAndLetsItGoOnClose)
+{
+    WriteArchive("huge.pbo", {{"config.cpp", std::string(archive::ShownConfigLines + 1, '\n')}});
+    Show();
+    const QTextDocument& shown = *Form->InfoForm->Memo1->document();
+
+    const auto opening = DoubleClickOpen(*Form->ListView1, "huge.pbo");
+
+    ASSERT_TRUE(opening);
+    ASSERT_EQ(opening->Config.size(), static_cast<qsizetype>(archive::ShownConfigLines + 1));
+    EXPECT_EQ(opening->Config.front(), "");
+    EXPECT_EQ(opening->Config.back(), "(the config text is cut here: it has more than 100,000 lines)");
+    EXPECT_EQ(shown.blockCount(), 1);
+    EXPECT_EQ(shown.characterCount(), 1);
+    EXPECT_EQ(shown.availableUndoSteps(), 0);
 }
 
 TEST_F(AddonInfoTest, AddonWithoutConfigAfterOneWithAVersionShowsNeither)
