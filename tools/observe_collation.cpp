@@ -266,6 +266,8 @@ void PlaceByBytesWhatDoesNotCombine(std::vector<Character>& table)
 {
     constexpr int MaxUnplaced = 8;
     for (int unplaced = 0; const auto byte = WorstPairing(table); ++unplaced) {
+        if (*byte < 0x80)
+            Refuse(Describe(*byte) + " does not combine with others: the locale moves ASCII, as Czech \"ch\" would");
         if (unplaced == MaxUnplaced)
             Refuse("too many characters whose weights do not combine, the last " + Describe(*byte));
         table[*byte].Unplaced = "its weights do not combine with others' level by level";
