@@ -4,6 +4,7 @@
 
 #include "folder/file_search.h"
 #include "platform/caption_order.h"
+#include "platform/text_codec.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@ struct Row {
 };
 
 // What a refresh does below the window: both searches, a key per name, one sort per list.
-std::size_t ListAndSort(const std::string& folder)
+std::size_t ListAndSort(const std::string& folder, const platform::CaptionCollation& collation)
 {
     std::size_t total = 0;
     for (const char* filter : {"*.pbo", "*.pbx"}) {
@@ -31,7 +32,7 @@ std::size_t ListAndSort(const std::string& folder)
         folder::FileSearch search(filter);
         search.RootPath = folder;
         search.OnFileFinded = [&](const folder::FileInformations& found) {
-            rows.push_back({found.Name, platform::MakeCaptionKey(found.Name), found.Size});
+            rows.push_back({found.Name, platform::MakeCaptionKey(found.Name, collation), found.Size});
         };
         search.Start();
         std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return platform::CaptionLess(a.Key, b.Key); });
@@ -51,8 +52,10 @@ int main(int argc, char* argv[])
     bench::MakeFiles(addons, "addon-", 50000, ".pbx", 16);
 
     const double ls = bench::BestCommandSeconds(Runs, "ls -l '" + addons + "'");
+    // The window makes its collation once, not at every refresh.
+    const platform::CaptionCollation collation(platform::GameCodePage());
     const double core = bench::BestSeconds(Runs, [&] {
-        if (ListAndSort(addons) != 100000)
+        if (ListAndSort(addons, collation) != 100000)
             throw std::runtime_error("the folder did not list 100,000 addons");
     });
 

@@ -4,8 +4,16 @@
 
 namespace platform {
 
+// lstrcmpA compares in the system's code page, which is the game's on Windows.
+struct CaptionCollation::Tables {};
+
+CaptionCollation::CaptionCollation(unsigned) {}
+CaptionCollation::~CaptionCollation() = default;
+CaptionCollation::CaptionCollation(CaptionCollation&&) noexcept = default;
+CaptionCollation& CaptionCollation::operator=(CaptionCollation&&) noexcept = default;
+
 // Windows compares captions itself, so the key is the name.
-CaptionKey MakeCaptionKey(std::string_view caption)
+CaptionKey MakeCaptionKey(std::string_view caption, const CaptionCollation&)
 {
     return CaptionKey(caption);
 }

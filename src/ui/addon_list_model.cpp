@@ -1,6 +1,7 @@
 #include "ui/addon_list_model.h"
 
 #include "folder/size_text.h"
+#include "platform/text_codec.h"
 #include "ui/text.h"
 
 #include <algorithm>
@@ -18,6 +19,11 @@ bool RowLess(const AddonListModel::Row& a, const AddonListModel::Row& b)
 }
 
 } // namespace
+
+AddonListModel::AddonListModel(QObject* parent)
+    : QAbstractTableModel(parent), Collation(platform::GameCodePage())
+{
+}
 
 int AddonListModel::rowCount(const QModelIndex& parent) const
 {
@@ -78,7 +84,7 @@ void AddonListModel::Clear()
 
 void AddonListModel::Add(std::string name, std::uint64_t size)
 {
-    auto key = platform::MakeCaptionKey(name);
+    auto key = platform::MakeCaptionKey(name, Collation);
     Rows.push_back({std::move(name), std::move(key), size});
 }
 
@@ -87,7 +93,7 @@ void AddonListModel::InsertRows(std::vector<std::pair<std::string, std::uint64_t
     std::vector<Row> incoming;
     incoming.reserve(added.size());
     for (auto& [name, size] : added) {
-        auto key = platform::MakeCaptionKey(name);
+        auto key = platform::MakeCaptionKey(name, Collation);
         incoming.push_back({std::move(name), std::move(key), size});
     }
     std::sort(incoming.begin(), incoming.end(), RowLess);
@@ -121,7 +127,7 @@ void AddonListModel::RemoveRows(const std::vector<int>& rows)
 
 int AddonListModel::RowOf(const std::string& name) const
 {
-    const Row probe{name, platform::MakeCaptionKey(name), 0};
+    const Row probe{name, platform::MakeCaptionKey(name, Collation), 0};
     const auto found = std::lower_bound(Rows.begin(), Rows.end(), probe, RowLess);
     if (found == Rows.end() || found->Name != name)
         return -1;

@@ -22,7 +22,8 @@ public:
         std::uint64_t Size = 0;
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    // Keeps the rows in the caption order of the game's code page.
+    explicit AddonListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,6 +49,7 @@ public:
     int RowOf(const std::string& name) const;
 
 private:
+    platform::CaptionCollation Collation;
     std::vector<Row> Rows;
     int UpdateDepth = 0;
 };
