@@ -1,7 +1,6 @@
 #include "ui/addon_list_model.h"
 
 #include "folder/size_text.h"
-#include "platform/text_codec.h"
 #include "ui/text.h"
 
 #include <algorithm>
@@ -20,8 +19,8 @@ bool RowLess(const AddonListModel::Row& a, const AddonListModel::Row& b)
 
 } // namespace
 
-AddonListModel::AddonListModel(QObject* parent)
-    : QAbstractTableModel(parent), Collation(platform::GameCodePage())
+AddonListModel::AddonListModel(unsigned codePage, QObject* parent)
+    : QAbstractTableModel(parent), Collation(codePage)
 {
 }
 

@@ -23,7 +23,7 @@ public:
     };
 
     // Keeps the rows in the caption order of the game's code page.
-    explicit AddonListModel(QObject* parent = nullptr);
+    explicit AddonListModel(unsigned codePage, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -65,9 +65,9 @@ void TForm1::CreateControls()
     // The designed client area, from which the anchors measure.
     client->resize(648, 404);
 
-    ListView1 = new AddonListView(new AddonListModel(this), client);
+    ListView1 = new AddonListView(new AddonListModel(Codec.CodePage(), this), client);
     ListView1->setGeometry(0, 0, 265, 404);
-    ListView2 = new AddonListView(new AddonListModel(this), client);
+    ListView2 = new AddonListView(new AddonListModel(Codec.CodePage(), this), client);
     ListView2->setGeometry(376, 0, 271, 277);
     KeepSelectionVisible(ListView1);
     KeepSelectionVisible(ListView2);
