@@ -21,11 +21,11 @@ std::vector<FileFailure> InstallAddons(const std::string& folder, const std::vec
         const std::string target = folder + name;
         if (platform::IsFile(target) && !callbacks.AskYesNo("File " + path + " exists. Overwrite?"))
             continue;
-        const auto progress = [&](std::uint64_t) {
+        const auto progress = [&](std::uint64_t, std::uint64_t) {
             if (callbacks.OnProgress)
                 callbacks.OnProgress(name);
         };
-        progress(0);
+        progress(0, 0);
         if (const auto copied = platform::CopyOver(path, target, progress); !copied)
             failures.push_back({path, copied.Reason});
     }

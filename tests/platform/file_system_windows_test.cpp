@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <tuple>
 
@@ -101,6 +104,87 @@ TEST(CopyOverWindows, RefusesATargetThatAnotherProgramHoldsAndKeepsIt)
     EXPECT_EQ(result.Reason, TextOf(ERROR_SHARING_VIOLATION));
     EXPECT_EQ(folder.Read("target.pbo"), "old");
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"source.pbo", "target.pbo"}));
+}
+
+// A folder on another volume: under Wine, Z:\dev\shm, which is a file system of its own on most
+// Linux systems. Nothing when there is none.
+std::unique_ptr<TempFolder> FolderOnOtherVolume()
+{
+    const DWORD attributes = ::GetFileAttributesA("Z:\\dev\\shm");
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return nullptr;
+    const char* previous = std::getenv("TMP");
+    const std::string kept = previous != nullptr ? previous : "";
+    ::_putenv_s("TMP", "Z:\\dev\\shm");
+    auto folder = std::make_unique<TempFolder>();
+    ::_putenv_s("TMP", kept.c_str());
+    return folder;
+}
+
+class RenameAcrossVolumesWindows : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        There = FolderOnOtherVolume();
+        if (!There)
+            GTEST_SKIP() << "no second volume at Z:\\dev\\shm";
+        Here.Write("probe", "");
+        const bool sameVolume = ::MoveFileExA((Here / "probe").c_str(), (*There / "probe").c_str(), 0);
+        const DWORD error = ::GetLastError();
+        if (sameVolume || error != ERROR_NOT_SAME_DEVICE)
+            GTEST_SKIP() << "Z:\\dev\\shm is on the same volume as " << Here.Path();
+        ::DeleteFileA((Here / "probe").c_str());
+    }
+
+    TempFolder Here;
+    std::unique_ptr<TempFolder> There;
+};
+
+TEST_F(RenameAcrossVolumesWindows, CopiesTellingProgressThenDeletesTheSource)
+{
+    const std::string content(5u << 19, 'a');
+    Here.Write("a.pbo", content);
+    std::uint64_t last = 0;
+
+    const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "b.pbo",
+                                                  [&](std::uint64_t copied, std::uint64_t) { last = copied; });
+
+    ASSERT_TRUE(result) << result.Reason;
+    EXPECT_EQ(last, content.size());
+    EXPECT_TRUE(NamesIn(Here.Path()).empty());
+    EXPECT_TRUE(There->Read("b.pbo") == content);
+}
+
+TEST_F(RenameAcrossVolumesWindows, AStopFromTheProgressRemovesTheCopyAndKeepsTheSource)
+{
+    const std::string content(5u << 19, 'a');
+    Here.Write("a.pbo", content);
+    std::stop_source stop;
+    int pieces = 0;
+
+    const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo",
+                                                  [&](std::uint64_t, std::uint64_t) {
+                                                      ++pieces;
+                                                      stop.request_stop();
+                                                  },
+                                                  stop.get_token());
+
+    EXPECT_TRUE(result.Cancelled) << result.Reason;
+    EXPECT_EQ(pieces, 1);
+    EXPECT_TRUE(Here.Read("a.pbo") == content);
+    EXPECT_TRUE(NamesIn(There->Path()).empty());
+}
+
+TEST_F(RenameAcrossVolumesWindows, RefusesAnExistingTargetAndKeepsBothFiles)
+{
+    Here.Write("a.pbo", "source");
+    There->Write("a.pbo", "target");
+
+    const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo");
+
+    EXPECT_EQ(result.Reason, "a file of that name already exists");
+    EXPECT_EQ(Here.Read("a.pbo"), "source");
+    EXPECT_EQ(There->Read("a.pbo"), "target");
 }
 
 } // namespace
