@@ -4,6 +4,7 @@
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 #include "ui/form4.h"
+#include "ui/long_work.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -73,9 +74,18 @@ void TForm1::TransferAddon(const AddonListView& list, Transfer transfer)
     if (!target)
         return;
     const std::string source = AddonFolder + name;
-    const auto done = copy ? platform::CopyOver(source, *target) : platform::RenameNoReplace(source, *target);
+    // A copy, or a move to another file system, of a large addon takes a while.
+    auto done = platform::FileResult::Success();
+    RunLongWork(*this, [&](std::stop_token stop, const ReportProgress& report) {
+        const QString text = (copy ? QStringLiteral("Copying %1") : QStringLiteral("Moving %1")).arg(ToDisplayPath(name));
+        const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
+        progress(0, 0);
+        done = copy ? platform::CopyOver(source, *target, progress, std::move(stop))
+                    : platform::RenameNoReplace(source, *target, progress, std::move(stop));
+    });
     RefreshBtnClick();
-    if (!done)
+    // A cancelled copy left nothing behind, which the user asked for and needs no word.
+    if (!done && !done.Cancelled)
         ReportFailures(copy ? "This file was not copied:" : "This file was not renamed:", {{name, done.Reason}});
 }
 
