@@ -1,11 +1,13 @@
 #include "ui/form4.h"
 
 #include "ui/design_font.h"
+#include "ui/dialog_opening.h"
 #include "ui/text.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace ui {
 
@@ -32,12 +34,19 @@ TForm4::TForm4(Prompts& prompts, QWidget* parent) : QDialog(parent), Prompt(prom
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Edit1);
     setTabOrder(Edit1, Button3);
-    Button1->setFocus();
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     // Esc and the close box reject the dialog too, as QDialog does by itself.
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    // A spontaneous show is the window system restoring the window, not an opening.
+    if (!event->spontaneous())
+        PrepareOpening(*this, *Button1);
+    QDialog::showEvent(event);
 }
 
 void TForm4::Button3Click()

@@ -1,13 +1,13 @@
 #include "ui/info_form.h"
 
 #include "archive/addon_info.h"
+#include "ui/dialog_opening.h"
 #include "ui/text.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -115,20 +115,10 @@ void TInfoForm::showEvent(QShowEvent* event)
 {
     // A spontaneous show is the window system restoring the window, not an opening.
     if (!event->spontaneous()) {
-        // Once placed, the dialog stays where it is, also where the user has moved it.
-        if (!testAttribute(Qt::WA_Moved))
-            CentreOnScreen();
+        PrepareOpening(*this, *OKBtn);
         FormShow();
     }
     QDialog::showEvent(event);
-}
-
-void TInfoForm::CentreOnScreen()
-{
-    const QRect area = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
 }
 
 } // namespace ui

@@ -51,7 +51,6 @@ private:
     void CreateInfoPage();
     void CreateConfigPage();
     void SetKeyboardOrder();
-    void CentreOnScreen();
 };
 
 } // namespace ui
