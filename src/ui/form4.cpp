@@ -21,6 +21,8 @@ TForm4::TForm4(Prompts& prompts, QWidget* parent) : QDialog(parent), Prompt(prom
     Label1->move(8, 8);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 24, 289, 21);
+    // Only the main window's lists take drops.
+    Edit1->setAcceptDrops(false);
     Button3 = new QPushButton(QStringLiteral("..."), this);
     Button3->setGeometry(298, 24, 21, 21);
     Button3->setAutoDefault(false);

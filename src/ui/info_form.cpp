@@ -35,6 +35,8 @@ std::pair<QLineEdit*, QLabel*> CreateLabelledEdit(const char* caption, QWidget* 
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(place);
     edit->setReadOnly(true);
+    // Only the main window's lists take drops.
+    edit->setAcceptDrops(false);
     auto* label = CreateLabel(QString::fromLatin1(caption), parent, {});
     label->move(place.left(), place.top() - CaptionGap - label->height());
     label->setBuddy(edit);
@@ -50,6 +52,8 @@ QPlainTextEdit* CreateMemo(QWidget* parent, QRect place)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control, as everywhere else in the dialog.
     memo->setTabChangesFocus(true);
+    // Only the main window's lists take drops; a dropped path would land among the remarks.
+    memo->setAcceptDrops(false);
     return memo;
 }
 
