@@ -53,7 +53,8 @@ void TForm4::showEvent(QShowEvent* event)
 
 void TForm4::Button3Click()
 {
-    const auto picked = Prompt.PickFileToSave("All files (*.*)", LastPicked);
+    // "*" rather than "*.*", which would hide the files without a dot on Linux.
+    const auto picked = Prompt.PickFileToSave("All files (*)", LastPicked);
     if (!picked)
         return;
     LastPicked = *picked;

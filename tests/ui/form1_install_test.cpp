@@ -1,5 +1,7 @@
 #include "form_test.h"
 
+#include "name_filter.h"
+
 #include "platform/names_in.h"
 #include "platform/real_faults.h"
 
@@ -119,6 +121,22 @@ TEST_F(InstallTest, ShowsProgressAndCancelKeepsTheOldAddonAndInstallsNoMore)
     EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"x.pbo"});
     EXPECT_EQ(Prompts.Questions.size(), 1U);
     EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+TEST_F(InstallTest, ThePickerShowsPboFiles)
+{
+    std::filesystem::create_directory(Environment.Root / "files");
+    for (const char* name : {"a.pbo", "notes.txt", "README"})
+        Environment.Root.Write(std::string("files/") + name, "x");
+    const auto form = Start();
+    Prompts.OpenAnswers.push_back({});
+
+    form->InstallPBO1Click();
+
+    ASSERT_EQ(Prompts.OpenFilters.size(), 1U);
+    const auto filter = testing_support::ParseNameFilter(Prompts.OpenFilters[0]);
+    EXPECT_EQ(filter.Name, "PBO Files");
+    EXPECT_EQ(testing_support::FilesShown(filter, Environment.Root / "files"), std::vector<std::string>{"a.pbo"});
 }
 
 TEST_F(InstallTest, CancelledPickerChangesNothing)
