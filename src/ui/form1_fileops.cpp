@@ -73,6 +73,12 @@ void TForm1::TransferAddon(const AddonListView& list, Transfer transfer)
     const auto target = AskTargetPath(copy ? "Copy" : "Rename/move", (copy ? "Copy " : "Rename ") + name + " to");
     if (!target)
         return;
+    const char* heading = copy ? "This file was not copied:" : "This file was not renamed:";
+    // An empty path would be copied in full into a hidden temporary file before the rename fails.
+    if (target->empty()) {
+        ReportFailures(heading, {{name, "no target path was given"}});
+        return;
+    }
     const std::string source = AddonFolder + name;
     // A copy, or a move to another file system, of a large addon takes a while.
     auto done = platform::FileResult::Success();
@@ -86,7 +92,7 @@ void TForm1::TransferAddon(const AddonListView& list, Transfer transfer)
     RefreshBtnClick();
     // A cancelled copy left nothing behind, which the user asked for and needs no word.
     if (!done && !done.Cancelled)
-        ReportFailures(copy ? "This file was not copied:" : "This file was not renamed:", {{name, done.Reason}});
+        ReportFailures(heading, {{name, done.Reason}});
 }
 
 void TForm1::DeleteAddons(const AddonListView& list)

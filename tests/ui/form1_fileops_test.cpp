@@ -171,6 +171,25 @@ INSTANTIATE_TEST_SUITE_P(Transfers, LongTransferTest,
                                          LongTransferCase{"MoveToAnotherFileSystem", false, "Moving big.pbo"}),
                          [](const testing::TestParamInfo<LongTransferCase>& info) { return info.param.Name; });
 
+TEST_F(FileOperationsTest, AnEmptyTargetPathIsRefusedBeforeAnythingIsWritten)
+{
+    Environment.WriteAddon("a.pbo", 3);
+    const auto form = Start();
+    for (const bool copy : {true, false}) {
+        form->ListView1->SelectNames({"a.pbo"});
+        QTimer::singleShot(0, form.get(), [&form] {
+            form->Form4->Edit1->clear();
+            form->Form4->accept();
+        });
+
+        copy ? form->Copy1Click() : form->Renamemove1Click();
+    }
+
+    EXPECT_EQ(Prompts.Messages, (std::vector<std::string>{"This file was not copied:\na.pbo: no target path was given",
+                                                          "This file was not renamed:\na.pbo: no target path was given"}));
+    EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"a.pbo"});
+}
+
 TEST_F(FileOperationsTest, CancelChangesNothingAndTheTypedPathStays)
 {
     Environment.WriteAddon("a.pbo");
