@@ -13,6 +13,26 @@
 
 namespace ui {
 
+namespace {
+
+using FileChange = platform::FileResult (*)(const std::string& from, const std::string& to,
+                                            const platform::CopyProgress& progress, std::stop_token stop);
+
+// A copy, or a move to another file system, of a large addon takes a while.
+platform::FileResult RunFileChange(QWidget& window, FileChange change, const QString& text, const std::string& from,
+                                   const std::string& to)
+{
+    auto done = platform::FileResult::Success();
+    RunLongWork(window, [&](std::stop_token stop, const ReportProgress& report) {
+        const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
+        progress(0, 0);
+        done = change(from, to, progress, std::move(stop));
+    });
+    return done;
+}
+
+} // namespace
+
 void TForm1::WireFileOperations()
 {
     Wire(Copy1, &QAction::triggered, &TForm1::Copy1Click);
@@ -79,16 +99,9 @@ void TForm1::TransferAddon(const AddonListView& list, Transfer transfer)
         ReportFailures(heading, {{name, "no target path was given"}});
         return;
     }
-    const std::string source = AddonFolder + name;
-    // A copy, or a move to another file system, of a large addon takes a while.
-    auto done = platform::FileResult::Success();
-    RunLongWork(*this, [&](std::stop_token stop, const ReportProgress& report) {
-        const QString text = (copy ? QStringLiteral("Copying %1") : QStringLiteral("Moving %1")).arg(ToDisplayPath(name));
-        const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
-        progress(0, 0);
-        done = copy ? platform::CopyOver(source, *target, progress, std::move(stop))
-                    : platform::RenameNoReplace(source, *target, progress, std::move(stop));
-    });
+    const QString text = (copy ? QStringLiteral("Copying %1") : QStringLiteral("Moving %1")).arg(ToDisplayPath(name));
+    const auto done = RunFileChange(*this, copy ? &platform::CopyOver : &platform::RenameNoReplace, text,
+                                    AddonFolder + name, *target);
     RefreshBtnClick();
     // A cancelled copy left nothing behind, which the user asked for and needs no word.
     if (!done && !done.Cancelled)
