@@ -63,11 +63,7 @@ private:
 class WorkThread final {
 public:
     explicit WorkThread(const LongWork& work) : Worker(work, Stop.get_token()) { Worker.moveToThread(&Thread); }
-    ~WorkThread()
-    {
-        Stop.request_stop();
-        Wait();
-    }
+    ~WorkThread() { StopAndWait(); }
     WorkThread(const WorkThread&) = delete;
     WorkThread& operator=(const WorkThread&) = delete;
 
@@ -77,8 +73,10 @@ public:
         QMetaObject::invokeMethod(&Worker, &LongWorker::Run, Qt::QueuedConnection);
     }
 
-    void Wait()
+    // Stopping work that has ended changes nothing.
+    void StopAndWait()
     {
+        Stop.request_stop();
         Thread.quit();
         Thread.wait();
     }
@@ -162,7 +160,8 @@ void RunLongWork(QWidget& window, const LongWork& work)
         dialog->show();
         waiting.exec();
     }
-    running.Wait();
+    // The loop ends before the work only when the program quits, which the work then does not hold up.
+    running.StopAndWait();
     if (running.Worker.Error)
         std::rethrow_exception(running.Worker.Error);
 }

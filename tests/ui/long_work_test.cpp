@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -194,6 +196,23 @@ TEST_F(LongWorkTest, AnErrorOfTheWorkIsThrownOnTheWindowsThread)
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "disk gone");
     }
+}
+
+// Quitting the program ends every event loop; the work is then stopped rather than waited for.
+// Run in a process of its own, as the quit would end the loops of the tests after it.
+TEST_F(LongWorkTest, QuittingTheProgramStopsTheWork)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); });
+            bool stopped = false;
+            ui::RunLongWork(Window, [&](std::stop_token stop, const ui::ReportProgress& report) {
+                stopped = RunUntilStopped(stop, report);
+            });
+            std::_Exit(stopped ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
