@@ -159,11 +159,11 @@ TEST_P(LongTransferTest, ShowsProgressAndCancelLeavesNoCopyAndKeepsTheSource)
 
     EXPECT_EQ(ProgressText, GetParam().Shown);
     EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"big.pbo"});
-    EXPECT_EQ(std::filesystem::file_size(InAddons("big.pbo")), 4096U);
-    EXPECT_FALSE(std::filesystem::exists(target));
+    std::error_code missing;
+    EXPECT_EQ(std::filesystem::file_size(InAddons("big.pbo"), missing), 4096U);
+    EXPECT_FALSE(std::filesystem::remove(target, missing));
     EXPECT_EQ(Captions(*form->ListView1), QStringList{"big.pbo"});
     EXPECT_TRUE(Prompts.Messages.empty());
-    std::filesystem::remove(target);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, LongTransferTest,
