@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,16 +25,21 @@ struct FolderEntry {
 using NameFilter = std::function<bool(std::string_view name)>;
 std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter& wanted = {});
 
+// Hears, after each piece of a copy, the bytes copied so far and the size of the whole file.
+using CopyProgress = std::function<void(std::uint64_t bytesCopied, std::uint64_t bytesInAll)>;
+
 // Renames or moves a file and never replaces an existing one. Within one file system it is
 // atomic; to another it copies to a new file and then deletes the source, and on any failure
-// removes the partial copy and keeps the source.
-FileResult RenameNoReplace(const std::string& from, const std::string& to);
+// removes the partial copy and keeps the source. Only that copy reports progress and heeds a
+// stop request, which it answers with a cancelled result, as nothing else takes long.
+FileResult RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress = {},
+                           std::stop_token stop = {});
 
-// Copies a file, replacing the target atomically: a failed copy leaves the old target whole,
-// and a copy onto itself is refused rather than emptying the file. The progress callback, when
-// given, hears the number of bytes copied so far after each piece.
-using CopyProgress = std::function<void(std::uint64_t bytesCopied)>;
-FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress = {});
+// Copies a file, replacing the target atomically: a failed or stopped copy leaves the old target
+// whole, and a copy onto itself is refused rather than emptying the file. A stop request, seen
+// between pieces, gives a cancelled result.
+FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress = {},
+                    std::stop_token stop = {});
 
 FileResult RemoveFile(const std::string& path);
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,24 +94,46 @@ void SyncFolderOf(const std::string& path)
         ::fsync(descriptor.Get());
 }
 
-int SendAll(int from, int to)
+// The progress and the stop request of one copy, told and heard after each piece.
+struct CopyWatch {
+    const CopyProgress& Progress;
+    std::stop_token Stop;
+    std::uint64_t BytesInAll = 0;
+    std::uint64_t Copied = 0;
+
+    // False when the copy is to stop before its next piece.
+    [[nodiscard]] bool Piece(std::uint64_t bytes)
+    {
+        Copied += bytes;
+        if (Progress)
+            Progress(Copied, BytesInAll);
+        return !Stop.stop_requested();
+    }
+};
+
+// Gives 0, the system's error, or ECANCELED when the copy was asked to stop.
+int SendAll(int from, int to, CopyWatch& watch)
 {
+    if (watch.Stop.stop_requested())
+        return ECANCELED;
     for (;;) {
         const ssize_t sent = ::sendfile(to, from, nullptr, ChunkSize);
         if (sent == 0)
             return 0;
         if (sent < 0 && errno != EINTR)
             return errno;
+        if (sent > 0 && !watch.Piece(static_cast<std::uint64_t>(sent)))
+            return ECANCELED;
     }
 }
 
 // Copies into a file made new for it, so that nothing that appeared in the meantime is replaced.
-int CopyToNewFile(int source, const struct stat& status, const std::string& to)
+int CopyToNewFile(int source, const struct stat& status, const std::string& to, CopyWatch& watch)
 {
     Descriptor target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777));
     if (!target.IsOpen())
         return errno;
-    int error = SendAll(source, target.Get());
+    int error = SendAll(source, target.Get(), watch);
     if (error == 0) {
         // A move keeps the mode and times. File systems that cannot hold them (FAT) refuse them,
         // which is no reason to fail the move.
@@ -141,7 +164,8 @@ FileResult RemoveMovedSource(const std::string& from, const std::string& to)
     return FileResult::Success();
 }
 
-FileResult MoveAcrossFileSystems(const std::string& from, const std::string& to)
+FileResult MoveAcrossFileSystems(const std::string& from, const std::string& to, const CopyProgress& progress,
+                                 std::stop_token stop)
 {
     const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     if (!source.IsOpen())
@@ -152,28 +176,27 @@ FileResult MoveAcrossFileSystems(const std::string& from, const std::string& to)
     // A folder is not moved to another file system: only a file is copied.
     if (!S_ISREG(status.st_mode))
         return ErrnoFailure(EXDEV);
-    if (const int error = CopyToNewFile(source.Get(), status, to); error != 0)
-        return RenameFailure(error);
+    CopyWatch watch {progress, std::move(stop), static_cast<std::uint64_t>(status.st_size)};
+    if (const int error = CopyToNewFile(source.Get(), status, to, watch); error != 0)
+        return error == ECANCELED ? FileResult::Cancellation() : RenameFailure(error);
     return RemoveMovedSource(from, to);
 }
 
 // For file systems that refuse the no-replace flag: a hard link is never made over an existing name.
-FileResult LinkThenUnlink(const std::string& from, const std::string& to)
+FileResult LinkThenUnlink(const std::string& from, const std::string& to, const CopyProgress& progress,
+                          std::stop_token stop)
 {
     if (::link(from.c_str(), to.c_str()) != 0) {
         const int error = errno;
         if (error == EXDEV)
-            return MoveAcrossFileSystems(from, to);
+            return MoveAcrossFileSystems(from, to, progress, std::move(stop));
         return RenameFailure(error);
     }
     return RemoveMovedSource(from, to);
 }
 
-FileResult SameFileCheck(int source, const std::string& to)
+FileResult SameFileCheck(const struct stat& sourceStatus, const std::string& to)
 {
-    struct stat sourceStatus {};
-    if (::fstat(source, &sourceStatus) != 0)
-        return ErrnoFailure(errno);
     if (S_ISDIR(sourceStatus.st_mode))
         return ErrnoFailure(EISDIR);
     struct stat targetStatus {};
@@ -199,33 +222,41 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter&
     return entries;
 }
 
-FileResult RenameNoReplace(const std::string& from, const std::string& to)
+FileResult RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress,
+                           std::stop_token stop)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return FileResult::Success();
     switch (errno) {
     case EXDEV:
-        return MoveAcrossFileSystems(from, to);
+        return MoveAcrossFileSystems(from, to, progress, std::move(stop));
     case EINVAL:
     case ENOSYS:
-        return LinkThenUnlink(from, to);
+        return LinkThenUnlink(from, to, progress, std::move(stop));
     default:
         return RenameFailure(errno);
     }
 }
 
-FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress)
+FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress,
+                    std::stop_token stop)
 {
     const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     if (!source.IsOpen())
         return ErrnoFailure(errno);
-    if (auto checked = SameFileCheck(source.Get(), to); !checked)
+    struct stat status {};
+    if (::fstat(source.Get(), &status) != 0)
+        return ErrnoFailure(errno);
+    if (auto checked = SameFileCheck(status, to); !checked)
         return checked;
     ReplacementFile target(to);
     if (auto opened = target.Open(); !opened)
         return opened;
     const auto buffer = std::make_unique_for_overwrite<char[]>(ChunkSize);
-    std::uint64_t copied = 0;
+    CopyWatch watch {progress, std::move(stop), static_cast<std::uint64_t>(status.st_size)};
+    // An abandoned target removes its temporary file, so a stop leaves the old target as it was.
+    if (watch.Stop.stop_requested())
+        return FileResult::Cancellation();
     for (;;) {
         const ssize_t got = ::read(source.Get(), buffer.get(), ChunkSize);
         if (got == 0)
@@ -236,9 +267,8 @@ FileResult CopyOver(const std::string& from, const std::string& to, const CopyPr
             return ErrnoFailure(errno);
         if (auto written = target.Write({buffer.get(), static_cast<std::size_t>(got)}); !written)
             return written;
-        copied += static_cast<std::uint64_t>(got);
-        if (progress)
-            progress(copied);
+        if (!watch.Piece(static_cast<std::uint64_t>(got)))
+            return FileResult::Cancellation();
     }
 }
 

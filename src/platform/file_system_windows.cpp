@@ -1,6 +1,10 @@
 #include "platform/file_system.h"
 
+#include "platform/replacement_file.h"
 #include "platform/windows_support.h"
+
+#include <memory>
+#include <string_view>
 
 namespace platform {
 
@@ -68,33 +72,104 @@ bool IsFolder(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-void RemoveTemporary(const std::string& path)
+constexpr DWORD ChunkSize = 1 << 20;
+
+void RemoveCopy(const std::string& path)
 {
     // The copy takes the source's attributes, and a read-only file cannot be deleted.
     ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     ::DeleteFileA(path.c_str());
 }
 
-DWORD CALLBACK ReportProgress(LARGE_INTEGER, LARGE_INTEGER transferred, LARGE_INTEGER, LARGE_INTEGER, DWORD,
-                              DWORD reason, HANDLE, HANDLE, void* data)
+FileResult WriteAll(HANDLE file, std::string_view bytes)
 {
-    if (reason == CALLBACK_CHUNK_FINISHED)
-        (*static_cast<const CopyProgress*>(data))(static_cast<std::uint64_t>(transferred.QuadPart));
-    return PROGRESS_CONTINUE;
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+            return LastErrorFailure();
+        if (written == 0)
+            return FileResult::Failure(SystemErrorText(ERROR_DISK_FULL));
+        bytes.remove_prefix(written);
+    }
+    return FileResult::Success();
+}
+
+// Our own copy loop rather than the system's copy, so that progress and a stop request are
+// heard between pieces everywhere (Wine's copy calls no progress routine).
+FileResult CopyInPieces(HANDLE source, const std::function<FileResult(std::string_view)>& write,
+                        const CopyProgress& progress, const std::stop_token& stop)
+{
+    LARGE_INTEGER size {};
+    if (!::GetFileSizeEx(source, &size))
+        return LastErrorFailure();
+    const auto bytesInAll = static_cast<std::uint64_t>(size.QuadPart);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(ChunkSize);
+    std::uint64_t copied = 0;
+    for (;;) {
+        if (stop.stop_requested())
+            return FileResult::Cancellation();
+        DWORD got = 0;
+        if (!::ReadFile(source, buffer.get(), ChunkSize, &got, nullptr))
+            return LastErrorFailure();
+        if (got == 0)
+            return FileResult::Success();
+        if (auto written = write({buffer.get(), got}); !written)
+            return written;
+        copied += got;
+        if (progress)
+            progress(copied, bytesInAll);
+    }
+}
+
+HANDLE OpenToRead(const std::string& path)
+{
+    return ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
+                         nullptr);
+}
+
+// Copies the file into a new one on the other volume, with its times and attributes, then deletes
+// the source; on any failure or stop the copy goes and the source stays.
+FileResult MoveAcrossVolumes(const std::string& from, const std::string& to, const CopyProgress& progress,
+                             const std::stop_token& stop)
+{
+    if (IsFolder(from))
+        return FileResult::Failure(SystemErrorText(ERROR_NOT_SAME_DEVICE));
+    const DWORD attributes = ::GetFileAttributesA(from.c_str());
+    FileResult copied = FileResult::Success();
+    {
+        const Handle source(OpenToRead(from));
+        if (!source.IsOpen())
+            return LastErrorFailure();
+        // CREATE_NEW never replaces a file that appeared in the meantime.
+        const Handle target(::CreateFileA(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!target.IsOpen()) {
+            const DWORD error = ::GetLastError();
+            return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NameTaken()
+                                                                                : FileResult::Failure(SystemErrorText(error));
+        }
+        copied = CopyInPieces(source.Get(), [&](std::string_view piece) { return WriteAll(target.Get(), piece); },
+                              progress, stop);
+        FILETIME created {}, accessed {}, written {};
+        if (copied && ::GetFileTime(source.Get(), &created, &accessed, &written))
+            ::SetFileTime(target.Get(), &created, &accessed, &written);
+        if (copied && !::FlushFileBuffers(target.Get()))
+            copied = LastErrorFailure();
+    }
+    if (!copied) {
+        RemoveCopy(to);
+        return copied;
+    }
+    ::SetFileAttributesA(to.c_str(), attributes);
+    if (!::DeleteFileA(from.c_str())) {
+        const DWORD error = ::GetLastError();
+        RemoveCopy(to);
+        return FileResult::Failure("the original could not be removed, so its copy was taken back: "
+                                   + SystemErrorText(error));
+    }
+    return FileResult::Success();
 }
 
 } // namespace
-
-FileResult CompleteMove(const std::string& from, const std::string& to)
-{
-    // A change of letter case leaves the old spelling naming the moved file itself.
-    const auto source = IdentityOf(from);
-    if (!source || source == IdentityOf(to))
-        return FileResult::Success();
-    if (::DeleteFileA(from.c_str()))
-        return FileResult::Success();
-    return FileResult::Failure("copied, but the original could not be removed: " + LastErrorText());
-}
 
 std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter& wanted)
 {
@@ -120,21 +195,25 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter&
     return entries;
 }
 
-FileResult RenameNoReplace(const std::string& from, const std::string& to)
+FileResult RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress,
+                           std::stop_token stop)
 {
     if (IsOtherNameOfSameFile(from, to))
         return NameTaken();
-    // Without MOVEFILE_REPLACE_EXISTING an existing target is refused; MOVEFILE_COPY_ALLOWED moves
-    // to another drive by copying and then deleting the source.
-    if (::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_COPY_ALLOWED))
-        return CompleteMove(from, to);
+    // Without MOVEFILE_REPLACE_EXISTING an existing target is refused. A move to another volume is
+    // copied here rather than with MOVEFILE_COPY_ALLOWED, so that it can show progress and stop.
+    if (::MoveFileExA(from.c_str(), to.c_str(), 0))
+        return FileResult::Success();
     const DWORD error = ::GetLastError();
+    if (error == ERROR_NOT_SAME_DEVICE)
+        return MoveAcrossVolumes(from, to, progress, stop);
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
         return NameTaken();
     return FileResult::Failure(SystemErrorText(error));
 }
 
-FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress)
+FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress,
+                    std::stop_token stop)
 {
     if (::GetFileAttributesA(from.c_str()) == INVALID_FILE_ATTRIBUTES)
         return LastErrorFailure();
@@ -142,20 +221,18 @@ FileResult CopyOver(const std::string& from, const std::string& to, const CopyPr
         return FileResult::Failure(SystemErrorText(ERROR_ACCESS_DENIED));
     if (SameFile(from, to))
         return FileResult::Failure("source and target are the same file");
-    if (auto writable = CheckWritableTarget(to); !writable)
-        return writable;
-    const auto temporary = CreateFileBeside(to);
-    if (!temporary)
+    const Handle source(OpenToRead(from));
+    if (!source.IsOpen())
         return LastErrorFailure();
-    ::CloseHandle(temporary->File);
-    // Flags 0 are those of CopyFileA with fail-if-exists false; the Ex form reports progress.
-    const bool copied = ::CopyFileExA(from.c_str(), temporary->Path.c_str(), progress ? ReportProgress : nullptr,
-                                      progress ? const_cast<CopyProgress*>(&progress) : nullptr, nullptr, 0);
-    if (copied && ::MoveFileExA(temporary->Path.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return FileResult::Success();
-    const DWORD error = ::GetLastError();
-    RemoveTemporary(temporary->Path);
-    return FileResult::Failure(SystemErrorText(error));
+    // An abandoned target removes its temporary file, so a failure or a stop keeps the old target.
+    ReplacementFile target(to);
+    if (auto opened = target.Open(); !opened)
+        return opened;
+    auto copied = CopyInPieces(source.Get(), [&](std::string_view piece) { return target.Write(piece); }, progress,
+                               stop);
+    if (!copied)
+        return copied;
+    return target.Commit({});
 }
 
 FileResult RemoveFile(const std::string& path)

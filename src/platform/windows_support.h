@@ -50,9 +50,4 @@ struct FileBeside {
 };
 std::optional<FileBeside> CreateFileBeside(const std::string& target);
 
-// MoveFileEx with MOVEFILE_COPY_ALLOWED reports success when it copied the file to another volume
-// but could not delete the source. After a move it reports, this removes a source that is still
-// there, or fails with the reason and leaves both files as they are.
-FileResult CompleteMove(const std::string& from, const std::string& to);
-
 } // namespace platform

@@ -101,6 +101,8 @@ void TForm1::CreateControls()
     Memo2 = new QPlainTextEdit(GroupBox1);
     Memo2->setGeometry(7, 15, 257, 74);
     Memo2->setTabChangesFocus(true);
+    // Only the lists take drops; a path dropped here would pass for an edited comment.
+    Memo2->setAcceptDrops(false);
     SaveBtn = CreateButton(GroupBox1, "Save", {189, 93, 75, 25}, SavePicture());
     SaveBtn->setEnabled(false);
 }

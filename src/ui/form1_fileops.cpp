@@ -4,6 +4,7 @@
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 #include "ui/form4.h"
+#include "ui/long_work.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -11,6 +12,26 @@
 #include <QLineEdit>
 
 namespace ui {
+
+namespace {
+
+using FileChange = platform::FileResult (*)(const std::string& from, const std::string& to,
+                                            const platform::CopyProgress& progress, std::stop_token stop);
+
+// A copy, or a move to another file system, of a large addon takes a while.
+platform::FileResult RunFileChange(QWidget& window, FileChange change, const QString& text, const std::string& from,
+                                   const std::string& to)
+{
+    auto done = platform::FileResult::Success();
+    RunLongWork(window, [&](std::stop_token stop, const ReportProgress& report) {
+        const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
+        progress(0, 0);
+        done = change(from, to, progress, std::move(stop));
+    });
+    return done;
+}
+
+} // namespace
 
 void TForm1::WireFileOperations()
 {
@@ -72,11 +93,19 @@ void TForm1::TransferAddon(const AddonListView& list, Transfer transfer)
     const auto target = AskTargetPath(copy ? "Copy" : "Rename/move", (copy ? "Copy " : "Rename ") + name + " to");
     if (!target)
         return;
-    const std::string source = AddonFolder + name;
-    const auto done = copy ? platform::CopyOver(source, *target) : platform::RenameNoReplace(source, *target);
+    const char* heading = copy ? "This file was not copied:" : "This file was not renamed:";
+    // An empty path would be copied in full into a hidden temporary file before the rename fails.
+    if (target->empty()) {
+        ReportFailures(heading, {{name, "no target path was given"}});
+        return;
+    }
+    const QString text = (copy ? QStringLiteral("Copying %1") : QStringLiteral("Moving %1")).arg(ToDisplayPath(name));
+    const auto done = RunFileChange(*this, copy ? &platform::CopyOver : &platform::RenameNoReplace, text,
+                                    AddonFolder + name, *target);
     RefreshBtnClick();
-    if (!done)
-        ReportFailures(copy ? "This file was not copied:" : "This file was not renamed:", {{name, done.Reason}});
+    // A cancelled copy left nothing behind, which the user asked for and needs no word.
+    if (!done && !done.Cancelled)
+        ReportFailures(heading, {{name, done.Reason}});
 }
 
 void TForm1::DeleteAddons(const AddonListView& list)

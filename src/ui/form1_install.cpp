@@ -2,49 +2,14 @@
 
 #include "folder/installation.h"
 #include "ui/addon_list_view.h"
+#include "ui/long_work.h"
 #include "ui/text.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProgressDialog>
 
 #include <algorithm>
-#include <memory>
 
 namespace ui {
-
-namespace {
-
-// Shown only once an installation has taken longer than half a second, so that a quick one
-// does not flash a window.
-class InstallProgress final {
-public:
-    explicit InstallProgress(QWidget* parent) : Parent(parent) { Started.start(); }
-
-    void Copying(const std::string& fileName)
-    {
-        if (!Dialog && Started.elapsed() < 500)
-            return;
-        if (!Dialog) {
-            Dialog = std::make_unique<QProgressDialog>(Parent);
-            Dialog->setWindowTitle(QStringLiteral("Brimvale"));
-            Dialog->setCancelButton(nullptr);
-            Dialog->setRange(0, 0);
-            Dialog->setWindowModality(Qt::WindowModal);
-            Dialog->show();
-        }
-        Dialog->setLabelText(QStringLiteral("Copying %1").arg(ToDisplayPath(fileName)));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-private:
-    QWidget* Parent;
-    QElapsedTimer Started;
-    std::unique_ptr<QProgressDialog> Dialog;
-};
-
-} // namespace
 
 void TForm1::WireInstallation()
 {
@@ -58,11 +23,17 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
 {
     const auto count = std::min(static_cast<std::size_t>(std::max(fileCount, 0)), files.size());
     const std::vector<std::string> paths(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(count));
-    InstallProgress progress(this);
-    folder::InstallCallbacks callbacks;
-    callbacks.AskYesNo = [this](const std::string& question) { return Prompt.AskYesNo(question); };
-    callbacks.OnProgress = [&progress](const std::string& fileName) { progress.Copying(fileName); };
-    const auto failures = folder::InstallAddons(AddonFolder, paths, callbacks);
+    const auto chosen = folder::ChooseInstalls(AddonFolder, paths,
+                                               [this](const std::string& question) { return Prompt.AskYesNo(question); });
+    std::vector<folder::FileFailure> failures;
+    if (!chosen.empty()) {
+        RunLongWork(*this, [&, addons = AddonFolder](std::stop_token stop, const ReportProgress& report) {
+            const auto progress = [&](const std::string& fileName, std::uint64_t copied, std::uint64_t inAll) {
+                report(QStringLiteral("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
+            };
+            failures = folder::InstallAddons(addons, chosen, progress, std::move(stop));
+        });
+    }
     RefreshBtnClick();
     ReportFailures("These files were not installed:", failures);
 }

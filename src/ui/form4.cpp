@@ -1,11 +1,13 @@
 #include "ui/form4.h"
 
 #include "ui/design_font.h"
+#include "ui/dialog_opening.h"
 #include "ui/text.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace ui {
 
@@ -19,6 +21,8 @@ TForm4::TForm4(Prompts& prompts, QWidget* parent) : QDialog(parent), Prompt(prom
     Label1->move(8, 8);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 24, 289, 21);
+    // Only the main window's lists take drops.
+    Edit1->setAcceptDrops(false);
     Button3 = new QPushButton(QStringLiteral("..."), this);
     Button3->setGeometry(298, 24, 21, 21);
     Button3->setAutoDefault(false);
@@ -32,7 +36,6 @@ TForm4::TForm4(Prompts& prompts, QWidget* parent) : QDialog(parent), Prompt(prom
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Edit1);
     setTabOrder(Edit1, Button3);
-    Button1->setFocus();
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     // Esc and the close box reject the dialog too, as QDialog does by itself.
@@ -40,9 +43,18 @@ TForm4::TForm4(Prompts& prompts, QWidget* parent) : QDialog(parent), Prompt(prom
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
 }
 
+void TForm4::showEvent(QShowEvent* event)
+{
+    // A spontaneous show is the window system restoring the window, not an opening.
+    if (!event->spontaneous())
+        PrepareOpening(*this, *Button1);
+    QDialog::showEvent(event);
+}
+
 void TForm4::Button3Click()
 {
-    const auto picked = Prompt.PickFileToSave("All files (*.*)", LastPicked);
+    // "*" rather than "*.*", which would hide the files without a dot on Linux.
+    const auto picked = Prompt.PickFileToSave("All files (*)", LastPicked);
     if (!picked)
         return;
     LastPicked = *picked;

@@ -29,6 +29,9 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Prompts& Prompt;
     // The save picker opens with the file of its last confirmed use.

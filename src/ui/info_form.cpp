@@ -2,12 +2,12 @@
 
 #include "archive/addon_info.h"
 #include "platform/text_codec.h"
+#include "ui/dialog_opening.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -35,6 +35,8 @@ std::pair<QLineEdit*, QLabel*> CreateLabelledEdit(const char* caption, QWidget* 
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(place);
     edit->setReadOnly(true);
+    // Only the main window's lists take drops.
+    edit->setAcceptDrops(false);
     auto* label = CreateLabel(QString::fromLatin1(caption), parent, {});
     label->move(place.left(), place.top() - CaptionGap - label->height());
     label->setBuddy(edit);
@@ -50,6 +52,8 @@ QPlainTextEdit* CreateMemo(QWidget* parent, QRect place)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control, as everywhere else in the dialog.
     memo->setTabChangesFocus(true);
+    // Only the main window's lists take drops; a dropped path would land among the remarks.
+    memo->setAcceptDrops(false);
     return memo;
 }
 
@@ -124,20 +128,10 @@ void TInfoForm::showEvent(QShowEvent* event)
 {
     // A spontaneous show is the window system restoring the window, not an opening.
     if (!event->spontaneous()) {
-        // Once placed, the dialog stays where it is, also where the user has moved it.
-        if (!testAttribute(Qt::WA_Moved))
-            CentreOnScreen();
+        PrepareOpening(*this, *OKBtn);
         FormShow();
     }
     QDialog::showEvent(event);
-}
-
-void TInfoForm::CentreOnScreen()
-{
-    const QRect area = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
 }
 
 } // namespace ui

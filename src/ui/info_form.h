@@ -59,7 +59,6 @@ private:
     void CreateInfoPage();
     void CreateConfigPage();
     void SetKeyboardOrder();
-    void CentreOnScreen();
 
     const platform::CodePageCodec* Codec = nullptr;
 };

@@ -15,9 +15,11 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -156,6 +158,39 @@ TEST_F(RenameAcrossFileSystems, AFailedCopyIsRemovedAndTheSourceKept)
     EXPECT_EQ(result->Reason, std::strerror(EFBIG));
     EXPECT_TRUE(Here.Read("a.pbo") == content);
     EXPECT_TRUE(NamesIn(There->Path()).empty());
+}
+
+TEST_F(RenameAcrossFileSystems, TellsProgressAndAStopFromItRemovesTheCopyAndKeepsTheSource)
+{
+    const std::string content(5u << 19, 'a');
+    Here.Write("a.pbo", content);
+    std::stop_source stop;
+    std::vector<std::uint64_t> heard;
+
+    const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo",
+                                                  [&](std::uint64_t copied, std::uint64_t inAll) {
+                                                      heard.push_back(copied);
+                                                      EXPECT_EQ(inAll, content.size());
+                                                      stop.request_stop();
+                                                  },
+                                                  stop.get_token());
+
+    EXPECT_TRUE(result.Cancelled) << result.Reason;
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(Here.Read("a.pbo") == content);
+    EXPECT_TRUE(NamesIn(There->Path()).empty());
+}
+
+TEST_F(RenameAcrossFileSystems, TellsProgressUpToTheWholeSize)
+{
+    const std::string content(5u << 19, 'a');
+    Here.Write("a.pbo", content);
+    std::uint64_t last = 0;
+
+    ASSERT_TRUE(platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo",
+                                          [&](std::uint64_t copied, std::uint64_t) { last = copied; }));
+
+    EXPECT_EQ(last, content.size());
 }
 
 TEST_F(RenameAcrossFileSystems, LeavesAFolderWhereItIs)

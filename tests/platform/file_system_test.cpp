@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -184,6 +187,68 @@ TEST(CopyOver, FailsForAMissingSourceOrAFolderAndLeavesTheTarget)
     EXPECT_TRUE(FailedWithReason(ontoFolder));
     EXPECT_EQ(folder.Read("target.pbo"), "target");
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"sub.pbo", "target.pbo"}));
+}
+
+TEST(CopyOver, TellsProgressUpToTheWholeSize)
+{
+    TempFolder folder;
+    const std::string content = LargeContent();
+    folder.Write("source.pbo", content);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> heard;
+
+    ASSERT_TRUE(platform::CopyOver(folder / "source.pbo", folder / "target.pbo",
+                                   [&](std::uint64_t copied, std::uint64_t inAll) { heard.emplace_back(copied, inAll); }));
+
+    ASSERT_GE(heard.size(), 2u);
+    for (std::size_t i = 1; i < heard.size(); ++i)
+        EXPECT_LT(heard[i - 1].first, heard[i].first);
+    const std::pair<std::uint64_t, std::uint64_t> whole(content.size(), content.size());
+    EXPECT_EQ(heard.back(), whole);
+}
+
+// A stop asked before the copy or from its progress, as the window's Cancel does it.
+enum class StopAt { Start, FirstPiece };
+
+class CopyOverStop : public testing::TestWithParam<StopAt> {};
+
+TEST_P(CopyOverStop, IsCancelledAndKeepsTheOldTargetAndTheSource)
+{
+    TempFolder folder;
+    const std::string content = LargeContent();
+    folder.Write("source.pbo", content);
+    folder.Write("target.pbo", "old target");
+    std::stop_source stop;
+    if (GetParam() == StopAt::Start)
+        stop.request_stop();
+    int pieces = 0;
+
+    const auto result = platform::CopyOver(folder / "source.pbo", folder / "target.pbo",
+                                           [&](std::uint64_t, std::uint64_t) {
+                                               ++pieces;
+                                               stop.request_stop();
+                                           },
+                                           stop.get_token());
+
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_EQ(result.Reason, "cancelled");
+    EXPECT_EQ(pieces, GetParam() == StopAt::Start ? 0 : 1);
+    EXPECT_EQ(folder.Read("target.pbo"), "old target");
+    EXPECT_TRUE(folder.Read("source.pbo") == content);
+    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"source.pbo", "target.pbo"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, CopyOverStop, testing::Values(StopAt::Start, StopAt::FirstPiece),
+                         [](const testing::TestParamInfo<StopAt>& info) {
+                             return info.param == StopAt::Start ? "BeforeTheFirstPiece" : "FromTheProgress";
+                         });
+
+TEST(CopyOver, AFailureIsNoCancellation)
+{
+    TempFolder folder;
+    const auto result = platform::CopyOver(folder / "missing.pbo", folder / "target.pbo");
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.Cancelled);
 }
 
 TEST(IsFile, IsTrueOnlyForAFile)

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <tuple>
 
@@ -86,68 +89,6 @@ TEST(RenameNoReplaceWindows, AcceptsAChangeOfLetterCase)
     EXPECT_EQ(folder.Read("Tanks.PBO"), "content");
 }
 
-// A move to another volume that copied the file but left the source cannot be made under Wine,
-// whose MoveFileEx reports the failed delete itself; these check what a move is finished with.
-TEST(CompleteMoveWindows, AcceptsAMoveThatLeftNoSeparateSource)
-{
-    TempFolder folder;
-    folder.Write("moved.pbo", "content");
-    folder.Write("tanks.pbo", "content");
-
-    const auto gone = platform::CompleteMove(folder / "missing.pbo", folder / "moved.pbo");
-    // After a change of letter case both spellings name the one file.
-    const auto renamed = platform::CompleteMove(folder / "tanks.pbo", folder / "Tanks.PBO");
-
-    EXPECT_TRUE(gone) << gone.Reason;
-    EXPECT_TRUE(renamed) << renamed.Reason;
-    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"moved.pbo", "tanks.pbo"}));
-}
-
-TEST(CompleteMoveWindows, RemovesASourceThatTheMoveLeft)
-{
-    TempFolder folder;
-    folder.Write("a.pbo", "content");
-    folder.Write("b.pbo", "content");
-
-    const auto result = platform::CompleteMove(folder / "a.pbo", folder / "b.pbo");
-
-    EXPECT_TRUE(result) << result.Reason;
-    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"b.pbo"}));
-}
-
-TEST(CompleteMoveWindows, ReportsASourceThatCannotBeRemovedAsNotMoved)
-{
-    enum class Hold { ReadOnly, OpenElsewhere };
-    const struct {
-        Hold How;
-        DWORD Error;
-    } cases[] = {{Hold::ReadOnly, ERROR_ACCESS_DENIED}, {Hold::OpenElsewhere, ERROR_SHARING_VIOLATION}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.How == Hold::ReadOnly ? "read-only source" : "source held open");
-        TempFolder folder;
-        folder.Write("a.pbo", "content");
-        folder.Write("b.pbo", "content");
-        const std::string source = folder / "a.pbo";
-        HANDLE held = INVALID_HANDLE_VALUE;
-        if (c.How == Hold::ReadOnly) {
-            ASSERT_TRUE(::SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY));
-        } else {
-            // As another program holds it: reading shared, deleting not.
-            held = ::CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-            ASSERT_NE(held, INVALID_HANDLE_VALUE);
-        }
-
-        const auto result = platform::CompleteMove(source, folder / "b.pbo");
-        if (held != INVALID_HANDLE_VALUE)
-            ::CloseHandle(held);
-        ::SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_NORMAL);
-
-        EXPECT_FALSE(result);
-        EXPECT_EQ(result.Reason, "copied, but the original could not be removed: " + TextOf(c.Error));
-        EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"a.pbo", "b.pbo"}));
-    }
-}
-
 TEST(CopyOverWindows, RefusesATargetThatAnotherProgramHoldsAndKeepsIt)
 {
     TempFolder folder;
@@ -164,6 +105,106 @@ TEST(CopyOverWindows, RefusesATargetThatAnotherProgramHoldsAndKeepsIt)
     EXPECT_EQ(result.Reason, TextOf(ERROR_SHARING_VIOLATION));
     EXPECT_EQ(folder.Read("target.pbo"), "old");
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"source.pbo", "target.pbo"}));
+}
+
+// A folder on another volume: under Wine, Z:\dev\shm, which is a file system of its own on most
+// Linux systems. Nothing when there is none.
+std::unique_ptr<TempFolder> FolderOnOtherVolume()
+{
+    const DWORD attributes = ::GetFileAttributesA("Z:\\dev\\shm");
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return nullptr;
+    const char* previous = std::getenv("TMP");
+    const std::string kept = previous != nullptr ? previous : "";
+    ::_putenv_s("TMP", "Z:\\dev\\shm");
+    auto folder = std::make_unique<TempFolder>();
+    ::_putenv_s("TMP", kept.c_str());
+    return folder;
+}
+
+class RenameAcrossVolumesWindows : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        There = FolderOnOtherVolume();
+        if (!There)
+            GTEST_SKIP() << "no second volume at Z:\\dev\\shm";
+        Here.Write("probe", "");
+        const bool sameVolume = ::MoveFileExA((Here / "probe").c_str(), (*There / "probe").c_str(), 0);
+        const DWORD error = ::GetLastError();
+        if (sameVolume || error != ERROR_NOT_SAME_DEVICE)
+            GTEST_SKIP() << "Z:\\dev\\shm is on the same volume as " << Here.Path();
+        ::DeleteFileA((Here / "probe").c_str());
+    }
+
+    TempFolder Here;
+    std::unique_ptr<TempFolder> There;
+};
+
+TEST_F(RenameAcrossVolumesWindows, CopiesTellingProgressThenDeletesTheSource)
+{
+    const std::string content(5u << 19, 'a');
+    Here.Write("a.pbo", content);
+    std::uint64_t last = 0;
+
+    const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "b.pbo",
+                                                  [&](std::uint64_t copied, std::uint64_t) { last = copied; });
+
+    ASSERT_TRUE(result) << result.Reason;
+    EXPECT_EQ(last, content.size());
+    EXPECT_TRUE(NamesIn(Here.Path()).empty());
+    EXPECT_TRUE(There->Read("b.pbo") == content);
+}
+
+TEST_F(RenameAcrossVolumesWindows, AStopFromTheProgressRemovesTheCopyAndKeepsTheSource)
+{
+    const std::string content(5u << 19, 'a');
+    Here.Write("a.pbo", content);
+    std::stop_source stop;
+    int pieces = 0;
+
+    const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo",
+                                                  [&](std::uint64_t, std::uint64_t) {
+                                                      ++pieces;
+                                                      stop.request_stop();
+                                                  },
+                                                  stop.get_token());
+
+    EXPECT_TRUE(result.Cancelled) << result.Reason;
+    EXPECT_EQ(pieces, 1);
+    EXPECT_TRUE(Here.Read("a.pbo") == content);
+    EXPECT_TRUE(NamesIn(There->Path()).empty());
+}
+
+TEST_F(RenameAcrossVolumesWindows, RefusesAnExistingTargetAndKeepsBothFiles)
+{
+    Here.Write("a.pbo", "source");
+    There->Write("a.pbo", "target");
+
+    const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo");
+
+    EXPECT_EQ(result.Reason, "a file of that name already exists");
+    EXPECT_EQ(Here.Read("a.pbo"), "source");
+    EXPECT_EQ(There->Read("a.pbo"), "target");
+}
+
+// A move that could not delete its source is never reported as done.
+TEST_F(RenameAcrossVolumesWindows, ASourceThatCannotBeRemovedIsNotMoved)
+{
+    Here.Write("a.pbo", "source");
+    const std::string source = Here / "a.pbo";
+    // As another program holds it: reading shared, deleting not.
+    const HANDLE held = ::CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    const auto result = platform::RenameNoReplace(source, *There / "a.pbo");
+    ::CloseHandle(held);
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Reason.rfind("the original could not be removed, so its copy was taken back: ", 0), 0u)
+        << result.Reason;
+    EXPECT_EQ(Here.Read("a.pbo"), "source");
+    EXPECT_TRUE(NamesIn(There->Path()).empty());
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
@@ -118,6 +121,71 @@ private:
     }
 
     int File;
+};
+
+// Another process holds a write lease on the file, as a file server does for a client: whoever
+// opens the file waits until the lease is given up, by Release, by the end of this object, or by
+// the holder after ten seconds, so that a test that never releases it still ends.
+class LeasedFile final {
+public:
+    explicit LeasedFile(const std::string& path)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(Go) != 0) {
+            Refused = std::string("cannot make a pipe: ") + std::strerror(errno);
+            return;
+        }
+        Holder = ::fork();
+        if (Holder == 0) {
+            // Only the parent's ends stay open there, so that its going is seen as a release.
+            ::close(ready[0]);
+            ::close(Go[1]);
+            Hold(path, ready[1], Go[0]);
+        }
+        ::close(ready[1]);
+        ::close(Go[0]);
+        int error = 0;
+        if (Holder < 0 || ::read(ready[0], &error, sizeof error) != sizeof error)
+            error = Holder < 0 ? errno : ECHILD;
+        ::close(ready[0]);
+        if (error != 0)
+            Refused = "cannot take a lease on " + path + ": " + std::strerror(error);
+    }
+    ~LeasedFile()
+    {
+        Release();
+        if (Holder > 0)
+            ::waitpid(Holder, nullptr, 0);
+    }
+    LeasedFile(const LeasedFile&) = delete;
+    LeasedFile& operator=(const LeasedFile&) = delete;
+
+    void Release()
+    {
+        if (Go[1] >= 0)
+            ::close(Go[1]);
+        Go[1] = -1;
+    }
+
+    std::string Refused;
+
+private:
+    // In the forked holder, which may only make calls that are safe after a fork.
+    [[noreturn]] static void Hold(const std::string& path, int ready, int go)
+    {
+        // The kernel tells the holder of a lease that someone waits for it by SIGIO, which would end it.
+        ::signal(SIGIO, SIG_IGN);
+        const int file = ::open(path.c_str(), O_RDONLY);
+        int error = file >= 0 && ::fcntl(file, F_SETLEASE, F_WRLCK) == 0 ? 0 : errno;
+        if (::write(ready, &error, sizeof error) != sizeof error || error != 0)
+            ::_exit(1);
+        pollfd released {go, POLLIN, 0};
+        ::poll(&released, 1, 10000);
+        ::_exit(0);
+    }
+
+    pid_t Holder = -1;
+    int Go[2] = {-1, -1};
 };
 
 } // namespace testing_support

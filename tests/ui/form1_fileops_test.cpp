@@ -1,5 +1,7 @@
 #include "form_test.h"
 
+#include "platform/names_in.h"
+#include "platform/real_faults.h"
 #include "ui/addon_list_model.h"
 
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -116,6 +119,75 @@ TEST_F(FileOperationsTest, MoveToAnotherFileSystemTakesTheFileAway)
     EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
     EXPECT_EQ(std::filesystem::file_size(target), 3U);
     std::filesystem::remove(target);
+}
+
+// The far end of a move to another file system, or nothing when /dev/shm is on the same one.
+std::string OnAnotherFileSystem(const std::string& folder, const std::string& name)
+{
+    struct stat shm {};
+    struct stat here {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(folder.c_str(), &here) != 0 || shm.st_dev == here.st_dev)
+        return {};
+    return "/dev/shm/brimvale-test-" + std::to_string(::getpid()) + "-" + name;
+}
+
+struct LongTransferCase {
+    const char* Name;
+    bool Copy;
+    const char* Shown;
+    friend void PrintTo(const LongTransferCase& transfer, std::ostream* out) { *out << transfer.Name; }
+};
+
+class LongTransferTest : public FileOperationsTest, public testing::WithParamInterface<LongTransferCase> {};
+
+// The source's opening waits for another program, so that the copy lasts until it is cancelled.
+TEST_P(LongTransferTest, ShowsProgressAndCancelLeavesNoCopyAndKeepsTheSource)
+{
+    Environment.WriteAddon("big.pbo", 4096);
+    const std::string target = GetParam().Copy ? InAddons("copy.pbo") : OnAnotherFileSystem(InAddons(""), "big.pbo");
+    if (target.empty())
+        GTEST_SKIP() << "no second file system at /dev/shm to move to";
+    const auto form = Start();
+    testing_support::LeasedFile held(InAddons("big.pbo"));
+    if (!held.Refused.empty())
+        GTEST_SKIP() << held.Refused;
+    form->ListView1->SelectNames({"big.pbo"});
+    AnswerTargetDialog(*form, QString::fromStdString(target));
+    CancelProgress(*form, [&held] { held.Release(); });
+
+    GetParam().Copy ? form->Copy1Click() : form->Renamemove1Click();
+
+    EXPECT_EQ(ProgressText, GetParam().Shown);
+    EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"big.pbo"});
+    std::error_code missing;
+    EXPECT_EQ(std::filesystem::file_size(InAddons("big.pbo"), missing), 4096U);
+    EXPECT_FALSE(std::filesystem::remove(target, missing));
+    EXPECT_EQ(Captions(*form->ListView1), QStringList{"big.pbo"});
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, LongTransferTest,
+                         testing::Values(LongTransferCase{"Copy", true, "Copying big.pbo"},
+                                         LongTransferCase{"MoveToAnotherFileSystem", false, "Moving big.pbo"}),
+                         [](const testing::TestParamInfo<LongTransferCase>& info) { return info.param.Name; });
+
+TEST_F(FileOperationsTest, AnEmptyTargetPathIsRefusedBeforeAnythingIsWritten)
+{
+    Environment.WriteAddon("a.pbo", 3);
+    const auto form = Start();
+    for (const bool copy : {true, false}) {
+        form->ListView1->SelectNames({"a.pbo"});
+        QTimer::singleShot(0, form.get(), [&form] {
+            form->Form4->Edit1->clear();
+            form->Form4->accept();
+        });
+
+        copy ? form->Copy1Click() : form->Renamemove1Click();
+    }
+
+    EXPECT_EQ(Prompts.Messages, (std::vector<std::string>{"This file was not copied:\na.pbo: no target path was given",
+                                                          "This file was not renamed:\na.pbo: no target path was given"}));
+    EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"a.pbo"});
 }
 
 TEST_F(FileOperationsTest, CancelChangesNothingAndTheTypedPathStays)

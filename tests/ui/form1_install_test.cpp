@@ -1,11 +1,17 @@
 #include "form_test.h"
 
+#include "name_filter.h"
+
+#include "platform/names_in.h"
+#include "platform/real_faults.h"
+
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -92,6 +98,45 @@ TEST_F(InstallTest, AFileDroppedOntoItselfStaysWholeAndIsReported)
     EXPECT_EQ(std::filesystem::file_size(Environment.AddonFolder() + "self.pbo"), 4096U);
     ASSERT_EQ(Prompts.Messages.size(), 1U);
     EXPECT_NE(Prompts.Messages[0].find("source and target are the same file"), std::string::npos);
+}
+
+// The first source's opening waits for another program, so that the install lasts until cancelled.
+TEST_F(InstallTest, ShowsProgressAndCancelKeepsTheOldAddonAndInstallsNoMore)
+{
+    Environment.WriteAddon("x.pbo", 1);
+    Environment.Root.Write("x.pbo", "new x");
+    Environment.Root.Write("y.pbo", "new y");
+    const auto form = Start();
+    testing_support::LeasedFile held(Environment.Root / "x.pbo");
+    if (!held.Refused.empty())
+        GTEST_SKIP() << held.Refused;
+    Prompts.OpenAnswers.push_back({Environment.Root / "x.pbo", Environment.Root / "y.pbo"});
+    Prompts.YesNoAnswers.push_back(true);
+    CancelProgress(*form, [&held] { held.Release(); });
+
+    form->InstallPBO1Click();
+
+    EXPECT_EQ(ProgressText, "Copying x.pbo");
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/x.pbo"), "x");
+    EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"x.pbo"});
+    EXPECT_EQ(Prompts.Questions.size(), 1U);
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+TEST_F(InstallTest, ThePickerShowsPboFiles)
+{
+    std::filesystem::create_directory(Environment.Root / "files");
+    for (const char* name : {"a.pbo", "notes.txt", "README"})
+        Environment.Root.Write(std::string("files/") + name, "x");
+    const auto form = Start();
+    Prompts.OpenAnswers.push_back({});
+
+    form->InstallPBO1Click();
+
+    ASSERT_EQ(Prompts.OpenFilters.size(), 1U);
+    const auto filter = testing_support::ParseNameFilter(Prompts.OpenFilters[0]);
+    EXPECT_EQ(filter.Name, "PBO Files");
+    EXPECT_EQ(testing_support::FilesShown(filter, Environment.Root / "files"), std::vector<std::string>{"a.pbo"});
 }
 
 TEST_F(InstallTest, CancelledPickerChangesNothing)

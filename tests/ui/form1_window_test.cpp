@@ -6,21 +6,25 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -340,5 +344,65 @@ TEST_F(WindowTest, CopyAndRenameEntriesOpenTheTargetPathDialog)
         EXPECT_TRUE(opened) << caption;
     }
 }
+
+TEST_F(WindowTest, OnlyTheListsTakeDrops)
+{
+    const auto form = Start();
+    std::set<QWidget*> accepting;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        if (widget->acceptDrops())
+            accepting.insert(widget);
+    }
+    const std::set<QWidget*> lists{form->ListView1, form->ListView1->viewport(), form->ListView2,
+                                   form->ListView2->viewport()};
+    EXPECT_EQ(accepting, lists);
+}
+
+// A box that takes text from the keyboard, as the window holds it.
+struct TextBox {
+    const char* Name;
+    std::function<QWidget*(ui::TForm1&)> DropTarget;
+    std::function<std::string(ui::TForm1&)> Text;
+    friend void PrintTo(const TextBox& box, std::ostream* out) { *out << box.Name; }
+};
+
+class TextBoxDropTest : public WindowTest, public testing::WithParamInterface<TextBox> {};
+
+// What a file manager drags: the file's URL and its path as text.
+TEST_P(TextBoxDropTest, RefusesTextAndFilesDroppedOnIt)
+{
+    Environment.WriteAddon("a.pbo");
+    const auto form = Show();
+    form->ListView1->setCurrentIndex(form->ListView1->model()->index(0, 0));
+    QWidget* target = GetParam().DropTarget(*form);
+    const std::string before = GetParam().Text(*form);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Environment.Root / "x.pbo"))});
+    data.setText(QString::fromStdString(Environment.Root / "x.pbo"));
+    const QPoint at(5, 5);
+
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(GetParam().Text(*form), before);
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TextBoxDropTest,
+    testing::Values(TextBox{"Memo2", [](ui::TForm1& form) -> QWidget* { return form.Memo2->viewport(); },
+                            [](ui::TForm1& form) { return form.Memo2->toPlainText().toStdString(); }},
+                    TextBox{"Edit1", [](ui::TForm1& form) -> QWidget* { return form.Form4->Edit1; },
+                            [](ui::TForm1& form) { return form.Form4->Edit1->text().toStdString(); }},
+                    TextBox{"Remarks", [](ui::TForm1& form) -> QWidget* { return form.InfoForm->Remarks->viewport(); },
+                            [](ui::TForm1& form) { return form.InfoForm->Remarks->toPlainText().toStdString(); }}),
+    [](const testing::TestParamInfo<TextBox>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 #include "ui/form4.h"
 #include "ui/info_form.h"
+#include "ui/long_work.h"
 
 #include "gui_environment.h"
 #include "scripted_prompts.h"
@@ -12,8 +13,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace testing_support {
@@ -49,12 +52,30 @@ protected:
         });
     }
 
+    // While the next action runs, waits for the progress dialog of its long work, notes what it
+    // shows and presses Cancel; then calls afterCancel, which lets the work go on.
+    void CancelProgress(ui::TForm1& form, std::function<void()> afterCancel)
+    {
+        QObject::connect(&Poll, &QTimer::timeout, &Poll, [this, &form, afterCancel = std::move(afterCancel)] {
+            auto* dialog = form.findChild<ui::WorkProgressDialog*>();
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            Poll.stop();
+            ProgressText = dialog->Text->text();
+            dialog->CancelButton->click();
+            afterCancel();
+        });
+        Poll.start(10);
+    }
+
     QString DialogCaption;
     QString DialogPrompt;
     QString DialogText;
+    QString ProgressText;
 
     GuiEnvironment Environment;
     ScriptedPrompts Prompts;
+    QTimer Poll;
 };
 
 } // namespace testing_support
