@@ -193,12 +193,11 @@ TEST_F(RenameAcrossVolumesWindows, ASourceThatCannotBeRemovedIsNotMoved)
 {
     Here.Write("a.pbo", "source");
     const std::string source = Here / "a.pbo";
-    // As another program holds it: reading shared, deleting not.
-    const HANDLE held = ::CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    // A read-only file can be read and copied, but not deleted.
+    ASSERT_TRUE(::SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY));
 
     const auto result = platform::RenameNoReplace(source, *There / "a.pbo");
-    ::CloseHandle(held);
+    ::SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_NORMAL);
 
     EXPECT_FALSE(result);
     EXPECT_EQ(result.Reason.rfind("the original could not be removed, so its copy was taken back: ", 0), 0u)
