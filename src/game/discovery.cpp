@@ -27,9 +27,10 @@ struct Registry {
 
 std::string Shown(const std::string& path, const std::string& home)
 {
-    if (!home.empty() && path.starts_with(home + '/'))
-        return "~" + path.substr(home.size());
-    return path;
+    if (home.empty() || !path.starts_with(home + '/'))
+        return path;
+    std::string shown = path.substr(home.size());
+    return shown.insert(0, 1, '~');
 }
 
 class Finder final {

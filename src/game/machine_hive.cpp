@@ -33,6 +33,7 @@ std::string Folded(std::string_view text)
     return folded;
 }
 
+// One of the game's keys, or a key below one, whose presence opens its parent.
 bool Wanted(std::string_view path)
 {
     const std::string folded = Folded(path);
@@ -43,7 +44,34 @@ bool Wanted(std::string_view path)
         rest.remove_prefix(SoftwareBranch.size());
     else
         return false;
-    return rest.starts_with(GogGames) || std::ranges::find(WantedKeys, rest) != WantedKeys.end();
+    if (rest.starts_with(GogGames))
+        return true;
+    return std::ranges::any_of(WantedKeys, [&](std::string_view key) {
+        return rest.starts_with(key) && (rest.size() == key.size() || rest[key.size()] == '\\');
+    });
+}
+
+// The sections of the game's keys in a system.reg. A fresh prefix's file holds thousands of keys,
+// so the lines are only scanned, and the few sections kept are then read in full. Key names in
+// the file double their backslashes; the game's keys need no other escape.
+std::string GameSections(std::string_view file)
+{
+    std::string kept;
+    bool keeping = false;
+    while (!file.empty()) {
+        const auto end = file.find('\n');
+        const std::string_view line = file.substr(0, end == std::string_view::npos ? file.size() : end + 1);
+        file.remove_prefix(line.size());
+        if (line.starts_with('[')) {
+            std::string path(line.substr(1, line.find(']') - 1));
+            for (std::size_t at = path.find("\\\\"); at != std::string::npos; at = path.find("\\\\", at + 1))
+                path.erase(at, 1);
+            keeping = Wanted(path);
+        }
+        if (keeping)
+            kept += line;
+    }
+    return kept;
 }
 
 // The key's path, and its path in the 32-bit branch when it lies under "Software".
@@ -60,7 +88,7 @@ std::vector<std::string> PathsOf(const std::string& key)
 WineHive::WineHive(const std::string& prefix)
 {
     if (const auto bytes = platform::ReadFileBytes(prefix + "/system.reg"))
-        File = platform::ParseRegFile(*bytes, platform::RegDialect::Wine, Wanted);
+        File = platform::ParseRegFile(GameSections(*bytes), platform::RegDialect::Wine);
 }
 
 StringRead WineHive::Read(const std::string& key, const std::string& name)

@@ -27,8 +27,8 @@ public:
     [[nodiscard("the names are the only result")]] virtual std::vector<std::string> SubKeys(const std::string& key) = 0;
 };
 
-// The system.reg of a Wine prefix, read once when the hive is made. Only the keys that finding
-// the game asks for keep their values, so that a large file is cheap to read.
+// The system.reg of a Wine prefix, read once when the hive is made. Only the game's keys are
+// kept, so that a large file is cheap to read.
 class WineHive final : public MachineHive {
 public:
     explicit WineHive(const std::string& prefix);
