@@ -19,7 +19,7 @@ constexpr const char* OperationFlashpointKeyPath = "Software\\Codemasters\\Opera
 constexpr const char* ResistanceKeyPath = "Software\\Codemasters\\Flashpoint Resistance";
 constexpr const char* GogGamesKeyPath = "Software\\GOG.com\\Games";
 
-struct Registry {
+struct RegistrySource {
     std::unique_ptr<MachineHive> Hive;
     std::string WinePrefix;
     std::string Where;
@@ -35,7 +35,7 @@ std::string Shown(const std::string& path, const std::string& home)
 
 class Finder final {
 public:
-    explicit Finder(const Places& places) : Home(places.Home)
+    explicit Finder(const Places& places) : Home(places.Home), ModsFolder(places.ModsFolder)
     {
         for (const std::string& prefix : places.WinePrefixes)
             AddWineRegistry(prefix, "Wine prefix ");
@@ -47,7 +47,7 @@ public:
         Found.DefaultPrefix = places.WinePrefixes.empty() ? std::string() : places.WinePrefixes.front();
     }
 
-    Discovery Run(const Places& places)
+    Discovery Run()
     {
         Found.OperationFlashpointKey = FromKey(Game::OperationFlashpoint, Source::CodemastersKey,
                                                OperationFlashpointKeyPath, "main");
@@ -62,14 +62,14 @@ public:
             install.HasResistance = install.ForGame == Game::OperationFlashpoint
                 && IsFolder(ResolveGameFolder(install.WinePrefix, install.InstallPath, ResistanceSuffix));
         }
-        Found.ModFolders = ModAddonFolders(places.ModsFolder);
+        Found.ModFolders = ModAddonFolders();
         return std::move(Found);
     }
 
 private:
     void AddWineRegistry(const std::string& prefix, const char* kind)
     {
-        const bool known = std::ranges::any_of(Registries, [&](const Registry& r) { return r.WinePrefix == prefix; });
+        const bool known = std::ranges::any_of(Registries, [&](const RegistrySource& r) { return r.WinePrefix == prefix; });
         if (prefix.empty() || known || !IsFolder(prefix))
             return;
         Registries.push_back({std::make_unique<WineHive>(prefix), prefix, kind + Shown(prefix, Home)});
@@ -79,7 +79,7 @@ private:
     GameKey FromKey(Game game, Source source, const std::string& key, const std::string& name)
     {
         GameKey first;
-        for (Registry& registry : Registries) {
+        for (RegistrySource& registry : Registries) {
             const StringRead read = registry.Hive->Read(key, name);
             if (!read.KeyFound)
                 continue;
@@ -98,7 +98,7 @@ private:
 
     void FromGogKeys()
     {
-        for (Registry& registry : Registries) {
+        for (RegistrySource& registry : Registries) {
             for (const std::string& id : registry.Hive->SubKeys(GogGamesKeyPath)) {
                 const std::string key = std::string(GogGamesKeyPath) + '\\' + id;
                 const auto title = registry.Hive->Read(key, "gameName").Text;
@@ -119,11 +119,11 @@ private:
         }
     }
 
-    std::vector<std::string> ModAddonFolders(const std::string& modsFolder) const
+    std::vector<std::string> ModAddonFolders() const
     {
         std::vector<std::string> folders;
         std::error_code error;
-        for (std::filesystem::directory_iterator entry(modsFolder, error), end; !error && entry != end;
+        for (std::filesystem::directory_iterator entry(ModsFolder, error), end; !error && entry != end;
              entry.increment(error)) {
             std::error_code statusError;
             if (!entry->is_directory(statusError))
@@ -153,7 +153,8 @@ private:
     }
 
     std::string Home;
-    std::vector<Registry> Registries;
+    std::string ModsFolder;
+    std::vector<RegistrySource> Registries;
     std::vector<std::string> Libraries;
     std::vector<std::string> Identities;
     Discovery Found;
@@ -186,7 +187,7 @@ std::string Described(const Install& install, Game game)
 
 Discovery Discover(const Places& places)
 {
-    return Finder(places).Run(places);
+    return Finder(places).Run();
 }
 
 AddonFolderChoice ChooseAddonFolder(const Discovery& discovery, Game game)
