@@ -17,7 +17,8 @@ public:
     void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
     void ShowReport(const std::string& text, const std::string&) override { ShowMessage(text); }
     void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-    std::optional<std::string> PickFolder(const std::string&, const std::string&, const std::vector<std::string>&) override
+    std::optional<std::string> PickFolder(const std::string&, const std::string&,
+                                          const std::vector<std::string>&) override
     {
         return Folder;
     }
