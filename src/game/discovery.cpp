@@ -226,8 +226,18 @@ std::vector<std::string> FoundAddonFolders(const Discovery& discovery)
 
 std::string GamePrefix(const Discovery& discovery)
 {
-    const auto withPrefix = std::ranges::find_if(discovery.Installs, [](const Install& i) { return !i.WinePrefix.empty(); });
-    return withPrefix != discovery.Installs.end() ? withPrefix->WinePrefix : discovery.DefaultPrefix;
+    for (const Install& install : discovery.Installs) {
+        if (!install.WinePrefix.empty())
+            return install.WinePrefix;
+        // A game that Steam installed runs in the Proton prefix beside it, when there is one.
+        if (install.From == Source::SteamLibrary) {
+            const auto apps = std::filesystem::path(install.InstallPath).parent_path().parent_path();
+            const std::string proton = apps.string() + "/compatdata/" + SteamAppId + "/pfx";
+            if (IsFolder(proton))
+                return proton;
+        }
+    }
+    return discovery.DefaultPrefix;
 }
 
 } // namespace game

@@ -101,7 +101,7 @@ TEST_F(DiscoveryTest, ProtonPrefixAndASecondSteamLibraryGiveTheSteamInstall)
     EXPECT_EQ(ofp.Description, game + "/AddOns/ (Steam library " + Library + ")");
     EXPECT_FALSE(ofp.Beep);
     EXPECT_EQ(game::ChooseAddonFolder(found, Game::Resistance).Folder, game + "/Res/AddOns/");
-    EXPECT_EQ(game::GamePrefix(found), Wine) << "the game found names no prefix of its own";
+    EXPECT_EQ(game::GamePrefix(found), proton) << "the game's text is in the code page of its Proton prefix";
 }
 
 TEST_F(DiscoveryTest, ColdWarAssaultKeyUnderWow6432NodeInTheWinePrefix)
@@ -192,6 +192,7 @@ TEST_F(DiscoveryTest, OldLibraryFormatOldSpellingAndFlatpakSteam)
 
     EXPECT_EQ(game::ChooseAddonFolder(found, Game::OperationFlashpoint).Folder,
               Library + "/SteamApps/common/" + CwaFolder + "/AddOns/");
+    EXPECT_EQ(game::GamePrefix(found), Wine) << "without a Proton prefix the default one counts";
 }
 
 TEST_F(DiscoveryTest, DamagedSteamFilesGiveNoLibrary)
