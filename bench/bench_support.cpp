@@ -64,6 +64,15 @@ void Report(const std::string& name, double seconds, const std::string& baseline
     std::fflush(stdout);
 }
 
+void ReportMilliseconds(const std::string& name, double seconds, const std::string& baselineName,
+                        double baselineSeconds)
+{
+    std::printf("row: %s\t%.1f ms\t%s\t%.1f ms\t%.1f ms\n", name.c_str(), seconds * 1000, baselineName.c_str(),
+                baselineSeconds * 1000, seconds * 1000);
+    std::printf("figure: %s %.1f\n", name.c_str(), seconds * 1000);
+    std::fflush(stdout);
+}
+
 void ReportMemory(const std::string& name, double megabytes, const std::string& baselineName,
                   double baselineMegabytes)
 {

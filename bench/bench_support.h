@@ -33,6 +33,10 @@ double BestCommandSeconds(int runs, const std::string& command);
 // A row of bench/run's table (the time beside its baseline's), and the figure line with their ratio.
 void Report(const std::string& name, double seconds, const std::string& baselineName, double baselineSeconds);
 
+// A row of the table for a time beside its baseline's; the figure is the time in milliseconds.
+void ReportMilliseconds(const std::string& name, double seconds, const std::string& baselineName,
+                        double baselineSeconds);
+
 // A row of the table for a peak memory beside its baseline's; the figure is the megabytes above it.
 void ReportMemory(const std::string& name, double megabytes, const std::string& baselineName,
                   double baselineMegabytes);

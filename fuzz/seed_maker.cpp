@@ -77,11 +77,25 @@ Seeds RegistrySeeds()
     return {{"Brimvale.reg", platform::FormatRegFile(settings)}, {"system.reg", system}};
 }
 
+// Steam writes these files itself; these are their shapes, old and new.
+Seeds SteamSeeds()
+{
+    return {
+        {"libraryfolders.vdf", "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/me/.local/share/Steam\"\n"
+                               "\t\t\"apps\"\n\t\t{\n\t\t\t\"65790\"\t\t\"1234\"\n\t\t}\n\t}\n}\n"},
+        {"old_libraryfolders.vdf", "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n"
+                                   "\t\"1\"\t\t\"D:\\\\Steam \\\"Library\\\"\"\n}\n"},
+        {"appmanifest_65790.acf", "// written by Steam\n\"AppState\"\n{\n\t\"appid\"\t\t\"65790\"\n"
+                                  "\t\"installdir\"\t\t\"ARMA Cold War Assault\"\n\t\"x\" \"y\" [$WIN32]\n}\n"},
+    };
+}
+
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"pbo_reader", ArchiveSeeds},
     {"comment_files", CommentSeeds},
     {"fac_reader", ConfigurationSeeds},
     {"reg_file", RegistrySeeds},
+    {"vdf_reader", SteamSeeds},
 };
 
 } // namespace

@@ -6,7 +6,6 @@ namespace folder {
 
 namespace {
 
-constexpr const char* SettingsKey = "Software\\Dunmarrow\\Brimvale";
 constexpr const char* DkmStyleValue = "DKMStyle";
 
 } // namespace

@@ -4,7 +4,10 @@
 
 namespace folder {
 
-// The one setting of the program: whether the DKM-Mod comment style is chosen. A missing key or
+// The key of the program's settings under HKEY_CURRENT_USER.
+inline constexpr const char* SettingsKey = "Software\\Dunmarrow\\Brimvale";
+
+// The comment style setting: whether the DKM-Mod comment style is chosen. A missing key or
 // value, or one of another type, reads as false without a report.
 bool ReadDkmStyleSetting(platform::Registry& registry);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -9,10 +10,11 @@ enum class RootKey { LocalMachine, CurrentUser };
 enum class KeyAccess { OpenExisting, CreateIfMissing };
 
 // The registry access object. On Windows it is the Win32 registry; elsewhere HKEY_LOCAL_MACHINE
-// is read from the Wine prefix's system.reg and HKEY_CURRENT_USER is a REGEDIT4 file of our own.
+// is read from the system.reg of the Wine prefix given (none when it is empty) and
+// HKEY_CURRENT_USER is a REGEDIT4 file of our own.
 class Registry final {
 public:
-    Registry();
+    explicit Registry(std::string winePrefix = {});
     ~Registry();
     Registry(const Registry&) = delete;
     Registry& operator=(const Registry&) = delete;
@@ -33,6 +35,10 @@ public:
 
     // Throws std::runtime_error "Failed to set data for '<name>'" when the value cannot be written.
     void WriteBool(const std::string& name, bool value);
+    void WriteString(const std::string& name, const std::string& text);
+
+    // The names of the open key's sub-keys; none when no key is open.
+    [[nodiscard("the names are the only result")]] std::vector<std::string> SubKeyNames();
 
     void CloseKey();
 

@@ -3,8 +3,8 @@
 #include "platform/file_system.h"
 #include "platform/reg_file.h"
 #include "platform/replacement_file.h"
-#include "platform/wine_prefix.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -64,12 +64,31 @@ std::optional<RegKey> KeyOf(const RegFile& file, const std::string& path)
     return std::nullopt;
 }
 
-std::optional<RegKey> OpenMachineKey(const std::string& path)
+// The names of the keys just below path.
+std::vector<std::string> ChildNames(const RegFile& file, const std::string& path)
 {
-    const auto prefix = WinePrefix();
-    if (!prefix)
+    std::vector<std::string> names;
+    for (const RegKey& key : file.Keys()) {
+        const std::string& child = key.Path();
+        if (child.size() <= path.size() + 1 || child[path.size()] != '\\' || !StartsWithIgnoringCase(child, path))
+            continue;
+        const std::string name = child.substr(path.size() + 1, child.find('\\', path.size() + 1) - path.size() - 1);
+        if (std::ranges::none_of(names, [&](const std::string& known) { return EqualsIgnoringCase(known, name); }))
+            names.push_back(name);
+    }
+    return names;
+}
+
+struct MachineKey {
+    RegKey Key;
+    std::vector<std::string> SubKeys;
+};
+
+std::optional<MachineKey> OpenMachineKey(const std::string& prefix, const std::string& path)
+{
+    if (prefix.empty())
         return std::nullopt;
-    const auto bytes = ReadFileBytes(*prefix + "/system.reg");
+    const auto bytes = ReadFileBytes(prefix + "/system.reg");
     if (!bytes)
         return std::nullopt;
     const auto wow64 = Wow64Path(path);
@@ -77,9 +96,11 @@ std::optional<RegKey> OpenMachineKey(const std::string& path)
         return EqualsIgnoringCase(keyPath, path) || (wow64 && EqualsIgnoringCase(keyPath, *wow64));
     });
     if (auto key = KeyOf(file, path))
-        return key;
-    if (wow64)
-        return KeyOf(file, *wow64);
+        return MachineKey{std::move(*key), ChildNames(file, path)};
+    if (!wow64)
+        return std::nullopt;
+    if (auto key = KeyOf(file, *wow64))
+        return MachineKey{std::move(*key), ChildNames(file, *wow64)};
     return std::nullopt;
 }
 
@@ -158,14 +179,31 @@ bool StoreUserValue(const std::string& keyPath, const RegValue& value)
 } // namespace
 
 struct Registry::State {
+    std::string WinePrefix;
     // The registry object of Windows starts at HKEY_CURRENT_USER too.
     RootKey Root = RootKey::CurrentUser;
     std::optional<RegKey> OpenedKey;
+    std::vector<std::string> SubKeys;
 };
 
-Registry::Registry() : Current(std::make_unique<State>()) {}
+Registry::Registry(std::string winePrefix) : Current(std::make_unique<State>())
+{
+    Current->WinePrefix = std::move(winePrefix);
+}
 
 Registry::~Registry() = default;
+
+namespace {
+
+void StoreInOpenKey(std::optional<RegKey>& opened, RootKey root, RegValue value)
+{
+    const bool writable = opened && root == RootKey::CurrentUser;
+    if (!writable || !StoreUserValue(opened->Path(), value))
+        throw std::runtime_error("Failed to set data for '" + value.Name + "'");
+    opened->SetValue(std::move(value));
+}
+
+} // namespace
 
 void Registry::SetRootKey(RootKey root)
 {
@@ -176,10 +214,19 @@ void Registry::SetRootKey(RootKey root)
 bool Registry::OpenKey(const std::string& path, KeyAccess access)
 {
     // The Wine prefix belongs to the system, so HKEY_LOCAL_MACHINE keys are never created.
-    auto key = Current->Root == RootKey::LocalMachine ? OpenMachineKey(path) : OpenUserKey(path, access);
+    if (Current->Root == RootKey::LocalMachine) {
+        auto machine = OpenMachineKey(Current->WinePrefix, path);
+        if (!machine)
+            return false;
+        Current->OpenedKey = std::move(machine->Key);
+        Current->SubKeys = std::move(machine->SubKeys);
+        return true;
+    }
+    auto key = OpenUserKey(path, access);
     if (!key)
         return false;
     Current->OpenedKey = std::move(key);
+    Current->SubKeys.clear();
     return true;
 }
 
@@ -210,15 +257,27 @@ void Registry::WriteBool(const std::string& name, bool value)
     number.Name = name;
     number.Type = RegType::Number;
     number.Number = value ? 1 : 0;
-    const bool writable = Current->OpenedKey && Current->Root == RootKey::CurrentUser;
-    if (!writable || !StoreUserValue(Current->OpenedKey->Path(), number))
-        throw std::runtime_error("Failed to set data for '" + name + "'");
-    Current->OpenedKey->SetValue(std::move(number));
+    StoreInOpenKey(Current->OpenedKey, Current->Root, std::move(number));
+}
+
+void Registry::WriteString(const std::string& name, const std::string& text)
+{
+    RegValue value;
+    value.Name = name;
+    value.Type = RegType::String;
+    value.Text = text;
+    StoreInOpenKey(Current->OpenedKey, Current->Root, std::move(value));
+}
+
+std::vector<std::string> Registry::SubKeyNames()
+{
+    return Current->OpenedKey ? Current->SubKeys : std::vector<std::string>{};
 }
 
 void Registry::CloseKey()
 {
     Current->OpenedKey.reset();
+    Current->SubKeys.clear();
 }
 
 } // namespace platform

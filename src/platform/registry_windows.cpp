@@ -48,7 +48,8 @@ struct Registry::State {
     HKEY OpenedKey = nullptr;
 };
 
-Registry::Registry() : Current(std::make_unique<State>()) {}
+// Windows has one registry; a Wine prefix has no meaning here.
+Registry::Registry(std::string) : Current(std::make_unique<State>()) {}
 
 Registry::~Registry()
 {
@@ -123,6 +124,35 @@ void Registry::WriteBool(const std::string& name, bool value)
                             sizeof number)
             != ERROR_SUCCESS)
         throw std::runtime_error("Failed to set data for '" + name + "'");
+}
+
+void Registry::WriteString(const std::string& name, const std::string& text)
+{
+    if (Current->OpenedKey == nullptr
+        || ::RegSetValueExA(Current->OpenedKey, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                            static_cast<DWORD>(text.size() + 1))
+            != ERROR_SUCCESS)
+        throw std::runtime_error("Failed to set data for '" + name + "'");
+}
+
+std::vector<std::string> Registry::SubKeyNames()
+{
+    std::vector<std::string> names;
+    if (Current->OpenedKey == nullptr)
+        return names;
+    // A key name has at most 255 characters.
+    char name[256];
+    for (DWORD index = 0;; ++index) {
+        DWORD length = sizeof name;
+        const LSTATUS status = ::RegEnumKeyExA(Current->OpenedKey, index, name, &length, nullptr, nullptr, nullptr,
+                                               nullptr);
+        if (status == ERROR_NO_MORE_ITEMS)
+            return names;
+        if (status == ERROR_SUCCESS)
+            names.emplace_back(name, length);
+        else if (status != ERROR_MORE_DATA)
+            return names;
+    }
 }
 
 void Registry::CloseKey()

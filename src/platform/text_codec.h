@@ -42,8 +42,8 @@ private:
 unsigned CodePageForLocale(std::string_view locale);
 
 // The code page of the game's text: on Windows the system's ANSI code page; elsewhere the one
-// that the Wine prefix of the game uses, else the one that the user's locale implies.
-unsigned GameCodePage();
+// that the game's Wine prefix names, else the one that the user's locale implies.
+unsigned GameCodePage(const std::string& winePrefix);
 
 // File names as the file system gives them are UTF-8 under Wine and ANSI text on Windows. These
 // give a name's code-page form and back, or nothing when it does not convert.

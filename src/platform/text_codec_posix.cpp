@@ -193,9 +193,9 @@ std::string CodePageCodec::FromUtf8Replacing(std::string_view text) const
     return bytes;
 }
 
-unsigned GameCodePage()
+unsigned GameCodePage(const std::string& winePrefix)
 {
-    Registry registry;
+    Registry registry(winePrefix);
     registry.SetRootKey(RootKey::LocalMachine);
     if (registry.OpenKey("System\\CurrentControlSet\\Control\\Nls\\CodePage", KeyAccess::OpenExisting)) {
         try {

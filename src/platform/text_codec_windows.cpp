@@ -88,7 +88,7 @@ std::string CodePageCodec::FromUtf8Replacing(std::string_view text) const
     return Narrow(Page, WC_NO_BEST_FIT_CHARS, Widen(CP_UTF8, 0, text, failed), &replaced);
 }
 
-unsigned GameCodePage()
+unsigned GameCodePage(const std::string&)
 {
     return ::GetACP();
 }

@@ -3,6 +3,8 @@
 #include "comments/comment_files.h"
 #include "folder/file_failures.h"
 #include "folder/file_search.h"
+#include "game/discovery.h"
+#include "game/places.h"
 #include "platform/text_codec.h"
 #include "ui/error_guard.h"
 #include "ui/prompts.h"
@@ -144,8 +146,12 @@ public:
     bool CommentFileDamaged = false;
     std::string CurrentAddon;
 
+    // The game wherever it was found, once per start; the code page is that of its prefix.
+    game::Discovery Found = game::Discover(game::PlacesOfThisSystem());
     // The code page of the comment files, the configuration files and the addons' configs.
-    platform::CodePageCodec Codec{platform::GameCodePage()};
+    platform::CodePageCodec Codec{platform::GameCodePage(game::GamePrefix(Found))};
+    // The folder last picked with "Other", kept in the settings.
+    std::string OtherFolder;
 
     comments::CommentStyle CommentStyle() const;
     int DirectoryIndex() const;

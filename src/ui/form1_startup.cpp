@@ -1,10 +1,11 @@
 #include "ui/form1.h"
 
 #include "folder/comment_style_setting.h"
-#include "folder/game_folder.h"
+#include "folder/other_folder_setting.h"
 #include "platform/file_names.h"
 #include "platform/registry.h"
 #include "ui/error_guard.h"
+#include "ui/text.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,36 +18,38 @@ namespace ui {
 
 namespace {
 
-constexpr int OtherFolder = 2;
+constexpr int OtherItem = 2;
 
-folder::Game GameOf(int directoryIndex)
+game::Game GameOf(int directoryIndex)
 {
-    return directoryIndex == 1 ? folder::Game::Resistance : folder::Game::OperationFlashpoint;
+    return directoryIndex == 1 ? game::Game::Resistance : game::Game::OperationFlashpoint;
 }
 
 } // namespace
 
 void TForm1::FormCreate()
 {
-    platform::Registry registry;
-    folder::LocatedFolder located;
-    try {
-        located = folder::LocateAddonFolder(registry, folder::Game::OperationFlashpoint);
-    } catch (const std::runtime_error& error) {
+    for (const int item : {0, 1}) {
+        const auto choice = game::ChooseAddonFolder(Found, GameOf(item));
+        RadioGroup1Items->button(item)->setToolTip(ToDisplayPath(choice.Description));
+    }
+    auto located = game::ChooseAddonFolder(Found, game::Game::OperationFlashpoint);
+    if (located.Error) {
         // A "main" of the wrong type is shown, and start-up goes on as if it were empty, so that
         // the window still comes up with its lists and comments.
-        Prompt.ShowError(ErrorText(error.what()));
-        located = {folder::AddonFolderOf(folder::Game::OperationFlashpoint, {}), true};
+        Prompt.ShowError(ErrorText(*located.Error));
     }
-    if (!located.KeyOpened)
+    if (located.Beep)
         Prompt.Beep();
 
+    platform::Registry registry;
     const bool dkmStyle = folder::ReadDkmStyleSetting(registry);
     DKMstyle->setChecked(dkmStyle);
     Brimvalestyle->setChecked(!dkmStyle);
+    OtherFolder = folder::ReadOtherFolderSetting(registry);
     registry.CloseKey();
 
-    SetAddonFolder(located.AddonFolder);
+    SetAddonFolder(std::move(located.Folder));
     RefreshBtnClick();
     CommentList.clear();
     LoadComments();
@@ -59,7 +62,7 @@ void TForm1::RadioGroup1Click()
     ShownDirectory = index;
 
     std::string folder;
-    if (index == OtherFolder) {
+    if (index == OtherItem) {
         const auto picked = BrowseForFolder("Select addons folder");
         if (!picked) {
             // A cancelled pick keeps the folder that was shown, and the item that named it.
@@ -68,13 +71,15 @@ void TForm1::RadioGroup1Click()
             RadioGroup1Items->button(previous)->setChecked(true);
             return;
         }
+        OtherFolder = *picked;
         folder = platform::WithTrailingSeparator(*picked);
     } else {
-        platform::Registry registry;
-        const auto located = folder::LocateAddonFolder(registry, GameOf(index));
-        if (!located.KeyOpened)
+        auto located = game::ChooseAddonFolder(Found, GameOf(index));
+        if (located.Error)
+            throw std::runtime_error(*located.Error);
+        if (located.Beep)
             Prompt.Beep();
-        folder = located.AddonFolder;
+        folder = std::move(located.Folder);
     }
 
     SetAddonFolder(std::move(folder));
@@ -88,13 +93,15 @@ void TForm1::RadioGroup1Click()
 
 std::optional<std::string> TForm1::BrowseForFolder(const std::string& title)
 {
-    return Prompt.PickFolder(title);
+    return Prompt.PickFolder(title, OtherFolder, game::FoundAddonFolders(Found));
 }
 
 void TForm1::FormDestroy()
 {
     platform::Registry registry;
     folder::StoreDkmStyleSetting(registry, DKMstyle->isChecked());
+    if (!OtherFolder.empty())
+        folder::StoreOtherFolderSetting(registry, OtherFolder);
 }
 
 void TForm1::ExitBtnClick()

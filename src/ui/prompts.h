@@ -20,8 +20,10 @@ public:
     virtual void ShowReport(const std::string& text, const std::string& details) = 0;
     // A "Brimvale" box with the stop icon and OK.
     virtual void ShowError(const std::string& text) = 0;
-    // The folder picker; nothing when the user cancels.
-    virtual std::optional<std::string> PickFolder(const std::string& title) = 0;
+    // The folder picker, opened at startFolder (where it may choose when that is empty), with the
+    // side bar offering sideBar's folders; nothing when the user cancels.
+    virtual std::optional<std::string> PickFolder(const std::string& title, const std::string& startFolder,
+                                                  const std::vector<std::string>& sideBar) = 0;
     // Open picker for existing files; empty when the user cancels.
     virtual std::vector<std::string> PickFilesToOpen(const std::string& filter, bool severalFiles,
                                                      const std::string& initialFile) = 0;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace ui {
 
@@ -33,12 +34,20 @@ void QtPrompts::ShowError(const std::string& text)
     QMessageBox::critical(Parent, QStringLiteral("Brimvale"), ToDisplay(text));
 }
 
-std::optional<std::string> QtPrompts::PickFolder(const std::string& title)
+std::optional<std::string> QtPrompts::PickFolder(const std::string& title, const std::string& startFolder,
+                                                 const std::vector<std::string>& sideBar)
 {
-    const QString folder = QFileDialog::getExistingDirectory(Parent, ToDisplay(title));
-    if (folder.isEmpty())
+    QFileDialog dialog(Parent, ToDisplay(title), ToDisplayPath(startFolder));
+    dialog.setFileMode(QFileDialog::Directory);
+    // The system's own pickers have no side bar of ours; Qt's does.
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const std::string& folder : sideBar)
+        places.append(QUrl::fromLocalFile(ToDisplayPath(folder)));
+    dialog.setSidebarUrls(places);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FromDisplayPath(folder);
+    return FromDisplayPath(dialog.selectedFiles().constFirst());
 }
 
 std::vector<std::string> QtPrompts::PickFilesToOpen(const std::string& filter, bool severalFiles,

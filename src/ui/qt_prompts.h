@@ -17,7 +17,8 @@ public:
     void ShowMessage(const std::string& text) override;
     void ShowReport(const std::string& text, const std::string& details) override;
     void ShowError(const std::string& text) override;
-    std::optional<std::string> PickFolder(const std::string& title) override;
+    std::optional<std::string> PickFolder(const std::string& title, const std::string& startFolder,
+                                          const std::vector<std::string>& sideBar) override;
     std::vector<std::string> PickFilesToOpen(const std::string& filter, bool severalFiles,
                                              const std::string& initialFile) override;
     std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,7 +57,6 @@ protected:
     {
         std::filesystem::create_directories(Temp / "prefix");
         std::filesystem::create_directories(Temp / "home");
-        Environment.Set("WINEPREFIX", Temp / "prefix");
         Environment.Set("XDG_CONFIG_HOME", Temp / "config");
         Environment.Set("HOME", Temp / "home");
         Temp.Write("prefix/system.reg", SystemReg);
@@ -66,7 +66,7 @@ protected:
 
     testing_support::TempFolder Temp;
     testing_support::ScopedEnvironment Environment;
-    Registry Reg;
+    Registry Reg{Temp / "prefix"};
 };
 
 struct KeyCase {
@@ -167,26 +167,23 @@ TEST_F(RegistryPosixTest, MachineKeysAreNeverWritten)
 
 TEST_F(RegistryPosixTest, WithoutAPrefixNoMachineKeyOpens)
 {
+    Registry withoutPrefix;
+    withoutPrefix.SetRootKey(RootKey::LocalMachine);
+    EXPECT_FALSE(withoutPrefix.OpenKey(OfpKey, KeyAccess::OpenExisting));
+
     std::filesystem::remove(Temp / "prefix/system.reg");
     Reg.SetRootKey(RootKey::LocalMachine);
     EXPECT_FALSE(Reg.OpenKey(OfpKey, KeyAccess::OpenExisting));
     EXPECT_EQ(Reg.ReadString("main"), "");
-
-    Environment.Unset("WINEPREFIX");
-    Environment.Unset("HOME");
-    EXPECT_FALSE(Reg.OpenKey(OfpKey, KeyAccess::OpenExisting));
 }
 
-TEST_F(RegistryPosixTest, WithoutWineprefixThePrefixIsInHome)
+TEST_F(RegistryPosixTest, ListsSubKeysOfTheKeyOrItsWow64Branch)
 {
-    Environment.Unset("WINEPREFIX");
     Reg.SetRootKey(RootKey::LocalMachine);
-    EXPECT_FALSE(Reg.OpenKey(OfpKey, KeyAccess::OpenExisting));
-
-    std::filesystem::create_directories(Temp / "home/.wine");
-    Temp.Write("home/.wine/system.reg", SystemReg);
-    ASSERT_TRUE(Reg.OpenKey(OfpKey, KeyAccess::OpenExisting));
-    EXPECT_EQ(Reg.ReadString("main"), "C:\\Games\\OFP");
+    ASSERT_TRUE(Reg.OpenKey("software\\codemasters", KeyAccess::OpenExisting));
+    EXPECT_EQ(Reg.SubKeyNames(), std::vector<std::string>{"Operation Flashpoint"});
+    ASSERT_TRUE(Reg.OpenKey("Software\\Wow6432Node\\Codemasters", KeyAccess::OpenExisting));
+    EXPECT_EQ(Reg.SubKeyNames(), std::vector<std::string>{"Flashpoint Resistance"});
 }
 
 TEST_F(RegistryPosixTest, MissingSettingIsAnError)

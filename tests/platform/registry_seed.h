@@ -52,6 +52,16 @@ public:
         MachineValue(name, REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number));
     }
     void MachineBinary(const std::string& name) { MachineValue(name, REG_BINARY, "\x01\x02"); }
+    void MachineSubKey(const std::string& name)
+    {
+        HKEY key = nullptr;
+        ::RegCreateKeyExA(Machine, name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr, &key,
+                          nullptr);
+        if (key != nullptr)
+            ::RegCloseKey(key);
+    }
+    // Windows has one registry, whatever prefix a registry object is given.
+    std::string MachinePrefix() const { return {}; }
 
     void MachineValue(const std::string& name, DWORD type, const std::string& bytes)
     {
@@ -92,7 +102,6 @@ public:
     RegistrySeed()
     {
         std::filesystem::create_directories(Temp / "prefix");
-        Environment.Set("WINEPREFIX", Temp / "prefix");
         Environment.Set("XDG_CONFIG_HOME", Temp / "config");
         WriteMachine();
     }
@@ -116,6 +125,12 @@ public:
         MachineValues += Quoted(name) + "=hex:01,02\n";
         WriteMachine();
     }
+    void MachineSubKey(const std::string& name)
+    {
+        SubKeys += "[" + Escaped(std::string(MachineTestKey) + "\\" + name) + "] 0\n";
+        WriteMachine();
+    }
+    std::string MachinePrefix() const { return Temp / "prefix"; }
 
     void UserString(const std::string& name, const std::string& text)
     {
@@ -136,17 +151,24 @@ private:
         return quoted + '"';
     }
 
-    void WriteMachine() const
+    static std::string Escaped(const std::string& keyPath)
     {
         std::string key;
-        for (const char c : std::string(MachineTestKey))
+        for (const char c : keyPath)
             key += c == '\\' ? std::string("\\\\") : std::string(1, c);
-        Temp.Write("prefix/system.reg", "WINE REGISTRY Version 2\n\n[" + key + "] 0\n" + MachineValues);
+        return key;
+    }
+
+    void WriteMachine() const
+    {
+        Temp.Write("prefix/system.reg",
+                   "WINE REGISTRY Version 2\n\n[" + Escaped(MachineTestKey) + "] 0\n" + MachineValues + SubKeys);
     }
 
     TempFolder Temp;
     ScopedEnvironment Environment;
     std::string MachineValues;
+    std::string SubKeys;
 };
 
 #endif

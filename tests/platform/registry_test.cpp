@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +38,7 @@ protected:
     }
 
     testing_support::RegistrySeed Seed;
-    Registry Reg;
+    Registry Reg{Seed.MachinePrefix()};
 };
 
 TEST_F(RegistryTest, ReadsEachTypeOfMachineValueOrRaisesItsError)
@@ -74,6 +78,20 @@ TEST_F(RegistryTest, OpenCloseAndRootKeyDecideWhichKeyIsRead)
     EXPECT_EQ(Reg.ReadString("main"), "") << "choosing a root key closes the key";
 }
 
+TEST_F(RegistryTest, ListsTheSubKeysOfTheOpenKey)
+{
+    Seed.MachineSubKey("Game 1");
+    Seed.MachineSubKey("Game 2\\Deeper");
+    Reg.SetRootKey(RootKey::LocalMachine);
+    EXPECT_TRUE(Reg.SubKeyNames().empty()) << "no key is open";
+    ASSERT_TRUE(Reg.OpenKey(MachineTestKey, KeyAccess::OpenExisting));
+    auto names = Reg.SubKeyNames();
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Game 1", "Game 2"}));
+    ASSERT_TRUE(Reg.OpenKey(std::string(MachineTestKey) + "\\Game 1", KeyAccess::OpenExisting));
+    EXPECT_TRUE(Reg.SubKeyNames().empty());
+}
+
 TEST_F(RegistryTest, MachineKeysAreOnlyRead)
 {
     Reg.SetRootKey(RootKey::LocalMachine);
@@ -96,6 +114,15 @@ TEST_F(RegistryTest, UserSettingIsCreatedWrittenAndReadBack)
     EXPECT_TRUE(later.ReadBool("DKMStyle"));
     later.WriteBool("DKMStyle", false);
     EXPECT_FALSE(later.ReadBool("DKMStyle"));
+    later.WriteString("OtherFolder", "D:\\Mods");
+    EXPECT_EQ(later.ReadString("OtherFolder"), "D:\\Mods");
+
+    Registry third;
+    ASSERT_TRUE(third.OpenKey(UserTestKey, KeyAccess::OpenExisting));
+    EXPECT_EQ(third.ReadString("OtherFolder"), "D:\\Mods");
+    EXPECT_FALSE(third.ReadBool("DKMStyle")) << "writing a string keeps the other values";
+    third.CloseKey();
+    EXPECT_EQ(ErrorOf([&] { third.WriteString("OtherFolder", "x"); }), "Failed to set data for 'OtherFolder'");
 }
 
 TEST_F(RegistryTest, ASettingStoredAsTextIsOfTheWrongType)

@@ -24,14 +24,14 @@ TEST(GameCodePage, ComesFromThePrefixElseTheLocale)
     testing_support::TempFolder temp;
     testing_support::ScopedEnvironment environment;
     std::filesystem::create_directories(temp / "prefix");
-    environment.Set("WINEPREFIX", temp / "prefix");
+    const std::string prefix = temp / "prefix";
     environment.Unset("LC_ALL");
     environment.Unset("LC_CTYPE");
     environment.Set("LANG", "pl_PL.UTF-8");
-    EXPECT_EQ(platform::GameCodePage(), 1250u);
+    EXPECT_EQ(platform::GameCodePage(prefix), 1250u);
 
     environment.Set("LC_ALL", "ru_RU.UTF-8");
-    EXPECT_EQ(platform::GameCodePage(), 1251u);
+    EXPECT_EQ(platform::GameCodePage(prefix), 1251u);
 
     const struct {
         const char* Acp;
@@ -41,8 +41,9 @@ TEST(GameCodePage, ComesFromThePrefixElseTheLocale)
         temp.Write("prefix/system.reg", std::string("WINE REGISTRY Version 2\n\n"
                                                     "[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage] 1\n"
                                                     "\"ACP\"=\"") + c.Acp + "\"\n\"OEMCP\"=\"852\"\n");
-        EXPECT_EQ(platform::GameCodePage(), c.Expected) << c.Acp;
+        EXPECT_EQ(platform::GameCodePage(prefix), c.Expected) << c.Acp;
     }
+    EXPECT_EQ(platform::GameCodePage(""), 1251u) << "no prefix names no code page";
 }
 
 } // namespace

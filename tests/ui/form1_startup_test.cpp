@@ -191,4 +191,71 @@ TEST_F(StartupTest, ResistanceFolderComesFromItsOwnKey)
     EXPECT_EQ(Prompts.Beeps, 0);
 }
 
+TEST_F(StartupTest, StartsOnTheSteamLibraryOfAProtonPrefixAndShowsWhereEachItemLooks)
+{
+    namespace fs = std::filesystem;
+    Environment.WriteMachineRegistry("");
+    const std::string steam = Environment.Root / "home/.local/share/Steam";
+    const std::string library = Environment.Root / "library";
+    const std::string game = library + "/steamapps/common/ARMA Cold War Assault";
+    fs::create_directories(steam + "/steamapps");
+    fs::create_directories(game + "/AddOns");
+    fs::create_directories(game + "/Res/AddOns");
+    fs::create_directories(library + "/steamapps/compatdata/65790/pfx");
+    Environment.Root.Write("home/.local/share/Steam/steamapps/libraryfolders.vdf",
+                           "\"libraryfolders\" { \"1\" { \"path\" \"" + library + "\" } }");
+    Environment.Root.Write("library/steamapps/appmanifest_65790.acf",
+                           "\"AppState\" { \"installdir\" \"ARMA Cold War Assault\" }");
+    Environment.Root.Write("library/steamapps/common/ARMA Cold War Assault/AddOns/cwa.pbo", "");
+    Environment.Root.Write("library/steamapps/common/ARMA Cold War Assault/Res/AddOns/res.pbo", "");
+
+    const auto form = Start();
+
+    EXPECT_EQ(form->AddonFolder, game + "/AddOns/");
+    EXPECT_EQ(Captions(*form->ListView1), QStringList{"cwa.pbo"});
+    EXPECT_EQ(Prompts.Beeps, 0);
+    EXPECT_EQ(form->RadioGroup1Items->button(0)->toolTip().toStdString(),
+              game + "/AddOns/ (Steam library " + library + ")");
+    EXPECT_EQ(form->RadioGroup1Items->button(1)->toolTip().toStdString(),
+              game + "/Res/AddOns/ (Steam library " + library + ")");
+
+    form->RadioGroup1Items->button(1)->click();
+
+    EXPECT_EQ(form->AddonFolder, game + "/Res/AddOns/");
+    EXPECT_EQ(Captions(*form->ListView1), QStringList{"res.pbo"});
+}
+
+TEST_F(StartupTest, ToolTipsSayWhereTheRegistryNamedTheFolderOrThatNoneWasFound)
+{
+    const auto form = Start();
+
+    EXPECT_EQ(form->RadioGroup1Items->button(0)->toolTip().toStdString(),
+              "C:\\Games\\OFP\\addons\\ (Wine prefix " + Environment.Root / "prefix)");
+    EXPECT_EQ(form->RadioGroup1Items->button(1)->toolTip(), "not found");
+}
+
+TEST_F(StartupTest, OtherOpensAtTheLastPickedFolderAfterARestartAndOffersTheFoundFolders)
+{
+    const std::string mods = Environment.Root / "home/.local/share/Cold War Assault/Mods";
+    std::filesystem::create_directories(mods + "/Winter/AddOns");
+    const std::string picked = Environment.Root / "picked";
+    std::filesystem::create_directories(picked);
+    auto form = Start();
+    Prompts.FolderAnswers.push_back(picked);
+
+    form->RadioGroup1Items->button(2)->click();
+
+    const std::vector<std::string> found{Environment.AddonFolder(), mods + "/Winter/AddOns/"};
+    EXPECT_EQ(Prompts.FolderStarts, std::vector<std::string>{""});
+    EXPECT_EQ(Prompts.FolderSideBars, std::vector<std::vector<std::string>>{found});
+    form.reset();
+    EXPECT_NE(Environment.Root.Read("config/Dunmarrow/Brimvale.reg").find("\"OtherFolder\"=\"" + picked + "\""),
+              std::string::npos);
+
+    form = Start();
+    Prompts.FolderAnswers.push_back(std::nullopt);
+    form->RadioGroup1Items->button(2)->click();
+    EXPECT_EQ(Prompts.FolderStarts, (std::vector<std::string>{"", picked}));
+}
+
 } // namespace

@@ -45,6 +45,7 @@ GuiEnvironment::GuiEnvironment()
     SavedWinePrefix = Swap("WINEPREFIX", Root / "prefix");
     SavedConfigHome = Swap("XDG_CONFIG_HOME", Root / "config");
     SavedHome = Swap("HOME", Root / "home");
+    SavedDataHome = Swap("XDG_DATA_HOME", Root / "home/.local/share");
 }
 
 GuiEnvironment::~GuiEnvironment()
@@ -52,6 +53,7 @@ GuiEnvironment::~GuiEnvironment()
     Restore("WINEPREFIX", SavedWinePrefix);
     Restore("XDG_CONFIG_HOME", SavedConfigHome);
     Restore("HOME", SavedHome);
+    Restore("XDG_DATA_HOME", SavedDataHome);
 }
 
 void GuiEnvironment::WriteAddon(const std::string& name, std::size_t size) const

@@ -12,8 +12,8 @@ class QAbstractItemView;
 namespace testing_support {
 
 // A Wine prefix, a settings folder and a game install folder of the test's own, pointed to by
-// WINEPREFIX, XDG_CONFIG_HOME and HOME while the test runs, so that no test touches the user's
-// real registry or settings. The game is installed at C:\Games\OFP with its addons in "AddOns".
+// WINEPREFIX, XDG_CONFIG_HOME, HOME and XDG_DATA_HOME while the test runs, so that no test
+// touches the user's real registry, settings, Steam or mods. The game is installed at C:\Games\OFP with its addons in "AddOns".
 class GuiEnvironment final {
 public:
     GuiEnvironment();
@@ -33,6 +33,7 @@ private:
     std::string SavedWinePrefix;
     std::string SavedConfigHome;
     std::string SavedHome;
+    std::string SavedDataHome;
 };
 
 // Makes the one application object of the test program, on the offscreen platform.

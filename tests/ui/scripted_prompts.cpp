@@ -42,9 +42,12 @@ void ScriptedPrompts::ShowError(const std::string& text)
     Errors.push_back(text);
 }
 
-std::optional<std::string> ScriptedPrompts::PickFolder(const std::string& title)
+std::optional<std::string> ScriptedPrompts::PickFolder(const std::string& title, const std::string& startFolder,
+                                                       const std::vector<std::string>& sideBar)
 {
     FolderTitles.push_back(title);
+    FolderStarts.push_back(startFolder);
+    FolderSideBars.push_back(sideBar);
     return Next(FolderAnswers, "folder picker", std::optional<std::string>{});
 }
 

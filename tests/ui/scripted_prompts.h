@@ -24,6 +24,9 @@ public:
     std::vector<std::string> MessageDetails;
     std::vector<std::string> Errors;
     std::vector<std::string> FolderTitles;
+    // The folder each folder picker opened at, and the folders its side bar offered.
+    std::vector<std::string> FolderStarts;
+    std::vector<std::vector<std::string>> FolderSideBars;
     std::vector<std::string> OpenFilters;
     std::vector<std::string> SaveFilters;
     // The file each picker opened with.
@@ -35,7 +38,8 @@ public:
     void ShowMessage(const std::string& text) override;
     void ShowReport(const std::string& text, const std::string& details) override;
     void ShowError(const std::string& text) override;
-    std::optional<std::string> PickFolder(const std::string& title) override;
+    std::optional<std::string> PickFolder(const std::string& title, const std::string& startFolder,
+                                          const std::vector<std::string>& sideBar) override;
     std::vector<std::string> PickFilesToOpen(const std::string& filter, bool severalFiles,
                                              const std::string& initialFile) override;
     std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;

@@ -1,4 +1,4 @@
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 
 #include "platform/scoped_environment.h"
 #include "support/temp_folder.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::ResolveGameFolder;
+using game::ResolveGameFolder;
 
 // A prefix as Wine lays it out, with the game's folders spelt as the game ships them.
 class GamePathsTest : public ::testing::Test {
@@ -26,18 +26,17 @@ protected:
         fs::create_directories(Temp / "prefix/drive_c/Games/Both/ADDONS");
         fs::create_directories(Temp / "prefix/drive_c/Games/FileFirst/AddOns");
         Temp.Write("prefix/drive_c/Games/FileFirst/addons", "not a folder");
-        Environment.Set("WINEPREFIX", Temp / "prefix/");
     }
 
     testing_support::TempFolder Temp;
-    testing_support::ScopedEnvironment Environment;
+    const std::string Prefix = Temp / "prefix";
 };
 
 TEST_F(GamePathsTest, MapsWindowsPathsIntoThePrefix)
 {
     const std::string drive = Temp / "prefix/dosdevices/c:/";
     const struct {
-        const char* InstallPath;
+        std::string InstallPath;
         const char* Suffix;
         std::string Folder;
     } cases[] = {
@@ -57,14 +56,24 @@ TEST_F(GamePathsTest, MapsWindowsPathsIntoThePrefix)
         {"", "\\res\\addons\\", "/res/addons/"},
         {"\\\\server\\share\\OFP", "\\addons\\", "//server/share/OFP/addons/"},
         {"/opt/ofp", "\\addons\\", "/opt/ofp/addons/"},
+        // A native path, as Steam gives it, keeps its spelling; only the suffix is matched.
+        {Temp / "prefix/drive_c/Games/OFP/", "\\res\\addons\\", Temp / "prefix/drive_c/Games/OFP/Res/AddOns/"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ResolveGameFolder(c.InstallPath, c.Suffix), c.Folder) << c.InstallPath << c.Suffix;
+        EXPECT_EQ(ResolveGameFolder(Prefix, c.InstallPath, c.Suffix), c.Folder) << c.InstallPath << c.Suffix;
+}
+
+TEST_F(GamePathsTest, WithoutAPrefixADrivePathIsJoinedAsItStands)
+{
+    EXPECT_EQ(ResolveGameFolder("", "C:\\Games\\OFP", "\\addons\\"), "C:/Games/OFP/addons/");
+    EXPECT_EQ(ResolveGameFolder(Temp / "other", "C:\\Games\\OFP", "\\addons\\"),
+              Temp / "other/dosdevices/c:/Games/OFP/addons/")
+        << "each prefix maps through its own drives";
 }
 
 TEST_F(GamePathsTest, FoundFolderIsReachable)
 {
-    const std::string folder = ResolveGameFolder("C:\\Games\\OFP", "\\res\\addons\\");
+    const std::string folder = ResolveGameFolder(Prefix, "C:\\Games\\OFP", "\\res\\addons\\");
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
     EXPECT_TRUE(std::filesystem::equivalent(folder, Temp / "prefix/drive_c/Games/OFP/Res/AddOns"));
 }

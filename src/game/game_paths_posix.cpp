@@ -1,13 +1,12 @@
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 
 #include "platform/file_names.h"
-#include "platform/wine_prefix.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 
-namespace platform {
+namespace game {
 
 namespace {
 
@@ -47,19 +46,9 @@ std::string MatchFolderName(const std::string& folder, const std::string& name)
     return match.value_or(name);
 }
 
-} // namespace
-
-std::string ResolveGameFolder(const std::string& installPath, std::string_view windowsSuffix)
+// Appends each folder name of a path to folder, matched against the folders that exist.
+std::string AppendMatched(std::string folder, std::string_view rest)
 {
-    std::string windowsPath = installPath + std::string(windowsSuffix);
-    const auto prefix = WinePrefix();
-    if (!prefix || !IsDrivePath(windowsPath)) {
-        std::ranges::replace(windowsPath, '\\', '/');
-        return WithTrailingSeparator(std::move(windowsPath));
-    }
-    // Wine reaches each drive through a link named after its lower-case letter.
-    std::string folder = *prefix + "/dosdevices/" + LowerAscii(windowsPath[0]) + ':';
-    std::string_view rest = std::string_view(windowsPath).substr(2);
     while (!rest.empty()) {
         const auto separator = rest.find_first_of("\\/");
         const std::string name(rest.substr(0, separator));
@@ -70,4 +59,26 @@ std::string ResolveGameFolder(const std::string& installPath, std::string_view w
     return folder + '/';
 }
 
-} // namespace platform
+} // namespace
+
+std::string ResolveGameFolder(const std::string& winePrefix, const std::string& installPath,
+                              std::string_view windowsSuffix)
+{
+    if (!winePrefix.empty() && IsDrivePath(installPath)) {
+        // Wine reaches each drive through a link named after its lower-case letter.
+        const std::string drive = winePrefix + "/dosdevices/" + LowerAscii(installPath[0]) + ':';
+        return AppendMatched(drive, installPath.substr(2) + std::string(windowsSuffix));
+    }
+    if (installPath.empty() || installPath.find('/') == std::string::npos) {
+        // No native path: the game's own rule forms a folder at the root, joined as Windows would.
+        std::string windowsPath = installPath + std::string(windowsSuffix);
+        std::ranges::replace(windowsPath, '\\', '/');
+        return platform::WithTrailingSeparator(std::move(windowsPath));
+    }
+    std::string native = installPath;
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    return AppendMatched(native == "/" ? std::string() : native, windowsSuffix);
+}
+
+} // namespace game

@@ -1,4 +1,4 @@
-#include "platform/game_paths.h"
+#include "game/game_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(GamePathsWindows, JoinsInstallPathAndSuffix)
         {"", "\\addons\\", "\\addons\\"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::ResolveGameFolder(c.InstallPath, c.Suffix), c.Folder) << c.InstallPath << c.Suffix;
+        EXPECT_EQ(game::ResolveGameFolder({}, c.InstallPath, c.Suffix), c.Folder) << c.InstallPath << c.Suffix;
 }
 
 } // namespace

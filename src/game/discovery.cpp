@@ -1,0 +1,243 @@
+#include "game/discovery.h"
+
+#include "game/folder_checks.h"
+#include "game/game_paths.h"
+#include "game/machine_hive.h"
+#include "game/steam_library.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace game {
+
+namespace {
+
+constexpr const char* AddonsSuffix = "\\addons\\";
+constexpr const char* ResistanceSuffix = "\\res\\addons\\";
+constexpr const char* OperationFlashpointKeyPath = "Software\\Codemasters\\Operation Flashpoint";
+constexpr const char* ResistanceKeyPath = "Software\\Codemasters\\Flashpoint Resistance";
+constexpr const char* GogGamesKeyPath = "Software\\GOG.com\\Games";
+
+struct RegistrySource {
+    std::unique_ptr<MachineHive> Hive;
+    std::string WinePrefix;
+    std::string Where;
+};
+
+std::string Shown(const std::string& path, const std::string& home)
+{
+    if (home.empty() || !path.starts_with(home + '/'))
+        return path;
+    std::string shown = path.substr(home.size());
+    return shown.insert(0, 1, '~');
+}
+
+class Finder final {
+public:
+    explicit Finder(const Places& places) : Home(places.Home), ModsFolder(places.ModsFolder)
+    {
+        for (const std::string& prefix : places.WinePrefixes)
+            AddWineRegistry(prefix, "Wine prefix ");
+        Libraries = SteamLibraries(places.SteamFolders);
+        for (const std::string& library : Libraries)
+            AddWineRegistry(ProtonPrefix(library), "Proton prefix ");
+        if (places.SystemRegistry)
+            Registries.push_back({std::make_unique<SystemHive>(), {}, "registry"});
+        Found.DefaultPrefix = places.WinePrefixes.empty() ? std::string() : places.WinePrefixes.front();
+    }
+
+    Discovery Run()
+    {
+        Found.OperationFlashpointKey = FromKey(Game::OperationFlashpoint, Source::CodemastersKey,
+                                               OperationFlashpointKeyPath, "main");
+        FromKey(Game::OperationFlashpoint, Source::ColdWarAssaultKey,
+                "Software\\Bohemia Interactive Studio\\ColdWarAssault", "MAIN");
+        FromKey(Game::OperationFlashpoint, Source::SteamUninstallKey,
+                "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Steam App 65790", "InstallLocation");
+        FromGogKeys();
+        FromSteamLibraries();
+        Found.ResistanceKey = FromKey(Game::Resistance, Source::CodemastersKey, ResistanceKeyPath, "main");
+        for (Install& install : Found.Installs) {
+            install.HasResistance = install.ForGame == Game::OperationFlashpoint
+                && IsFolder(ResolveGameFolder(install.WinePrefix, install.InstallPath, ResistanceSuffix));
+        }
+        Found.ModFolders = ModAddonFolders();
+        return std::move(Found);
+    }
+
+private:
+    void AddWineRegistry(const std::string& prefix, const char* kind)
+    {
+        const bool known = std::ranges::any_of(Registries, [&](const RegistrySource& r) { return r.WinePrefix == prefix; });
+        if (prefix.empty() || known || !IsFolder(prefix))
+            return;
+        Registries.push_back({std::make_unique<WineHive>(prefix), prefix, kind + Shown(prefix, Home)});
+    }
+
+    // Tries the key in every registry; gives the key as the first registry that holds it has it.
+    GameKey FromKey(Game game, Source source, const std::string& key, const std::string& name)
+    {
+        GameKey first;
+        for (RegistrySource& registry : Registries) {
+            const StringRead read = registry.Hive->Read(key, name);
+            if (!read.KeyFound)
+                continue;
+            if (!first.Opened) {
+                first.Opened = true;
+                first.Main = read.Text.value_or(std::string());
+                first.WinePrefix = registry.WinePrefix;
+                if (read.WrongType)
+                    first.Error = "Invalid data type for '" + name + "'";
+            }
+            if (read.Text)
+                Add({game, source, *read.Text, registry.WinePrefix, registry.Where, false});
+        }
+        return first;
+    }
+
+    void FromGogKeys()
+    {
+        for (RegistrySource& registry : Registries) {
+            for (const std::string& id : registry.Hive->SubKeys(GogGamesKeyPath)) {
+                const std::string key = std::string(GogGamesKeyPath) + '\\' + id;
+                const auto title = registry.Hive->Read(key, "gameName").Text;
+                if (!title || title->find("Cold War Assault") == std::string::npos)
+                    continue;
+                if (const auto path = registry.Hive->Read(key, "path").Text)
+                    Add({Game::OperationFlashpoint, Source::GogKey, *path, registry.WinePrefix, registry.Where, false});
+            }
+        }
+    }
+
+    void FromSteamLibraries()
+    {
+        for (const std::string& library : Libraries) {
+            if (const auto folder = SteamInstallFolder(library))
+                Add({Game::OperationFlashpoint, Source::SteamLibrary, *folder, {},
+                     "Steam library " + Shown(library, Home), false});
+        }
+    }
+
+    std::vector<std::string> ModAddonFolders() const
+    {
+        std::vector<std::string> folders;
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(ModsFolder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            std::error_code statusError;
+            if (!entry->is_directory(statusError))
+                continue;
+            const std::string addons = ResolveGameFolder({}, entry->path().string(), AddonsSuffix);
+            if (IsFolder(addons))
+                folders.push_back(addons);
+        }
+        // The listing's order says nothing; the picker shows them alike at every start.
+        std::ranges::sort(folders);
+        return folders;
+    }
+
+    void Add(Install install)
+    {
+        if (install.InstallPath.empty())
+            return;
+        const std::string folder = ResolveGameFolder(install.WinePrefix, install.InstallPath, "\\");
+        if (!IsFolder(folder))
+            return;
+        // The original Resistance shares the base game's folder, so a folder counts once per game.
+        std::string identity = std::to_string(static_cast<int>(install.ForGame)) + FolderIdentity(folder);
+        if (std::ranges::find(Identities, identity) != Identities.end())
+            return;
+        Identities.push_back(std::move(identity));
+        Found.Installs.push_back(std::move(install));
+    }
+
+    std::string Home;
+    std::string ModsFolder;
+    std::vector<RegistrySource> Registries;
+    std::vector<std::string> Libraries;
+    std::vector<std::string> Identities;
+    Discovery Found;
+};
+
+const Install* BestInstall(const Discovery& discovery, Game game)
+{
+    const auto& installs = discovery.Installs;
+    const auto own = std::ranges::find_if(installs, [&](const Install& i) { return i.ForGame == game; });
+    if (own != installs.end() || game == Game::OperationFlashpoint)
+        return own != installs.end() ? &*own : nullptr;
+    const auto base = std::ranges::find_if(installs, [](const Install& i) { return i.HasResistance; });
+    return base != installs.end() ? &*base : nullptr;
+}
+
+const char* SuffixOf(Game game)
+{
+    return game == Game::Resistance ? ResistanceSuffix : AddonsSuffix;
+}
+
+std::string Described(const Install& install, Game game)
+{
+    const std::string folder = install.WinePrefix.empty()
+        ? ResolveGameFolder({}, install.InstallPath, SuffixOf(game))
+        : install.InstallPath + SuffixOf(game);
+    return install.Where.empty() ? folder : folder + " (" + install.Where + ")";
+}
+
+} // namespace
+
+Discovery Discover(const Places& places)
+{
+    return Finder(places).Run();
+}
+
+AddonFolderChoice ChooseAddonFolder(const Discovery& discovery, Game game)
+{
+    AddonFolderChoice choice;
+    if (const Install* install = BestInstall(discovery, game)) {
+        choice.Folder = ResolveGameFolder(install->WinePrefix, install->InstallPath, SuffixOf(game));
+        choice.Description = Described(*install, game);
+        return choice;
+    }
+    const GameKey& key = game == Game::Resistance ? discovery.ResistanceKey : discovery.OperationFlashpointKey;
+    const std::string& prefix = key.Opened ? key.WinePrefix : discovery.DefaultPrefix;
+    choice.Folder = ResolveGameFolder(prefix, key.Main, SuffixOf(game));
+    choice.Description = "not found";
+    choice.Beep = !key.Opened;
+    choice.Error = key.Error;
+    return choice;
+}
+
+std::vector<std::string> FoundAddonFolders(const Discovery& discovery)
+{
+    std::vector<std::string> folders;
+    const auto add = [&](const std::string& folder) {
+        if (IsFolder(folder) && std::ranges::find(folders, folder) == folders.end())
+            folders.push_back(folder);
+    };
+    for (const Install& install : discovery.Installs) {
+        add(ResolveGameFolder(install.WinePrefix, install.InstallPath, SuffixOf(install.ForGame)));
+        if (install.HasResistance)
+            add(ResolveGameFolder(install.WinePrefix, install.InstallPath, ResistanceSuffix));
+    }
+    for (const std::string& folder : discovery.ModFolders)
+        add(folder);
+    return folders;
+}
+
+std::string GamePrefix(const Discovery& discovery)
+{
+    for (const Install& install : discovery.Installs) {
+        if (!install.WinePrefix.empty())
+            return install.WinePrefix;
+        // A game that Steam installed runs in the Proton prefix beside it, when there is one.
+        if (install.From == Source::SteamLibrary) {
+            const auto apps = std::filesystem::path(install.InstallPath).parent_path().parent_path();
+            const std::string proton = apps.string() + "/compatdata/" + SteamAppId + "/pfx";
+            if (IsFolder(proton))
+                return proton;
+        }
+    }
+    return discovery.DefaultPrefix;
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#include "platform/known_folders.h"
+
+#include "platform/windows_support.h"
+
+#include <shlobj.h>
+
+namespace platform {
+
+std::optional<std::string> DocumentsFolder()
+{
+    char path[MAX_PATH] = {};
+    if (::SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
+        return std::nullopt;
+    return std::string(path);
+}
+
+} // namespace platform
