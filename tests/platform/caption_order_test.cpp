@@ -192,8 +192,8 @@ protected:
 #ifdef _WIN32
         // lstrcmpA compares in the system's code page; a Wine started with LANG set to a locale of
         // another code page runs that one.
-        if (GetParam().CodePage != platform::GameCodePage())
-            GTEST_SKIP() << "the system compares in code page " << platform::GameCodePage();
+        if (GetParam().CodePage != platform::GameCodePage({}))
+            GTEST_SKIP() << "the system compares in code page " << platform::GameCodePage({});
 #endif
     }
 
