@@ -4,7 +4,6 @@
 
 #include "folder/file_search.h"
 #include "platform/caption_order.h"
-#include "platform/text_codec.h"
 
 #include <QApplication>
 
