@@ -164,20 +164,31 @@ FileResult RemoveMovedSource(const std::string& from, const std::string& to)
     return FileResult::Success();
 }
 
+// A file opened to be copied, with what the system says of it; Error is 0 when both worked.
+struct CopySource {
+    explicit CopySource(const std::string& path) : File(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (!File.IsOpen() || ::fstat(File.Get(), &Status) != 0)
+            Error = errno;
+    }
+
+    Descriptor File;
+    struct stat Status {};
+    int Error = 0;
+};
+
 FileResult MoveAcrossFileSystems(const std::string& from, const std::string& to, const CopyProgress& progress,
                                  std::stop_token stop)
 {
-    const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!source.IsOpen())
-        return ErrnoFailure(errno);
-    struct stat status {};
-    if (::fstat(source.Get(), &status) != 0)
-        return ErrnoFailure(errno);
+    const CopySource source(from);
+    if (source.Error != 0)
+        return ErrnoFailure(source.Error);
+    const struct stat& status = source.Status;
     // A folder is not moved to another file system: only a file is copied.
     if (!S_ISREG(status.st_mode))
         return ErrnoFailure(EXDEV);
     CopyWatch watch {progress, std::move(stop), static_cast<std::uint64_t>(status.st_size)};
-    if (const int error = CopyToNewFile(source.Get(), status, to, watch); error != 0)
+    if (const int error = CopyToNewFile(source.File.Get(), status, to, watch); error != 0)
         return error == ECANCELED ? FileResult::Cancellation() : RenameFailure(error);
     return RemoveMovedSource(from, to);
 }
@@ -241,12 +252,10 @@ FileResult RenameNoReplace(const std::string& from, const std::string& to, const
 FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress,
                     std::stop_token stop)
 {
-    const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!source.IsOpen())
-        return ErrnoFailure(errno);
-    struct stat status {};
-    if (::fstat(source.Get(), &status) != 0)
-        return ErrnoFailure(errno);
+    const CopySource source(from);
+    if (source.Error != 0)
+        return ErrnoFailure(source.Error);
+    const struct stat& status = source.Status;
     if (auto checked = SameFileCheck(status, to); !checked)
         return checked;
     ReplacementFile target(to);
@@ -258,7 +267,7 @@ FileResult CopyOver(const std::string& from, const std::string& to, const CopyPr
     if (watch.Stop.stop_requested())
         return FileResult::Cancellation();
     for (;;) {
-        const ssize_t got = ::read(source.Get(), buffer.get(), ChunkSize);
+        const ssize_t got = ::read(source.File.Get(), buffer.get(), ChunkSize);
         if (got == 0)
             return target.Commit({});
         if (got < 0 && errno == EINTR)
