@@ -1,6 +1,7 @@
 #include "game/machine_hive.h"
 
 #include "platform/file_system.h"
+#include "platform/reg_file.h"
 
 #include <algorithm>
 #include <array>
@@ -23,20 +24,10 @@ constexpr std::array WantedKeys = {
 };
 constexpr std::string_view GogGames = "gog.com\\games\\";
 
-std::string Folded(std::string_view text)
-{
-    std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
-
 // One of the game's keys, or a key below one, whose presence opens its parent.
 bool Wanted(std::string_view path)
 {
-    const std::string folded = Folded(path);
+    const std::string folded = platform::FoldedRegName(path);
     std::string_view rest(folded);
     if (rest.starts_with(Wow64Branch))
         rest.remove_prefix(Wow64Branch.size());
@@ -78,7 +69,7 @@ std::string GameSections(std::string_view file)
 std::vector<std::string> PathsOf(const std::string& key)
 {
     std::vector<std::string> paths{key};
-    if (Folded(key).starts_with(SoftwareBranch))
+    if (platform::FoldedRegName(key).starts_with(SoftwareBranch))
         paths.push_back("Software\\Wow6432Node\\" + key.substr(SoftwareBranch.size()));
     return paths;
 }
@@ -117,9 +108,9 @@ std::vector<std::string> WineHive::SubKeys(const std::string& key)
 {
     std::vector<std::string> names;
     for (const std::string& path : PathsOf(key)) {
-        const std::string parent = Folded(path) + '\\';
+        const std::string parent = platform::FoldedRegName(path) + '\\';
         for (const platform::RegKey& child : File.Keys()) {
-            if (!Folded(child.Path()).starts_with(parent))
+            if (!platform::FoldedRegName(child.Path()).starts_with(parent))
                 continue;
             const std::string rest = child.Path().substr(parent.size());
             const std::string name = rest.substr(0, rest.find('\\'));

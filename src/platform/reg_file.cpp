@@ -11,16 +11,6 @@ namespace {
 
 constexpr std::uint32_t ReplacementCharacter = 0xFFFD;
 
-std::string Folded(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
-
 // A stray carriage return counts as blank, so that a line end written "\r\r\n" reads as one.
 bool IsBlank(char c)
 {
@@ -333,13 +323,13 @@ RegKey::RegKey(std::string path) : KeyPath(std::move(path)) {}
 
 const RegValue* RegKey::FindValue(std::string_view name) const
 {
-    const auto found = IndexByName.find(Folded(name));
+    const auto found = IndexByName.find(FoldedRegName(name));
     return found == IndexByName.end() ? nullptr : &ValueList[found->second];
 }
 
 void RegKey::SetValue(RegValue value)
 {
-    const auto [slot, added] = IndexByName.try_emplace(Folded(value.Name), ValueList.size());
+    const auto [slot, added] = IndexByName.try_emplace(FoldedRegName(value.Name), ValueList.size());
     if (added)
         ValueList.push_back(std::move(value));
     else
@@ -348,7 +338,7 @@ void RegKey::SetValue(RegValue value)
 
 const RegKey* RegFile::FindKey(std::string_view path) const
 {
-    const auto found = IndexByPath.find(Folded(path));
+    const auto found = IndexByPath.find(FoldedRegName(path));
     return found == IndexByPath.end() ? nullptr : &KeyList[found->second];
 }
 
@@ -356,13 +346,13 @@ bool RegFile::HasKey(std::string_view path) const
 {
     if (FindKey(path) != nullptr)
         return true;
-    const std::string parent = Folded(path) + '\\';
+    const std::string parent = FoldedRegName(path) + '\\';
     return std::ranges::any_of(IndexByPath, [&](const auto& entry) { return entry.first.starts_with(parent); });
 }
 
 RegKey& RegFile::AddKey(std::string path)
 {
-    const auto [slot, added] = IndexByPath.try_emplace(Folded(path), KeyList.size());
+    const auto [slot, added] = IndexByPath.try_emplace(FoldedRegName(path), KeyList.size());
     if (added)
         KeyList.emplace_back(std::move(path));
     return KeyList[slot->second];
@@ -407,6 +397,16 @@ std::string FormatRegFile(const RegFile& file)
         text += '\n';
     }
     return text;
+}
+
+std::string FoldedRegName(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
 }
 
 } // namespace platform

@@ -30,6 +30,9 @@ struct RegValue {
     std::string Data; // an Other value as the file spells it after "=", so it is written back unchanged
 };
 
+// A key or value name in the one letter case in which names compare, as Windows compares them.
+std::string FoldedRegName(std::string_view name);
+
 // Key and value names compare without regard to case, as in Windows.
 class RegKey final {
 public:
