@@ -1,0 +1,500 @@
+#include "archive/binarized_config.h"
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <vector>
+
+namespace archive {
+
+namespace {
+
+constexpr std::string_view Signature{"\0raP", 4};
+constexpr std::size_t VersionAt = 4;
+constexpr std::uint32_t FirstTableVersion = 2;
+constexpr std::uint32_t CompressedIndexVersion = 3;
+constexpr std::uint32_t CompressedCountVersion = 4;
+constexpr std::uint32_t LastTableVersion = 4;
+// The later layout's header: the version word 0, then this word, then the enum table's offset.
+constexpr std::uint32_t OffsetLayoutMark = 8;
+constexpr std::size_t OffsetLayoutRootAt = 16;
+
+// Deeper nesting than any real config; it bounds the stack and the tabs that a line can carry.
+constexpr std::size_t MaxDepth = 64;
+// Repeated table strings, tabs and quotes make the text larger than the file, but a real file
+// stays far below this; a crafted one that would go beyond it is refused.
+constexpr std::size_t TextPerInputByte = 32;
+constexpr std::size_t TextAllowance = std::size_t{1} << 16;
+constexpr std::size_t MaxNumberGroups = 5;
+
+enum class Layout { StringTable, BodyOffsets };
+
+// The kinds of entry in a class body.
+enum EntryType : std::uint8_t { ClassEntry = 0, ValueEntry = 1, ArrayEntry = 2, ExternEntry = 3, DeleteEntry = 4,
+                                FlaggedArrayEntry = 5 };
+// The kinds of value and array element.
+enum ValueType : std::uint8_t { StringValue = 0, FloatValue = 1, IntValue = 2, ArrayValue = 3, VariableValue = 4,
+                                Int64Value = 6 };
+enum class Place { Entry, Element };
+
+// A bounded view of the input that remembers the first thing wrong with it; once something is
+// wrong every read gives zero, so callers check Failed() only where they loop or branch.
+class Input final {
+public:
+    explicit Input(std::string_view bytes) : Bytes(bytes) {}
+
+    [[nodiscard]] bool Failed() const { return !Problem.empty(); }
+    [[nodiscard]] const std::string& Reason() const { return Problem; }
+    void Fail(std::string reason)
+    {
+        if (!Failed())
+            Problem = std::move(reason);
+    }
+
+    [[nodiscard]] std::size_t Position() const { return At; }
+    [[nodiscard]] std::size_t Size() const { return Bytes.size(); }
+    [[nodiscard]] std::size_t Left() const { return Failed() ? 0 : Bytes.size() - At; }
+    void MoveTo(std::size_t offset) { At = offset; }
+
+    std::uint8_t Byte()
+    {
+        if (!Need(1))
+            return 0;
+        return static_cast<std::uint8_t>(Bytes[At++]);
+    }
+
+    std::uint64_t LittleEndian(std::size_t width)
+    {
+        if (!Need(width))
+            return 0;
+        std::uint64_t value = 0;
+        for (std::size_t i = width; i-- > 0;)
+            value = (value << 8) | static_cast<std::uint8_t>(Bytes[At + i]);
+        At += width;
+        return value;
+    }
+
+    std::uint32_t Le32() { return static_cast<std::uint32_t>(LittleEndian(4)); }
+
+    // Groups of 7 bits, lowest first; a set high bit means that another group follows.
+    std::uint64_t Compressed()
+    {
+        const std::size_t start = At;
+        std::uint64_t value = 0;
+        for (std::size_t group = 0; group < MaxNumberGroups; ++group) {
+            const std::uint8_t byte = Byte();
+            value |= std::uint64_t{byte & 0x7Fu} << (7 * group);
+            if ((byte & 0x80) == 0)
+                return value;
+        }
+        Fail("a number at byte " + std::to_string(start) + " runs over five bytes");
+        return 0;
+    }
+
+    std::string_view Zstring()
+    {
+        const std::size_t end = Failed() ? std::string_view::npos : Bytes.find('\0', At);
+        if (end == std::string_view::npos) {
+            Fail("cut short in a string at byte " + std::to_string(At));
+            return {};
+        }
+        const std::string_view text = Bytes.substr(At, end - At);
+        At = end + 1;
+        return text;
+    }
+
+private:
+    bool Need(std::size_t count)
+    {
+        if (Left() >= count)
+            return true;
+        Fail("cut short at byte " + std::to_string(At));
+        return false;
+    }
+
+    std::string_view Bytes;
+    std::size_t At = 0;
+    std::string Problem;
+};
+
+// The text being written, which refuses to grow past its limit.
+class TextOut final {
+public:
+    explicit TextOut(std::size_t limit) : Limit(limit) {}
+
+    [[nodiscard]] bool Full() const { return Overflowed; }
+    [[nodiscard]] std::string Take() { return std::move(Text); }
+
+    void Add(std::string_view piece)
+    {
+        if (Overflowed || piece.size() > Limit - Text.size()) {
+            Overflowed = true;
+            return;
+        }
+        Text += piece;
+    }
+
+    void Indent(std::size_t depth) { Add(std::string(depth, '\t')); }
+    void EndLine() { Add("\r\n"); }
+
+    void Quoted(std::string_view text)
+    {
+        Add("\"");
+        for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
+            Add(text.substr(0, quote + 1));
+            Add("\"");
+        }
+        Add(text);
+        Add("\"");
+    }
+
+    // The shortest decimal form that reads back as the same float.
+    void Float(float value)
+    {
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        Add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
+
+    void Integer(std::int64_t value) { Add(std::to_string(value)); }
+
+private:
+    std::string Text;
+    std::size_t Limit;
+    bool Overflowed = false;
+};
+
+std::string At(std::size_t position)
+{
+    return " at byte " + std::to_string(position);
+}
+
+ConfigText Damaged(std::string_view reason)
+{
+    return {{}, std::string(DamagedConfigProblem) + " (" + std::string(reason) + ")"};
+}
+
+// Turns one binarized file into text, streaming: nothing of it is kept but the string table and,
+// for the later layout, which class bodies were already read.
+class Unfolder final {
+public:
+    Unfolder(std::string_view bytes, Layout layout, std::uint32_t version)
+        : In(bytes), Out(TextPerInputByte * bytes.size() + TextAllowance), Kind(layout), Version(version)
+    {
+        if (Kind == Layout::BodyOffsets)
+            BodyRead.resize(bytes.size());
+    }
+
+    ConfigText Run()
+    {
+        if (Kind == Layout::StringTable)
+            TableRoot();
+        else
+            OffsetRoot();
+        if (Stopped())
+            return Damaged(In.Reason());
+        return {Out.Take(), {}};
+    }
+
+private:
+    bool Stopped()
+    {
+        if (Out.Full())
+            In.Fail("its text would be over " + std::to_string(TextPerInputByte) + " times its size");
+        return In.Failed();
+    }
+
+    void TableRoot()
+    {
+        In.MoveTo(VersionAt + 4);
+        (void)Name();
+        (void)In.Zstring();
+        Entries(Count(), 0);
+    }
+
+    void OffsetRoot()
+    {
+        In.MoveTo(VersionAt + 8);
+        const std::size_t enumsAt = In.Le32();
+        BodyRead[OffsetLayoutRootAt] = true;
+        (void)In.Zstring();
+        Entries(Count(), 0);
+        if (Stopped())
+            return;
+        if (enumsAt > In.Size())
+            return In.Fail("the enum offset " + std::to_string(enumsAt) + " is outside the file");
+        In.MoveTo(enumsAt);
+        Enums();
+    }
+
+    // A name or a string value: through the table in the older layout, inline in the later one.
+    std::string_view Name()
+    {
+        if (Kind == Layout::BodyOffsets)
+            return In.Zstring();
+        const std::size_t start = In.Position();
+        const std::uint64_t index = Version >= CompressedIndexVersion ? In.Compressed() : In.Le32();
+        if (In.Failed())
+            return {};
+        if (index < Table.size())
+            return Table[index];
+        if (index > Table.size()) {
+            In.Fail("string index " + std::to_string(index) + At(start) + " is past the " +
+                    std::to_string(Table.size()) + " strings read");
+            return {};
+        }
+        Table.push_back(In.Zstring());
+        return Table.back();
+    }
+
+    // Each counted item takes at least one byte, so a count above the bytes left is refused
+    // before anything is read for it.
+    std::uint64_t Count()
+    {
+        const std::size_t start = In.Position();
+        const bool compressed = Kind == Layout::BodyOffsets || Version >= CompressedCountVersion;
+        const std::uint64_t count = compressed ? In.Compressed() : In.Le32();
+        if (count > In.Left()) {
+            In.Fail("the count " + std::to_string(count) + At(start) + " is larger than the " +
+                    std::to_string(In.Left()) + " bytes left");
+            return 0;
+        }
+        return count;
+    }
+
+    void Entries(std::uint64_t count, std::size_t depth)
+    {
+        for (std::uint64_t i = 0; i < count && !Stopped(); ++i)
+            Entry(depth);
+    }
+
+    void Entry(std::size_t depth)
+    {
+        const std::size_t start = In.Position();
+        const std::uint8_t type = In.Byte();
+        const bool laterOnly = type == ExternEntry || type == DeleteEntry || type == FlaggedArrayEntry;
+        if (laterOnly && Kind == Layout::BodyOffsets)
+            return LaterEntry(type, depth);
+        switch (type) {
+        case ClassEntry:
+            return Kind == Layout::StringTable ? InlineClass(depth) : OffsetClass(depth);
+        case ValueEntry:
+            return Value(depth);
+        case ArrayEntry:
+            return ArrayLine(depth, "[] = ");
+        default:
+            return In.Fail("unknown entry type " + std::to_string(type) + At(start));
+        }
+    }
+
+    void LaterEntry(std::uint8_t type, std::size_t depth)
+    {
+        if (type == FlaggedArrayEntry) {
+            const std::size_t start = In.Position();
+            const std::uint32_t flag = In.Le32();
+            if (flag > 1)
+                return In.Fail("unknown array flag " + std::to_string(flag) + At(start));
+            return ArrayLine(depth, flag == 1 ? "[] += " : "[] = ");
+        }
+        const std::string_view name = In.Zstring();
+        Out.Indent(depth);
+        Out.Add(type == ExternEntry ? "class " : "delete ");
+        Out.Add(name);
+        Out.Add(";");
+        Out.EndLine();
+    }
+
+    void InlineClass(std::size_t depth)
+    {
+        const std::string_view name = Name();
+        const std::string_view base = In.Zstring();
+        ClassBody(name, base, depth);
+    }
+
+    void OffsetClass(std::size_t depth)
+    {
+        const std::string_view name = In.Zstring();
+        const std::size_t start = In.Position();
+        const std::uint32_t offset = In.Le32();
+        if (In.Failed())
+            return;
+        if (offset >= In.Size())
+            return In.Fail("the class offset " + std::to_string(offset) + At(start) + " is outside the file");
+        // Every body is read once: a body reached again would loop or repeat its text.
+        if (BodyRead[offset])
+            return In.Fail("the class body" + At(offset) + " is reached twice");
+        BodyRead[offset] = true;
+        const std::size_t back = In.Position();
+        In.MoveTo(offset);
+        const std::string_view base = In.Zstring();
+        ClassBody(name, base, depth);
+        In.MoveTo(back);
+    }
+
+    void ClassBody(std::string_view name, std::string_view base, std::size_t depth)
+    {
+        if (depth >= MaxDepth)
+            return In.Fail("classes nested over " + std::to_string(MaxDepth) + " deep");
+        const std::uint64_t count = Count();
+        if (In.Failed())
+            return;
+        Out.Indent(depth);
+        Out.Add("class ");
+        Out.Add(name);
+        if (!base.empty()) {
+            Out.Add(": ");
+            Out.Add(base);
+        }
+        if (count == 0) {
+            Out.Add(" {};");
+            return Out.EndLine();
+        }
+        Out.EndLine();
+        Out.Indent(depth);
+        Out.Add("{");
+        Out.EndLine();
+        Entries(count, depth + 1);
+        Out.Indent(depth);
+        Out.Add("};");
+        Out.EndLine();
+    }
+
+    void Value(std::size_t depth)
+    {
+        const std::size_t start = In.Position();
+        const std::uint8_t type = In.Byte();
+        if (!KnownValueType(type, Place::Entry))
+            return In.Fail("unknown value type " + std::to_string(type) + At(start));
+        const std::string_view name = Name();
+        Out.Indent(depth);
+        Out.Add(name);
+        Out.Add(" = ");
+        Element(type, 0);
+        Out.Add(";");
+        Out.EndLine();
+    }
+
+    void ArrayLine(std::size_t depth, std::string_view assignment)
+    {
+        const std::string_view name = Name();
+        Out.Indent(depth);
+        Out.Add(name);
+        Out.Add(assignment);
+        Array(0);
+        Out.Add(";");
+        Out.EndLine();
+    }
+
+    void Array(std::size_t depth)
+    {
+        if (depth >= MaxDepth)
+            return In.Fail("arrays nested over " + std::to_string(MaxDepth) + " deep");
+        const std::uint64_t count = Count();
+        Out.Add("{");
+        for (std::uint64_t i = 0; i < count && !Stopped(); ++i) {
+            if (i > 0)
+                Out.Add(", ");
+            const std::size_t start = In.Position();
+            const std::uint8_t type = In.Byte();
+            if (!KnownValueType(type, Place::Element))
+                return In.Fail("unknown element type " + std::to_string(type) + At(start));
+            Element(type, depth);
+        }
+        Out.Add("}");
+    }
+
+    [[nodiscard]] bool KnownValueType(std::uint8_t type, Place place) const
+    {
+        switch (type) {
+        case StringValue:
+        case FloatValue:
+        case IntValue:
+            return true;
+        case ArrayValue:
+            return place == Place::Element;
+        case VariableValue:
+        case Int64Value:
+            return Kind == Layout::BodyOffsets;
+        default:
+            return false;
+        }
+    }
+
+    void Element(std::uint8_t type, std::size_t depth)
+    {
+        switch (type) {
+        case StringValue:
+            return Out.Quoted(Name());
+        case FloatValue:
+            return Out.Float(std::bit_cast<float>(In.Le32()));
+        case IntValue:
+            return Out.Integer(static_cast<std::int32_t>(In.Le32()));
+        case ArrayValue:
+            return Array(depth + 1);
+        case VariableValue:
+            return Out.Add(In.Zstring());
+        default:
+            return Out.Integer(static_cast<std::int64_t>(In.LittleEndian(8)));
+        }
+    }
+
+    // The later layout ends with named numbers; they are kept as an enum block after the root.
+    void Enums()
+    {
+        const std::size_t start = In.Position();
+        const std::uint32_t count = In.Le32();
+        if (count > In.Left())
+            return In.Fail("the enum count " + std::to_string(count) + At(start) + " is larger than the bytes left");
+        if (count == 0)
+            return;
+        Out.Add("enum");
+        Out.EndLine();
+        Out.Add("{");
+        Out.EndLine();
+        for (std::uint32_t i = 0; i < count && !Stopped(); ++i) {
+            Out.Indent(1);
+            Out.Add(In.Zstring());
+            Out.Add(" = ");
+            Out.Integer(static_cast<std::int32_t>(In.Le32()));
+            Out.Add(i + 1 < count ? "," : "");
+            Out.EndLine();
+        }
+        Out.Add("};");
+        Out.EndLine();
+    }
+
+    Input In;
+    TextOut Out;
+    Layout Kind;
+    std::uint32_t Version;
+    std::vector<std::string_view> Table;
+    std::vector<bool> BodyRead;
+};
+
+} // namespace
+
+ConfigText TextOfBinarizedConfig(std::string_view bytes)
+{
+    if (!bytes.starts_with(Signature))
+        return {{}, std::string(UnknownConfigFormatProblem)};
+    Input header(bytes);
+    header.MoveTo(VersionAt);
+    const std::uint32_t version = header.Le32();
+    if (header.Failed())
+        return Damaged(header.Reason());
+    if (version > LastTableVersion)
+        return {{}, std::string(UnknownConfigFormatProblem)};
+    if (version >= FirstTableVersion)
+        return Unfolder(bytes, Layout::StringTable, version).Run();
+    if (version == 0) {
+        const std::uint32_t mark = header.Le32();
+        (void)header.Le32();
+        if (header.Failed())
+            return Damaged(header.Reason());
+        if (mark == OffsetLayoutMark)
+            return Unfolder(bytes, Layout::BodyOffsets, version).Run();
+    }
+    return Damaged("version " + std::to_string(version));
+}
+
+} // namespace archive

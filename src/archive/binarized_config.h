@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace archive {
+
+// The problems, worded to follow "config.bin: " in a dialog line. A damaged file's problem may
+// carry a short reason in parentheses after DamagedConfigProblem.
+inline constexpr std::string_view UnknownConfigFormatProblem = "not a format this program reads";
+inline constexpr std::string_view DamagedConfigProblem = "the binarized config is damaged";
+
+// A binarized config turned back into config text; never a partial text.
+struct ConfigText {
+    std::string Text;    // CR LF lines, one tab per nesting level; empty when there is a problem
+    std::string Problem; // empty when Text is good
+};
+
+// Reads both binarized layouts: the one with a string table (versions 2 to 4) and the later one
+// whose class bodies lie at offsets. A newer version than 4 counts as an unknown format, since
+// nothing says how it is laid out. The text grows to no more than a small multiple of the input.
+[[nodiscard("the text or its problem is the only result")]] ConfigText TextOfBinarizedConfig(std::string_view bytes);
+
+} // namespace archive

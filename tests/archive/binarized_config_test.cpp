@@ -1,0 +1,312 @@
+#include "archive/binarized_config.h"
+
+#include "archive/binarized_config_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <ostream>
+
+namespace {
+
+using namespace archive_testing;
+using namespace std::string_literals;
+
+std::string Header(std::uint32_t version)
+{
+    return "\0raP"s + Le32(version);
+}
+
+std::string FloatBytes(float value)
+{
+    return Le32(std::bit_cast<std::uint32_t>(value));
+}
+
+std::string Le64(std::uint64_t value)
+{
+    return Le32(static_cast<std::uint32_t>(value)) + Le32(static_cast<std::uint32_t>(value >> 32));
+}
+
+// The later layout's header for a root body, and where that body starts.
+constexpr std::size_t RootAt = 16;
+
+std::string OffsetLayout(const std::string& afterHeader, std::size_t enumsAt)
+{
+    return "\0raP"s + Le32(0) + Le32(8) + Le32(static_cast<std::uint32_t>(enumsAt)) + afterHeader;
+}
+
+// A version 4 root: the empty name as string 0, no base, then count entries.
+std::string TableRoot(std::uint32_t count)
+{
+    return Header(4) + Compressed(0) + '\0' + '\0' + Compressed(count);
+}
+
+struct TextCase {
+    const char* Name;
+    std::string Bytes;
+    std::string Expected;
+
+    friend void PrintTo(const TextCase& textCase, std::ostream* out) { *out << textCase.Name; }
+};
+
+class BinarizedConfigTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(BinarizedConfigTextTest, WritesTheTextAsTheToolsDo)
+{
+    const archive::ConfigText result = archive::TextOfBinarizedConfig(GetParam().Bytes);
+    EXPECT_EQ(result.Problem, "");
+    EXPECT_EQ(result.Text, GetParam().Expected);
+}
+
+// Index 1 "name", 2 the quoted text, 3 "weight", 4 "count", 5 "list", 6 "Tanks", 7 "Empty".
+const std::string EveryKindOfEntry =
+    TableRoot(6) + "\1\0"s + Compressed(1) + "name\0"s + Compressed(2) + "say \"hi\"\0"s
+    + "\1\1"s + Compressed(3) + "weight\0"s + FloatBytes(1.85f)
+    + "\1\2"s + Compressed(4) + "count\0"s + Le32(static_cast<std::uint32_t>(-3))
+    + "\2"s + Compressed(5) + "list\0"s + Compressed(3) + "\2"s + Le32(1) + "\3"s + Compressed(2) + "\2"s + Le32(2)
+    + "\1"s + FloatBytes(1e20f) + "\0"s + Compressed(1)
+    + "\0"s + Compressed(6) + "Tanks\0Base\0"s + Compressed(1) + "\1\2"s + Compressed(3) + Le32(7)
+    + "\0"s + Compressed(7) + "Empty\0\0"s + Compressed(0)
+    + "what follows the root plays no part";
+
+std::string LaterLayoutEntries()
+{
+    const std::string beforeOffset = "\0"s + Compressed(7) + "\3ExternOne\0\4Gone\0\5"s + Le32(1) + "more\0"s
+                                     + Compressed(1) + "\0x\0"s + "\5"s + Le32(0) + "set\0"s + Compressed(0)
+                                     + "\1\4side\0WEST\0"s + "\2big\0"s + Compressed(2) + "\6"s + Le64(5000000000)
+                                     + "\4east\0"s + "\0Inner\0"s;
+    const std::string innerBody = "Base\0"s + Compressed(1) + "\1\0s\0v\0"s;
+    const std::size_t innerAt = RootAt + beforeOffset.size() + 4;
+    const std::string enums = Le32(2) + "alpha\0"s + Le32(1) + "beta\0"s + Le32(static_cast<std::uint32_t>(-1));
+    return OffsetLayout(beforeOffset + Le32(static_cast<std::uint32_t>(innerAt)) + innerBody,
+                        innerAt + innerBody.size())
+           + enums;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MadeUpFiles, BinarizedConfigTextTest,
+    testing::Values(
+        TextCase{"EveryKindOfEntry", EveryKindOfEntry,
+                 "name = \"say \"\"hi\"\"\";\r\nweight = 1.85;\r\ncount = -3;\r\nlist[] = {1, {2, 1e+20}, \"name\"};\r\n"
+                 "class Tanks: Base\r\n{\r\n\tweight = 7;\r\n};\r\nclass Empty {};\r\n"},
+        TextCase{"Version2PlainIndexesAndCounts",
+                 Header(2) + Le32(0) + "\0\0"s + Le32(1) + "\1\2"s + Le32(1) + "a\0"s + Le32(5), "a = 5;\r\n"},
+        TextCase{"Version3CompressedIndexesPlainCounts",
+                 Header(3) + Compressed(0) + "\0\0"s + Le32(1) + "\2"s + Compressed(1) + "a\0"s + Le32(1) + "\0"s
+                     + Compressed(1),
+                 "a[] = {\"a\"};\r\n"},
+        TextCase{"EmptyRoot", TableRoot(0), ""},
+        TextCase{"LaterLayout", LaterLayoutEntries(),
+                 "class ExternOne;\r\ndelete Gone;\r\nmore[] += {\"x\"};\r\nset[] = {};\r\nside = WEST;\r\n"
+                 "big[] = {5000000000, east};\r\nclass Inner: Base\r\n{\r\n\ts = \"v\";\r\n};\r\n"
+                 "enum\r\n{\r\n\talpha = 1,\r\n\tbeta = -1\r\n};\r\n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+ConfigClass Vehicles()
+{
+    return {"",
+            "",
+            {Value("author", "Some \"One\""),
+             Value("empty", ""),
+             Class({"CfgPatches",
+                    "",
+                    {Class({"Tanks",
+                            "",
+                            {Array("units", {"T72", "T80"}), Value("requiredVersion", 1.85f),
+                             Array("requiredAddons", {})}})}}),
+             Class({"CfgVehicles",
+                    "",
+                    {Class({"Tank", "", {}}),
+                     Class({"T72", "Tank",
+                            {Value("armor", std::int32_t{-400}), Value("maxSpeed", 60.5f),
+                             Array("weapons", {"Gun", std::int32_t{3}, ConfigArray{0.25f, ConfigArray{"T72"}}}),
+                             Value("model", "T72")}})}})}};
+}
+
+// A root with more strings and entries than one byte of a compressed number holds.
+ConfigClass Wide()
+{
+    ConfigClass root;
+    for (std::int32_t i = 0; i < 300; ++i)
+        root.Entries.push_back(Value("value" + std::to_string(i), i % 2 == 0 ? ConfigElement{"text" + std::to_string(i)}
+                                                                         : ConfigElement{i}));
+    return root;
+}
+
+ConfigClass WithLaterEntries(ConfigClass root)
+{
+    root.Entries.push_back(Extern("CfgSounds"));
+    root.Entries.push_back(Delete("Old"));
+    root.Entries.push_back(AppendArray("units", {"T90"}));
+    return root;
+}
+
+struct Encoding {
+    const char* Name;
+    std::string (*Encode)(const ConfigClass&);
+
+    friend void PrintTo(const Encoding& encoding, std::ostream* out) { *out << encoding.Name; }
+};
+
+const Encoding Encodings[] = {
+    {"Version2", [](const ConfigClass& root) { return TableLayoutBytes(root, 2); }},
+    {"Version3", [](const ConfigClass& root) { return TableLayoutBytes(root, 3); }},
+    {"Version4", [](const ConfigClass& root) { return TableLayoutBytes(root, 4); }},
+    {"LaterLayout", OffsetLayoutBytes},
+};
+
+class BinarizedConfigEncodingTest : public testing::TestWithParam<Encoding> {};
+
+TEST_P(BinarizedConfigEncodingTest, RoundTripsATree)
+{
+    for (const ConfigClass& tree : {Vehicles(), Wide()}) {
+        const archive::ConfigText result = archive::TextOfBinarizedConfig(GetParam().Encode(tree));
+        EXPECT_EQ(result.Problem, "");
+        EXPECT_EQ(result.Text, ConfigTextOf(tree));
+    }
+}
+
+TEST_P(BinarizedConfigEncodingTest, EveryCutShortFileIsDamagedWithoutText)
+{
+    const std::string bytes = GetParam().Encode(Vehicles());
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        const archive::ConfigText result = archive::TextOfBinarizedConfig(std::string_view(bytes).substr(0, length));
+        EXPECT_EQ(result.Text, "") << "cut at " << length;
+        const std::string_view expected =
+            length < 4 ? archive::UnknownConfigFormatProblem : archive::DamagedConfigProblem;
+        EXPECT_TRUE(result.Problem.starts_with(expected)) << "cut at " << length << ": " << result.Problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BinarizedConfigEncodingTest, testing::ValuesIn(Encodings),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(BinarizedConfigTest, LaterLayoutRoundTripsItsOwnEntries)
+{
+    const ConfigClass tree = WithLaterEntries(Vehicles());
+    const archive::ConfigText result = archive::TextOfBinarizedConfig(OffsetLayoutBytes(tree));
+    EXPECT_EQ(result.Problem, "");
+    EXPECT_EQ(result.Text, ConfigTextOf(tree));
+}
+
+TEST(BinarizedConfigTest, OtherBytesAreNotAFormatItReads)
+{
+    for (const std::string& bytes : {""s, "\0ra"s, "class A {};\r\n"s, "\0raQ"s + Le32(4), Header(5) + "\0\0\0"s})
+        EXPECT_EQ(archive::TextOfBinarizedConfig(bytes).Problem, archive::UnknownConfigFormatProblem)
+            << testing::PrintToString(bytes);
+}
+
+struct DamageCase {
+    const char* Name;
+    std::string Bytes;
+    const char* Reason;
+
+    friend void PrintTo(const DamageCase& damageCase, std::ostream* out) { *out << damageCase.Name; }
+};
+
+class BinarizedConfigDamageTest : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(BinarizedConfigDamageTest, NamesTheDamageAndGivesNoText)
+{
+    const archive::ConfigText result = archive::TextOfBinarizedConfig(GetParam().Bytes);
+    EXPECT_EQ(result.Text, "");
+    EXPECT_TRUE(result.Problem.starts_with(std::string(archive::DamagedConfigProblem) + " ("))
+        << result.Problem;
+    EXPECT_NE(result.Problem.find(GetParam().Reason), std::string::npos) << result.Problem;
+}
+
+ConfigClass Nested(std::size_t depth)
+{
+    ConfigClass root;
+    for (std::size_t i = 0; i < depth; ++i)
+        root = {"C", "", {Class(std::move(root))}};
+    return root;
+}
+
+ConfigElement NestedArray(std::size_t depth)
+{
+    ConfigElement element{std::int32_t{1}};
+    for (std::size_t i = 0; i < depth; ++i)
+        element = ConfigElement{ConfigArray{std::move(element)}};
+    return element;
+}
+
+// A long string written once and named again by its index, many times over.
+std::string RepeatedLongString()
+{
+    std::string bytes = TableRoot(1) + "\2"s + Compressed(1) + "a\0"s + Compressed(400) + "\0"s + Compressed(2)
+                        + std::string(1000, 'x') + '\0';
+    for (int i = 1; i < 400; ++i)
+        bytes += "\0"s + Compressed(2);
+    return bytes;
+}
+
+// The later layout with a root whose one class entry points at bodyAt, then more bytes.
+std::string OneClassAt(std::size_t bodyAt, const std::string& more = "")
+{
+    const std::string root = "\0"s + Compressed(1) + "\0C\0"s + Le32(static_cast<std::uint32_t>(bodyAt)) + more;
+    return OffsetLayout(root, RootAt + root.size()) + Le32(0);
+}
+
+// Two class entries whose offsets both name one body after the root.
+std::string SharedBody()
+{
+    const std::size_t bodyAt = RootAt + 2 + 2 * 7;
+    const std::string root = "\0"s + Compressed(2) + "\0A\0"s + Le32(bodyAt) + "\0B\0"s + Le32(bodyAt);
+    return OffsetLayout(root + "\0"s + Compressed(0), bodyAt + 2) + Le32(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, BinarizedConfigDamageTest,
+    testing::Values(DamageCase{"VersionOne", Header(1) + Compressed(0) + "\0\0\0"s, "version 1"},
+                    DamageCase{"VersionZeroWithoutItsMark", Header(0) + Le32(7) + Le32(16), "version 0"},
+                    DamageCase{"CutInTheVersion", "\0raP\4"s, "cut short"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    StringTable, BinarizedConfigDamageTest,
+    testing::Values(
+        DamageCase{"IndexPastTheTable", Header(4) + Compressed(1) + "x\0\0"s + Compressed(0), "string index 1"},
+        DamageCase{"LaterIndexPastTheTable", TableRoot(1) + "\1\2"s + Compressed(3) + "a\0"s + Le32(1),
+                   "string index 3"},
+        DamageCase{"PlainIndexPastTheTable", Header(2) + Le32(0x01000000) + "\0\0"s + Le32(0), "string index 16777216"},
+        DamageCase{"IndexOverFiveGroups", Header(4) + "\x80\x80\x80\x80\x80\x01"s + "\0\0\0"s, "five bytes"},
+        DamageCase{"EntryCountOverTheBytesLeft", TableRoot(100) + "\1\2"s, "larger than the 2 bytes left"},
+        DamageCase{"PlainCountOverTheBytesLeft", Header(3) + Compressed(0) + "\0\0"s + Le32(0xFFFFFFFF),
+                   "count 4294967295"},
+        DamageCase{"ElementCountOverTheBytesLeft", TableRoot(1) + "\2"s + Compressed(1) + "a\0"s + Compressed(9) + "\2"s,
+                   "count 9"},
+        DamageCase{"UnknownEntryType", TableRoot(1) + "\7"s, "unknown entry type 7"},
+        DamageCase{"ExternEntryInTheOlderLayout", TableRoot(1) + "\3"s + Compressed(1) + "a\0"s, "unknown entry type 3"},
+        DamageCase{"UnknownValueType", TableRoot(1) + "\1\5"s + Compressed(1) + "a\0"s, "unknown value type 5"},
+        DamageCase{"ArrayAsAValue", TableRoot(1) + "\1\3"s + Compressed(1) + "a\0"s + Compressed(0),
+                   "unknown value type 3"},
+        DamageCase{"UnknownElementType", TableRoot(1) + "\2"s + Compressed(1) + "a\0"s + Compressed(1) + "\x09"s,
+                   "unknown element type 9"},
+        DamageCase{"VariableInTheOlderLayout", TableRoot(1) + "\2"s + Compressed(1) + "a\0"s + Compressed(1) + "\4b\0"s,
+                   "unknown element type 4"},
+        DamageCase{"ClassesTooDeep", TableLayoutBytes(Nested(65), 4), "classes nested over 64"},
+        DamageCase{"ArraysTooDeep", TableLayoutBytes({"", "", {Array("a", {NestedArray(64)})}}, 4),
+                   "arrays nested over 64"},
+        DamageCase{"TextFarLargerThanTheFile", RepeatedLongString(), "times its size"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    BodyOffsets, BinarizedConfigDamageTest,
+    testing::Values(
+        DamageCase{"ClassOffsetOutsideTheFile", OneClassAt(5000), "class offset 5000"},
+        DamageCase{"ClassOffsetAtTheEnd", OneClassAt(RootAt + 9 + 4), "outside the file"},
+        DamageCase{"EnumOffsetOutsideTheFile", OffsetLayout("\0"s + Compressed(0), 900), "enum offset 900"},
+        DamageCase{"EnumCountOverTheBytesLeft", OffsetLayout("\0"s + Compressed(0), RootAt + 2) + Le32(50),
+                   "enum count 50"},
+        DamageCase{"BodyIsTheRoot", OneClassAt(RootAt), "reached twice"},
+        DamageCase{"BodyNamesItself", OneClassAt(RootAt + 9, "\0"s + Compressed(1) + "\0D\0"s + Le32(RootAt + 9)),
+                   "reached twice"},
+        DamageCase{"TwoClassesShareABody", SharedBody(), "reached twice"},
+        DamageCase{"UnknownArrayFlag",
+                   OffsetLayout("\0"s + Compressed(1) + "\5"s + Le32(2) + "a\0"s + Compressed(0), RootAt + 12) + Le32(0),
+                   "unknown array flag 2"},
+        DamageCase{"CountOverTheBytesLeft", OffsetLayout("\0"s + Compressed(40), RootAt + 2) + Le32(0), "count 40"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
