@@ -1,5 +1,6 @@
 // Writes the starting corpus of one fuzz target: a few well-formed files made by our own writers,
 // so that the fuzzer starts from inputs that reach deep into each reader.
+#include "archive/binarized_config_writer.h"
 #include "archive/pbo_writer.h"
 #include "comments/comment_files.h"
 #include "config/configuration_file.h"
@@ -38,6 +39,37 @@ Seeds ArchiveSeeds()
                            .Bytes()},
         {"config.cpp", ConfigText},
     };
+}
+
+Seeds BinarizedConfigSeeds()
+{
+    using namespace archive_testing;
+    ConfigClass root{"",
+                     "",
+                     {Value("author", "Some \"One\""),
+                      Class({"CfgPatches",
+                             "",
+                             {Class({"Tanks",
+                                     "",
+                                     {Array("units", {"T72", "T80"}), Value("requiredVersion", 1.85f),
+                                      Array("requiredAddons", {})}})}}),
+                      Class({"CfgVehicles",
+                             "",
+                             {Class({"Tank", "", {}}),
+                              Class({"T72", "Tank",
+                                     {Value("armor", std::int32_t{400}),
+                                      Array("weapons", {"Gun", std::int32_t{3}, ConfigArray{0.25f, ConfigArray{"T72"}}}),
+                                      Value("model", "T72")}})}})}};
+    Seeds seeds = {
+        {"version2.bin", TableLayoutBytes(root, 2)},
+        {"version3.bin", TableLayoutBytes(root, 3)},
+        {"version4.bin", TableLayoutBytes(root, 4)},
+    };
+    root.Entries.push_back(Extern("CfgSounds"));
+    root.Entries.push_back(Delete("Old"));
+    root.Entries.push_back(AppendArray("units", {"T90"}));
+    seeds.emplace("later.bin", OffsetLayoutBytes(root));
+    return seeds;
 }
 
 Seeds CommentSeeds()
@@ -92,6 +124,7 @@ Seeds SteamSeeds()
 
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"pbo_reader", ArchiveSeeds},
+    {"binarized_config", BinarizedConfigSeeds},
     {"comment_files", CommentSeeds},
     {"fac_reader", ConfigurationSeeds},
     {"reg_file", RegistrySeeds},

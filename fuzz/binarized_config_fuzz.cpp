@@ -1,0 +1,29 @@
+#include "archive/binarized_config.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+// The reader's own bound on its text; a text beyond it means that offsets or repeated strings
+// made it grow without limit.
+constexpr std::size_t TextPerInputByte = 32;
+constexpr std::size_t TextAllowance = std::size_t{1} << 16;
+
+} // namespace
+
+// Any bytes as a binarized config: a text or a problem, never both, never an unterminated last
+// line, and never a text out of proportion to the input.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const archive::ConfigText result = archive::TextOfBinarizedConfig(bytes);
+    if (!result.Problem.empty() && !result.Text.empty())
+        __builtin_trap();
+    if (result.Text.size() > TextPerInputByte * size + TextAllowance)
+        __builtin_trap();
+    if (!result.Text.empty() && !result.Text.ends_with("\r\n"))
+        __builtin_trap();
+    return 0;
+}
