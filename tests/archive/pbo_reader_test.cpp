@@ -126,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"PackedMethodStoredAsItIs",
                  PboWriter().Member("config.cpp", "\x01\xFFnot packed\x80", archive_testing::PackedMethod).Bytes(),
                  "config.cpp", "\x01\xFFnot packed\x80"},
+        // Newer archives end with a zero byte and a 20-byte hash of everything before it.
+        ReadCase{"HashAfterTheData",
+                 PboWriter().Member("a.txt", "AAAAA").PackedMember("config.cpp", SomeConfig).Bytes() + '\0'
+                     + std::string(20, '\x5A'),
+                 "config.cpp", SomeConfig},
         ReadCase{"OtherMethodsReadAsStored", PboWriter().Member("config.cpp", "cfg", 0x12345678).Bytes(),
                  "config.cpp", "cfg"}),
     [](const auto& info) { return std::string(info.param.Name); });
