@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <istream>
-#include <limits>
 #include <optional>
 
 namespace archive {
@@ -198,13 +197,11 @@ PboMember WithState(PboMember member, MemberState state, std::string_view damage
 // As much of count bytes at offset as the stream holds.
 std::string ReadBytes(std::istream& in, std::int64_t streamLength, std::int64_t offset, std::uint64_t count)
 {
-    const std::int64_t available = std::min<std::int64_t>(static_cast<std::int64_t>(std::min<std::uint64_t>(
-                                                              count, std::numeric_limits<std::int64_t>::max())),
-                                                          streamLength - offset);
+    const std::int64_t left = streamLength - offset;
     in.clear();
-    if (available <= 0 || !in.seekg(offset, std::ios::beg))
+    if (left <= 0 || !in.seekg(offset, std::ios::beg))
         return {};
-    std::string data(static_cast<std::size_t>(available), '\0');
+    std::string data(static_cast<std::size_t>(std::min(count, static_cast<std::uint64_t>(left))), '\0');
     in.read(data.data(), static_cast<std::streamsize>(data.size()));
     data.resize(static_cast<std::size_t>(in.gcount()));
     return data;
