@@ -104,7 +104,7 @@ int main()
 
     const double head = bench::BestCommandSeconds(Runs, "head -c " + std::to_string(tableSize) + " '" + archive + "'");
     const double read = bench::BestSeconds(Runs, [&] {
-        if (archive::ReadPboMember(archive, "config.cpp") != config)
+        if (archive::ReadPboMember(archive, "config.cpp").Data != config)
             throw std::runtime_error("the reader did not find config.cpp");
     });
 

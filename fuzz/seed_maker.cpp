@@ -1,6 +1,7 @@
 // Writes the starting corpus of one fuzz target: a few well-formed files made by our own writers,
 // so that the fuzzer starts from inputs that reach deep into each reader.
 #include "archive/binarized_config_writer.h"
+#include "archive/lzss_packer.h"
 #include "archive/pbo_writer.h"
 #include "comments/comment_files.h"
 #include "config/configuration_file.h"
@@ -33,10 +34,19 @@ Seeds ArchiveSeeds()
                                   .Member("", "", archive_testing::PackedMethod)
                                   .Member("config.cpp", ConfigText)
                                   .Bytes()},
+        {"stored_as_packed.pbo", PboWriter()
+                                     .Member("a.txt", "\x01\xFFpacked\x80", archive_testing::PackedMethod)
+                                     .Member("config.cpp", "class CfgPatches { requiredVersion = 2; };")
+                                     .Bytes()},
         {"packed.pbo", PboWriter()
-                           .Member("a.txt", "\x01\xFFpacked\x80", archive_testing::PackedMethod)
-                           .Member("config.cpp", "class CfgPatches { requiredVersion = 2; };")
+                           .PackedMember("data\\tex.paa", std::string(300, ' ') + "texture")
+                           .PackedMember("Config.cpp", ConfigText + ConfigText)
+                           .Member("config.bin", "\0raP"s)
                            .Bytes()},
+        {"encrypted.pbo", PboWriter()
+                              .ProductHeader({"prefix", "tanks", "encryption", "x"})
+                              .Member("config.cpp", ConfigText, archive_testing::EncryptedMethod)
+                              .Bytes()},
         {"config.cpp", ConfigText},
     };
 }
@@ -70,6 +80,26 @@ Seeds BinarizedConfigSeeds()
     root.Entries.push_back(AppendArray("units", {"T90"}));
     seeds.emplace("later.bin", OffsetLayoutBytes(root));
     return seeds;
+// The original size, then the stream.
+std::string SizedStream(const std::string& data)
+{
+    std::string bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((data.size() >> (8 * i)) & 0xFF);
+    return bytes + archive_testing::PackLzss(data);
+}
+
+Seeds LzssSeeds()
+{
+    std::string bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    return {
+        {"config", SizedStream(ConfigText + ConfigText + ConfigText)},
+        {"blanks", SizedStream(std::string(100, ' ') + "x" + std::string(5000, 'y'))},
+        {"bytes", SizedStream(bytes + bytes)},
+        {"empty", SizedStream("")},
+    };
 }
 
 Seeds CommentSeeds()
@@ -125,6 +155,7 @@ Seeds SteamSeeds()
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"pbo_reader", ArchiveSeeds},
     {"binarized_config", BinarizedConfigSeeds},
+    {"lzss", LzssSeeds},
     {"comment_files", CommentSeeds},
     {"fac_reader", ConfigurationSeeds},
     {"reg_file", RegistrySeeds},

@@ -140,7 +140,7 @@ AddonInfo AddonInfoFromConfig(std::string_view configText)
 AddonInfo ReadAddonInfo(const std::string& archivePath)
 {
     // One byte more than is shown tells whether the text goes on.
-    return AddonInfoFromConfig(ReadPboMember(archivePath, std::string(ConfigMemberName), ShownConfigBytes + 1));
+    return AddonInfoFromConfig(ReadPboMember(archivePath, std::string(ConfigMemberName), ShownConfigBytes + 1).Data);
 }
 
 } // namespace archive

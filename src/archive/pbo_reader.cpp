@@ -1,49 +1,177 @@
 #include "archive/pbo_reader.h"
 
+#include "archive/lzss.h"
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <istream>
-#include <limits>
-#include <memory>
 #include <optional>
-#include <vector>
 
 namespace archive {
 
 namespace {
 
-// The packing method of a product header: "Vers" read as a little-endian number.
-constexpr std::uint32_t ProductHeaderMethod = 0x56657273;
+// Packing methods, each four letters read as a little-endian number.
+constexpr std::uint32_t ProductHeaderMethod = 0x56657273;         // "Vers"
+constexpr std::uint32_t PackedMethod = 0x43707273;                // "Cprs"
+constexpr std::array<std::uint32_t, 2> EncryptedMethods = {0x456E6372, 0x456E636F}; // "Encr", "Enco"
 
-// Packing method, unpacked size, reserved, time stamp, data size.
+constexpr std::string_view EncryptionProperty = "encryption";
+
+// Packing method, original size, reserved, time stamp, data size.
 constexpr std::size_t EntryFieldsSize = 20;
 constexpr std::size_t PackingMethodAt = 0;
+constexpr std::size_t OriginalSizeAt = 4;
 constexpr std::size_t DataSizeAt = 16;
 
-// Large enough that reading a big entry table costs few system calls.
-constexpr std::size_t FileBufferSize = 1 << 16;
+// Large reads make a table of tens of thousands of entries cost a few system calls.
+constexpr std::size_t ReadSize = std::size_t{256} << 10;
 
-using EntryFields = std::array<char, EntryFieldsSize>;
+constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
 
-struct Entry {
-    std::string Name;
+struct EntryFields {
     std::uint32_t PackingMethod = 0;
+    std::uint32_t OriginalSize = 0;
     std::int32_t DataSize = 0;
 };
 
-struct MemberPlace {
-    std::int64_t Offset = 0;
-    std::int32_t DataSize = 0;
-};
-
-std::uint32_t LittleEndian32(const EntryFields& fields, std::size_t at)
+std::uint32_t LittleEndian32(const char* bytes)
 {
     std::uint32_t value = 0;
     for (std::size_t i = 4; i-- > 0;)
-        value = (value << 8) | static_cast<unsigned char>(fields[at + i]);
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
     return value;
 }
+
+// Reads the table front to back through one buffer, so that a string is looked at where it lies.
+class TableScanner final {
+public:
+    TableScanner(std::istream& in, std::int64_t offset)
+        : In(in), Buffer(std::make_unique_for_overwrite<char[]>(ReadSize)), BaseOffset(offset)
+    {
+    }
+
+    // The next zero-terminated string, valid until the next call; nothing when the stream ends
+    // first. A string longer than the buffer comes back cut to its end, and LastStringCut says so.
+    std::optional<std::string_view> NextString()
+    {
+        Cut = false;
+        std::size_t searched = 0;
+        for (;;) {
+            const char* start = Buffer.get() + Pos;
+            if (const void* zero = std::memchr(start + searched, '\0', End - Pos - searched)) {
+                const auto length = static_cast<std::size_t>(static_cast<const char*>(zero) - start);
+                Pos += length + 1;
+                return std::string_view(start, length);
+            }
+            searched = End - Pos;
+            if (searched == ReadSize) {
+                Cut = true;
+                Pos = End;
+                searched = 0;
+            }
+            if (!Fill())
+                return std::nullopt;
+        }
+    }
+
+    [[nodiscard]] bool LastStringCut() const { return Cut; }
+
+    std::optional<EntryFields> NextFields()
+    {
+        while (End - Pos < EntryFieldsSize) {
+            if (!Fill())
+                return std::nullopt;
+        }
+        const char* fields = Buffer.get() + Pos;
+        Pos += EntryFieldsSize;
+        return EntryFields{LittleEndian32(fields + PackingMethodAt), LittleEndian32(fields + OriginalSizeAt),
+                           static_cast<std::int32_t>(LittleEndian32(fields + DataSizeAt))};
+    }
+
+    // Where in the stream the next string or fields begin.
+    [[nodiscard]] std::int64_t Offset() const { return BaseOffset + static_cast<std::int64_t>(Pos); }
+
+private:
+    // Moves what is left to the front and reads behind it; false when nothing more came.
+    bool Fill()
+    {
+        if (Pos > 0) {
+            std::memmove(Buffer.get(), Buffer.get() + Pos, End - Pos);
+            BaseOffset += static_cast<std::int64_t>(Pos);
+            End -= Pos;
+            Pos = 0;
+        }
+        In.read(Buffer.get() + End, static_cast<std::streamsize>(ReadSize - End));
+        const auto got = static_cast<std::size_t>(In.gcount());
+        End += got;
+        return got > 0;
+    }
+
+    std::istream& In;
+    std::unique_ptr<char[]> Buffer;
+    std::int64_t BaseOffset; // of Buffer[0] in the stream
+    std::size_t Pos = 0;
+    std::size_t End = 0;
+    bool Cut = false;
+};
+
+char FoldName(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<char>(c - 'A' + 'a');
+    return c == '/' ? '\\' : c;
+}
+
+bool EqualFolded(std::string_view name, std::string_view folded)
+{
+    return std::equal(name.begin(), name.end(), folded.begin(), folded.end(),
+                      [](char c, char foldedChar) { return FoldName(c) == foldedChar; });
+}
+
+std::string Folded(std::string_view name)
+{
+    std::string folded(name);
+    std::ranges::transform(folded, folded.begin(), FoldName);
+    return folded;
+}
+
+class SoughtNames final {
+public:
+    SoughtNames(std::span<const std::string_view> names, NameMatch match) : Match(match)
+    {
+        for (const std::string_view name : names)
+            Names.push_back(match == NameMatch::IgnoringCase ? Folded(name) : std::string(name));
+    }
+
+    // The first of the names before `before` that name matches, else NotFound.
+    [[nodiscard]] std::size_t Find(std::string_view name, std::size_t before) const
+    {
+        const std::size_t count = std::min(before, Names.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (Names[i].size() != name.size())
+                continue;
+            if (Match == NameMatch::Exact ? name == Names[i] : EqualFolded(name, Names[i]))
+                return i;
+        }
+        return NotFound;
+    }
+
+private:
+    NameMatch Match;
+    std::vector<std::string> Names;
+};
+
+// The entry that matched the best name so far, and where its data lie after the table's end.
+struct Candidate {
+    std::size_t NameIndex = NotFound;
+    std::string Name;
+    EntryFields Fields;
+    std::int64_t DataOffset = 0;
+    bool OffsetKnown = true;
+};
 
 // The length of the stream, leaving it at its start; below 0 when it cannot seek.
 std::int64_t StreamLength(std::istream& in)
@@ -54,113 +182,184 @@ std::int64_t StreamLength(std::istream& in)
     return in ? length : -1;
 }
 
-// Nothing when the stream ends inside the entry.
-std::optional<Entry> ReadEntry(std::istream& in)
+bool IsEncryptedMethod(std::uint32_t method)
 {
-    Entry entry;
-    std::getline(in, entry.Name, '\0');
-    EntryFields fields;
-    if (in.eof() || !in.read(fields.data(), fields.size()))
-        return std::nullopt;
-    entry.PackingMethod = LittleEndian32(fields, PackingMethodAt);
-    entry.DataSize = static_cast<std::int32_t>(LittleEndian32(fields, DataSizeAt));
-    return entry;
+    return std::ranges::find(EncryptedMethods, method) != EncryptedMethods.end();
 }
 
-// Passes over a product header's NUL-terminated property strings and the empty string that
-// ends them. False when the stream ends first.
-bool SkipProperties(std::istream& in)
+PboMember WithState(PboMember member, MemberState state, std::string_view damage = {})
 {
-    constexpr auto unlimited = std::numeric_limits<std::streamsize>::max();
-    while (in.ignore(unlimited, '\0') && !in.eof()) {
-        if (in.gcount() == 1)
-            return true;
-    }
-    return false;
+    member.State = state;
+    member.Damage = damage;
+    return member;
 }
 
-void AddNamed(std::vector<TFatEntry>& table, Entry& entry)
+// As much of count bytes at offset as the stream holds.
+std::string ReadBytes(std::istream& in, std::int64_t streamLength, std::int64_t offset, std::uint64_t count)
 {
-    table.push_back({std::move(entry.Name), entry.DataSize});
-}
-
-// The named entries in file order, leaving the stream at the start of the data block; nothing
-// when the stream ends inside the table. The first entry is read in full whatever its name, and
-// when it is a product header its properties are passed over; after it, the first entry with an
-// empty name closes the table.
-std::optional<std::vector<TFatEntry>> ReadTable(std::istream& in)
-{
-    auto first = ReadEntry(in);
-    if (!first)
-        return std::nullopt;
-    std::vector<TFatEntry> table;
-    if (!first->Name.empty())
-        AddNamed(table, *first);
-    else if (first->PackingMethod == ProductHeaderMethod && !SkipProperties(in))
-        return std::nullopt;
-    while (auto entry = ReadEntry(in)) {
-        if (entry->Name.empty())
-            return table;
-        AddNamed(table, *entry);
-    }
-    return std::nullopt;
-}
-
-// Where the first entry named memberName keeps its data. Nothing when there is no such entry,
-// when an entry before it has a size below 0, or when it lies past the end of the stream.
-std::optional<MemberPlace> FindMember(const std::vector<TFatEntry>& table, const std::string& memberName,
-                                      std::int64_t dataStart, std::int64_t streamLength)
-{
-    std::int64_t offset = dataStart;
-    for (const TFatEntry& entry : table) {
-        if (entry.Name == memberName)
-            return MemberPlace{offset, entry.DataSize};
-        // Stopping once past the end also keeps the sum of sizes from overflowing.
-        if (entry.DataSize < 0 || offset > streamLength)
-            return std::nullopt;
-        offset += entry.DataSize;
-    }
-    return std::nullopt;
-}
-
-// As much of the member as the stream holds, up to maxBytes.
-std::string ReadData(std::istream& in, const MemberPlace& place, std::int64_t streamLength, std::size_t maxBytes)
-{
-    const std::int64_t available = std::min<std::int64_t>(place.DataSize, streamLength - place.Offset);
-    if (available <= 0 || !in.seekg(place.Offset, std::ios::beg))
+    const std::int64_t left = streamLength - offset;
+    in.clear();
+    if (left <= 0 || !in.seekg(offset, std::ios::beg))
         return {};
-    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(available, maxBytes));
-    std::string data(wanted, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(wanted));
+    std::string data(static_cast<std::size_t>(std::min(count, static_cast<std::uint64_t>(left))), '\0');
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
     data.resize(static_cast<std::size_t>(in.gcount()));
     return data;
 }
 
-} // namespace
-
-std::string ReadPboMember(const std::string& archivePath, const std::string& memberName, std::size_t maxBytes)
+// Packed data that run past the end of the file cannot unpack; the sizes are checked before
+// anything is read, so that a table's word never decides what is allocated.
+PboMember UnpackMember(PboMember member, std::istream& in, std::int64_t streamLength, std::int64_t offset,
+                       const EntryFields& fields, std::size_t maxBytes)
 {
-    const auto buffer = std::make_unique<char[]>(FileBufferSize);
-    std::ifstream archive;
-    archive.rdbuf()->pubsetbuf(buffer.get(), FileBufferSize);
-    archive.open(archivePath, std::ios::in | std::ios::binary);
-    if (!archive)
-        return {};
-    return ReadPboMember(archive, memberName, maxBytes);
+    const auto dataSize = static_cast<std::size_t>(fields.DataSize);
+    if (!UnpackedSizeIsPlausible(fields.OriginalSize, dataSize))
+        return WithState(std::move(member), MemberState::Damaged, DamageImpossibleSizes);
+    const std::string packed = ReadBytes(in, streamLength, offset, dataSize);
+    if (packed.size() < dataSize)
+        return WithState(std::move(member), MemberState::Damaged, DamageEndsEarly);
+    UnpackedMember unpacked = UnpackLzss(packed, fields.OriginalSize);
+    if (!unpacked.Damage.empty())
+        return WithState(std::move(member), MemberState::Damaged, unpacked.Damage);
+    if (unpacked.Data.size() > maxBytes)
+        unpacked.Data.resize(maxBytes);
+    member.Data = std::move(unpacked.Data);
+    return WithState(std::move(member), MemberState::Read);
 }
 
-std::string ReadPboMember(std::istream& archive, const std::string& memberName, std::size_t maxBytes)
+// A member packed with an original size equal to its data size was stored as it is.
+PboMember ReadFound(Candidate found, std::istream& in, std::int64_t streamLength, std::int64_t dataStart,
+                    bool encryptedTable, std::size_t maxBytes)
 {
-    const std::int64_t length = StreamLength(archive);
-    if (length < 0)
+    PboMember member;
+    member.Name = std::move(found.Name);
+    const EntryFields& fields = found.Fields;
+    if (encryptedTable || IsEncryptedMethod(fields.PackingMethod))
+        return WithState(std::move(member), MemberState::Encrypted);
+    if (!found.OffsetKnown || fields.DataSize < 0)
+        return WithState(std::move(member), MemberState::Damaged, DamageNegativeSize);
+    const std::int64_t offset = dataStart + found.DataOffset;
+    const auto dataSize = static_cast<std::uint32_t>(fields.DataSize);
+    if (fields.PackingMethod == PackedMethod && fields.OriginalSize != dataSize)
+        return UnpackMember(std::move(member), in, streamLength, offset, fields, maxBytes);
+    member.Data = ReadBytes(in, streamLength, offset, std::min<std::uint64_t>(dataSize, maxBytes));
+    return WithState(std::move(member), MemberState::Read);
+}
+
+} // namespace
+
+PboArchive::PboArchive(const std::string& path)
+{
+    auto file = std::make_unique<std::ifstream>();
+    // Unbuffered: the scanner reads in large blocks of its own, and data are read in one piece.
+    file->rdbuf()->pubsetbuf(nullptr, 0);
+    file->open(path, std::ios::in | std::ios::binary);
+    if (!*file)
+        return;
+    Stream = file.get();
+    OwnStream = std::move(file);
+    ReadHeader();
+}
+
+PboArchive::PboArchive(std::istream& stream) : Stream(&stream)
+{
+    ReadHeader();
+}
+
+PboArchive::~PboArchive() = default;
+
+// The first entry is read in full whatever its name. When it has no name it is passed over, and
+// when it is a product header its properties with it; after it, an empty name closes the table.
+void PboArchive::ReadHeader()
+{
+    // A stream that an earlier reader left at its end can still seek.
+    Stream->clear();
+    Length = StreamLength(*Stream);
+    if (Length < 0)
+        return;
+    TableScanner scanner(*Stream, 0);
+    const auto name = scanner.NextString();
+    if (!name)
+        return;
+    const bool named = !name->empty() || scanner.LastStringCut();
+    const auto fields = scanner.NextFields();
+    if (!fields)
+        return;
+    if (named) {
+        Readable = true;
+        return;
+    }
+    if (fields->PackingMethod == ProductHeaderMethod) {
+        // The property strings end at the first empty one, even where a value would be.
+        for (;;) {
+            const auto propertyName = scanner.NextString();
+            if (!propertyName)
+                return;
+            if (propertyName->empty() && !scanner.LastStringCut())
+                break;
+            const bool nameCut = scanner.LastStringCut();
+            PboProperty property{std::string(*propertyName), {}};
+            if (!nameCut && EqualFolded(property.Name, EncryptionProperty))
+                EncryptedTable = true;
+            const auto value = scanner.NextString();
+            if (!value)
+                return;
+            if (!nameCut && !scanner.LastStringCut()) {
+                property.Value = *value;
+                HeaderProperties.push_back(std::move(property));
+            }
+            if (value->empty() && !scanner.LastStringCut())
+                break;
+        }
+    }
+    TableStart = scanner.Offset();
+    Readable = true;
+}
+
+PboMember PboArchive::Read(std::span<const std::string_view> names, NameMatch match, std::size_t maxBytes)
+{
+    if (!Readable)
+        return WithState({}, MemberState::Unreadable);
+    Stream->clear();
+    if (!Stream->seekg(TableStart, std::ios::beg))
+        return WithState({}, MemberState::Unreadable);
+    TableScanner scanner(*Stream, TableStart);
+    const SoughtNames sought(names, match);
+    Candidate best;
+    std::int64_t dataOffset = 0;
+    bool offsetKnown = true;
+    for (;;) {
+        const auto name = scanner.NextString();
+        const bool cut = scanner.LastStringCut();
+        const auto fields = name ? scanner.NextFields() : std::optional<EntryFields>();
+        if (!fields) {
+            Readable = false;
+            return WithState({}, MemberState::Unreadable);
+        }
+        if (name->empty() && !cut)
+            break;
+        if (const std::size_t index = cut ? NotFound : sought.Find(*name, best.NameIndex); index != NotFound)
+            best = {index, std::string(*name), *fields, dataOffset, offsetKnown};
+        if (fields->DataSize < 0)
+            offsetKnown = false;
+        // Held just past the end, where every later member lies anyway, so that the sum never overflows.
+        dataOffset = std::min(dataOffset + std::max(fields->DataSize, 0), Length + 1);
+    }
+    if (best.NameIndex == NotFound)
         return {};
-    const auto table = ReadTable(archive);
-    if (!table)
-        return {};
-    const auto place = FindMember(*table, memberName, static_cast<std::streamoff>(archive.tellg()), length);
-    if (!place)
-        return {};
-    return ReadData(archive, *place, length, maxBytes);
+    return ReadFound(std::move(best), *Stream, Length, scanner.Offset(), EncryptedTable, maxBytes);
+}
+
+PboMember ReadPboMember(const std::string& archivePath, const std::string& memberName, std::size_t maxBytes)
+{
+    const std::array<std::string_view, 1> names = {memberName};
+    return PboArchive(archivePath).Read(names, NameMatch::Exact, maxBytes);
+}
+
+PboMember ReadPboMember(std::istream& archive, const std::string& memberName, std::size_t maxBytes)
+{
+    const std::array<std::string_view, 1> names = {memberName};
+    return PboArchive(archive).Read(names, NameMatch::Exact, maxBytes);
 }
 
 } // namespace archive

@@ -4,27 +4,86 @@
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace archive {
-
-// One named entry of an archive's table, as far as finding a member's data needs it.
-struct TFatEntry {
-    std::string Name;
-    std::int32_t DataSize = 0;
-};
 
 // Reads a member up to the end of its data or of the archive, whichever comes first.
 inline constexpr std::size_t WholeMember = std::numeric_limits<std::size_t>::max();
 
-// The stored bytes of the first member named exactly memberName (letter case included), 0x00
-// bytes and packed data unchanged, no more than maxBytes of them. Empty text when the archive
-// cannot be opened or read, has no such member, or the member is empty; no error ever reaches
-// the caller.
-std::string ReadPboMember(const std::string& archivePath, const std::string& memberName,
-                          std::size_t maxBytes = WholeMember);
+// Why a member came back, or why it did not.
+enum class MemberState {
+    Read,       // Data holds it
+    Missing,    // the table names no such member
+    Unreadable, // the archive cannot be opened, or its table is cut short
+    Encrypted,  // the member, or the whole archive, is encrypted
+    Damaged,    // its packed data or its sizes are wrong; Damage says how
+};
 
-// The same over an archive that is already open; the stream must be able to seek.
-std::string ReadPboMember(std::istream& archive, const std::string& memberName, std::size_t maxBytes = WholeMember);
+struct PboMember {
+    MemberState State = MemberState::Missing;
+    std::string Name;   // the member's name as the table stores it, when found
+    std::string Data;   // unpacked, no more than maxBytes of it; empty unless Read
+    std::string Damage; // when Damaged: why, in a few words
+};
+
+// One of the name and value strings that follow a product header.
+struct PboProperty {
+    std::string Name;
+    std::string Value;
+};
+
+// IgnoringCase folds ASCII letters only and takes '/' for '\\', as the game's file lookups do.
+enum class NameMatch { Exact, IgnoringCase };
+
+inline constexpr std::string_view DamageNegativeSize = "a size in the table is below 0";
+
+// An archive whose table is read afresh for every lookup: only the members sought are kept, so
+// that its cost follows the table and not the archive's size.
+class PboArchive final {
+public:
+    // Opens the archive and reads its product header.
+    explicit PboArchive(const std::string& path);
+    // The stream must be able to seek and must outlive the archive.
+    explicit PboArchive(std::istream& stream);
+    ~PboArchive();
+    PboArchive(const PboArchive&) = delete;
+    PboArchive& operator=(const PboArchive&) = delete;
+
+    // False when the archive cannot be opened, or when its header or, as far as a lookup has
+    // read it, its table is cut short.
+    [[nodiscard]] bool IsReadable() const { return Readable; }
+
+    // The product header's properties, in the archive's order; a property longer than the read
+    // buffer is left out.
+    [[nodiscard]] const std::vector<PboProperty>& Properties() const { return HeaderProperties; }
+
+    // The member under the first of names (in the order given, not the table's) that the table
+    // holds, the first entry of that name when several share it; one pass over the table. A
+    // name longer than the read buffer never matches.
+    [[nodiscard("the member's state says whether Data holds it")]] PboMember
+    Read(std::span<const std::string_view> names, NameMatch match, std::size_t maxBytes = WholeMember);
+
+private:
+    void ReadHeader();
+
+    std::unique_ptr<std::istream> OwnStream;
+    std::istream* Stream = nullptr;
+    std::int64_t Length = -1;
+    std::int64_t TableStart = 0; // where the named entries begin, after any product header
+    bool Readable = false;
+    bool EncryptedTable = false;
+    std::vector<PboProperty> HeaderProperties;
+};
+
+// The member named memberName exactly (letter case included).
+[[nodiscard]] PboMember ReadPboMember(const std::string& archivePath, const std::string& memberName,
+                                      std::size_t maxBytes = WholeMember);
+[[nodiscard]] PboMember ReadPboMember(std::istream& archive, const std::string& memberName,
+                                      std::size_t maxBytes = WholeMember);
 
 } // namespace archive

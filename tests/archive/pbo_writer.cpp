@@ -1,5 +1,7 @@
 #include "archive/pbo_writer.h"
 
+#include "archive/lzss_packer.h"
+
 namespace archive_testing {
 
 namespace {
@@ -28,10 +30,20 @@ PboWriter& PboWriter::ProductHeader(const std::vector<std::string>& properties)
 
 PboWriter& PboWriter::Member(std::string_view name, std::string_view data, std::uint32_t packingMethod)
 {
-    // A packed member unpacks to more than it stores; the reader must go by the stored size.
-    const auto unpackedSize = static_cast<std::uint32_t>(data.size() * (packingMethod == PackedMethod ? 3 : 1));
-    AddEntry(name, packingMethod, unpackedSize, static_cast<std::int32_t>(data.size()));
+    AddEntry(name, packingMethod, static_cast<std::uint32_t>(data.size()), static_cast<std::int32_t>(data.size()));
     Data += data;
+    return *this;
+}
+
+PboWriter& PboWriter::PackedMember(std::string_view name, std::string_view data)
+{
+    return RawPackedMember(name, static_cast<std::uint32_t>(data.size()), PackLzss(data));
+}
+
+PboWriter& PboWriter::RawPackedMember(std::string_view name, std::uint32_t originalSize, std::string_view packed)
+{
+    AddEntry(name, PackedMethod, originalSize, static_cast<std::int32_t>(packed.size()));
+    Data += packed;
     return *this;
 }
 
