@@ -11,9 +11,10 @@ namespace {
 // A chain of defines deeper than this is refused rather than followed.
 constexpr int MaxMacroDepth = 64;
 
-// Every expansion is charged this much above its body, so that a flood of short defines costs
-// the time it takes rather than the few bytes it makes.
+// Every expansion and every member read is charged this much above its text, so that a flood
+// of short defines or empty includes costs the time it takes rather than the few bytes it makes.
 constexpr std::size_t ExpansionCost = 32;
+constexpr std::size_t IncludeCost = 1024;
 
 enum class CharClass : unsigned char { Space, Newline, Punct, Quote, Apostrophe, Slash, Plus, IdentStart, Digit, Other };
 
@@ -55,7 +56,7 @@ bool IsIdentChar(char c)
 
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 char At(std::string_view text, std::size_t pos)
@@ -111,10 +112,19 @@ std::string_view LeadingName(std::string_view text)
 }
 
 // The logical line of a directive from pos: continuations joined, comments made blanks, strings
-// kept whole. Leaves pos after its line end.
-std::string DirectiveLine(std::string_view text, std::size_t& pos)
+// kept whole. Leaves pos after its line end. The line is a piece of the text where it can be, else
+// it is put together in the buffer.
+std::string_view DirectiveLine(std::string_view text, std::size_t& pos, std::string& line)
 {
-    std::string line;
+    // Most lines hold none of those; they are taken whole rather than character by character.
+    const std::size_t end = std::min(text.find('\n', pos), text.size());
+    const std::string_view plain = text.substr(pos, end - pos);
+    if (plain.find('\\') == std::string_view::npos && plain.find('/') == std::string_view::npos
+        && plain.find('"') == std::string_view::npos) {
+        pos = std::min(end + 1, text.size());
+        return plain;
+    }
+    line.clear();
     while (pos < text.size()) {
         const char c = text[pos];
         const char next = At(text, pos + 1);
@@ -136,8 +146,7 @@ std::string DirectiveLine(std::string_view text, std::size_t& pos)
             line.append(text.substr(pos, after - pos));
             pos = after;
         } else {
-            if (c != '\r')
-                line += c;
+            line += c;
             ++pos;
         }
     }
@@ -384,7 +393,7 @@ bool ConfigTextLexer::Expand(Token& token)
         return false;
     Macro& macro = found->second;
     if (macro.HasParameters) {
-        if (SkipArguments(macro.Name))
+        if (SkipArguments(found->first))
             token.Kind = TokenKind::MacroCall;
         return !Stopped.empty();
     }
@@ -428,7 +437,7 @@ bool ConfigTextLexer::SkipArguments(std::string_view name)
 void ConfigTextLexer::Directive(Source& source)
 {
     ++source.Pos;
-    const std::string line = DirectiveLine(source.Text, source.Pos);
+    const std::string_view line = DirectiveLine(source.Text, source.Pos, LineBuffer);
     source.AtLineStart = true;
     PendingSpace = true;
     const std::string_view rest = Trimmed(line);
@@ -476,8 +485,9 @@ void ConfigTextLexer::Define(std::string_view rest)
         return;
     const bool hasParameters = At(rest, name.size()) == '(';
     const std::string_view body = hasParameters ? std::string_view() : Trimmed(rest.substr(name.size()));
-    const std::string& keptName = Keep(std::string(name));
-    Macros.insert_or_assign(keptName, Macro{.Name = keptName, .Body = Keep(std::string(body)), .HasParameters = hasParameters});
+    Macro& macro = Macros[std::string(name)];
+    macro.Body.assign(body);
+    macro.HasParameters = hasParameters;
 }
 
 void ConfigTextLexer::IncludeMember(const std::string& includingMember, std::string_view rest)
@@ -485,30 +495,37 @@ void ConfigTextLexer::IncludeMember(const std::string& includingMember, std::str
     const char close = rest.starts_with('"') ? '"' : rest.starts_with('<') ? '>' : '\0';
     const std::size_t end = close == '\0' ? std::string_view::npos : rest.find(close, 1);
     if (end == std::string_view::npos) {
-        Skipped.push_back({std::string(rest), IncludeProblem::NotQuoted});
+        SkipInclude(std::string(rest), IncludeProblem::NotQuoted);
         return;
     }
     const std::string_view written = rest.substr(1, end - 1);
     const auto resolved = ResolveIncludeName(includingMember, written);
     if (!resolved) {
-        Skipped.push_back({std::string(written), IncludeProblem::AboveTheRoot});
+        SkipInclude(std::string(written), IncludeProblem::AboveTheRoot);
         return;
     }
     if (IncludeDepth >= MaxIncludeDepth) {
-        Skipped.push_back({*resolved, IncludeProblem::TooDeep});
+        SkipInclude(*resolved, IncludeProblem::TooDeep);
         return;
     }
     auto text = Include(*resolved);
     if (!text) {
-        Skipped.push_back({*resolved, IncludeProblem::NoSuchMember});
+        SkipInclude(*resolved, IncludeProblem::NoSuchMember);
         return;
     }
     text->resize(std::min(text->find('\0'), text->size()));
-    if (!Spend(text->size()))
+    if (!Spend(IncludeCost + text->size()))
         return;
     const std::string& member = Keep(*resolved);
     Sources.push_back({.Text = Keep(std::move(*text)), .Member = &member, .ConditionalsAtStart = Conditionals.size()});
     ++IncludeDepth;
+}
+
+// Each name is told once, however often the text includes it.
+void ConfigTextLexer::SkipInclude(std::string name, IncludeProblem problem)
+{
+    if (SkippedNames.insert(name).second)
+        Skipped.push_back({std::move(name), problem});
 }
 
 const std::string& ConfigTextLexer::Keep(std::string text)

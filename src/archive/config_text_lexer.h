@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace archive {
@@ -66,8 +68,7 @@ public:
 
 private:
     struct Macro {
-        std::string_view Name;
-        std::string_view Body;
+        std::string Body;
         bool HasParameters = false;
         bool Expanding = false; // not replaced again within its own body, however deep
     };
@@ -104,6 +105,7 @@ private:
     [[nodiscard("false means stopped")]] bool Taking() const;
     bool Expand(Token& token);
     bool SkipArguments(std::string_view name);
+    void SkipInclude(std::string name, IncludeProblem problem);
     void Directive(Source& source);
     void ConditionalDirective(std::string_view name, std::string_view rest);
     void Define(std::string_view rest);
@@ -112,11 +114,13 @@ private:
 
     const IncludeReader& Include;
     std::vector<Source> Sources;
-    std::deque<std::string> Kept; // included texts, member names and define bodies, never moved
+    std::deque<std::string> Kept; // included texts and their names, never moved
     std::unordered_map<std::string, Macro, NameHash, std::equal_to<>> Macros;
     std::vector<Conditional> Conditionals;
     std::vector<SkippedInclude> Skipped;
+    std::unordered_set<std::string> SkippedNames;
     std::string Stopped;
+    std::string LineBuffer; // a directive line that had to be put together
     std::size_t Budget = 0;
     std::size_t Spent = 0;
     int IncludeDepth = 0;

@@ -283,7 +283,7 @@ TEST(ConfigPatchesIncludeTest, SaysWhichIncludesWentUnreadAndWhy)
     const archive::ConfigPatches patches =
         Read({{"config.cpp", "#include \"data/cfg.hpp\""},
               {"data\\cfg.hpp", "#include \"missing.hpp\"\n#include \"../../up.hpp\"\n#include plain.hpp\n"
-                                "#ifdef MISSING\n#include \"unread.hpp\"\n#endif"}});
+                                "#ifdef MISSING\n#include \"unread.hpp\"\n#endif\n#include \"missing.hpp\""}});
 
     using archive::IncludeProblem;
     EXPECT_EQ(patches.SkippedIncludes, (std::vector<archive::SkippedInclude>{
@@ -293,21 +293,37 @@ TEST(ConfigPatchesIncludeTest, SaysWhichIncludesWentUnreadAndWhy)
                                        }));
 }
 
-// Each level includes the next twice, so that 8 levels would read the last member 256 times.
-TEST(ConfigPatchesIncludeTest, StopsWhenIncludesReadTooMuchText)
+// Each level includes the next fanOut times, so that the last member would be read fanOut^8 times.
+Members IncludeTree(int fanOut, const std::string& last)
 {
-    const std::string big = "// " + std::string(1 << 20, 'x') + "\n";
-    Members members{{"config.cpp", "class CfgPatches { class Before {}; };\n#include \"l1.hpp\"\n#include \"l1.hpp\""}};
-    for (int i = 1; i < 8; ++i) {
-        const std::string next = "#include \"l" + std::to_string(i + 1) + ".hpp\"\n";
-        members["l" + std::to_string(i) + ".hpp"] = next + next;
+    Members members{{"config.cpp", "class CfgPatches { class Before {}; };\n"}};
+    for (int i = 0; i < fanOut; ++i)
+        members["config.cpp"] += "#include \"l1.hpp\"\n";
+    for (int level = 1; level < 8; ++level) {
+        std::string& text = members["l" + std::to_string(level) + ".hpp"];
+        for (int i = 0; i < fanOut; ++i)
+            text += "#include \"l" + std::to_string(level + 1) + ".hpp\"\n";
     }
-    members["l8.hpp"] = big + "class CfgPatches { class Big {}; };";
+    members["l8.hpp"] = last;
+    return members;
+}
 
-    const archive::ConfigPatches patches = Read(members);
+TEST(ConfigPatchesIncludeTest, StopsWhenIncludesReadTooMuch)
+{
+    const std::string big = "// " + std::string(1 << 20, 'x') + "\nclass CfgPatches { class Last {}; };";
+    const std::string small = "class CfgPatches { class Last {}; };";
+    const struct {
+        const char* Name;
+        Members Files;
+    } cases[] = {{"LargeMemberTwiceAtEachLevel", IncludeTree(2, big)},
+                 {"SmallMemberFourTimesAtEachLevel", IncludeTree(4, small)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const archive::ConfigPatches patches = Read(c.Files);
 
-    EXPECT_FALSE(patches.Complete);
-    EXPECT_EQ(Summaries(patches), (std::vector<std::string>{"Before", "Big"}));
+        EXPECT_FALSE(patches.Complete);
+        EXPECT_EQ(Summaries(patches), (std::vector<std::string>{"Before", "Last"}));
+    }
 }
 
 TEST(ConfigPatchesIncludeTest, ReadsTheSameLargeMemberSeveralTimesWithinTheCap)
