@@ -70,7 +70,7 @@ std::string* ScalarField(PatchClass* target, std::string_view name)
 // over by counting braces; only CfgPatches and its classes are read entry by entry.
 class PatchesParser final {
 public:
-    PatchesParser(std::string_view text, const std::string& memberName, const IncludeReader& include)
+    explicit PatchesParser(std::string_view text, const std::string& memberName, const IncludeReader& include)
         : Lexer(text, memberName, include)
     {
     }

@@ -47,14 +47,18 @@ inline constexpr int MaxIncludeDepth = 8;
 // "\\prefix\\file.hpp" for a name from the archive's root); nothing when there is none.
 using IncludeReader = std::function<std::optional<std::string>(const std::string& memberName)>;
 
-// The text read through includes (and made by expanding defines) is capped at this much for a
-// config text of textSize bytes, so that a file included many times over cannot take all memory.
+// The text read through includes and made by expanding defines is capped at this much for a
+// config text of textSize bytes, so that a member included many times over cannot take all time
+// and memory. Each member read and each expansion also costs a little above its own text.
 [[nodiscard("the cap is the point")]] std::size_t ExpandedTextCap(std::size_t textSize);
 
 // The classes under the top-level "class CfgPatches" of an addon's config text, read through
 // its comments, includes and defines. memberName is the text's own name in the archive
 // ("config.cpp"); includes are resolved against its folder. Names, keywords and field names
-// match without regard to ASCII case. The text ends at its first 0x00 byte.
+// match without regard to ASCII case. The text ends at its first 0x00 byte. A class named again
+// (by a second CfgPatches, or through an include) is merged into the first: later values replace
+// earlier ones and "+=" appends; "delete X;" under CfgPatches removes X. Nested arrays are
+// flattened and their empty items dropped.
 [[nodiscard("the classes are the result")]] ConfigPatches ReadConfigPatches(std::string_view text,
                                                                             const std::string& memberName,
                                                                             const IncludeReader& include);

@@ -16,7 +16,18 @@ constexpr int MaxMacroDepth = 64;
 constexpr std::size_t ExpansionCost = 32;
 constexpr std::size_t IncludeCost = 1024;
 
-enum class CharClass : unsigned char { Space, Newline, Punct, Quote, Apostrophe, Slash, Plus, IdentStart, Digit, Other };
+enum class CharClass : unsigned char {
+    Space,
+    Newline,
+    Punct,
+    Quote,
+    Apostrophe,
+    Slash,
+    Plus,
+    IdentStart,
+    Digit,
+    Other,
+};
 
 constexpr std::array<CharClass, 256> MakeCharClasses()
 {
@@ -267,7 +278,8 @@ Token ConfigTextLexer::Next()
 
 std::string ConfigTextLexer::Where() const
 {
-    const auto file = std::find_if(Sources.rbegin(), Sources.rend(), [](const Source& s) { return s.Member != nullptr; });
+    const auto isFile = [](const Source& source) { return source.Member != nullptr; };
+    const auto file = std::find_if(Sources.rbegin(), Sources.rend(), isFile);
     if (file == Sources.rend())
         return "the end of the text";
     const auto read = file->Text.substr(0, file->Pos);

@@ -57,7 +57,7 @@ ResolveIncludeName(std::string_view includingMember, std::string_view includedNa
 // lexer lives. Linear in the text read; every include and expansion is charged to one budget.
 class ConfigTextLexer final {
 public:
-    ConfigTextLexer(std::string_view text, const std::string& memberName, const IncludeReader& include);
+    explicit ConfigTextLexer(std::string_view text, const std::string& memberName, const IncludeReader& include);
 
     [[nodiscard("a token is the only result")]] Token Next();
 

@@ -192,8 +192,10 @@ std::string Lines(int count, const std::function<std::string(int)>& line)
 }
 
 // Every define doubles the one before: left unbounded it would make 2^40 names.
-const std::string DoublingDefines =
-    "#define D0 x\n" + Lines(40, [](int i) { return "#define D" + std::to_string(i + 1) + " D" + std::to_string(i) + " D" + std::to_string(i); });
+const std::string DoublingDefines = "#define D0 x\n" + Lines(40, [](int i) {
+    const std::string previous = " D" + std::to_string(i);
+    return "#define D" + std::to_string(i + 1) + previous + previous;
+});
 
 const std::string ChainedDefines =
     Lines(100, [](int i) { return "#define C" + std::to_string(i) + " C" + std::to_string(i + 1); });
@@ -263,7 +265,8 @@ Members IncludeChain(int length)
     Members members{{"config.cpp", "#include \"i1.hpp\""}};
     for (int i = 1; i <= length; ++i) {
         const std::string n = std::to_string(i);
-        members["i" + n + ".hpp"] = "class CfgPatches { class C" + n + " {}; };\n#include \"i" + std::to_string(i + 1) + ".hpp\"";
+        const std::string next = "#include \"i" + std::to_string(i + 1) + ".hpp\"";
+        members["i" + n + ".hpp"] = "class CfgPatches { class C" + n + " {}; };\n" + next;
     }
     return members;
 }
@@ -328,7 +331,8 @@ TEST(ConfigPatchesIncludeTest, StopsWhenIncludesReadTooMuch)
 
 TEST(ConfigPatchesIncludeTest, ReadsTheSameLargeMemberSeveralTimesWithinTheCap)
 {
-    const std::string big = "// " + std::string(1 << 20, 'x') + "\nclass CfgPatches { class Big { units[] += {b}; }; };";
+    const std::string big =
+        "// " + std::string(1 << 20, 'x') + "\nclass CfgPatches { class Big { units[] += {b}; }; };";
     const archive::ConfigPatches patches =
         Read({{"config.cpp", "#include \"big.hpp\"\n#include \"big.hpp\"\n#include \"big.hpp\""}, {"big.hpp", big}});
 
