@@ -99,6 +99,21 @@ Seeds LzssSeeds()
         {"blanks", SizedStream(std::string(100, ' ') + "x" + std::string(5000, 'y'))},
         {"bytes", SizedStream(bytes + bytes)},
         {"empty", SizedStream("")},
+Seeds PatchesSeeds()
+{
+    return {
+        {"config.cpp", ConfigText},
+        {"every_field.cpp", "class CfgPatches\r\n{\r\n\tclass Tanks_T72\r\n\t{\r\n"
+                            "\t\tunits[] = {\"T72\", \"T72_Desert\"};\r\n\t\tweapons[] = {};\r\n"
+                            "\t\trequiredVersion = 1.85;\r\n\t\trequiredAddons[] = {\"BIS_Resistance\"};\r\n"
+                            "\t\tauthor = \"Some \"\"one\"\"\";\r\n\t\tversion = '1.2';\r\n\t};\r\n};\r\n"},
+        {"directives.cpp", "#include \"data\\cfg.hpp\"\n#include <../x.hpp>\n#define NAME Tanks\n"
+                           "#define LIST \"a\", \\\n {b}\n#define CALL(x) class x {};\n#ifdef NAME\n#ifndef LIST\n"
+                           "#else\nclass CfgPatches { class NAME { units[] = {LIST}; units[] += {CALL(1)}; }; };\n"
+                           "#endif\n#endif\n#undef NAME\n"},
+        {"skipped.cpp", "// class CfgPatches {\n/* } */ enum { a = 1, b };\nclass CfgVehicles { class T: B "
+                        "{ name = \"}{ //\"; arr[] = {1, {2}}; class Inner; }; delete X; };\n"
+                        "class CfgPatches { class A: B; class C; delete A; class D { version = 1.2.3 } }\n"},
     };
 }
 
@@ -156,6 +171,7 @@ const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"pbo_reader", ArchiveSeeds},
     {"binarized_config", BinarizedConfigSeeds},
     {"lzss", LzssSeeds},
+    {"config_patches", PatchesSeeds},
     {"comment_files", CommentSeeds},
     {"fac_reader", ConfigurationSeeds},
     {"reg_file", RegistrySeeds},

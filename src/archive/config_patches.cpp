@@ -1,0 +1,373 @@
+#include "archive/config_patches.h"
+
+#include "archive/config_text_lexer.h"
+
+#include <unordered_map>
+
+namespace archive {
+
+namespace {
+
+// Where an entry stands decides what is kept of it.
+enum class Level { Top, Patches, PatchClass };
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool Is(std::string_view text, std::string_view lowerWord)
+{
+    if (text.size() != lowerWord.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (AsciiLower(text[i]) != lowerWord[i])
+            return false;
+    }
+    return true;
+}
+
+std::string Lowered(std::string_view text)
+{
+    std::string lowered(text);
+    for (char& c : lowered)
+        c = AsciiLower(c);
+    return lowered;
+}
+
+bool IsNamePart(const Token& token)
+{
+    return token.Kind == TokenKind::Identifier || token.Kind == TokenKind::Word;
+}
+
+std::vector<std::string>* ArrayField(PatchClass* target, std::string_view name)
+{
+    if (target == nullptr)
+        return nullptr;
+    if (Is(name, "units"))
+        return &target->Units;
+    if (Is(name, "weapons"))
+        return &target->Weapons;
+    if (Is(name, "requiredaddons"))
+        return &target->RequiredAddons;
+    return nullptr;
+}
+
+std::string* ScalarField(PatchClass* target, std::string_view name)
+{
+    if (target == nullptr)
+        return nullptr;
+    if (Is(name, "requiredversion"))
+        return &target->RequiredVersion;
+    if (Is(name, "author"))
+        return &target->Author;
+    if (Is(name, "version"))
+        return &target->Version;
+    return nullptr;
+}
+
+// One pass over the tokens with one token of lookahead. Classes outside CfgPatches are passed
+// over by counting braces; only CfgPatches and its classes are read entry by entry.
+class PatchesParser final {
+public:
+    explicit PatchesParser(std::string_view text, const std::string& memberName, const IncludeReader& include)
+        : Lexer(text, memberName, include)
+    {
+    }
+
+    ConfigPatches Read()
+    {
+        ConfigPatches result;
+        result.Complete = ReadBody(Level::Top, nullptr);
+        result.StopReason = result.Complete ? std::string() : Reason.empty() ? Lexer.StopReason() : Reason;
+        for (std::size_t i = 0; i < Classes.size(); ++i) {
+            if (!Deleted[i])
+                result.Classes.push_back(std::move(Classes[i]));
+        }
+        result.SkippedIncludes = Lexer.TakeSkippedIncludes();
+        return result;
+    }
+
+private:
+    Token Next()
+    {
+        if (!Peeked)
+            return Lexer.Next();
+        const Token token = *Peeked;
+        Peeked.reset();
+        return token;
+    }
+
+    const Token& Peek()
+    {
+        if (!Peeked)
+            Peeked = Lexer.Next();
+        return *Peeked;
+    }
+
+    bool Stop(std::string_view why)
+    {
+        if (Reason.empty() && Lexer.StopReason().empty())
+            Reason = std::string(why) + " (" + Lexer.Where() + ")";
+        return false;
+    }
+
+    bool StopAt(const Token& token, std::string_view expected)
+    {
+        if (token.Kind == TokenKind::End)
+            return Stop("the text ends where " + std::string(expected) + " should be");
+        return Stop("'" + std::string(token.Text) + "' stands where " + std::string(expected) + " should be");
+    }
+
+    // The entries up to the '}' that closes the body, or up to the end of the text at the top.
+    bool ReadBody(Level level, PatchClass* target)
+    {
+        for (;;) {
+            const Token token = Next();
+            switch (token.Kind) {
+            case TokenKind::End:
+                return level == Level::Top || Stop("the text ends inside a class");
+            case TokenKind::Stop: return false;
+            case TokenKind::RightBrace: return level != Level::Top || Stop("a '}' closes no class");
+            case TokenKind::Semicolon: break;
+            case TokenKind::MacroCall:
+                if (level != Level::PatchClass)
+                    return Stop("a define with arguments stands where a class is expected");
+                break;
+            case TokenKind::Identifier:
+                if (!ReadEntry(token, level, target))
+                    return false;
+                break;
+            default: return StopAt(token, "an entry");
+            }
+        }
+    }
+
+    bool ReadEntry(const Token& first, Level level, PatchClass* target)
+    {
+        if (Is(first.Text, "class"))
+            return ReadClass(level);
+        if (Is(first.Text, "delete"))
+            return ReadDelete(level);
+        if (Is(first.Text, "enum") && Peek().Kind == TokenKind::LeftBrace)
+            return ReadEnum();
+        return ReadMember(ReadName(first), level == Level::PatchClass ? target : nullptr);
+    }
+
+    // A name goes on over adjacent words, so that "T-72" stays one name.
+    std::string ReadName(const Token& first)
+    {
+        std::string name(first.Text);
+        while (IsNamePart(Peek()) && !Peek().SpaceBefore)
+            name.append(Next().Text);
+        return name;
+    }
+
+    bool ReadClass(Level level)
+    {
+        const Token nameToken = Next();
+        if (!IsNamePart(nameToken))
+            return StopAt(nameToken, "a class name");
+        const std::string name = ReadName(nameToken);
+        Token after = Next();
+        const bool derived = after.Kind == TokenKind::Colon;
+        if (derived) {
+            const Token base = Next();
+            if (!IsNamePart(base))
+                return StopAt(base, "a base class name");
+            (void)ReadName(base);
+            after = Next();
+        }
+        // "class X;" only declares X, but "class X: Base;" defines it with an empty body.
+        if (after.Kind == TokenKind::Semicolon) {
+            if (level == Level::Patches && derived)
+                (void)Collect(name);
+            return true;
+        }
+        if (after.Kind != TokenKind::LeftBrace)
+            return StopAt(after, "'{' or ';' after class " + name);
+        if (!ReadClassBody(level, name))
+            return false;
+        if (Peek().Kind == TokenKind::Semicolon)
+            (void)Next();
+        return true;
+    }
+
+    bool ReadClassBody(Level level, const std::string& name)
+    {
+        if (level == Level::Top && Is(name, "cfgpatches"))
+            return ReadBody(Level::Patches, nullptr);
+        if (level == Level::Patches)
+            return ReadBody(Level::PatchClass, &Collect(name));
+        return SkipBody();
+    }
+
+    bool SkipBody()
+    {
+        for (int depth = 1;;) {
+            const Token token = Next();
+            if (token.Kind == TokenKind::LeftBrace)
+                ++depth;
+            else if (token.Kind == TokenKind::RightBrace && --depth == 0)
+                return true;
+            else if (token.Kind == TokenKind::End)
+                return Stop("the text ends inside a class");
+            else if (token.Kind == TokenKind::Stop)
+                return false;
+        }
+    }
+
+    // "enum { a = 1, b };" names constants; none of them is kept.
+    bool ReadEnum()
+    {
+        (void)Next();
+        if (!SkipBody())
+            return false;
+        if (Peek().Kind == TokenKind::Semicolon)
+            (void)Next();
+        return true;
+    }
+
+    bool ReadDelete(Level level)
+    {
+        const Token nameToken = Next();
+        if (!IsNamePart(nameToken))
+            return StopAt(nameToken, "a class name after delete");
+        const std::string name = ReadName(nameToken);
+        if (level == Level::Patches)
+            Remove(name);
+        return true;
+    }
+
+    bool ReadMember(const std::string& name, PatchClass* target)
+    {
+        const Token token = Next();
+        if (token.Kind == TokenKind::Assign)
+            return ReadScalar(ScalarField(target, name));
+        if (token.Kind != TokenKind::LeftBracket)
+            return StopAt(token, "'=' after " + name);
+        if (const Token close = Next(); close.Kind != TokenKind::RightBracket)
+            return StopAt(close, "']' after " + name + "[");
+        const Token assign = Next();
+        if (assign.Kind != TokenKind::Assign && assign.Kind != TokenKind::PlusAssign)
+            return StopAt(assign, "'=' or '+=' after " + name + "[]");
+        if (const Token open = Next(); open.Kind != TokenKind::LeftBrace)
+            return StopAt(open, "'{' after " + name + "[] =");
+        std::vector<std::string>* field = ArrayField(target, name);
+        if (field != nullptr && assign.Kind == TokenKind::Assign)
+            field->clear();
+        // Some configs give the author as an array of names.
+        const bool author = target != nullptr && Is(name, "author");
+        std::vector<std::string> authors;
+        if (!ReadArray(author ? &authors : field))
+            return false;
+        if (author)
+            target->Author = Joined(authors);
+        return true;
+    }
+
+    static std::string Joined(const std::vector<std::string>& items)
+    {
+        std::string joined;
+        for (const std::string& item : items)
+            joined += (joined.empty() ? "" : ", ") + item;
+        return joined;
+    }
+
+    // Nested arrays are flattened into one list; empty elements are dropped.
+    bool ReadArray(std::vector<std::string>* into)
+    {
+        std::string element;
+        const auto flush = [&] {
+            if (into != nullptr && !element.empty())
+                into->push_back(std::move(element));
+            element.clear();
+        };
+        for (int depth = 1; depth > 0;) {
+            const Token token = Next();
+            switch (token.Kind) {
+            case TokenKind::LeftBrace: ++depth; [[fallthrough]];
+            case TokenKind::Comma: flush(); break;
+            case TokenKind::RightBrace:
+                flush();
+                --depth;
+                break;
+            case TokenKind::MacroCall: break;
+            case TokenKind::Stop: return false;
+            case TokenKind::End:
+            case TokenKind::Semicolon: return StopAt(token, "',' or '}' in an array");
+            default: Append(into != nullptr ? &element : nullptr, token);
+            }
+        }
+        if (Peek().Kind == TokenKind::Semicolon)
+            (void)Next();
+        return true;
+    }
+
+    // A value runs to its ';', or to the '}' of its class when the ';' is missing.
+    bool ReadScalar(std::string* into)
+    {
+        std::string value;
+        for (;;) {
+            const Token token = Peek();
+            switch (token.Kind) {
+            case TokenKind::Semicolon: (void)Next(); [[fallthrough]];
+            case TokenKind::RightBrace:
+                if (into != nullptr)
+                    *into = std::move(value);
+                return true;
+            case TokenKind::Stop: return false;
+            case TokenKind::End:
+            case TokenKind::LeftBrace: return StopAt(Next(), "a value");
+            case TokenKind::MacroCall: (void)Next(); break;
+            default: Append(into != nullptr ? &value : nullptr, Next());
+            }
+        }
+    }
+
+    static void Append(std::string* out, const Token& token)
+    {
+        if (out == nullptr)
+            return;
+        if (token.SpaceBefore && !out->empty())
+            *out += ' ';
+        AppendTokenText(*out, token);
+    }
+
+    // A class named again (through a second CfgPatches or an include) adds to the first one: its
+    // values replace those set before, as the game merges classes.
+    PatchClass& Collect(const std::string& name)
+    {
+        const auto [found, added] = IndexByName.try_emplace(Lowered(name), Classes.size());
+        if (added) {
+            Classes.emplace_back().Name = name;
+            Deleted.push_back(false);
+        }
+        return Classes[found->second];
+    }
+
+    void Remove(const std::string& name)
+    {
+        const auto found = IndexByName.find(Lowered(name));
+        if (found == IndexByName.end())
+            return;
+        Deleted[found->second] = true;
+        IndexByName.erase(found);
+    }
+
+    ConfigTextLexer Lexer;
+    std::optional<Token> Peeked;
+    std::vector<PatchClass> Classes;
+    std::vector<bool> Deleted;
+    std::unordered_map<std::string, std::size_t> IndexByName; // lowered name, index in Classes
+    std::string Reason;
+};
+
+} // namespace
+
+ConfigPatches ReadConfigPatches(std::string_view text, const std::string& memberName, const IncludeReader& include)
+{
+    return PatchesParser(text, memberName, include).Read();
+}
+
+} // namespace archive
