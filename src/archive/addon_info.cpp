@@ -1,6 +1,6 @@
 #include "archive/addon_info.h"
 
-#include "archive/pbo_reader.h"
+#include "archive/addon_config.h"
 
 #include <algorithm>
 
@@ -8,7 +8,6 @@ namespace archive {
 
 namespace {
 
-constexpr std::string_view ConfigMemberName = "config.cpp";
 constexpr std::string_view RequiredVersionWord = "requiredversion";
 constexpr std::string_view RequiredVersionSetting = "requiredversion=";
 
@@ -95,6 +94,40 @@ std::string VersionOfLines(const std::vector<std::string_view>& lines)
     return version;
 }
 
+std::string PropertyValue(const std::vector<PboProperty>& properties, std::string_view name)
+{
+    for (const PboProperty& property : properties) {
+        if (property.Name == name)
+            return property.Value;
+    }
+    return {};
+}
+
+// The first value that the classes give for the field.
+std::string FirstOfClasses(const ConfigPatches& patches, std::string PatchClass::*field)
+{
+    for (const PatchClass& patchClass : patches.Classes) {
+        if (!(patchClass.*field).empty())
+            return patchClass.*field;
+    }
+    return {};
+}
+
+void DescribeAddon(AddonInfo& info, const ConfigPatches& patches, const std::vector<PboProperty>& properties)
+{
+    for (const PatchClass& patchClass : patches.Classes) {
+        if (!info.Name.empty())
+            info.Name += ", ";
+        info.Name += patchClass.Name;
+    }
+    info.Author = FirstOfClasses(patches, &PatchClass::Author);
+    if (info.Author.empty())
+        info.Author = PropertyValue(properties, "author");
+    info.Version = PropertyValue(properties, "version");
+    if (info.Version.empty())
+        info.Version = FirstOfClasses(patches, &PatchClass::Version);
+}
+
 } // namespace
 
 std::vector<std::string_view> ConfigLines(std::string_view configText, std::size_t maxLines)
@@ -139,8 +172,18 @@ AddonInfo AddonInfoFromConfig(std::string_view configText)
 
 AddonInfo ReadAddonInfo(const std::string& archivePath)
 {
+    PboArchive archive(archivePath);
+    if (!archive.IsReadable())
+        return {};
     // One byte more than is shown tells whether the text goes on.
-    return AddonInfoFromConfig(ReadPboMember(archivePath, std::string(ConfigMemberName), ShownConfigBytes + 1).Data);
+    const AddonConfig config = ReadAddonConfig(archive, ShownConfigBytes + 1);
+    AddonInfo info;
+    if (config.Problem.empty())
+        info = AddonInfoFromConfig(config.Text);
+    else
+        info.ConfigText = config.Problem;
+    DescribeAddon(info, ReadAddonPatches(archive, config), archive.Properties());
+    return info;
 }
 
 } // namespace archive

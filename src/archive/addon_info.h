@@ -15,8 +15,12 @@ inline constexpr std::size_t ShownConfigLines = 100000;
 
 // What the addon information dialog shows of an archive.
 struct AddonInfo {
-    std::string ConfigText; // the lines of "config.cpp" shown, joined with CR LF
+    std::string ConfigText; // the lines of the config shown, joined with CR LF, or why it cannot be
     std::string MinVer;     // the required version, or empty text
+    // What the addon is, as far as its config or the archive's header says; else empty text.
+    std::string Name;
+    std::string Author;
+    std::string Version;
 };
 
 // The lines of a config text as the information box shows them, no more than maxLines of them:
@@ -34,8 +38,10 @@ std::string RequiredVersion(std::string_view configText);
 
 AddonInfo AddonInfoFromConfig(std::string_view configText);
 
-// The information of the archive's "config.cpp" member; both fields are empty when the archive
-// cannot be read or holds no such member.
+// The information of the archive's config: its "config.cpp", else its "config.bin" turned into
+// text. Every field is empty when the archive cannot be read; the config's fields are empty when
+// it holds neither member, and the config text is one line saying why when that member cannot be
+// read.
 AddonInfo ReadAddonInfo(const std::string& archivePath);
 
 } // namespace archive

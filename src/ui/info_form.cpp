@@ -115,13 +115,21 @@ void TInfoForm::SetCodec(const platform::CodePageCodec& codec)
 
 void TInfoForm::FormShow()
 {
+    QLineEdit* const fields[] = {AddonName, Author, Vers, MinVer};
     Memo1->clear();
-    MinVer->clear();
+    for (QLineEdit* field : fields)
+        field->clear();
     if (Codec == nullptr)
         return;
     const archive::AddonInfo info = archive::ReadAddonInfo(ArchivePath);
-    Memo1->setPlainText(QString::fromStdString(Codec->ToUtf8(info.ConfigText)));
-    MinVer->setText(QString::fromStdString(Codec->ToUtf8(info.MinVer)));
+    const auto show = [this](const std::string& text) { return QString::fromStdString(Codec->ToUtf8(text)); };
+    Memo1->setPlainText(show(info.ConfigText));
+    const std::string* const values[] = {&info.Name, &info.Author, &info.Version, &info.MinVer};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        fields[i]->setText(show(*values[i]));
+        // A long list of classes shows from its start.
+        fields[i]->setCursorPosition(0);
+    }
 }
 
 void TInfoForm::showEvent(QShowEvent* event)

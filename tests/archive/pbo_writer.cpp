@@ -2,6 +2,8 @@
 
 #include "archive/lzss_packer.h"
 
+#include <stdexcept>
+
 namespace archive_testing {
 
 namespace {
@@ -37,7 +39,11 @@ PboWriter& PboWriter::Member(std::string_view name, std::string_view data, std::
 
 PboWriter& PboWriter::PackedMember(std::string_view name, std::string_view data)
 {
-    return RawPackedMember(name, static_cast<std::uint32_t>(data.size()), PackLzss(data));
+    const std::string packed = PackLzss(data);
+    // The table could not tell such a member from one stored as it is.
+    if (packed.size() == data.size())
+        throw std::logic_error("the packed data are as long as the data; make them longer or more alike");
+    return RawPackedMember(name, static_cast<std::uint32_t>(data.size()), packed);
 }
 
 PboWriter& PboWriter::RawPackedMember(std::string_view name, std::uint32_t originalSize, std::string_view packed)

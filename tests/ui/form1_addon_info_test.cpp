@@ -1,6 +1,7 @@
 #include "form_test.h"
 
 #include "archive/addon_info.h"
+#include "archive/pbo_writer.h"
 #include "ui/addon_list_model.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ struct Opening {
     std::string ArchivePath;
     QStringList Config;
     QString MinVer;
+    QStringList NameAuthorVersion;
     QString Tab;
     QPoint Place;
 };
@@ -99,8 +101,12 @@ protected:
         QTimer::singleShot(0, &dialog, [&] {
             if (!dialog.isVisible())
                 return;
-            opening = Opening{dialog.Filename->text(), dialog.ArchivePath, Lines(*dialog.Memo1),
-                              dialog.MinVer->text(), dialog.PageControl1->tabText(dialog.PageControl1->currentIndex()),
+            opening = Opening{dialog.Filename->text(),
+                              dialog.ArchivePath,
+                              Lines(*dialog.Memo1),
+                              dialog.MinVer->text(),
+                              {dialog.AddonName->text(), dialog.Author->text(), dialog.Vers->text()},
+                              dialog.PageControl1->tabText(dialog.PageControl1->currentIndex()),
                               dialog.pos()};
             if (whileOpen)
                 whileOpen();
@@ -155,6 +161,37 @@ TEST_F(AddonInfoTest, DoubleClickOnEitherListShowsThatAddonsConfigAndVersion)
     EXPECT_TRUE(Prompts.Errors.empty());
 }
 
+// As shipped: a compressed config names the addon; the next addon's damaged config says so and
+// shows nothing of the first.
+TEST_F(AddonInfoTest, ShowsWhatACompressedConfigSaysAndWhyADamagedOneCannotShow)
+{
+    const std::string config = "class CfgPatches\r\n{\r\n\tclass Tanks_T72\r\n\t{\r\n"
+                               "\t\trequiredVersion = 1.85;\r\n\t\tauthor = \"Ivan\";\r\n\t};\r\n};";
+    Environment.Root.Write("prefix/dosdevices/c:/Games/OFP/AddOns/tanks.pbo",
+                           archive_testing::PboWriter()
+                               .ProductHeader({"prefix", "tanks", "version", "2.1"})
+                               .PackedMember("config.cpp", config)
+                               .Bytes());
+    // "hello" packed, with a checksum one off.
+    Environment.Root.Write("prefix/dosdevices/c:/Games/OFP/AddOns/broken.pbo",
+                           archive_testing::PboWriter()
+                               .RawPackedMember("config.cpp", 5, "\xFFhello\x15\x02\x00\x00"s)
+                               .Bytes());
+    Show();
+
+    const auto tanks = DoubleClickOpen(*Form->ListView1, "tanks.pbo");
+    ASSERT_TRUE(tanks);
+    EXPECT_EQ(tanks->Config.join("\r\n").toStdString(), config);
+    EXPECT_EQ(tanks->MinVer, "1.85");
+    EXPECT_EQ(tanks->NameAuthorVersion, (QStringList{"Tanks_T72", "Ivan", "2.1"}));
+
+    const auto broken = DoubleClickOpen(*Form->ListView1, "broken.pbo");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->Config, QStringList{"config.cpp: the compressed data are damaged (checksum)"});
+    EXPECT_EQ(broken->MinVer, "");
+    EXPECT_EQ(broken->NameAuthorVersion, (QStringList{"", "", ""}));
+}
+
 TEST_F(AddonInfoTest, ShowsConfigAndVersionInTheGamesCodePage)
 {
     Environment.WriteMachineRegistry("[Software\\\\Codemasters\\\\Operation Flashpoint] 1600000000\n"
@@ -172,6 +209,12 @@ TEST_F(AddonInfoTest, ShowsConfigAndVersionInTheGamesCodePage)
     EXPECT_EQ(opening->Config, (QStringList{QStringLiteral("// f\u00FCr Panzer \u20AC"),
                                             QStringLiteral("requiredVersion = 1.85\u20AC\u00FC;")}));
     EXPECT_EQ(opening->MinVer, QStringLiteral("1.85\u20AC\u00FC"));
+
+    WriteArchive("author.pbo", {{"config.cpp", "class CfgPatches { class P { author = \"J\xFCrgen \x80\"; }; };"}});
+    Form->RefreshBtnClick();
+    const auto author = DoubleClickOpen(*Form->ListView1, "author.pbo");
+    ASSERT_TRUE(author);
+    EXPECT_EQ(author->NameAuthorVersion, (QStringList{"P", QStringLiteral("J\u00FCrgen \u20AC"), ""}));
 }
 
 // As a new user tried it: a config of nothing but line ends opens at once, cut where the dialog

@@ -1,0 +1,119 @@
+#include "archive/addon_info.h"
+
+#include "archive/binarized_config_writer.h"
+#include "archive/pbo_writer.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace archive_testing;
+
+const std::string Tanks = "class CfgPatches\r\n{\r\n\tclass Tanks_T72\r\n\t{\r\n\t\tunits[] = {\"T72\"};\r\n"
+                          "\t\trequiredVersion = 1.85;\r\n\t\tauthor = \"Ivan\";\r\n\t};\r\n};\r\n";
+
+// A config like Tanks, binarized; its names are alike enough that packing shortens it.
+ConfigClass TanksTree()
+{
+    return {"", "",
+            {Class({"CfgPatches", "",
+                    {Class({"Tanks_T72", "",
+                            {Array("units", {"T72", "T72_Desert", "T72_Winter", "T72_Woodland"}), Value("requiredVersion", 1.85f), Value("author", "Ivan")}})}})}};
+}
+
+// Its text as the dialog shows it.
+const std::string TanksShown = ConfigTextOf(TanksTree());
+
+struct InfoCase {
+    const char* Name;
+    std::string Archive;
+    archive::AddonInfo Expected;
+
+    friend void PrintTo(const InfoCase& infoCase, std::ostream* out) { *out << infoCase.Name; }
+};
+
+class AddonConfigTest : public testing::TestWithParam<InfoCase> {};
+
+TEST_P(AddonConfigTest, ShowsWhatTheGameReads)
+{
+    const testing_support::TempFolder folder;
+    folder.Write("addon.pbo", GetParam().Archive);
+
+    const archive::AddonInfo info = archive::ReadAddonInfo(folder / "addon.pbo");
+
+    const archive::AddonInfo& expected = GetParam().Expected;
+    EXPECT_EQ(info.ConfigText, expected.ConfigText);
+    EXPECT_EQ(info.MinVer, expected.MinVer);
+    EXPECT_EQ(info.Name, expected.Name);
+    EXPECT_EQ(info.Author, expected.Author);
+    EXPECT_EQ(info.Version, expected.Version);
+}
+
+// A packed "hello" whose checksum is one off.
+const std::string BadChecksum = std::string("\xFFhello") + std::string("\x15\x02\x00\x00", 4);
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, AddonConfigTest,
+    testing::Values(
+        InfoCase{"Compressed", PboWriter().PackedMember("config.cpp", Tanks).Bytes(),
+                 {Tanks, "1.85", "Tanks_T72", "Ivan", ""}},
+        InfoCase{"BinarizedTableLayout", PboWriter().Member("config.bin", TableLayoutBytes(TanksTree(), 4)).Bytes(),
+                 {TanksShown, "1.85", "Tanks_T72", "Ivan", ""}},
+        InfoCase{"BinarizedOffsetLayout", PboWriter().PackedMember("config.bin", OffsetLayoutBytes(TanksTree())).Bytes(),
+                 {TanksShown, "1.85", "Tanks_T72", "Ivan", ""}},
+        InfoCase{"SourceBeforeBinarized",
+                 PboWriter()
+                     .Member("config.bin", TableLayoutBytes({"", "", {Value("requiredVersion", 2.0f)}}, 4))
+                     .Member("config.cpp", Tanks)
+                     .Bytes(),
+                 {Tanks, "1.85", "Tanks_T72", "Ivan", ""}},
+        InfoCase{"DamagedChecksum", PboWriter().RawPackedMember("config.cpp", 5, BadChecksum).Bytes(),
+                 {"config.cpp: the compressed data are damaged (checksum)", "", "", "", ""}},
+        InfoCase{"Encrypted", PboWriter().Member("config.cpp", Tanks, EncryptedMethod).Bytes(),
+                 {"config.cpp is encrypted and cannot be shown", "", "", "", ""}},
+        InfoCase{"NotABinarizedConfig", PboWriter().Member("config.bin", "class CfgPatches {};").Bytes(),
+                 {"config.bin: not a format this program reads", "", "", "", ""}},
+        InfoCase{"DamagedBinarizedConfig",
+                 PboWriter().Member("config.bin", TableLayoutBytes(TanksTree(), 4).substr(0, 30)).Bytes(),
+                 {"config.bin: the binarized config is damaged (cut short in a string at byte 29)", "", "", "", ""}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatTheAddonIs, AddonConfigTest,
+    testing::Values(
+        // The header's version comes before the config's; the config's author before the header's.
+        InfoCase{"HeaderAndConfig",
+                 PboWriter()
+                     .ProductHeader({"prefix", "tanks", "author", "Crew", "version", "2.1"})
+                     .Member("config.cpp", "class CfgPatches { class A { author = \"Ann\"; version = 1; };"
+                                           " class B { author = \"Bob\"; }; };")
+                     .Bytes(),
+                 {"class CfgPatches { class A { author = \"Ann\"; version = 1; }; class B { author = \"Bob\"; }; };",
+                  "", "A, B", "Ann", "2.1"}},
+        InfoCase{"HeaderOnly",
+                 PboWriter()
+                     .ProductHeader({"author", "Crew", "version", "2.1"})
+                     .Member("config.cpp", Tanks, EncryptedMethod)
+                     .Bytes(),
+                 {"config.cpp is encrypted and cannot be shown", "", "", "Crew", "2.1"}},
+        InfoCase{"ConfigVersion",
+                 PboWriter().Member("config.cpp", "class CfgPatches { class A { version = \"0.9b\"; }; };").Bytes(),
+                 {"class CfgPatches { class A { version = \"0.9b\"; }; };", "", "A", "", "0.9b"}},
+        // Includes are read from the same archive, relative to the config or through its prefix.
+        InfoCase{"Includes",
+                 PboWriter()
+                     .ProductHeader({"prefix", "tanks"})
+                     .Member("config.cpp", "#include \"cfg\\patches.hpp\"\r\n#include \"\\tanks\\more.hpp\"\r\n"
+                                           "#include \"\\other\\more.hpp\"\r\n")
+                     .Member("cfg\\Patches.hpp", "class CfgPatches { class A {}; };")
+                     .PackedMember("more.hpp", "class CfgPatches { class B { author = \"Bob\"; }; };")
+                     .Bytes(),
+                 {"#include \"cfg\\patches.hpp\"\r\n#include \"\\tanks\\more.hpp\"\r\n#include \"\\other\\more.hpp\"\r\n",
+                  "", "A, B", "Bob", ""}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
