@@ -4,7 +4,6 @@
 
 #include "config/configuration_file.h"
 #include "config/configuration_load.h"
-#include "platform/file_system.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -80,7 +79,7 @@ int main()
     for (auto& name : Wanted(3 * Quarter, Addons, ".pbx"))
         hidden.push_back(std::move(name));
     const std::string facPath = folder + "setup.fac";
-    config::SaveConfiguration(facPath, active, hidden);
+    config::WriteConfiguration(facPath, active, hidden);
 
     std::vector<std::pair<std::string, std::string>> paths;
     for (const auto& [from, to] : setup.Renames)
@@ -92,14 +91,10 @@ int main()
     // (copied, as the window copies its captions), rename, collect failures.
     const platform::CodePageCodec codec(1252);
     const auto load = [&] {
-        const auto bytes = platform::ReadFileBytes(facPath);
-        const auto names = config::ParseConfiguration(*bytes);
-        const auto steps = config::PlanLoad(*names, std::vector<std::string>(setup.Active),
-                                            std::vector<std::string>(setup.Hidden), codec);
-        const auto failures = config::ApplyLoad(folder, steps, [](const std::string& name) {
-            throw std::runtime_error("not found: " + name);
-        });
-        if (steps.size() != paths.size() || !failures.empty())
+        const auto loaded = config::LoadConfiguration(folder, facPath, std::vector<std::string>(setup.Active),
+                                                      std::vector<std::string>(setup.Hidden), codec);
+        const auto& applied = loaded.Applied;
+        if (applied.Renamed.size() != paths.size() || !applied.Missing.empty() || !applied.Failures.empty())
             throw std::runtime_error("the load did not rename 25,000 addons");
     };
 

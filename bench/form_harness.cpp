@@ -10,7 +10,7 @@ namespace bench {
 
 namespace {
 
-class FolderPrompts final : public ui::Prompts {
+class FolderPrompts final : public front::Prompts {
 public:
     explicit FolderPrompts(std::string folder) : Folder(std::move(folder)) {}
     bool AskYesNo(const std::string&) override { return true; }
@@ -32,7 +32,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ui::Prompts> MakeBenchPrompts(const std::string& folder)
+std::unique_ptr<front::Prompts> MakeBenchPrompts(const std::string& folder)
 {
     return std::make_unique<FolderPrompts>(folder);
 }

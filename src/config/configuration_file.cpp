@@ -66,8 +66,8 @@ std::optional<ConfigurationNames> ParseConfiguration(std::string_view bytes)
     return names;
 }
 
-void SaveConfiguration(const std::string& path, const std::vector<std::string>& active,
-                       const std::vector<std::string>& hidden)
+void WriteConfiguration(const std::string& path, const std::vector<std::string>& active,
+                        const std::vector<std::string>& hidden)
 {
     platform::ReplacementFile file(path);
     if (!file.Open())
@@ -88,6 +88,14 @@ std::vector<std::string> NamesInCodePage(const std::vector<std::string>& fileNam
     for (const auto& name : fileNames)
         names.push_back(platform::FileNameToCodePage(codec, name).value_or(name));
     return names;
+}
+
+std::string SaveConfiguration(std::string_view chosen, const std::vector<std::string>& activeFileNames,
+                              const std::vector<std::string>& hiddenFileNames, const platform::CodePageCodec& codec)
+{
+    std::string path = ConfigurationPath(chosen);
+    WriteConfiguration(path, NamesInCodePage(activeFileNames, codec), NamesInCodePage(hiddenFileNames, codec));
+    return path;
 }
 
 } // namespace config

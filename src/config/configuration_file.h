@@ -30,8 +30,8 @@ std::optional<ConfigurationNames> ParseConfiguration(std::string&& bytes) = dele
 // std::runtime_error "Cannot create file <path>" when the file cannot be created, and
 // "Cannot write file <path>: <reason>" when writing fails (a full disk); either way the old file
 // stays as it was.
-void SaveConfiguration(const std::string& path, const std::vector<std::string>& active,
-                       const std::vector<std::string>& hidden);
+void WriteConfiguration(const std::string& path, const std::vector<std::string>& active,
+                        const std::vector<std::string>& hidden);
 
 // The names of files as a configuration file holds them: in the code page, or as they are when
 // they do not convert, so that no addon is left out.
@@ -39,5 +39,10 @@ std::vector<std::string> NamesInCodePage(const std::vector<std::string>& fileNam
 
 // The path that saving writes: the chosen one with its extension changed to ".fac".
 std::string ConfigurationPath(std::string_view chosen);
+
+// Saves the file names of the active and the hidden addons as a configuration file at the chosen
+// path, with its extension made ".fac", and gives the path written. Throws as WriteConfiguration.
+std::string SaveConfiguration(std::string_view chosen, const std::vector<std::string>& activeFileNames,
+                              const std::vector<std::string>& hiddenFileNames, const platform::CodePageCodec& codec);
 
 } // namespace config

@@ -69,19 +69,41 @@ std::vector<LoadStep> PlanLoad(const ConfigurationNames& names, const std::vecto
     return steps;
 }
 
-std::vector<folder::FileFailure> ApplyLoad(const std::string& folder, const std::vector<LoadStep>& steps,
-                                           const std::function<void(const std::string& name)>& reportMissing)
+AppliedConfiguration ApplyConfiguration(const std::string& folder, const std::vector<LoadStep>& steps)
 {
-    std::vector<folder::FileFailure> failures;
+    AppliedConfiguration applied;
     for (const auto& step : steps) {
         if (step.What == LoadStep::Kind::Missing) {
-            reportMissing(step.Name);
+            applied.Missing.push_back(step.Name);
             continue;
         }
-        if (auto renamed = platform::RenameNoReplace(folder + step.Name, folder + step.NewName); !renamed)
-            failures.push_back({step.Name, std::move(renamed.Reason)});
+        if (auto renamed = platform::RenameNoReplace(folder + step.Name, folder + step.NewName); !renamed) {
+            applied.Failures.push_back({step.Name, std::move(renamed.Reason)});
+            continue;
+        }
+        applied.Renamed.push_back(step.Name);
     }
-    return failures;
+    return applied;
+}
+
+LoadedConfiguration LoadConfiguration(const std::string& folder, const std::string& path,
+                                      const std::vector<std::string>& activeList,
+                                      const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec)
+{
+    const auto bytes = platform::ReadFileBytes(path);
+    if (!bytes)
+        return {ConfigurationRead::Unreadable, {}};
+    const auto names = ParseConfiguration(*bytes);
+    if (!names)
+        return {ConfigurationRead::NotAConfiguration, {}};
+    return {ConfigurationRead::Read, ApplyConfiguration(folder, PlanLoad(*names, activeList, hiddenList, codec))};
+}
+
+folder::ListReport DescribeMissing(const std::vector<std::string>& names)
+{
+    if (names.size() == 1)
+        return {"File " + names.front() + " not found in this folder!", {}};
+    return folder::DescribeList("These files were not found in this folder:", names);
 }
 
 } // namespace config

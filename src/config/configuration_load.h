@@ -3,7 +3,6 @@
 #include "config/configuration_file.h"
 #include "folder/file_failures.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,9 +24,37 @@ struct LoadStep {
 std::vector<LoadStep> PlanLoad(const ConfigurationNames& names, const std::vector<std::string>& activeList,
                                const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec);
 
-// Carries out the steps in the folder: renames never replace a file, each missing name is
-// reported at its turn, and the renames that failed are returned.
-std::vector<folder::FileFailure> ApplyLoad(const std::string& folder, const std::vector<LoadStep>& steps,
-                                           const std::function<void(const std::string& name)>& reportMissing);
+// What applying a configuration did.
+struct AppliedConfiguration {
+    // The files renamed, by the names they had, in the order of the steps.
+    std::vector<std::string> Renamed;
+    // The names of the file that are in neither list, as messages show them, in the file's order.
+    std::vector<std::string> Missing;
+    std::vector<folder::FileFailure> Failures;
+};
+
+// Carries out the steps in the folder: renames never replace a file, and a failed one leaves the
+// rest to go on.
+[[nodiscard("the missing names and the failed renames are reported")]] AppliedConfiguration
+ApplyConfiguration(const std::string& folder, const std::vector<LoadStep>& steps);
+
+enum class ConfigurationRead { Unreadable, NotAConfiguration, Read };
+
+struct LoadedConfiguration {
+    ConfigurationRead Read = ConfigurationRead::Read;
+    // Empty unless the file was read.
+    AppliedConfiguration Applied;
+};
+
+// Reads the configuration file at the path and applies it to the folder, whose addons the two
+// lists hold as they stand. A file that cannot be read changes nothing, nor does one that is not
+// a configuration file.
+[[nodiscard("what the load did is reported")]] LoadedConfiguration
+LoadConfiguration(const std::string& folder, const std::string& path, const std::vector<std::string>& activeList,
+                  const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec);
+
+// The message for the names of a configuration file that the folder lacks: one name in a sentence
+// of its own, many as one list, since a file from another machine may name hundreds.
+folder::ListReport DescribeMissing(const std::vector<std::string>& names);
 
 } // namespace config

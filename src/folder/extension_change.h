@@ -2,20 +2,23 @@
 
 #include "folder/file_failures.h"
 
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace folder {
 
 struct ExtensionChange {
-    std::vector<bool> Renamed; // one per name given, in its order
+    // One per name given, in its order: the file's new name, or nothing when it was not renamed.
+    std::vector<std::optional<std::string>> NewNames;
     std::vector<FileFailure> Failures;
 };
 
-// Hides or unhides addons: renames each named file of the folder to the new extension, never
-// replacing a file of the new name, and tells which renames succeeded.
-ExtensionChange ChangeExtensions(const std::string& folder, const std::vector<std::string>& names,
-                                 std::string_view newExtension);
+// Hiding renames each named ".pbo" file of the folder to ".pbx", unhiding the other way; neither
+// ever replaces a file of the new name, and a file that fails leaves the rest to go on.
+[[nodiscard("the renames that failed are reported")]] ExtensionChange HideAddons(const std::string& folder,
+                                                                                 const std::vector<std::string>& names);
+[[nodiscard("the renames that failed are reported")]] ExtensionChange UnhideAddons(const std::string& folder,
+                                                                                   const std::vector<std::string>& names);
 
 } // namespace folder

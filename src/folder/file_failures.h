@@ -12,6 +12,15 @@ struct FileFailure {
     std::string Reason;
 };
 
+// What an operation on a batch of files did: each file it changed, in the batch's order, and
+// each file it could not change, with why. The front end shows the failures and refreshes.
+struct FileChanges {
+    std::vector<std::string> Changed;
+    std::vector<FileFailure> Failures;
+    // A stop request ended the batch early; what was done stays, and nothing is half-made.
+    bool Stopped = false;
+};
+
 // A message that names many files: the text lists the first of them and counts the rest, so
 // that the box fits the screen; the details, empty when the text lists them all, hold the
 // whole list.

@@ -12,43 +12,46 @@ bool IsPboPath(const std::string& path)
     return platform::FileExtension(path) == ".pbo";
 }
 
-std::vector<std::string> ChooseInstalls(const std::string& folder, const std::vector<std::string>& paths,
-                                        const std::function<bool(const std::string& question)>& askYesNo)
+std::vector<InstallCandidate> PlanInstall(const std::string& folder, const std::vector<std::string>& paths)
 {
-    std::vector<std::string> chosen;
-    // An earlier file of the same name will stand in the folder by the time this one is copied.
+    std::vector<InstallCandidate> candidates;
+    // An earlier file of the same name will stand in the folder by the time this one is copied,
+    // whether it was kept or, being a replacement itself, the folder held its name already.
     std::unordered_set<std::string> names;
     for (const auto& path : paths) {
         if (!IsPboPath(path))
             continue;
         std::string name(platform::FileNameOf(path));
-        const bool taken = names.contains(name) || platform::IsFile(folder + name);
-        if (taken && !askYesNo("File " + path + " exists. Overwrite?"))
-            continue;
+        const bool replaces = names.contains(name) || platform::IsFile(folder + name);
         names.insert(std::move(name));
-        chosen.push_back(path);
+        candidates.push_back({path, replaces});
     }
-    return chosen;
+    return candidates;
 }
 
-std::vector<FileFailure> InstallAddons(const std::string& folder, const std::vector<std::string>& files,
-                                       const InstallProgress& progress, std::stop_token stop)
+FileChanges InstallAddons(const std::string& folder, const std::vector<std::string>& files,
+                          const InstallProgress& progress, std::stop_token stop)
 {
-    std::vector<FileFailure> failures;
+    FileChanges changes;
     for (const auto& file : files) {
-        const std::string name(platform::FileNameOf(file));
+        std::string name(platform::FileNameOf(file));
         const auto told = [&](std::uint64_t copied, std::uint64_t inAll) {
             if (progress)
                 progress(name, copied, inAll);
         };
         told(0, 0);
-        const auto copied = platform::CopyOver(file, folder + name, told, stop);
-        if (copied.Cancelled)
+        auto copied = platform::CopyOver(file, folder + name, told, stop);
+        if (copied.Cancelled) {
+            changes.Stopped = true;
             break;
-        if (!copied)
-            failures.push_back({file, copied.Reason});
+        }
+        if (!copied) {
+            changes.Failures.push_back({file, std::move(copied.Reason)});
+            continue;
+        }
+        changes.Changed.push_back(std::move(name));
     }
-    return failures;
+    return changes;
 }
 
 } // namespace folder

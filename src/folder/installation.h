@@ -13,21 +13,27 @@ namespace folder {
 // True for a path whose extension is exactly ".pbo", byte for byte.
 bool IsPboPath(const std::string& path);
 
+// A ".pbo" file to be installed, and whether it would replace a file: one that the folder holds,
+// or an earlier file of the same batch.
+struct InstallCandidate {
+    std::string Path;
+    bool Replaces = false;
+};
+
 // The ".pbo" files among the paths that are to be installed into the folder, in their order; other
-// paths are left out without a word. A file whose name the folder already holds, or an earlier
-// file of the paths takes, is kept only when askYesNo answers Yes to replacing it. All questions
-// come before any copy, so that they can be asked on the window's thread and the copies made on
-// another.
-std::vector<std::string> ChooseInstalls(const std::string& folder, const std::vector<std::string>& paths,
-                                        const std::function<bool(const std::string& question)>& askYesNo);
+// paths are left out without a word. Whether a file replaces another does not depend on whether an
+// earlier one is kept, so a front end can ask about every replacement before any copy, on the
+// window's thread, and make the copies on another.
+[[nodiscard("the plan is the only result")]] std::vector<InstallCandidate>
+PlanInstall(const std::string& folder, const std::vector<std::string>& paths);
 
 // Hears the name of the file being copied, and how far its copy has come.
 using InstallProgress = std::function<void(const std::string& fileName, std::uint64_t bytesCopied, std::uint64_t bytesInAll)>;
 
 // Copies each file into the folder, replacing a file of the same name. A stop request ends the
-// install: the file being copied is left as it was, and the rest are not copied. Gives the copies
-// that failed.
-std::vector<FileFailure> InstallAddons(const std::string& folder, const std::vector<std::string>& files,
+// install: the file being copied is left as it was, and the rest are not copied. Gives the names
+// installed and the paths whose copies failed.
+[[nodiscard("the copies that failed are reported")]] FileChanges InstallAddons(const std::string& folder, const std::vector<std::string>& files,
                                        const InstallProgress& progress, std::stop_token stop = {});
 
 } // namespace folder

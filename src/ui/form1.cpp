@@ -39,7 +39,7 @@ void KeepSelectionVisible(QWidget* list)
 
 } // namespace
 
-TForm1::TForm1(Prompts& prompts) : Prompt(prompts)
+TForm1::TForm1(front::Prompts& prompts) : Prompt(prompts)
 {
     setWindowTitle(QStringLiteral("Brimvale"));
     setFont(DesignFont());

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "comments/comment_files.h"
+#include "folder/extension_change.h"
 #include "folder/file_failures.h"
+#include "folder/file_operations.h"
 #include "folder/file_search.h"
+#include "front/error_guard.h"
+#include "front/prompts.h"
 #include "game/discovery.h"
 #include "game/places.h"
 #include "platform/text_codec.h"
-#include "ui/error_guard.h"
-#include "ui/prompts.h"
 
 #include <QMainWindow>
 
@@ -39,7 +41,7 @@ class TForm1 final : public QMainWindow {
 
 public:
     // Builds the window and runs FormCreate, before the window is first shown.
-    explicit TForm1(Prompts& prompts);
+    explicit TForm1(front::Prompts& prompts);
     // Runs FormDestroy, which stores the comment style.
     ~TForm1() override;
 
@@ -169,17 +171,15 @@ private:
     void WireAddonInfo();
     void WireFileOperations();
     void WireInstallation();
-    enum class Transfer { Copy, Rename };
-    // Copies or renames the one selected addon of a list to a path the user gives.
-    void TransferAddon(const AddonListView& list, Transfer transfer);
+    // Copies or moves the one selected addon of a list to a path the user gives.
+    void TransferAddon(const AddonListView& list, folder::Transfer transfer);
     void DeleteAddons(const AddonListView& list);
     // The target path typed or picked in Form4, or nothing when the dialog was cancelled.
     std::optional<std::string> AskTargetPath(const char* caption, const std::string& prompt);
     // Shows the failures of an operation, if any, in one message.
     void ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures);
-    // Names of a configuration file that are in neither list.
-    void ReportMissing(const std::vector<std::string>& names);
-    void MoveSelection(AddonListView& source, AddonListView& destination, const char* newExtension);
+    using ExtensionChanger = folder::ExtensionChange (*)(const std::string& folder, const std::vector<std::string>& names);
+    void MoveSelection(AddonListView& source, AddonListView& destination, ExtensionChanger change);
     // The "Info" counts from the lists as they stand.
     void ShowCounts();
     // The editor's text in the code page, once the user agreed to lose what it cannot hold.
@@ -194,10 +194,10 @@ private:
     template <typename Handler>
     void Guarded(Handler&& handler)
     {
-        ui::Guarded(Prompt, std::forward<Handler>(handler));
+        front::Guarded(Prompt, std::forward<Handler>(handler));
     }
 
-    Prompts& Prompt;
+    front::Prompts& Prompt;
     // The "Directory" item selected before the current one, to go back to when a pick is cancelled.
     int ShownDirectory = 0;
     // Each configuration picker opens with the file of its own last confirmed use.

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "comments/comment_matching.h"
+#include "comments/comment_saving.h"
 #include "platform/file_names.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
@@ -129,23 +130,20 @@ void TForm1::SaveBtnClick()
     if (!comment)
         return;
     const auto matcher = MatcherFor(CommentStyle(), CurrentAddon, Codec, ListView1->Addons(), ListView2->Addons());
-    if (const auto owner = matcher.LongerOwnerOf(matcher.MakeEntry(*comment))) {
+    if (const auto owner = comments::OwnerMistakenFor(matcher, *comment)) {
         if (!Prompt.AskYesNo("This comment would be read as the comment of " + *owner + ". Save it anyway?"))
             return;
     }
-    comments::CommentWriter writer(AddonFolder, CommentStyle());
-    writer.Create();
-    std::string keptAs;
-    if (CommentFileDamaged)
-        keptAs = comments::KeepDamagedCopy(AddonFolder, CommentStyle());
     // The list takes the new entry only once the file holds it, so the two never differ.
-    comments::CommentList changed = CommentList;
-    comments::ReplaceComment(changed, matcher, *comment);
-    writer.Write(changed);
-    CommentList = std::move(changed);
+    auto saved = comments::SaveComment(AddonFolder, CommentStyle(), CommentList,
+                                       CommentFileDamaged ? comments::CommentFileState::Damaged
+                                                          : comments::CommentFileState::Whole,
+                                       matcher, *comment);
+    CommentList = std::move(saved.Entries);
     CommentFileDamaged = false;
-    if (!keptAs.empty())
-        Prompt.ShowMessage("The comment file could not be read to its end, so its old content is kept in " + keptAs + ".");
+    if (!saved.KeptDamagedAs.empty())
+        Prompt.ShowMessage("The comment file could not be read to its end, so its old content is kept in "
+                           + saved.KeptDamagedAs + ".");
 }
 
 std::optional<std::string> TForm1::CommentToSave()

@@ -2,7 +2,6 @@
 
 #include "config/configuration_file.h"
 #include "config/configuration_load.h"
-#include "platform/file_system.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 
@@ -26,19 +25,6 @@ std::vector<std::string> CaptionsOf(const AddonListView& list)
 
 } // namespace
 
-// A file from another machine may name hundreds of addons that are not here: one message for all.
-void TForm1::ReportMissing(const std::vector<std::string>& names)
-{
-    if (names.size() == 1) {
-        Prompt.ShowMessage("File " + names.front() + " not found in this folder!");
-        return;
-    }
-    if (names.empty())
-        return;
-    const auto report = folder::DescribeList("These files were not found in this folder:", names);
-    Prompt.ShowReport(report.Text, report.Details);
-}
-
 void TForm1::WireConfiguration()
 {
     Wire(Save1, &QAction::triggered, &TForm1::Save1Click);
@@ -51,8 +37,7 @@ void TForm1::Save1Click()
     if (!chosen)
         return;
     SaveDialog1FileName = *chosen;
-    config::SaveConfiguration(config::ConfigurationPath(*chosen), config::NamesInCodePage(CaptionsOf(*ListView1), Codec),
-                              config::NamesInCodePage(CaptionsOf(*ListView2), Codec));
+    config::SaveConfiguration(*chosen, CaptionsOf(*ListView1), CaptionsOf(*ListView2), Codec);
 }
 
 void TForm1::Load1Click()
@@ -61,19 +46,17 @@ void TForm1::Load1Click()
     if (chosen.empty())
         return;
     OpenDialog2FileName = chosen.front();
-    const auto bytes = platform::ReadFileBytes(chosen.front());
-    if (!bytes)
+    const auto loaded =
+        config::LoadConfiguration(AddonFolder, chosen.front(), CaptionsOf(*ListView1), CaptionsOf(*ListView2), Codec);
+    if (loaded.Read == config::ConfigurationRead::Unreadable)
         return;
-    if (const auto names = config::ParseConfiguration(*bytes)) {
-        const auto steps = config::PlanLoad(*names, CaptionsOf(*ListView1), CaptionsOf(*ListView2), Codec);
-        std::vector<std::string> missing;
-        const auto failures = config::ApplyLoad(AddonFolder, steps,
-                                                [&missing](const std::string& name) { missing.push_back(name); });
-        ReportMissing(missing);
-        ReportFailures("These files were not renamed:", failures);
-    } else {
+    if (loaded.Read == config::ConfigurationRead::NotAConfiguration)
         Prompt.ShowMessage("Error:invalid file format");
+    if (const auto& missing = loaded.Applied.Missing; !missing.empty()) {
+        const auto report = config::DescribeMissing(missing);
+        Prompt.ShowReport(report.Text, report.Details);
     }
+    ReportFailures("These files were not renamed:", loaded.Applied.Failures);
     RefreshBtnClick();
 }
 

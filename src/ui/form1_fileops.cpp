@@ -1,6 +1,5 @@
 #include "ui/form1.h"
 
-#include "platform/file_system.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 #include "ui/form4.h"
@@ -12,26 +11,6 @@
 #include <QLineEdit>
 
 namespace ui {
-
-namespace {
-
-using FileChange = platform::FileResult (*)(const std::string& from, const std::string& to,
-                                            const platform::CopyProgress& progress, std::stop_token stop);
-
-// A copy, or a move to another file system, of a large addon takes a while.
-platform::FileResult RunFileChange(QWidget& window, FileChange change, const QString& text, const std::string& from,
-                                   const std::string& to)
-{
-    auto done = platform::FileResult::Success();
-    RunLongWork(window, [&](std::stop_token stop, const ReportProgress& report) {
-        const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
-        progress(0, 0);
-        done = change(from, to, progress, std::move(stop));
-    });
-    return done;
-}
-
-} // namespace
 
 void TForm1::WireFileOperations()
 {
@@ -45,22 +24,22 @@ void TForm1::WireFileOperations()
 
 void TForm1::Copy1Click()
 {
-    TransferAddon(*ListView1, Transfer::Copy);
+    TransferAddon(*ListView1, folder::Transfer::Copy);
 }
 
 void TForm1::Copy2Click()
 {
-    TransferAddon(*ListView2, Transfer::Copy);
+    TransferAddon(*ListView2, folder::Transfer::Copy);
 }
 
 void TForm1::Renamemove1Click()
 {
-    TransferAddon(*ListView1, Transfer::Rename);
+    TransferAddon(*ListView1, folder::Transfer::Move);
 }
 
 void TForm1::Renamemove2Click()
 {
-    TransferAddon(*ListView2, Transfer::Rename);
+    TransferAddon(*ListView2, folder::Transfer::Move);
 }
 
 void TForm1::Delete1Click()
@@ -83,29 +62,32 @@ std::optional<std::string> TForm1::AskTargetPath(const char* caption, const std:
     return FromDisplayPath(Form4->Edit1->text());
 }
 
-void TForm1::TransferAddon(const AddonListView& list, Transfer transfer)
+void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)
 {
     const auto rows = list.SelectedRows();
     if (rows.size() != 1)
         return;
-    const bool copy = transfer == Transfer::Copy;
+    const bool copy = transfer == folder::Transfer::Copy;
     const std::string name = list.Addons().NameAt(rows.front());
     const auto target = AskTargetPath(copy ? "Copy" : "Rename/move", (copy ? "Copy " : "Rename ") + name + " to");
     if (!target)
         return;
     const char* heading = copy ? "This file was not copied:" : "This file was not renamed:";
-    // An empty path would be copied in full into a hidden temporary file before the rename fails.
-    if (target->empty()) {
-        ReportFailures(heading, {{name, "no target path was given"}});
+    // A refused target changes nothing, so the lists need no refresh.
+    if (const auto refused = folder::RefusedTarget(name, *target)) {
+        ReportFailures(heading, {*refused});
         return;
     }
+    // A copy, or a move to another file system, of a large addon takes a while.
     const QString text = (copy ? QStringLiteral("Copying %1") : QStringLiteral("Moving %1")).arg(ToDisplayPath(name));
-    const auto done = RunFileChange(*this, copy ? &platform::CopyOver : &platform::RenameNoReplace, text,
-                                    AddonFolder + name, *target);
+    folder::FileChanges done;
+    RunLongWork(*this, [&, addons = AddonFolder](std::stop_token stop, const ReportProgress& report) {
+        const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
+        done = folder::TransferAddon(addons, name, *target, transfer, progress, std::move(stop));
+    });
     RefreshBtnClick();
     // A cancelled copy left nothing behind, which the user asked for and needs no word.
-    if (!done && !done.Cancelled)
-        ReportFailures(heading, {{name, done.Reason}});
+    ReportFailures(heading, done.Failures);
 }
 
 void TForm1::DeleteAddons(const AddonListView& list)
@@ -115,13 +97,9 @@ void TForm1::DeleteAddons(const AddonListView& list)
         return;
     if (names.size() > 1 && !Prompt.AskYesNo("Delete " + std::to_string(names.size()) + " files?"))
         return;
-    std::vector<folder::FileFailure> failures;
-    for (const auto& name : names) {
-        if (const auto removed = platform::RemoveFile(AddonFolder + name); !removed)
-            failures.push_back({name, removed.Reason});
-    }
+    const auto deleted = folder::DeleteAddons(AddonFolder, names);
     RefreshBtnClick();
-    ReportFailures("These files were not deleted:", failures);
+    ReportFailures("These files were not deleted:", deleted.Failures);
 }
 
 void TForm1::ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures)

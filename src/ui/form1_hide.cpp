@@ -1,7 +1,6 @@
 #include "ui/form1.h"
 
 #include "folder/extension_change.h"
-#include "platform/file_names.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 
@@ -28,12 +27,12 @@ void TForm1::WireHideAndUnhide()
 
 void TForm1::HbtnClick()
 {
-    MoveSelection(*ListView1, *ListView2, ".pbx");
+    MoveSelection(*ListView1, *ListView2, &folder::HideAddons);
 }
 
 void TForm1::UHBtnClick()
 {
-    MoveSelection(*ListView2, *ListView1, ".pbo");
+    MoveSelection(*ListView2, *ListView1, &folder::UnhideAddons);
 }
 
 bool TForm1::ListView1DragOver(QObject* source) const
@@ -61,7 +60,7 @@ bool TForm1::ListView1ContextPopup(const AddonListView& sender) const
     return sender.SelectedRows().empty();
 }
 
-void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, const char* newExtension)
+void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, ExtensionChanger change)
 {
     const auto rows = source.SelectedRows();
     if (rows.empty())
@@ -72,19 +71,19 @@ void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, co
     for (const int row : rows)
         names.push_back(from.NameAt(row));
 
-    const auto change = folder::ChangeExtensions(AddonFolder, names, newExtension);
+    auto changed = change(AddonFolder, names);
 
     // A row moves only when its file was renamed; the rows that stay keep their selection.
     std::vector<int> movedRows;
     std::vector<std::pair<std::string, std::uint64_t>> arrivals;
     std::vector<std::string> stayed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!change.Renamed[i]) {
+        if (!changed.NewNames[i]) {
             stayed.push_back(names[i]);
             continue;
         }
         movedRows.push_back(rows[i]);
-        arrivals.emplace_back(platform::ChangeFileExtension(names[i], newExtension), from.SizeAt(rows[i]));
+        arrivals.emplace_back(std::move(*changed.NewNames[i]), from.SizeAt(rows[i]));
     }
     const auto destinationSelection = destination.SelectedNames();
     destination.Addons().InsertRows(std::move(arrivals));
@@ -93,7 +92,7 @@ void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, co
     source.SelectNames(stayed);
     ShowCounts();
 
-    ReportFailures("These files were not renamed:", change.Failures);
+    ReportFailures("These files were not renamed:", changed.Failures);
 }
 
 } // namespace ui

@@ -23,19 +23,24 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
 {
     const auto count = std::min(static_cast<std::size_t>(std::max(fileCount, 0)), files.size());
     const std::vector<std::string> paths(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(count));
-    const auto chosen = folder::ChooseInstalls(AddonFolder, paths,
-                                               [this](const std::string& question) { return Prompt.AskYesNo(question); });
-    std::vector<folder::FileFailure> failures;
+    // Every question comes before the copies, which run on a thread of their own.
+    std::vector<std::string> chosen;
+    for (auto& candidate : folder::PlanInstall(AddonFolder, paths)) {
+        if (candidate.Replaces && !Prompt.AskYesNo("File " + candidate.Path + " exists. Overwrite?"))
+            continue;
+        chosen.push_back(std::move(candidate.Path));
+    }
+    folder::FileChanges installed;
     if (!chosen.empty()) {
         RunLongWork(*this, [&, addons = AddonFolder](std::stop_token stop, const ReportProgress& report) {
             const auto progress = [&](const std::string& fileName, std::uint64_t copied, std::uint64_t inAll) {
                 report(QStringLiteral("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
             };
-            failures = folder::InstallAddons(addons, chosen, progress, std::move(stop));
+            installed = folder::InstallAddons(addons, chosen, progress, std::move(stop));
         });
     }
     RefreshBtnClick();
-    ReportFailures("These files were not installed:", failures);
+    ReportFailures("These files were not installed:", installed.Failures);
 }
 
 void TForm1::InstallPBO1Click()

@@ -2,9 +2,9 @@
 
 #include "folder/comment_style_setting.h"
 #include "folder/other_folder_setting.h"
+#include "front/error_guard.h"
 #include "platform/file_names.h"
 #include "platform/registry.h"
-#include "ui/error_guard.h"
 #include "ui/text.h"
 
 #include <QAbstractButton>
@@ -37,7 +37,7 @@ void TForm1::FormCreate()
     if (located.Error) {
         // A "main" of the wrong type is shown, and start-up goes on as if it were empty, so that
         // the window still comes up with its lists and comments.
-        Prompt.ShowError(ErrorText(*located.Error));
+        Prompt.ShowError(front::ErrorText(*located.Error));
     }
     if (located.Beep)
         Prompt.Beep();

@@ -11,7 +11,7 @@
 
 namespace ui {
 
-TForm4::TForm4(Prompts& prompts, QWidget* parent) : QDialog(parent), Prompt(prompts)
+TForm4::TForm4(front::Prompts& prompts, QWidget* parent) : QDialog(parent), Prompt(prompts)
 {
     setWindowTitle(QStringLiteral("Form4"));
     setFont(DesignFont());

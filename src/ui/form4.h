@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/prompts.h"
+#include "front/prompts.h"
 
 #include <QDialog>
 
@@ -19,7 +19,7 @@ class TForm4 final : public QDialog {
     Q_OBJECT
 
 public:
-    TForm4(Prompts& prompts, QWidget* parent = nullptr);
+    TForm4(front::Prompts& prompts, QWidget* parent = nullptr);
 
     void Button3Click();
 
@@ -33,7 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Prompts& Prompt;
+    front::Prompts& Prompt;
     // The save picker opens with the file of its last confirmed use.
     std::string LastPicked;
 };

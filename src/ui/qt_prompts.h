@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/prompts.h"
+#include "front/prompts.h"
 
 class QWidget;
 
 namespace ui {
 
 // The prompts as the user sees them: message boxes, file dialogs and the system's beep.
-class QtPrompts final : public Prompts {
+class QtPrompts final : public front::Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : Parent(parent) {}
 

@@ -20,7 +20,7 @@ using testing_support::TempFolder;
 
 const std::string Example = "\0a.pbo\0b.pbo\0\0c.pbx\0\0"s;
 
-TEST(SaveConfiguration, AFailedWriteKeepsTheOldFile)
+TEST(WriteConfiguration, AFailedWriteKeepsTheOldFile)
 {
     const TempFolder folder;
     folder.Write("setup.fac", Example);
@@ -29,7 +29,7 @@ TEST(SaveConfiguration, AFailedWriteKeepsTheOldFile)
     std::string error;
     {
         const testing_support::FileSizeLimit limit(64);
-        error = ErrorOf([&] { SaveConfiguration(path, many, {}); });
+        error = ErrorOf([&] { WriteConfiguration(path, many, {}); });
     }
     EXPECT_EQ(error, "Cannot write file " + path + ": File too large");
     EXPECT_EQ(folder.Read("setup.fac"), Example);

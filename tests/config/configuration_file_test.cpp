@@ -70,19 +70,19 @@ TEST(ConfigurationPath, AlwaysEndsInFac)
     EXPECT_EQ(ConfigurationPath("/home/u.d/setup"), "/home/u.d/setup.fac");
 }
 
-TEST(SaveConfiguration, ReplacesTheFile)
+TEST(WriteConfiguration, ReplacesTheFile)
 {
     const TempFolder folder;
     folder.Write("setup.fac", "old");
-    SaveConfiguration(folder / "setup.fac", {"a.pbo", "b.pbo"}, {"c.pbx"});
+    WriteConfiguration(folder / "setup.fac", {"a.pbo", "b.pbo"}, {"c.pbx"});
     EXPECT_EQ(folder.Read("setup.fac"), Example);
 }
 
-TEST(SaveConfiguration, AMissingFolderCannotBeCreated)
+TEST(WriteConfiguration, AMissingFolderCannotBeCreated)
 {
     const TempFolder folder;
     const std::string path = folder / "missing/setup.fac";
-    EXPECT_EQ(ErrorOf([&] { SaveConfiguration(path, {}, {}); }), "Cannot create file " + path);
+    EXPECT_EQ(ErrorOf([&] { WriteConfiguration(path, {}, {}); }), "Cannot create file " + path);
 }
 
 } // namespace

@@ -25,11 +25,12 @@ std::set<std::string> FilesIn(const TempFolder& folder)
     return names;
 }
 
-// Applies the bytes to a folder holding these files, whose lists are the folder's .pbo and .pbx files.
+// Loads a file of the bytes into a folder holding these files, whose lists are the folder's .pbo
+// and .pbx files.
 struct LoadResult {
     std::set<std::string> Files;
-    std::vector<std::string> Missing;
-    std::vector<folder::FileFailure> Failures;
+    ConfigurationRead Read = ConfigurationRead::Read;
+    AppliedConfiguration Applied;
 };
 
 LoadResult Load(const std::string& bytes, const std::vector<std::string>& active, const std::vector<std::string>& hidden,
@@ -40,35 +41,46 @@ LoadResult Load(const std::string& bytes, const std::vector<std::string>& active
         for (const auto& name : *names)
             folder.Write(name, name);
     }
-    const auto names = ParseConfiguration(bytes);
-    EXPECT_TRUE(names.has_value());
-    LoadResult result;
-    result.Failures = ApplyLoad(folder.Path(), PlanLoad(*names, active, hidden, Western),
-                                [&](const std::string& name) { result.Missing.push_back(name); });
-    result.Files = FilesIn(folder);
-    return result;
+    const TempFolder saved;
+    saved.Write("load.fac", bytes);
+    auto loaded = LoadConfiguration(folder.Path(), saved / "load.fac", active, hidden, Western);
+    return {FilesIn(folder), loaded.Read, std::move(loaded.Applied)};
 }
 
 TEST(LoadConfiguration, RenamesIntoTheStateTheFileGives)
 {
     const auto result = Load("\0a.pbo\0b.pbo\0\0c.pbx\0\0"s, {"b.pbo", "c.pbo"}, {"a.pbx"}, {"d.pbx"});
     EXPECT_EQ(result.Files, (std::set<std::string>{"a.pbo", "b.pbo", "c.pbx", "d.pbx"}));
-    EXPECT_TRUE(result.Missing.empty());
-    EXPECT_TRUE(result.Failures.empty());
+    EXPECT_EQ(result.Applied.Renamed, (std::vector<std::string>{"a.pbx", "c.pbo"}));
+    EXPECT_TRUE(result.Applied.Missing.empty());
+    EXPECT_TRUE(result.Applied.Failures.empty());
+}
+
+TEST(LoadConfiguration, AFileThatIsNoConfigurationOrCannotBeReadChangesNothing)
+{
+    const auto text = Load("a.pbo\r\n", {}, {"a.pbx"});
+    EXPECT_EQ(text.Read, ConfigurationRead::NotAConfiguration);
+    EXPECT_EQ(text.Files, std::set<std::string>{"a.pbx"});
+
+    const TempFolder folder;
+    folder.Write("a.pbx", "a");
+    const auto gone = LoadConfiguration(folder.Path(), folder / "gone.fac", {}, {"a.pbx"}, Western);
+    EXPECT_EQ(gone.Read, ConfigurationRead::Unreadable);
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{"a.pbx"});
 }
 
 TEST(LoadConfiguration, AnEmptyActiveSectionChangesOnlyTheNamedAddon)
 {
     const auto result = Load("\0\0c.pbx\0\0"s, {"c.pbo"}, {"d.pbx"});
     EXPECT_EQ(result.Files, (std::set<std::string>{"c.pbx", "d.pbx"}));
-    EXPECT_TRUE(result.Missing.empty());
+    EXPECT_TRUE(result.Applied.Missing.empty());
 }
 
 TEST(LoadConfiguration, ReportsEachMissingNameInFileOrder)
 {
     const auto result = Load("\0ABC.pbo\0x.pbo\0\0y.pbx\0abc.pbx\0\0"s, {}, {"abc.pbx"});
     EXPECT_EQ(result.Files, std::set<std::string>{"abc.pbx"});
-    EXPECT_EQ(result.Missing, (std::vector<std::string>{"ABC.pbo", "x.pbo", "y.pbx"}));
+    EXPECT_EQ(result.Applied.Missing, (std::vector<std::string>{"ABC.pbo", "x.pbo", "y.pbx"}));
 }
 
 TEST(LoadConfiguration, LooksUpEveryNameInTheListsAsTheyStoodBefore)
@@ -77,7 +89,7 @@ TEST(LoadConfiguration, LooksUpEveryNameInTheListsAsTheyStoodBefore)
     // it stood, so it asks for nothing and the addon ends active.
     const auto result = Load("\0a.pbo\0\0a.pbx\0\0"s, {}, {"a.pbx"});
     EXPECT_EQ(result.Files, std::set<std::string>{"a.pbo"});
-    EXPECT_TRUE(result.Missing.empty());
+    EXPECT_TRUE(result.Applied.Missing.empty());
 }
 
 TEST(LoadConfiguration, ANameTwiceRenamesItsFileOnce)
@@ -90,7 +102,7 @@ TEST(LoadConfiguration, ANameTwiceRenamesItsFileOnce)
     EXPECT_EQ(steps[0].NewName, "a.pbo");
     const auto result = Load(bytes, {}, {"a.pbx"});
     EXPECT_EQ(result.Files, std::set<std::string>{"a.pbo"});
-    EXPECT_TRUE(result.Failures.empty());
+    EXPECT_TRUE(result.Applied.Failures.empty());
 }
 
 TEST(LoadConfiguration, TheExtensionLookedForIgnoresTheNamesCase)
@@ -105,9 +117,9 @@ TEST(LoadConfiguration, ARenameThatFailsIsReturnedAndReplacesNothing)
     // Both a.pbo (in no list, as if it came after the refresh) and a.pbx exist: the rename is refused.
     const auto result = Load("\0a.pbo\0\0\0"s, {}, {"a.pbx"}, {"a.pbo"});
     EXPECT_EQ(result.Files, (std::set<std::string>{"a.pbo", "a.pbx"}));
-    ASSERT_EQ(result.Failures.size(), 1u);
-    EXPECT_EQ(result.Failures[0].Name, "a.pbx");
-    EXPECT_FALSE(result.Failures[0].Reason.empty());
+    ASSERT_EQ(result.Applied.Failures.size(), 1u);
+    EXPECT_EQ(result.Applied.Failures[0].Name, "a.pbx");
+    EXPECT_FALSE(result.Applied.Failures[0].Reason.empty());
 }
 
 #ifndef _WIN32
@@ -118,7 +130,15 @@ TEST(LoadConfiguration, FindsCodePageNamesUnderTheirFileNames)
     const auto result = Load("\0\xDC" "ber.pbo\0\xC3\x89" "clair.pbo\0a\x81.pbo\0\0\xE9t\xE9.pbx\0\0"s, {},
                              {"\u00DC" "ber.pbx", "\u00C9" "clair.pbx", "a\x81.pbx"});
     EXPECT_EQ(result.Files, (std::set<std::string>{"\u00DC" "ber.pbo", "\u00C9" "clair.pbo", "a\x81.pbo"}));
-    EXPECT_EQ(result.Missing, std::vector<std::string>{"\u00E9t\u00E9.pbx"});
+    EXPECT_EQ(result.Applied.Missing, std::vector<std::string>{"\u00E9t\u00E9.pbx"});
+}
+
+TEST(SaveConfiguration, WritesTheFileNamesInTheCodePageUnderTheFacExtension)
+{
+    const TempFolder folder;
+    EXPECT_EQ(SaveConfiguration(folder / "setup.txt", {"\u00DC" "ber.pbo"}, {"a.pbx"}, Western), folder / "setup.fac");
+    EXPECT_EQ(folder.Read("setup.fac"), "\0\xDC" "ber.pbo\0\0a.pbx\0\0"s);
+    EXPECT_FALSE(folder.Exists("setup.txt"));
 }
 
 TEST(SaveConfiguration, WritesFileNamesInTheCodePage)

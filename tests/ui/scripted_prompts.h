@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/prompts.h"
+#include "front/prompts.h"
 
 #include <deque>
 #include <optional>
@@ -11,7 +11,7 @@ namespace testing_support {
 
 // Answers the program's questions from a script and records everything it asked or said. A
 // question without a scripted answer fails the test and is answered No, or cancelled.
-class ScriptedPrompts final : public ui::Prompts {
+class ScriptedPrompts final : public front::Prompts {
 public:
     std::deque<bool> YesNoAnswers;
     std::deque<std::optional<std::string>> FolderAnswers;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/prompts.h"
+#include "front/prompts.h"
 
 #include <exception>
 #include <string>
 #include <utility>
 
-namespace ui {
+namespace front {
 
 // The message of an error as the user sees it: a full stop follows when the last character sorts
 // after ".", so that a message ending in a file name still ends as a sentence.
@@ -24,4 +24,4 @@ void Guarded(Prompts& prompts, Handler&& handler)
     }
 }
 
-} // namespace ui
+} // namespace front

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace front {
 
 // Every question and message to the user goes through this interface, so that tests can answer
 // them. Texts and paths are bytes: paths from a picker come back encoded for the file system.
@@ -33,4 +33,4 @@ public:
     virtual void Beep() = 0;
 };
 
-} // namespace ui
+} // namespace front

@@ -1,6 +1,6 @@
-#include "ui/error_guard.h"
+#include "front/error_guard.h"
 
-namespace ui {
+namespace front {
 
 std::string ErrorText(const std::string& message)
 {
@@ -9,4 +9,4 @@ std::string ErrorText(const std::string& message)
     return message;
 }
 
-} // namespace ui
+} // namespace front

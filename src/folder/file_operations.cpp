@@ -1,0 +1,46 @@
+#include "folder/file_operations.h"
+
+namespace folder {
+
+FileChanges DeleteAddons(const std::string& folder, const std::vector<std::string>& names)
+{
+    FileChanges changes;
+    for (const auto& name : names) {
+        if (auto removed = platform::RemoveFile(folder + name); !removed) {
+            changes.Failures.push_back({name, std::move(removed.Reason)});
+            continue;
+        }
+        changes.Changed.push_back(name);
+    }
+    return changes;
+}
+
+std::optional<FileFailure> RefusedTarget(const std::string& name, const std::string& target)
+{
+    if (target.empty())
+        return FileFailure{name, "no target path was given"};
+    return std::nullopt;
+}
+
+FileChanges TransferAddon(const std::string& folder, const std::string& name, const std::string& target,
+                          Transfer transfer, const platform::CopyProgress& progress, std::stop_token stop)
+{
+    FileChanges changes;
+    if (auto refused = RefusedTarget(name, target)) {
+        changes.Failures.push_back(std::move(*refused));
+        return changes;
+    }
+    if (progress)
+        progress(0, 0);
+    const auto change = transfer == Transfer::Copy ? &platform::CopyOver : &platform::RenameNoReplace;
+    auto done = change(folder + name, target, progress, std::move(stop));
+    if (done)
+        changes.Changed.push_back(name);
+    else if (done.Cancelled)
+        changes.Stopped = true;
+    else
+        changes.Failures.push_back({name, std::move(done.Reason)});
+    return changes;
+}
+
+} // namespace folder

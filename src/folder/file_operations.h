@@ -1,0 +1,33 @@
+#pragma once
+
+#include "folder/file_failures.h"
+#include "platform/file_system.h"
+
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace folder {
+
+// Deletes each named file of the folder, going on after a failure.
+[[nodiscard("the deletions that failed are reported")]] FileChanges DeleteAddons(const std::string& folder,
+                                                                                 const std::vector<std::string>& names);
+
+enum class Transfer { Copy, Move };
+
+// Why a copy or a move of the named addon to the target is refused before anything is tried, if
+// it is: an empty target would be copied in full into a hidden temporary file before the rename
+// failed.
+std::optional<FileFailure> RefusedTarget(const std::string& name, const std::string& target);
+
+// Copies the named addon of the folder to the target, replacing a file there, or moves it there,
+// never replacing one. A relative target is taken against the current folder. The progress hears
+// (0, 0) first. A stop request leaves nothing behind and is no failure.
+[[nodiscard("a failed transfer is reported")]] FileChanges TransferAddon(const std::string& folder,
+                                                                         const std::string& name,
+                                                                         const std::string& target, Transfer transfer,
+                                                                         const platform::CopyProgress& progress,
+                                                                         std::stop_token stop = {});
+
+} // namespace folder
