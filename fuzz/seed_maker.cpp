@@ -80,6 +80,8 @@ Seeds BinarizedConfigSeeds()
     root.Entries.push_back(AppendArray("units", {"T90"}));
     seeds.emplace("later.bin", OffsetLayoutBytes(root));
     return seeds;
+}
+
 // The original size, then the stream.
 std::string SizedStream(const std::string& data)
 {
@@ -99,6 +101,9 @@ Seeds LzssSeeds()
         {"blanks", SizedStream(std::string(100, ' ') + "x" + std::string(5000, 'y'))},
         {"bytes", SizedStream(bytes + bytes)},
         {"empty", SizedStream("")},
+    };
+}
+
 Seeds PatchesSeeds()
 {
     return {
