@@ -95,6 +95,71 @@ std::optional<std::string> FindComment(const CommentList& list, const EntryMatch
     return std::string(matcher.CommentOf(*last));
 }
 
+namespace {
+
+std::string_view BaseOf(std::string_view fileName)
+{
+    return fileName.substr(0, fileName.size() - platform::FileExtension(fileName).size());
+}
+
+// A matcher per name, told only the names that begin with its own: in byte order those follow
+// it, so each is told a few names rather than all of them.
+std::vector<EntryMatcher> MatchersFor(CommentStyle style, const std::vector<std::string>& fileNames,
+                                      const platform::CodePageCodec& codec)
+{
+    std::vector<std::size_t> order(fileNames.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return BaseOf(fileNames[a]) < BaseOf(fileNames[b]); });
+    std::vector<EntryMatcher> matchers;
+    matchers.reserve(fileNames.size());
+    for (const auto& name : fileNames)
+        matchers.emplace_back(style, BaseOf(name), codec);
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        const std::string_view base = BaseOf(fileNames[order[at]]);
+        for (std::size_t next = at + 1; next < order.size(); ++next) {
+            const std::string& longer = fileNames[order[next]];
+            if (!BaseOf(longer).starts_with(base))
+                break;
+            matchers[order[at]].NoteAddon(longer);
+        }
+    }
+    return matchers;
+}
+
+} // namespace
+
+std::vector<std::optional<std::string>> FindComments(const CommentList& list, CommentStyle style,
+                                                     const std::vector<std::string>& fileNames,
+                                                     const platform::CodePageCodec& codec)
+{
+    const auto matchers = MatchersFor(style, fileNames, codec);
+    // Each form of each name, so that an entry is probed only at the lengths that forms have.
+    std::unordered_multimap<std::string, std::size_t> owners;
+    std::unordered_set<std::size_t> lengths;
+    for (std::size_t i = 0; i < fileNames.size(); ++i) {
+        AddForms(codec, BaseOf(fileNames[i]), [&](std::string form) {
+            lengths.insert(form.size());
+            owners.emplace(std::move(form), i);
+        });
+    }
+    std::vector<std::optional<std::string>> found(fileNames.size());
+    // A later entry is the more recent one, so it wins.
+    for (const auto& entry : list) {
+        for (const std::size_t length : lengths) {
+            if (length > entry.size())
+                continue;
+            const auto [first, last] = owners.equal_range(entry.substr(0, length));
+            for (auto owner = first; owner != last; ++owner) {
+                if (matchers[owner->second].Matches(entry))
+                    found[owner->second] = std::string(matchers[owner->second].CommentOf(entry));
+            }
+        }
+    }
+    return found;
+}
+
 void ReplaceComment(CommentList& list, const EntryMatcher& matcher, std::string_view comment)
 {
     const auto first = std::find_if(list.begin(), list.end(),

@@ -64,6 +64,13 @@ private:
 // The comment of the last matching entry, which is the most recently saved; nothing without a match.
 std::optional<std::string> FindComment(const CommentList& list, const EntryMatcher& matcher);
 
+// The comment of each addon, by its file name, as FindComment gives it for a matcher that was told
+// every addon of the names: a whole folder at once, in time that follows the entries rather than
+// their number times the addons'.
+std::vector<std::optional<std::string>> FindComments(const CommentList& list, CommentStyle style,
+                                                     const std::vector<std::string>& fileNames,
+                                                     const platform::CodePageCodec& codec);
+
 // Removes the first matching entry, if any, and appends the new entry at the end.
 void ReplaceComment(CommentList& list, const EntryMatcher& matcher, std::string_view comment);
 

@@ -1,5 +1,7 @@
 #include "comments/comment_matching.h"
 
+#include "platform/file_names.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -74,6 +76,11 @@ TEST(CommentMatching, ShowsTheLastMatchAndReplacesTheFirst)
         SCOPED_TRACE(c.Name);
         const EntryMatcher matcher = MatcherFor(c.Style, c.BaseName, c.Addons);
         EXPECT_EQ(FindComment(c.List, matcher), c.Shown);
+        // The whole folder at once finds for each addon what its own matcher finds.
+        const auto all = FindComments(c.List, c.Style, c.Addons, Western);
+        for (std::size_t i = 0; i < c.Addons.size(); ++i)
+            EXPECT_EQ(all[i], FindComment(c.List, MatcherFor(c.Style, platform::ChangeFileExtension(c.Addons[i], ""), c.Addons)))
+                << c.Addons[i];
         CommentList list = c.List;
         ReplaceComment(list, matcher, "x");
         EXPECT_EQ(list, c.AfterSavingX);
