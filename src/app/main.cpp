@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "ui/form1.h"
 #include "ui/form4.h"
 #include "ui/info_form.h"
@@ -8,6 +9,10 @@
 
 int main(int argc, char* argv[])
 {
+    // A command runs before any window object exists, so it needs no display.
+    if (argc > 1)
+        return cli::RunCommandLineMain(argc, argv);
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brimvale"));
     QApplication::setWindowIcon(ui::ProgramIcon());

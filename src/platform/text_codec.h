@@ -51,5 +51,8 @@ std::optional<std::string> FileNameToCodePage(const CodePageCodec& codec, std::s
 std::optional<std::string> CodePageToFileName(const CodePageCodec& codec, std::string_view bytes);
 // Code-page text in the encoding of file names, in which messages to the user are written.
 std::string CodePageTextForMessages(const CodePageCodec& codec, std::string_view bytes);
+// Text in the encoding of file names (a name, a path, a message) as UTF-8, for a terminal or
+// JSON; on Windows the codec must be that of the system's code page, in which names are given.
+std::string FileNameToUtf8(const CodePageCodec& codec, std::string_view name);
 
 } // namespace platform

@@ -230,4 +230,9 @@ std::string CodePageTextForMessages(const CodePageCodec& codec, std::string_view
     return codec.ToUtf8(bytes);
 }
 
+std::string FileNameToUtf8(const CodePageCodec&, std::string_view name)
+{
+    return std::string(name);
+}
+
 } // namespace platform

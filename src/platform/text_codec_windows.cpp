@@ -110,4 +110,9 @@ std::string CodePageTextForMessages(const CodePageCodec&, std::string_view bytes
     return std::string(bytes);
 }
 
+std::string FileNameToUtf8(const CodePageCodec& codec, std::string_view name)
+{
+    return codec.ToUtf8(name);
+}
+
 } // namespace platform

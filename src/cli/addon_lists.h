@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/caption_order.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+struct Addon {
+    std::string Name; // bytes as the file system gave them
+    std::uint64_t Size = 0;
+    platform::CaptionKey Key;
+};
+
+// The two lists of the window, each in caption order.
+struct AddonLists {
+    std::vector<Addon> Active;
+    std::vector<Addon> Hidden;
+};
+
+// Reads the folder once per list, as a refresh of the window does.
+[[nodiscard("the lists are the only result")]] AddonLists ReadAddonLists(const std::string& folder,
+                                                                        unsigned codePage);
+
+std::vector<std::string> NamesOf(const std::vector<Addon>& list);
+
+// A name as the user typed it: refused (std::invalid_argument) when it could reach outside the
+// addon folder, since it is never meant as a path.
+void CheckTypedName(std::string_view typed);
+
+// The addon of the list that a typed name means, with or without its extension, letters compared
+// without regard to case as the game's file system does; a name that matches exactly wins.
+struct Lookup {
+    const Addon* Match = nullptr;
+    // Why there is no match: no addon of that name, or several that differ only in case.
+    std::string Problem;
+};
+[[nodiscard("the lookup is the only result")]] Lookup FindAddon(const std::vector<Addon>& list,
+                                                                std::string_view typed);
+
+} // namespace cli

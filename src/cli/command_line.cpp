@@ -1,0 +1,249 @@
+#include "cli/command_line.h"
+
+#include "cli/addon_lists.h"
+#include "cli/commands.h"
+#include "folder/comment_style_setting.h"
+#include "front/error_guard.h"
+#include "game/folder_checks.h"
+#include "game/places.h"
+#include "platform/file_names.h"
+#include "platform/registry.h"
+#include "platform/terminal.h"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+
+namespace cli {
+
+namespace {
+
+// What the command line asked for, filled in by the parser.
+struct Request {
+    std::string Folder;
+    std::string Game = "ofp";
+    std::string Style;
+    bool Verbose = false;
+    bool Active = false;
+    bool Hidden = false;
+    bool Json = false;
+    bool All = false;
+    bool DryRun = false;
+    bool Config = false;
+    bool Clear = false;
+    std::optional<std::string> NewComment;
+    std::vector<std::string> Names;
+    std::string File;
+};
+
+// A command line that asks for something that cannot be: exit status 2.
+class UsageError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void AddFolderOptions(CLI::App& command, Request& request)
+{
+    auto* folderOption = command.add_option("--folder", request.Folder, "The addon folder to act on");
+    command.add_option("--game", request.Game, "The game whose addon folder to act on, found as the window finds it")
+        ->check(CLI::IsMember({"ofp", "res"}))
+        ->excludes(folderOption)
+        ->default_str("ofp");
+}
+
+void AddStyleOption(CLI::App& command, Request& request)
+{
+    command.add_option("--style", request.Style, "The comment style; the window's setting when not given")
+        ->check(CLI::IsMember({"dkm", "brimvale"}));
+}
+
+void AddVerboseFlag(CLI::App& command, Request& request)
+{
+    command.add_flag("-v,--verbose", request.Verbose, "One line per file renamed");
+}
+
+std::string AddonFolderOf(const Request& request, const game::Discovery& found)
+{
+    if (!request.Folder.empty()) {
+        if (!game::IsFolder(request.Folder))
+            throw std::runtime_error("Not a folder: " + request.Folder);
+        return platform::WithTrailingSeparator(request.Folder);
+    }
+    const auto game = request.Game == "res" ? game::Game::Resistance : game::Game::OperationFlashpoint;
+    const auto choice = game::ChooseAddonFolder(found, game);
+    if (choice.Error)
+        throw std::runtime_error(*choice.Error);
+    if (choice.Beep || !game::IsFolder(choice.Folder))
+        throw std::runtime_error("The addon folder of " + request.Game + " was not found (" + choice.Description
+                                 + "); give it with --folder");
+    return choice.Folder;
+}
+
+comments::CommentStyle StyleOf(const Request& request)
+{
+    if (request.Style == "dkm")
+        return comments::CommentStyle::DkmMod;
+    if (request.Style == "brimvale")
+        return comments::CommentStyle::Brimvale;
+    platform::Registry registry;
+    return folder::ReadDkmStyleSetting(registry) ? comments::CommentStyle::DkmMod : comments::CommentStyle::Brimvale;
+}
+
+void CheckNames(const std::vector<std::string>& names)
+{
+    try {
+        for (const auto& name : names)
+            CheckTypedName(name);
+    } catch (const std::invalid_argument& refused) {
+        throw UsageError(refused.what());
+    }
+}
+
+// The commands, each with what it runs once the line is parsed.
+using Action = std::function<ExitStatus(const Request&, const game::Discovery&, Output&)>;
+
+Session SessionFor(const Request& request, const game::Discovery& found)
+{
+    platform::CodePageCodec codec(platform::GameCodePage(game::GamePrefix(found)));
+    return {AddonFolderOf(request, found), std::move(codec), StyleOf(request)};
+}
+
+void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App*, Action>>& actions)
+{
+    auto* list = app.add_subcommand("list", "Lists the addons in caption order: state, size, file name and the "
+                                            "first line of its comment; the counts go to standard error");
+    AddFolderOptions(*list, request);
+    AddStyleOption(*list, request);
+    auto* activeFlag = list->add_flag("--active", request.Active, "Only the active addons");
+    list->add_flag("--hidden", request.Hidden, "Only the hidden addons")->excludes(activeFlag);
+    list->add_flag("--json", request.Json, "One JSON array of {name, state, size_bytes, comment}, in UTF-8");
+    actions.emplace_back(list, [](const Request& r, const game::Discovery& found, Output& output) {
+        const auto states = r.Active ? ListedStates::Active : r.Hidden ? ListedStates::Hidden : ListedStates::Both;
+        return List(SessionFor(r, found), output, states, r.Json ? Format::Json : Format::Text);
+    });
+
+    for (const auto direction : {Direction::Hide, Direction::Unhide}) {
+        const bool hide = direction == Direction::Hide;
+        auto* command = app.add_subcommand(hide ? "hide" : "unhide",
+                                           hide ? "Hides the named addons (\".pbo\" to \".pbx\"), never replacing a file"
+                                                : "Unhides the named addons (\".pbx\" to \".pbo\"), never replacing a file");
+        AddFolderOptions(*command, request);
+        AddVerboseFlag(*command, request);
+        command->add_option("names", request.Names,
+                            "Addon names, with or without extension, letter case as the game ignores it");
+        command->add_flag("--all", request.All, hide ? "Every active addon" : "Every hidden addon");
+        actions.emplace_back(command, [direction](const Request& r, const game::Discovery& found, Output& output) {
+            if (r.All == !r.Names.empty())
+                throw UsageError(r.All ? "--all takes no names" : "name the addons, or give --all");
+            CheckNames(r.Names);
+            return ChangeState(SessionFor(r, found), output, direction, r.Names,
+                               r.All ? Selection::All : Selection::Named);
+        });
+    }
+
+    auto* save = app.add_subcommand("save", "Saves the active and hidden addons as a configuration file (\".fac\")");
+    AddFolderOptions(*save, request);
+    AddVerboseFlag(*save, request);
+    save->add_option("file", request.File, "The configuration file; its extension becomes \".fac\"")->required();
+    actions.emplace_back(save, [](const Request& r, const game::Discovery& found, Output& output) {
+        return Save(SessionFor(r, found), output, r.File);
+    });
+
+    auto* apply = app.add_subcommand("apply", "Hides and unhides the addons as a configuration file says");
+    AddFolderOptions(*apply, request);
+    AddVerboseFlag(*apply, request);
+    apply->add_option("file", request.File, "The configuration file")->required();
+    apply->add_flag("--dry-run", request.DryRun, "Prints the renames that it would do, and does none");
+    actions.emplace_back(apply, [](const Request& r, const game::Discovery& found, Output& output) {
+        return Apply(SessionFor(r, found), output, r.File, r.DryRun ? Run::Dry : Run::Real);
+    });
+
+    auto* info = app.add_subcommand("info", "Shows what an addon is: its name, author, version and required version");
+    AddFolderOptions(*info, request);
+    info->add_option("name", request.Names, "The addon")->required()->expected(1);
+    info->add_flag("--config", request.Config, "Prints its config text instead");
+    actions.emplace_back(info, [](const Request& r, const game::Discovery& found, Output& output) {
+        CheckNames(r.Names);
+        return Info(SessionFor(r, found), output, r.Names.front(), r.Config ? InfoPart::Config : InfoPart::Fields);
+    });
+
+    auto* comment = app.add_subcommand("comment", "Prints an addon's comment, or changes it");
+    AddFolderOptions(*comment, request);
+    AddStyleOption(*comment, request);
+    comment->add_option("name", request.Names, "The addon")->required()->expected(1);
+    auto* setOption = comment->add_option("--set", request.NewComment, "Saves this text as its comment");
+    comment->add_flag("--clear", request.Clear, "Saves an empty comment")->excludes(setOption);
+    actions.emplace_back(comment, [](const Request& r, const game::Discovery& found, Output& output) {
+        CheckNames(r.Names);
+        const auto newComment = r.Clear ? std::optional<std::string>(std::string()) : r.NewComment;
+        return Comment(SessionFor(r, found), output, r.Names.front(), newComment);
+    });
+
+    auto* folders = app.add_subcommand("folders", "Says where each game's addon folder was found, or that it was not");
+    actions.emplace_back(folders, [](const Request&, const game::Discovery& found, Output& output) {
+        return Folders(found, output, platform::CodePageCodec(platform::GameCodePage(game::GamePrefix(found))));
+    });
+}
+
+std::string ProgramName(int argc, const char* const* argv)
+{
+    if (argc < 1 || argv[0] == nullptr)
+        return "brimvale";
+    std::string name(platform::FileNameOf(argv[0]));
+    if (name.size() > 4 && name.ends_with(".exe"))
+        name.resize(name.size() - 4);
+    return name;
+}
+
+} // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool errIsTerminal)
+{
+    const std::string program = ProgramName(argc, argv);
+    CLI::App app("Looks after the addon folder of the game: lists, hides and unhides addons, saves and "
+                 "applies configurations, shows and changes comments.",
+                 program);
+    app.set_version_flag("--version", program + " " BRIMVALE_VERSION);
+    app.require_subcommand(1);
+    Request request;
+    std::vector<std::pair<CLI::App*, Action>> actions;
+    AddCommands(app, request, actions);
+
+    const auto wrong = [&](const std::string& reason) {
+        err << program << ": " << reason << " (see " << program << " --help)\n";
+        return static_cast<int>(ExitStatus::WrongCommandLine);
+    };
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& asked) {
+        return app.exit(asked, out, err);
+    } catch (const CLI::ParseError& error) {
+        return wrong(error.what());
+    }
+
+    Output output{out, err, errIsTerminal, request.Verbose};
+    try {
+        for (const auto& [command, action] : actions) {
+            if (command->parsed())
+                return static_cast<int>(action(request, game::Discover(game::PlacesOfThisSystem()), output));
+        }
+    } catch (const UsageError& error) {
+        return wrong(error.what());
+    } catch (const std::exception& error) {
+        err << front::ErrorText(error.what()) << '\n';
+        return static_cast<int>(ExitStatus::Failed);
+    }
+    return wrong("no command");
+}
+
+int RunCommandLineMain(int argc, const char* const* argv)
+{
+    platform::UseUtf8Output();
+    const int status = RunCommandLine(argc, argv, std::cout, std::cerr, platform::IsTerminal(stderr));
+    std::cout.flush();
+    return status;
+}
+
+} // namespace cli

@@ -1,0 +1,387 @@
+#include "cli/commands.h"
+
+#include "cli/addon_lists.h"
+#include "comments/comment_files.h"
+#include "comments/comment_matching.h"
+#include "comments/comment_saving.h"
+#include "archive/addon_info.h"
+#include "config/configuration_file.h"
+#include "config/configuration_load.h"
+#include "folder/extension_change.h"
+#include "folder/file_failures.h"
+#include "folder/size_text.h"
+#include "front/error_guard.h"
+#include "platform/file_names.h"
+#include "platform/file_system.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <unordered_set>
+
+namespace cli {
+
+namespace {
+
+std::string Shown(const Session& session, std::string_view name)
+{
+    return platform::FileNameToUtf8(session.Codec, name);
+}
+
+// Code-page text as UTF-8 lines ended by "\n", whatever line ends the game's files use.
+std::string TextLines(const Session& session, std::string_view bytes)
+{
+    const std::string utf8 = session.Codec.ToUtf8(bytes);
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '\r') {
+            text += utf8[i];
+            continue;
+        }
+        text += '\n';
+        if (i + 1 < utf8.size() && utf8[i + 1] == '\n')
+            ++i;
+    }
+    return text;
+}
+
+// Ends the text with one line end, unless it ends with one already.
+std::string EndedLines(std::string text)
+{
+    if (text.empty() || text.back() != '\n')
+        text += '\n';
+    return text;
+}
+
+std::string FirstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+// The window's report of a batch, with every file named, since a terminal scrolls.
+void Report(const Session& session, Output& output, std::string_view heading,
+            const std::vector<folder::FileFailure>& failures)
+{
+    if (failures.empty())
+        return;
+    std::vector<folder::FileFailure> shown;
+    shown.reserve(failures.size());
+    for (const auto& failure : failures)
+        shown.push_back({Shown(session, failure.Name), failure.Reason});
+    const auto report = folder::DescribeFailures(heading, shown);
+    output.Err << (report.Details.empty() ? report.Text : report.Details) << '\n';
+}
+
+void ReportList(Output& output, const folder::ListReport& report)
+{
+    output.Err << (report.Details.empty() ? report.Text : report.Details) << '\n';
+}
+
+// A missing DKM-Mod comment file holds no comments yet; one that is there but cannot be read
+// throws, as it does for the window.
+comments::LoadedComments LoadCommentsOf(const Session& session)
+{
+    if (session.Style == comments::CommentStyle::DkmMod
+        && !platform::IsFile(comments::CommentFilePath(session.Folder, session.Style)))
+        return {};
+    return comments::LoadComments(session.Folder, session.Style);
+}
+
+// Counts done on standard error, rewritten in place, once the run has taken a second.
+class Progress final {
+public:
+    Progress(Output& output, std::size_t total, std::string_view verb)
+        : Target(output), Total(total), Verb(verb), Start(std::chrono::steady_clock::now())
+    {
+    }
+    ~Progress()
+    {
+        if (Shown)
+            Target.Err << '\n';
+    }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    void Show(std::size_t done)
+    {
+        if (!Target.ErrIsTerminal || std::chrono::steady_clock::now() - Start < std::chrono::seconds(1))
+            return;
+        Target.Err << '\r' << Verb << ' ' << done << " of " << Total << std::flush;
+        Shown = true;
+    }
+
+private:
+    Output& Target;
+    std::size_t Total;
+    std::string_view Verb;
+    std::chrono::steady_clock::time_point Start;
+    bool Shown = false;
+};
+
+// The addon of either list that a typed name means, active first.
+Lookup FindInLists(const AddonLists& lists, std::string_view typed)
+{
+    auto found = FindAddon(lists.Active, typed);
+    if (found.Match)
+        return found;
+    auto hidden = FindAddon(lists.Hidden, typed);
+    return hidden.Match || found.Problem == "no addon of that name" ? hidden : found;
+}
+
+comments::EntryMatcher MatcherFor(const Session& session, const AddonLists& lists, const Addon& addon)
+{
+    comments::EntryMatcher matcher(session.Style, platform::ChangeFileExtension(addon.Name, ""), session.Codec);
+    for (const auto* list : {&lists.Active, &lists.Hidden}) {
+        for (const auto& other : *list)
+            matcher.NoteAddon(other.Name);
+    }
+    return matcher;
+}
+
+struct ListedRow {
+    const Addon* Entry;
+    const char* State;
+    std::size_t Index; // in the active list, then the hidden one
+};
+
+std::vector<ListedRow> RowsToList(const AddonLists& lists, ListedStates states)
+{
+    std::vector<ListedRow> rows;
+    if (states != ListedStates::Hidden) {
+        for (std::size_t i = 0; i < lists.Active.size(); ++i)
+            rows.push_back({&lists.Active[i], "active", i});
+    }
+    if (states != ListedStates::Active) {
+        for (std::size_t i = 0; i < lists.Hidden.size(); ++i)
+            rows.push_back({&lists.Hidden[i], "hidden", lists.Active.size() + i});
+    }
+    std::sort(rows.begin(), rows.end(), [](const ListedRow& a, const ListedRow& b) {
+        return platform::CaptionLess(a.Entry->Key, b.Entry->Key);
+    });
+    return rows;
+}
+
+} // namespace
+
+ExitStatus List(const Session& session, Output& output, ListedStates states, Format format)
+{
+    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    ExitStatus status = ExitStatus::Done;
+    comments::CommentList entries;
+    try {
+        entries = LoadCommentsOf(session).Entries;
+    } catch (const std::exception& error) {
+        output.Err << front::ErrorText(error.what()) << '\n';
+        status = ExitStatus::Failed;
+    }
+    auto names = NamesOf(lists.Active);
+    const auto hiddenNames = NamesOf(lists.Hidden);
+    names.insert(names.end(), hiddenNames.begin(), hiddenNames.end());
+    const auto found = comments::FindComments(entries, session.Style, names, session.Codec);
+
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
+    for (const auto& row : RowsToList(lists, states)) {
+        const std::string comment = TextLines(session, found[row.Index].value_or(std::string()));
+        if (format == Format::Json) {
+            json.push_back({{"name", Shown(session, row.Entry->Name)},
+                            {"state", row.State},
+                            {"size_bytes", row.Entry->Size},
+                            {"comment", comment}});
+            continue;
+        }
+        output.Out << row.State << '\t' << folder::FormatSize(row.Entry->Size) << '\t'
+                   << Shown(session, row.Entry->Name) << '\t' << FirstLine(comment) << '\n';
+    }
+    if (format == Format::Json)
+        output.Out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    if (states != ListedStates::Hidden)
+        output.Err << "Active: " << lists.Active.size() << " files\n";
+    if (states != ListedStates::Active)
+        output.Err << "Hidden: " << lists.Hidden.size() << " files\n";
+    return status;
+}
+
+ExitStatus ChangeState(const Session& session, Output& output, Direction direction,
+                       const std::vector<std::string>& names, Selection selection)
+{
+    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    const bool hide = direction == Direction::Hide;
+    const auto& from = hide ? lists.Active : lists.Hidden;
+    const auto& to = hide ? lists.Hidden : lists.Active;
+
+    std::vector<std::string> chosen;
+    std::vector<folder::FileFailure> failures;
+    if (selection == Selection::All) {
+        chosen = NamesOf(from);
+    } else {
+        std::unordered_set<const Addon*> taken;
+        for (const auto& typed : names) {
+            const auto found = FindAddon(from, typed);
+            if (found.Match) {
+                if (taken.insert(found.Match).second)
+                    chosen.push_back(found.Match->Name);
+                continue;
+            }
+            // A name already in the other state is as the user asked.
+            if (const auto there = FindAddon(to, typed); there.Match) {
+                if (output.Verbose)
+                    output.Out << Shown(session, there.Match->Name) << " is already " << (hide ? "hidden" : "active") << '\n';
+                continue;
+            }
+            failures.push_back({typed, found.Problem});
+        }
+    }
+
+    // Batches let a long run show how far it has come.
+    constexpr std::size_t Batch = 512;
+    const auto change = hide ? &folder::HideAddons : &folder::UnhideAddons;
+    Progress progress(output, chosen.size(), hide ? "Hidden" : "Unhidden");
+    for (std::size_t at = 0; at < chosen.size(); at += Batch) {
+        const std::vector<std::string> batch(chosen.begin() + static_cast<std::ptrdiff_t>(at),
+                                             chosen.begin() + static_cast<std::ptrdiff_t>(std::min(chosen.size(), at + Batch)));
+        auto changed = change(session.Folder, batch);
+        for (std::size_t i = 0; output.Verbose && i < batch.size(); ++i) {
+            if (changed.NewNames[i])
+                output.Out << Shown(session, batch[i]) << " -> " << Shown(session, *changed.NewNames[i]) << '\n';
+        }
+        failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
+        progress.Show(at + batch.size());
+    }
+    Report(session, output, "These files were not renamed:", failures);
+    return failures.empty() ? ExitStatus::Done : ExitStatus::Failed;
+}
+
+ExitStatus Save(const Session& session, Output& output, const std::string& file)
+{
+    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    const std::string written = config::SaveConfiguration(file, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
+    if (output.Verbose)
+        output.Out << Shown(session, written) << '\n';
+    return ExitStatus::Done;
+}
+
+ExitStatus Apply(const Session& session, Output& output, const std::string& file, Run run)
+{
+    const auto bytes = platform::ReadFileBytes(file);
+    if (!bytes) {
+        output.Err << "Cannot read file " << Shown(session, file) << ".\n";
+        return ExitStatus::Failed;
+    }
+    const auto names = config::ParseConfiguration(*bytes);
+    if (!names) {
+        output.Err << "Error:invalid file format (" << Shown(session, file) << ")\n";
+        return ExitStatus::Failed;
+    }
+    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    const auto steps = config::PlanLoad(*names, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
+
+    config::AppliedConfiguration applied;
+    if (run == Run::Real) {
+        applied = config::ApplyConfiguration(session.Folder, steps);
+    } else {
+        for (const auto& step : steps) {
+            if (step.What == config::LoadStep::Kind::Missing)
+                applied.Missing.push_back(step.Name);
+        }
+    }
+    std::unordered_set<std::string> failed;
+    for (const auto& failure : applied.Failures)
+        failed.insert(failure.Name);
+    for (const auto& step : steps) {
+        const bool shown = run == Run::Dry || (output.Verbose && !failed.contains(step.Name));
+        if (step.What == config::LoadStep::Kind::Rename && shown)
+            output.Out << Shown(session, step.Name) << " -> " << Shown(session, step.NewName) << '\n';
+    }
+    if (!applied.Missing.empty()) {
+        std::vector<std::string> missing;
+        for (const auto& name : applied.Missing)
+            missing.push_back(Shown(session, name));
+        ReportList(output, config::DescribeMissing(missing));
+    }
+    Report(session, output, "These files were not renamed:", applied.Failures);
+    return applied.Missing.empty() && applied.Failures.empty() ? ExitStatus::Done : ExitStatus::Failed;
+}
+
+ExitStatus Info(const Session& session, Output& output, const std::string& name, InfoPart part)
+{
+    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    const auto found = FindInLists(lists, name);
+    if (!found.Match) {
+        output.Err << Shown(session, name) << ": " << found.Problem << '\n';
+        return ExitStatus::Failed;
+    }
+    const std::string path = session.Folder + found.Match->Name;
+    if (!platform::IsFile(path)) {
+        output.Err << Shown(session, found.Match->Name) << ": cannot be read\n";
+        return ExitStatus::Failed;
+    }
+    const auto info = archive::ReadAddonInfo(path);
+    if (part == InfoPart::Config) {
+        output.Out << EndedLines(TextLines(session, info.ConfigText));
+        return ExitStatus::Done;
+    }
+    output.Out << "File: " << Shown(session, found.Match->Name) << '\n'
+               << "Name: " << TextLines(session, info.Name) << '\n'
+               << "Author: " << TextLines(session, info.Author) << '\n'
+               << "Version: " << TextLines(session, info.Version) << '\n'
+               << "Required version: " << TextLines(session, info.MinVer) << '\n';
+    return ExitStatus::Done;
+}
+
+ExitStatus Comment(const Session& session, Output& output, const std::string& name,
+                   const std::optional<std::string>& newComment)
+{
+    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    const auto found = FindInLists(lists, name);
+    if (!found.Match) {
+        output.Err << Shown(session, name) << ": " << found.Problem << '\n';
+        return ExitStatus::Failed;
+    }
+    const auto matcher = MatcherFor(session, lists, *found.Match);
+    auto loaded = LoadCommentsOf(session);
+    if (!newComment) {
+        const auto comment = comments::FindComment(loaded.Entries, matcher);
+        if (comment)
+            output.Out << EndedLines(TextLines(session, *comment));
+        return ExitStatus::Done;
+    }
+    // The comment files end their lines with CR LF.
+    std::string typed;
+    for (const char c : *newComment) {
+        if (c == '\n' && (typed.empty() || typed.back() != '\r'))
+            typed += '\r';
+        typed += c;
+    }
+    const auto bytes = platform::FileNameToCodePage(session.Codec, typed);
+    if (!bytes) {
+        output.Err << "The comment holds characters that code page " << session.Codec.CodePage()
+                   << " cannot store.\n";
+        return ExitStatus::Failed;
+    }
+    if (const auto owner = comments::OwnerMistakenFor(matcher, *bytes)) {
+        output.Err << "This comment would be read as the comment of " << Shown(session, *owner)
+                   << "; it was not saved.\n";
+        return ExitStatus::Failed;
+    }
+    const auto saved = comments::SaveComment(session.Folder, session.Style, loaded.Entries,
+                                             loaded.ReadToEnd ? comments::CommentFileState::Whole
+                                                              : comments::CommentFileState::Damaged,
+                                             matcher, *bytes);
+    if (!saved.KeptDamagedAs.empty())
+        output.Err << "The comment file could not be read to its end, so its old content is kept in "
+                   << Shown(session, saved.KeptDamagedAs) << ".\n";
+    return ExitStatus::Done;
+}
+
+ExitStatus Folders(const game::Discovery& found, Output& output, const platform::CodePageCodec& codec)
+{
+    for (const auto& [game, label] : {std::pair{game::Game::OperationFlashpoint, "ofp"},
+                                      std::pair{game::Game::Resistance, "res"}}) {
+        const auto choice = game::ChooseAddonFolder(found, game);
+        output.Out << label << '\t' << platform::FileNameToUtf8(codec, choice.Description) << '\n';
+    }
+    return ExitStatus::Done;
+}
+
+} // namespace cli

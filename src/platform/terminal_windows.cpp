@@ -1,0 +1,24 @@
+#include "platform/terminal.h"
+
+#include "platform/windows_support.h"
+
+#include <fcntl.h>
+#include <io.h>
+
+namespace platform {
+
+bool IsTerminal(std::FILE* stream)
+{
+    DWORD mode = 0;
+    return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), &mode) != 0;
+}
+
+void UseUtf8Output()
+{
+    // A console shows the bytes in its output code page; a pipe or a file takes them as they are.
+    SetConsoleOutputCP(CP_UTF8);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+} // namespace platform

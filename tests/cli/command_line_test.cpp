@@ -1,0 +1,427 @@
+#include "archive/pbo_writer.h"
+#include "cli/program_run.h"
+#include "comments/comment_files.h"
+#include "config/configuration_file.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include "platform/scoped_environment.h"
+#endif
+
+namespace {
+
+using namespace std::string_literals;
+using testing_support::ProgramRun;
+using Files = std::set<std::string>;
+using Arguments = std::vector<std::string>;
+
+// Every run gets a made-up addon folder; on Linux also a Wine prefix, settings and a home of its
+// own, so that nothing reaches the user's game or settings.
+class CommandLine : public testing::Test {
+protected:
+    CommandLine()
+    {
+        std::filesystem::create_directory(Root / "addons");
+#ifndef _WIN32
+        std::filesystem::create_directories(Root / "prefix/dosdevices");
+        std::filesystem::create_directories(Root / "prefix/drive_c");
+        std::filesystem::create_directory_symlink("../drive_c", Root / "prefix/dosdevices/c:");
+        std::filesystem::create_directories(Root / "home");
+        // The western code page, whatever the machine's locale.
+        WriteMachineRegistry("[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage] 1600000000\n"
+                             "\"ACP\"=\"1252\"\n");
+        Environment.Set("WINEPREFIX", Root / "prefix");
+        Environment.Set("XDG_CONFIG_HOME", Root / "config");
+        Environment.Set("HOME", Root / "home");
+        Environment.Set("XDG_DATA_HOME", Root / "home/.local/share");
+#endif
+    }
+
+#ifndef _WIN32
+    void WriteMachineRegistry(const std::string& lines) const
+    {
+        Root.Write("prefix/system.reg", "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n" + lines);
+    }
+#endif
+
+    std::string Folder() const { return Root / "addons"; }
+
+    void Write(const std::string& name, const std::string& bytes = {}) const { Root.Write("addons/" + name, bytes); }
+    void WriteAll(const Files& names) const
+    {
+        for (const auto& name : names)
+            Write(name);
+    }
+
+    Files Addons() const
+    {
+        Files names;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    // brimvale-cli with the arguments, then "--folder" and the test's folder.
+    ProgramRun Cli(Arguments arguments) const
+    {
+        arguments.insert(arguments.end(), {"--folder", Folder()});
+        return Run(std::move(arguments));
+    }
+
+    static ProgramRun Run(const Arguments& arguments)
+    {
+        return testing_support::RunProgram(testing_support::ProgramBeside("brimvale-cli"), arguments);
+    }
+
+    testing_support::TempFolder Root;
+#ifndef _WIN32
+    testing_support::ScopedEnvironment Environment;
+#endif
+};
+
+std::string BrimvaleComments(const comments::CommentList& entries)
+{
+    return comments::FormatComments(entries, comments::CommentStyle::Brimvale);
+}
+
+TEST_F(CommandLine, ListsTheAddonsInCaptionOrderWithSizesAndTheFirstLineOfEachComment)
+{
+    Write("B.pbo", std::string(2048, 'x'));
+    Write("a.pbx", std::string(10, 'x'));
+    Write("c.pbo");
+    Write("comments.dat", BrimvaleComments({"B\0first\r\nsecond"s, "c\0\xE9t\xE9"s}));
+    struct Case {
+        Arguments Line;
+        std::string Out;
+        std::string Err;
+    };
+    const std::vector<Case> cases = {
+        {{"list", "--style", "brimvale"},
+         "hidden\t10B\ta.pbx\t\nactive\t2KB\tB.pbo\tfirst\nactive\t0B\tc.pbo\t\u00E9t\u00E9\n",
+         "Active: 2 files\nHidden: 1 files\n"},
+        {{"list", "--style", "brimvale", "--active"}, "active\t2KB\tB.pbo\tfirst\nactive\t0B\tc.pbo\t\u00E9t\u00E9\n",
+         "Active: 2 files\n"},
+        {{"list", "--style", "brimvale", "--hidden"}, "hidden\t10B\ta.pbx\t\n", "Hidden: 1 files\n"},
+        // Each style keeps its own file, and a folder without a DKM-Mod file has no comments yet.
+        {{"list", "--style", "dkm"}, "hidden\t10B\ta.pbx\t\nactive\t2KB\tB.pbo\t\nactive\t0B\tc.pbo\t\n",
+         "Active: 2 files\nHidden: 1 files\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line.back());
+        const auto run = Cli(c.Line);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_EQ(run.Err, c.Err);
+    }
+}
+
+TEST_F(CommandLine, ListsAsJsonWithTheWholeCommentInUtf8)
+{
+    Write("B.pbo", std::string(2048, 'x'));
+    Write("a.pbx");
+    Write("comments.dat", BrimvaleComments({"B\0first\r\n\xE9t\xE9 \"quoted\""s}));
+    const auto run = Cli({"list", "--json", "--style", "brimvale"});
+    EXPECT_EQ(run.Status, 0);
+    const auto expected = nlohmann::json::parse(R"([
+        {"name": "a.pbx", "state": "hidden", "size_bytes": 0, "comment": ""},
+        {"name": "B.pbo", "state": "active", "size_bytes": 2048, "comment": "first\n\u00e9t\u00e9 \"quoted\""}])");
+    EXPECT_EQ(nlohmann::json::parse(run.Out), expected);
+}
+
+TEST_F(CommandLine, HidesAndUnhidesAsTheWindowDoes)
+{
+    struct Case {
+        const char* Name;
+        Files Before;
+        Arguments Line;
+        Files After;
+        int Status;
+        std::string Out;
+        std::string Err; // the start of standard error
+    };
+    std::vector<Case> cases = {
+        {"a name without extension, in another case", {"Tanks.pbo", "Jeep.pbo"}, {"hide", "tanks"},
+         {"Tanks.pbx", "Jeep.pbo"}, 0, "", ""},
+        {"a name with its extension", {"Tanks.pbo", "Jeep.pbo"}, {"hide", "TANKS.PBO"}, {"Tanks.pbx", "Jeep.pbo"}, 0, "", ""},
+        {"an unknown name fails and the rest is done", {"Tanks.pbo", "Jeep.pbo"}, {"hide", "Jeep", "Gone", "Tanks"},
+         {"Tanks.pbx", "Jeep.pbx"}, 1, "", "These files were not renamed:\nGone: no addon of that name\n"},
+        {"a file of the new name is never replaced", {"Tanks.pbo", "Tanks.pbx"}, {"hide", "Tanks"},
+         {"Tanks.pbo", "Tanks.pbx"}, 1, "", "These files were not renamed:\nTanks.pbo: "},
+        {"a hidden addon is already as asked", {"Tanks.pbx"}, {"hide", "Tanks"}, {"Tanks.pbx"}, 0, "", ""},
+        {"a name given twice is hidden once", {"Tanks.pbo"}, {"hide", "Tanks", "tanks.pbo"}, {"Tanks.pbx"}, 0, "", ""},
+        {"verbose names each file", {"Tanks.pbo", "Jeep.pbo"}, {"hide", "--verbose", "Tanks", "Jeep"},
+         {"Tanks.pbx", "Jeep.pbx"}, 0, "Tanks.pbo -> Tanks.pbx\nJeep.pbo -> Jeep.pbx\n", ""},
+        {"hide all", {"a.pbo", "b.pbx", "c.pbo"}, {"hide", "--all"}, {"a.pbx", "b.pbx", "c.pbx"}, 0, "", ""},
+        {"unhide all", {"a.pbx", "b.pbx", "c.pbo"}, {"unhide", "--all"}, {"a.pbo", "b.pbo", "c.pbo"}, 0, "", ""},
+        {"unhide one", {"a.pbx", "b.pbx"}, {"unhide", "B"}, {"a.pbx", "b.pbo"}, 0, "", ""},
+    };
+#ifndef _WIN32
+    // Only a file system that tells letter case apart holds names that differ in it alone.
+    cases.insert(cases.end(), {
+        {"the name typed exactly wins", {"tanks.pbo", "Tanks.pbo"}, {"hide", "Tanks"}, {"tanks.pbo", "Tanks.pbx"}, 0, "", ""},
+        {"names that differ only in case are not guessed", {"tanks.pbo", "Tanks.pbo"}, {"hide", "TANKS"},
+         {"tanks.pbo", "Tanks.pbo"}, 1, "", "These files were not renamed:\nTANKS: several addons"},
+    });
+#endif
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const auto& name : Addons())
+            std::filesystem::remove(Root / ("addons/" + name));
+        WriteAll(c.Before);
+        const auto run = Cli(c.Line);
+        EXPECT_EQ(Addons(), c.After);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_EQ(run.Err.substr(0, c.Err.size()), c.Err) << run.Err;
+        EXPECT_EQ(c.Err.empty(), run.Err.empty()) << run.Err;
+    }
+}
+
+TEST_F(CommandLine, RefusesAWrongCommandLineWithOneLineAndChangesNothing)
+{
+    WriteAll({"Tanks.pbo", "Jeep.pbx"});
+    // A file outside the addon folder that a name as a path would reach.
+    Root.Write("Outside.pbo", "");
+    const std::vector<Arguments> cases = {
+        {},
+        {"bogus"},
+        {"hide"},
+        {"hide", "--all", "Tanks"},
+        {"hide", "../Outside"},
+        {"hide", "../addons/Tanks"},
+        {"hide", "sub/Tanks"},
+        {"hide", "sub\\Tanks"},
+        {"hide", ".."},
+        {"hide", "C:Tanks"},
+        {"comment", "../Outside", "--set", "x"},
+        {"info", "../Outside"},
+        {"list", "--active", "--hidden"},
+        {"list", "--style", "other"},
+        {"list", "--game", "other"},
+        {"list", "--game", "res", "--folder", "x"},
+        {"comment", "Tanks", "--set", "x", "--clear"},
+        {"apply"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const auto run = arguments.empty() ? Run({}) : Cli(arguments);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+        EXPECT_TRUE(run.Err.ends_with(" (see brimvale-cli --help)\n")) << run.Err;
+        EXPECT_EQ(Addons(), (Files{"Tanks.pbo", "Jeep.pbx"}));
+        EXPECT_TRUE(Root.Exists("Outside.pbo"));
+    }
+}
+
+TEST_F(CommandLine, ExplainsItselfAndItsCommands)
+{
+    struct Case {
+        Arguments Line;
+        std::vector<std::string> Shown;
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, {"list", "hide", "unhide", "save", "apply", "info", "comment", "folders"}},
+        {{"hide", "--help"}, {"--all", "--verbose", "--folder", "--game"}},
+        {{"apply", "--help"}, {"--dry-run"}},
+        {{"--version"}, {"brimvale-cli 0.1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line.front());
+        const auto run = Run(c.Line);
+        EXPECT_EQ(run.Status, 0);
+        for (const auto& text : c.Shown)
+            EXPECT_NE(run.Out.find(text), std::string::npos) << text;
+    }
+}
+
+TEST_F(CommandLine, AppliesWhatSaveKeptAndShowsItFirstOnADryRun)
+{
+    WriteAll({"a.pbo", "b.pbx", "c.pbo"});
+    ASSERT_EQ(Cli({"save", Root / "state.txt"}).Status, 0);
+    ASSERT_TRUE(Root.Exists("state.fac"));
+    ASSERT_EQ(Cli({"hide", "--all"}).Status, 0);
+
+    const auto dryRun = Cli({"apply", Root / "state.fac", "--dry-run"});
+    EXPECT_EQ(dryRun.Status, 0);
+    EXPECT_EQ(dryRun.Out, "a.pbx -> a.pbo\nc.pbx -> c.pbo\n");
+    EXPECT_EQ(Addons(), (Files{"a.pbx", "b.pbx", "c.pbx"}));
+
+    const auto applied = Cli({"apply", Root / "state.fac"});
+    EXPECT_EQ(applied.Status, 0);
+    EXPECT_EQ(applied.Out + applied.Err, "");
+    EXPECT_EQ(Addons(), (Files{"a.pbo", "b.pbx", "c.pbo"}));
+}
+
+TEST_F(CommandLine, AppliesWhatItCanAndReportsTheRest)
+{
+    struct Case {
+        const char* Name;
+        std::string File; // bytes of the configuration file; none for a file that is not there
+        Files After;
+        std::string Err;
+    };
+    const std::vector<Case> cases = {
+        {"a missing addon", config::FormatConfiguration({"Gone.pbo", "a.pbo"}, {}), {"a.pbo", "b.pbo"},
+         "File Gone.pbo not found in this folder!\n"},
+        {"several missing addons", config::FormatConfiguration({"a.pbo"}, {"X.pbx", "Y.pbx"}), {"a.pbo", "b.pbo"},
+         "These files were not found in this folder:\nX.pbx\nY.pbx\n"},
+        {"not a configuration", "not one", {"a.pbx", "b.pbo"}, "Error:invalid file format"},
+        {"no file", "", {"a.pbx", "b.pbo"}, "Cannot read file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const auto& name : Addons())
+            std::filesystem::remove(Root / ("addons/" + name));
+        WriteAll({"a.pbx", "b.pbo"});
+        std::filesystem::remove(Root / "c.fac");
+        if (!c.File.empty())
+            Root.Write("c.fac", c.File);
+        const auto run = Cli({"apply", Root / "c.fac"});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err.substr(0, c.Err.size()), c.Err) << run.Err;
+        EXPECT_EQ(Addons(), c.After);
+    }
+}
+
+TEST_F(CommandLine, ShowsWhatAnAddonIsAndItsConfig)
+{
+    Write("Tanks.pbx", archive_testing::PboWriter()
+                           .ProductHeader({"version", "2.1"})
+                           .Member("config.cpp", "class CfgPatches\r\n{\r\n\tclass Tanks_T72\r\n\t{\r\n"
+                                                 "\t\tauthor = \"J\xFCrgen\";\r\n\t\trequiredVersion = 1.85;\r\n\t};\r\n};")
+                           .Bytes());
+    struct Case {
+        Arguments Line;
+        int Status;
+        std::string Out;
+        std::string Err;
+    };
+    const std::vector<Case> cases = {
+        {{"info", "tanks"}, 0,
+         "File: Tanks.pbx\nName: Tanks_T72\nAuthor: J\u00FCrgen\nVersion: 2.1\nRequired version: 1.85\n", ""},
+        {{"info", "Tanks.pbx", "--config"}, 0,
+         "class CfgPatches\n{\n\tclass Tanks_T72\n\t{\n\t\tauthor = \"J\u00FCrgen\";\n\t\trequiredVersion = 1.85;\n\t};\n};\n",
+         ""},
+        {{"info", "Tanks.pbo"}, 1, "", "Tanks.pbo: no addon of that name\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line[1]);
+        const auto run = Cli(c.Line);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_EQ(run.Err, c.Err);
+    }
+}
+
+TEST_F(CommandLine, ChangesACommentThroughTheSameSave)
+{
+    WriteAll({"Tanks.pbo", "Jeep.pbx"});
+    Write("comments.dat", BrimvaleComments({"Jeep\0fast"s}));
+    const auto set = Cli({"comment", "tanks", "--set", "green\n\u00E9t\u00E9", "--style", "brimvale"});
+    EXPECT_EQ(set.Status, 0) << set.Err;
+    EXPECT_EQ(Root.Read("addons/comments.dat"), BrimvaleComments({"Jeep\0fast"s, "Tanks\0green\r\n\xE9t\xE9"s}));
+    EXPECT_EQ(Cli({"comment", "Tanks", "--style", "brimvale"}).Out, "green\n\u00E9t\u00E9\n");
+    EXPECT_EQ(Cli({"comment", "Jeep.pbx", "--style", "brimvale"}).Out, "fast\n");
+
+    EXPECT_EQ(Cli({"comment", "Jeep", "--clear", "--style", "brimvale"}).Status, 0);
+    EXPECT_EQ(Root.Read("addons/comments.dat"), BrimvaleComments({"Tanks\0green\r\n\xE9t\xE9"s, "Jeep\0"s}));
+}
+
+TEST_F(CommandLine, RefusesACommentThatWouldBeReadAsAnotherAddons)
+{
+    WriteAll({"Tanks.pbo", "TanksDesert.pbo"});
+    const auto run = Cli({"comment", "Tanks", "--set", "Desert camo", "--style", "dkm"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("comment of TanksDesert"), std::string::npos) << run.Err;
+    EXPECT_FALSE(Root.Exists("addons/comments.txt"));
+
+    const auto unknown = Cli({"comment", "Gone", "--set", "x", "--style", "dkm"});
+    EXPECT_EQ(unknown.Status, 1);
+    EXPECT_EQ(unknown.Err, "Gone: no addon of that name\n");
+}
+
+#ifndef _WIN32
+
+// The game installed in the test's Wine prefix, as the window's tests install it.
+class InstalledGame : public CommandLine {
+protected:
+    InstalledGame()
+    {
+        std::filesystem::create_directories(Root / "prefix/drive_c/Games/OFP/AddOns");
+        WriteMachineRegistry("[Software\\\\Codemasters\\\\Operation Flashpoint] 1600000000\n"
+                             "\"main\"=\"C:\\\\Games\\\\OFP\"\n"
+                             "[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage] 1600000000\n"
+                             "\"ACP\"=\"1252\"\n");
+        Root.Write("prefix/drive_c/Games/OFP/AddOns/Tanks.pbo", "");
+    }
+
+    std::string GameFolder() const { return Root / "prefix/dosdevices/c:/Games/OFP/AddOns/"; }
+};
+
+TEST_F(CommandLine, SaysWhenTheGameIsNotFound)
+{
+    const auto folders = Run({"folders"});
+    EXPECT_EQ(folders.Status, 0);
+    EXPECT_EQ(folders.Out, "ofp\tnot found\nres\tnot found\n");
+    const auto list = Run({"list", "--game", "res"});
+    EXPECT_EQ(list.Status, 1);
+    EXPECT_NE(list.Err.find("--folder"), std::string::npos) << list.Err;
+}
+
+TEST_F(InstalledGame, FindsTheGameAsTheWindowDoes)
+{
+    const auto folders = Run({"folders"});
+    EXPECT_EQ(folders.Status, 0);
+    EXPECT_EQ(folders.Out, "ofp\tC:\\Games\\OFP\\addons\\ (Wine prefix " + Root / "prefix" + ")\nres\tnot found\n");
+
+    EXPECT_EQ(Run({"hide", "Tanks"}).Status, 0);
+    EXPECT_TRUE(std::filesystem::exists(GameFolder() + "Tanks.pbx"));
+}
+
+// The window's program runs a command before any window exists, so it needs no display.
+TEST_F(InstalledGame, TheWindowProgramRunsCommandsWithoutADisplay)
+{
+#ifndef BRIMVALE_TEST_WINDOW_PROGRAM
+    GTEST_SKIP() << "built without the window";
+#endif
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        Environment.Unset(name);
+    const auto brimvale = [](const Arguments& arguments) {
+        return testing_support::RunProgram(testing_support::ProgramBeside("brimvale"), arguments);
+    };
+    struct Case {
+        Arguments Line;
+        int Status;
+        std::string Out;
+        std::string ErrEnd;
+    };
+    const std::vector<Case> cases = {
+        {{"list"}, 0, "active\t0B\tTanks.pbo\t\n", "Hidden: 0 files\n"},
+        {{"hide", "tanks"}, 0, "", ""},
+        {{"list", "--hidden", "--json"}, 0, R"([{"name":"Tanks.pbx","state":"hidden","size_bytes":0,"comment":""}])" "\n",
+         "Hidden: 1 files\n"},
+        {{"hide", "../Tanks"}, 2, "", "(see brimvale --help)\n"},
+        {{"--version"}, 0, "brimvale 0.1\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Line));
+        const auto run = brimvale(c.Line);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_TRUE(run.Err.ends_with(c.ErrEnd)) << run.Err;
+    }
+}
+
+#endif
+
+} // namespace
