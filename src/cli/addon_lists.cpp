@@ -29,25 +29,22 @@ char FoldCase(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameWithoutCase(std::string_view a, std::string_view b)
+std::string Folded(std::string_view name)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return FoldCase(x) == FoldCase(y);
-           });
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), FoldCase);
+    return folded;
+}
+
+std::string_view BaseOf(std::string_view name)
+{
+    return name.substr(0, name.size() - platform::FileExtension(name).size());
 }
 
 bool HasAddonExtension(std::string_view name)
 {
-    const std::string_view extension = platform::FileExtension(name);
-    return SameWithoutCase(extension, ".pbo") || SameWithoutCase(extension, ".pbx");
-}
-
-// A typed name with its extension is compared with whole file names, one without with their base.
-std::string_view ComparedPart(const Addon& addon, bool withExtension)
-{
-    if (withExtension)
-        return addon.Name;
-    return std::string_view(addon.Name).substr(0, addon.Name.size() - platform::FileExtension(addon.Name).size());
+    const std::string extension = Folded(platform::FileExtension(name));
+    return extension == ".pbo" || extension == ".pbx";
 }
 
 } // namespace
@@ -75,21 +72,29 @@ void CheckTypedName(std::string_view typed)
                                     + "\" (a name has no path separator and no \"..\")");
 }
 
-Lookup FindAddon(const std::vector<Addon>& list, std::string_view typed)
+AddonFinder::AddonFinder(const std::vector<Addon>& list)
 {
-    const bool withExtension = HasAddonExtension(typed);
-    std::vector<const Addon*> matches;
     for (const auto& addon : list) {
-        const std::string_view compared = ComparedPart(addon, withExtension);
-        if (compared == typed)
-            return {&addon, {}};
-        if (SameWithoutCase(compared, typed))
-            matches.push_back(&addon);
+        ByBase[Folded(BaseOf(addon.Name))].push_back(&addon);
+        ByName[Folded(addon.Name)].push_back(&addon);
+    }
+}
+
+Lookup AddonFinder::Find(std::string_view typed) const
+{
+    // A typed name with its extension is compared with whole file names, one without with their base.
+    const bool withExtension = HasAddonExtension(typed);
+    const auto& index = withExtension ? ByName : ByBase;
+    const auto found = index.find(Folded(typed));
+    if (found == index.end())
+        return {nullptr, "no addon of that name"};
+    const auto& matches = found->second;
+    for (const Addon* addon : matches) {
+        if ((withExtension ? std::string_view(addon->Name) : BaseOf(addon->Name)) == typed)
+            return {addon, {}};
     }
     if (matches.size() == 1)
         return {matches.front(), {}};
-    if (matches.empty())
-        return {nullptr, "no addon of that name"};
     return {nullptr, "several addons differ from that name only in letter case; give its exact name"};
 }
 

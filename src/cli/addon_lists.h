@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace cli {
@@ -31,14 +32,25 @@ std::vector<std::string> NamesOf(const std::vector<Addon>& list);
 // addon folder, since it is never meant as a path.
 void CheckTypedName(std::string_view typed);
 
-// The addon of the list that a typed name means, with or without its extension, letters compared
-// without regard to case as the game's file system does; a name that matches exactly wins.
+// Why there is no match, or the addon that a typed name means.
 struct Lookup {
     const Addon* Match = nullptr;
-    // Why there is no match: no addon of that name, or several that differ only in case.
+    // No addon of that name, or several that differ only in case.
     std::string Problem;
 };
-[[nodiscard("the lookup is the only result")]] Lookup FindAddon(const std::vector<Addon>& list,
-                                                                std::string_view typed);
+
+// Finds the addons of a list by the names a user types, with or without extension, letters
+// compared without regard to case as the game's file system does; a name that matches exactly
+// wins. Each lookup takes constant time, so that thousands of names are found at once.
+class AddonFinder final {
+public:
+    explicit AddonFinder(const std::vector<Addon>& list);
+
+    [[nodiscard("the lookup is the only result")]] Lookup Find(std::string_view typed) const;
+
+private:
+    std::unordered_map<std::string, std::vector<const Addon*>> ByBase;
+    std::unordered_map<std::string, std::vector<const Addon*>> ByName;
+};
 
 } // namespace cli

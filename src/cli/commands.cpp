@@ -122,10 +122,10 @@ private:
 // The addon of either list that a typed name means, active first.
 Lookup FindInLists(const AddonLists& lists, std::string_view typed)
 {
-    auto found = FindAddon(lists.Active, typed);
+    auto found = AddonFinder(lists.Active).Find(typed);
     if (found.Match)
         return found;
-    auto hidden = FindAddon(lists.Hidden, typed);
+    auto hidden = AddonFinder(lists.Hidden).Find(typed);
     return hidden.Match || found.Problem == "no addon of that name" ? hidden : found;
 }
 
@@ -215,16 +215,18 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
     if (selection == Selection::All) {
         chosen = NamesOf(from);
     } else {
+        const AddonFinder inFrom(from);
+        const AddonFinder inTo(to);
         std::unordered_set<const Addon*> taken;
         for (const auto& typed : names) {
-            const auto found = FindAddon(from, typed);
+            const auto found = inFrom.Find(typed);
             if (found.Match) {
                 if (taken.insert(found.Match).second)
                     chosen.push_back(found.Match->Name);
                 continue;
             }
             // A name already in the other state is as the user asked.
-            if (const auto there = FindAddon(to, typed); there.Match) {
+            if (const auto there = inTo.Find(typed); there.Match) {
                 if (output.Verbose)
                     output.Out << Shown(session, there.Match->Name) << " is already " << (hide ? "hidden" : "active") << '\n';
                 continue;

@@ -327,7 +327,13 @@ TEST_F(CommandLine, ChangesACommentThroughTheSameSave)
 {
     WriteAll({"Tanks.pbo", "Jeep.pbx"});
     Write("comments.dat", BrimvaleComments({"Jeep\0fast"s}));
-    const auto set = Cli({"comment", "tanks", "--set", "green\n\u00E9t\u00E9", "--style", "brimvale"});
+#ifdef _WIN32
+    // A command line on Windows is in the system's code page, as file names are.
+    const std::string typed = "green\n\xE9t\xE9";
+#else
+    const std::string typed = "green\n\u00E9t\u00E9";
+#endif
+    const auto set = Cli({"comment", "tanks", "--set", typed, "--style", "brimvale"});
     EXPECT_EQ(set.Status, 0) << set.Err;
     EXPECT_EQ(Root.Read("addons/comments.dat"), BrimvaleComments({"Jeep\0fast"s, "Tanks\0green\r\n\xE9t\xE9"s}));
     EXPECT_EQ(Cli({"comment", "Tanks", "--style", "brimvale"}).Out, "green\n\u00E9t\u00E9\n");
