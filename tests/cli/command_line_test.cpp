@@ -374,6 +374,31 @@ protected:
     std::string GameFolder() const { return Root / "prefix/dosdevices/c:/Games/OFP/AddOns/"; }
 };
 
+TEST_F(CommandLine, TakesTheCommentStyleOfTheWindowsSettingsUnlessGivenOne)
+{
+    WriteAll({"Tanks.pbo"});
+    Write("comments.txt", comments::FormatComments({"Tanksdkm"}, comments::CommentStyle::DkmMod));
+    Write("comments.dat", BrimvaleComments({"Tanks\0own"s}));
+    std::filesystem::create_directories(Root / "config/Dunmarrow");
+    struct Case {
+        const char* Setting;
+        Arguments Line;
+        std::string Out;
+    };
+    const std::vector<Case> cases = {
+        {"\"DKMStyle\"=dword:00000001\n", {"comment", "Tanks"}, "dkm\n"},
+        {"\"DKMStyle\"=dword:00000000\n", {"comment", "Tanks"}, "own\n"},
+        {"", {"comment", "Tanks"}, "own\n"},
+        {"\"DKMStyle\"=dword:00000001\n", {"comment", "Tanks", "--style", "brimvale"}, "own\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Setting + testing::PrintToString(c.Line));
+        Root.Write("config/Dunmarrow/Brimvale.reg",
+                   "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Dunmarrow\\Brimvale]\n"s + c.Setting);
+        EXPECT_EQ(Cli(c.Line).Out, c.Out);
+    }
+}
+
 TEST_F(CommandLine, SaysWhenTheGameIsNotFound)
 {
     const auto folders = Run({"folders"});
