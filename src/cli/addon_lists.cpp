@@ -2,6 +2,7 @@
 
 #include "folder/file_search.h"
 #include "platform/file_names.h"
+#include "platform/file_system.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,6 +54,20 @@ AddonLists ReadAddonLists(const std::string& folder, unsigned codePage)
 {
     const platform::CaptionCollation collation(codePage);
     return {ReadList(folder, "*.pbo", collation), ReadList(folder, "*.pbx", collation)};
+}
+
+AddonLists ReadAddonNames(const std::string& folder)
+{
+    AddonLists lists;
+    // The filter sees every name and keeps what it needs; declining them all spares their sizes.
+    (void)platform::ListFolder(platform::WithTrailingSeparator(folder), [&](std::string_view name) {
+        if (folder::MatchesMask(name, "*.pbo"))
+            lists.Active.push_back({std::string(name), 0, {}});
+        else if (folder::MatchesMask(name, "*.pbx"))
+            lists.Hidden.push_back({std::string(name), 0, {}});
+        return false;
+    });
+    return lists;
 }
 
 std::vector<std::string> NamesOf(const std::vector<Addon>& list)

@@ -26,6 +26,10 @@ struct AddonLists {
 [[nodiscard("the lists are the only result")]] AddonLists ReadAddonLists(const std::string& folder,
                                                                         unsigned codePage);
 
+// The same lists by name alone, in the order the system gives, from one pass over the folder
+// that looks up no sizes: all that a rename needs.
+[[nodiscard("the lists are the only result")]] AddonLists ReadAddonNames(const std::string& folder);
+
 std::vector<std::string> NamesOf(const std::vector<Addon>& list);
 
 // A name as the user typed it: refused (std::invalid_argument) when it could reach outside the

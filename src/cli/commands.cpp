@@ -205,7 +205,7 @@ ExitStatus List(const Session& session, Output& output, ListedStates states, For
 ExitStatus ChangeState(const Session& session, Output& output, Direction direction,
                        const std::vector<std::string>& names, Selection selection)
 {
-    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    const auto lists = ReadAddonNames(session.Folder);
     const bool hide = direction == Direction::Hide;
     const auto& from = hide ? lists.Active : lists.Hidden;
     const auto& to = hide ? lists.Hidden : lists.Active;
@@ -256,6 +256,7 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
 
 ExitStatus Save(const Session& session, Output& output, const std::string& file)
 {
+    // The window saves its lists, which are in caption order.
     const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
     const std::string written = config::SaveConfiguration(file, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
     if (output.Verbose)
@@ -275,7 +276,7 @@ ExitStatus Apply(const Session& session, Output& output, const std::string& file
         output.Err << "Error:invalid file format (" << Shown(session, file) << ")\n";
         return ExitStatus::Failed;
     }
-    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    const auto lists = ReadAddonNames(session.Folder);
     const auto steps = config::PlanLoad(*names, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
 
     config::AppliedConfiguration applied;

@@ -246,20 +246,21 @@ TEST_F(CommandLine, ExplainsItselfAndItsCommands)
 
 TEST_F(CommandLine, AppliesWhatSaveKeptAndShowsItFirstOnADryRun)
 {
-    WriteAll({"a.pbo", "b.pbx", "c.pbo"});
+    WriteAll({"C.pbo", "a.pbo", "b.pbx"});
     ASSERT_EQ(Cli({"save", Root / "state.txt"}).Status, 0);
-    ASSERT_TRUE(Root.Exists("state.fac"));
+    // The window's lists, in caption order, under the name with its extension made ".fac".
+    EXPECT_EQ(Root.Read("state.fac"), config::FormatConfiguration({"a.pbo", "C.pbo"}, {"b.pbx"}));
     ASSERT_EQ(Cli({"hide", "--all"}).Status, 0);
 
     const auto dryRun = Cli({"apply", Root / "state.fac", "--dry-run"});
     EXPECT_EQ(dryRun.Status, 0);
-    EXPECT_EQ(dryRun.Out, "a.pbx -> a.pbo\nc.pbx -> c.pbo\n");
-    EXPECT_EQ(Addons(), (Files{"a.pbx", "b.pbx", "c.pbx"}));
+    EXPECT_EQ(dryRun.Out, "a.pbx -> a.pbo\nC.pbx -> C.pbo\n");
+    EXPECT_EQ(Addons(), (Files{"a.pbx", "b.pbx", "C.pbx"}));
 
     const auto applied = Cli({"apply", Root / "state.fac"});
     EXPECT_EQ(applied.Status, 0);
     EXPECT_EQ(applied.Out + applied.Err, "");
-    EXPECT_EQ(Addons(), (Files{"a.pbo", "b.pbx", "c.pbo"}));
+    EXPECT_EQ(Addons(), (Files{"a.pbo", "b.pbx", "C.pbo"}));
 }
 
 TEST_F(CommandLine, AppliesWhatItCanAndReportsTheRest)

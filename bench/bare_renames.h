@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The 10,000 addons that the hide benchmarks hide, every second one of a folder of 20,000 made
+// with MakeFiles(folder, "Addon_", 20000, ".pbo").
+inline constexpr int HiddenAddons = 10000;
+std::vector<std::string> HiddenNames();
+
+// The baseline of hiding: the bare renames of the named ".pbo" files, from one extension to the
+// other, in a plain loop. Throws when one fails.
+void RenameAll(const std::string& folder, const std::vector<std::string>& names, const char* from, const char* to);
+
+} // namespace bench
