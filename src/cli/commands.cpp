@@ -235,20 +235,22 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
         }
     }
 
-    // Batches let a long run show how far it has come.
+    // Batches let a long run show how far it has come; the progress line ends before the report.
     constexpr std::size_t Batch = 512;
     const auto change = hide ? &folder::HideAddons : &folder::UnhideAddons;
-    Progress progress(output, chosen.size(), hide ? "Hidden" : "Unhidden");
-    for (std::size_t at = 0; at < chosen.size(); at += Batch) {
-        const std::vector<std::string> batch(chosen.begin() + static_cast<std::ptrdiff_t>(at),
-                                             chosen.begin() + static_cast<std::ptrdiff_t>(std::min(chosen.size(), at + Batch)));
-        auto changed = change(session.Folder, batch);
-        for (std::size_t i = 0; output.Verbose && i < batch.size(); ++i) {
-            if (changed.NewNames[i])
-                output.Out << Shown(session, batch[i]) << " -> " << Shown(session, *changed.NewNames[i]) << '\n';
+    {
+        Progress progress(output, chosen.size(), hide ? "Hidden" : "Unhidden");
+        for (std::size_t at = 0; at < chosen.size(); at += Batch) {
+            const auto end = chosen.begin() + static_cast<std::ptrdiff_t>(std::min(chosen.size(), at + Batch));
+            const std::vector<std::string> batch(chosen.begin() + static_cast<std::ptrdiff_t>(at), end);
+            auto changed = change(session.Folder, batch);
+            for (std::size_t i = 0; output.Verbose && i < batch.size(); ++i) {
+                if (changed.NewNames[i])
+                    output.Out << Shown(session, batch[i]) << " -> " << Shown(session, *changed.NewNames[i]) << '\n';
+            }
+            failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
+            progress.Show(at + batch.size());
         }
-        failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
-        progress.Show(at + batch.size());
     }
     Report(session, output, "These files were not renamed:", failures);
     return failures.empty() ? ExitStatus::Done : ExitStatus::Failed;
