@@ -110,7 +110,7 @@ Lookup AddonFinder::Find(std::string_view typed) const
     }
     if (matches.size() == 1)
         return {matches.front(), {}};
-    return {nullptr, "several addons differ from that name only in letter case; give its exact name"};
+    return {nullptr, "several addons differ from that name only in letter case; give its exact name", true};
 }
 
 } // namespace cli

@@ -41,6 +41,7 @@ struct Lookup {
     const Addon* Match = nullptr;
     // No addon of that name, or several that differ only in case.
     std::string Problem;
+    bool Ambiguous = false;
 };
 
 // Finds the addons of a list by the names a user types, with or without extension, letters

@@ -1,10 +1,10 @@
 #include "cli/commands.h"
 
+#include "archive/addon_info.h"
 #include "cli/addon_lists.h"
 #include "comments/comment_files.h"
 #include "comments/comment_matching.h"
 #include "comments/comment_saving.h"
-#include "archive/addon_info.h"
 #include "config/configuration_file.h"
 #include "config/configuration_load.h"
 #include "folder/extension_change.h"
@@ -91,13 +91,13 @@ comments::LoadedComments LoadCommentsOf(const Session& session)
 // Counts done on standard error, rewritten in place, once the run has taken a second.
 class Progress final {
 public:
-    Progress(Output& output, std::size_t total, std::string_view verb)
+    explicit Progress(Output& output, std::size_t total, std::string_view verb)
         : Target(output), Total(total), Verb(verb), Start(std::chrono::steady_clock::now())
     {
     }
     ~Progress()
     {
-        if (Shown)
+        if (LineShown)
             Target.Err << '\n';
     }
     Progress(const Progress&) = delete;
@@ -108,7 +108,7 @@ public:
         if (!Target.ErrIsTerminal || std::chrono::steady_clock::now() - Start < std::chrono::seconds(1))
             return;
         Target.Err << '\r' << Verb << ' ' << done << " of " << Total << std::flush;
-        Shown = true;
+        LineShown = true;
     }
 
 private:
@@ -116,7 +116,7 @@ private:
     std::size_t Total;
     std::string_view Verb;
     std::chrono::steady_clock::time_point Start;
-    bool Shown = false;
+    bool LineShown = false;
 };
 
 // The addon of either list that a typed name means, active first.
@@ -126,7 +126,7 @@ Lookup FindInLists(const AddonLists& lists, std::string_view typed)
     if (found.Match)
         return found;
     auto hidden = AddonFinder(lists.Hidden).Find(typed);
-    return hidden.Match || found.Problem == "no addon of that name" ? hidden : found;
+    return hidden.Match || !found.Ambiguous ? hidden : found;
 }
 
 comments::EntryMatcher MatcherFor(const Session& session, const AddonLists& lists, const Addon& addon)
@@ -228,7 +228,8 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
             // A name already in the other state is as the user asked.
             if (const auto there = inTo.Find(typed); there.Match) {
                 if (output.Verbose)
-                    output.Out << Shown(session, there.Match->Name) << " is already " << (hide ? "hidden" : "active") << '\n';
+                    output.Out << Shown(session, there.Match->Name) << " is already "
+                               << (hide ? "hidden" : "active") << '\n';
                 continue;
             }
             failures.push_back({typed, found.Problem});
@@ -260,7 +261,8 @@ ExitStatus Save(const Session& session, Output& output, const std::string& file)
 {
     // The window saves its lists, which are in caption order.
     const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
-    const std::string written = config::SaveConfiguration(file, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
+    const std::string written =
+        config::SaveConfiguration(file, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
     if (output.Verbose)
         output.Out << Shown(session, written) << '\n';
     return ExitStatus::Done;

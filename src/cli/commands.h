@@ -37,15 +37,19 @@ enum class Selection { Named, All };
 enum class Run { Real, Dry };
 enum class InfoPart { Fields, Config };
 
-ExitStatus List(const Session& session, Output& output, ListedStates states, Format format);
-ExitStatus ChangeState(const Session& session, Output& output, Direction direction,
-                       const std::vector<std::string>& names, Selection selection);
-ExitStatus Save(const Session& session, Output& output, const std::string& file);
-ExitStatus Apply(const Session& session, Output& output, const std::string& file, Run run);
-ExitStatus Info(const Session& session, Output& output, const std::string& name, InfoPart part);
+[[nodiscard("the exit status")]] ExitStatus List(const Session& session, Output& output, ListedStates states,
+                                                Format format);
+[[nodiscard("the exit status")]] ExitStatus ChangeState(const Session& session, Output& output, Direction direction,
+                                                       const std::vector<std::string>& names, Selection selection);
+[[nodiscard("the exit status")]] ExitStatus Save(const Session& session, Output& output, const std::string& file);
+[[nodiscard("the exit status")]] ExitStatus Apply(const Session& session, Output& output, const std::string& file,
+                                                 Run run);
+[[nodiscard("the exit status")]] ExitStatus Info(const Session& session, Output& output, const std::string& name,
+                                                InfoPart part);
 // Prints the comment, or saves the new one when there is one (an empty one clears it).
-ExitStatus Comment(const Session& session, Output& output, const std::string& name,
-                   const std::optional<std::string>& newComment);
-ExitStatus Folders(const game::Discovery& found, Output& output, const platform::CodePageCodec& codec);
+[[nodiscard("the exit status")]] ExitStatus Comment(const Session& session, Output& output, const std::string& name,
+                                                   const std::optional<std::string>& newComment);
+[[nodiscard("the exit status")]] ExitStatus Folders(const game::Discovery& found, Output& output,
+                                                   const platform::CodePageCodec& codec);
 
 } // namespace cli
