@@ -137,6 +137,17 @@ TEST_F(CommandLine, ListsAsJsonWithTheWholeCommentInUtf8)
     EXPECT_EQ(nlohmann::json::parse(run.Out), expected);
 }
 
+#ifndef _WIN32
+// A Linux file name need not be UTF-8; the JSON stays valid and shows what it cannot name.
+TEST_F(CommandLine, ListsAsValidJsonAFileNameThatIsNotUtf8)
+{
+    Write("\xFF" "bad.pbo");
+    const auto run = Cli({"list", "--json", "--style", "brimvale"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(nlohmann::json::parse(run.Out)[0]["name"], "\uFFFD" "bad.pbo");
+}
+#endif
+
 TEST_F(CommandLine, HidesAndUnhidesAsTheWindowDoes)
 {
     struct Case {
