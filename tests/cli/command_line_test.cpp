@@ -234,6 +234,19 @@ TEST_F(CommandLine, RefusesAWrongCommandLineWithOneLineAndChangesNothing)
     }
 }
 
+TEST_F(CommandLine, FailsOnAFolderThatIsNotThere)
+{
+    for (const Arguments& line : {Arguments{"list"}, Arguments{"hide", "--all"}, Arguments{"save", Root / "x.fac"}}) {
+        SCOPED_TRACE(line.front());
+        Arguments arguments = line;
+        arguments.insert(arguments.end(), {"--folder", Root / "missing"});
+        const auto run = Run(arguments);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, "Not a folder: " + Root / "missing" + ".\n");
+        EXPECT_FALSE(Root.Exists("x.fac"));
+    }
+}
+
 TEST_F(CommandLine, ExplainsItselfAndItsCommands)
 {
     struct Case {
