@@ -86,9 +86,9 @@ AppliedConfiguration ApplyConfiguration(const std::string& folder, const std::ve
     return applied;
 }
 
-LoadedConfiguration LoadConfiguration(const std::string& folder, const std::string& path,
-                                      const std::vector<std::string>& activeList,
-                                      const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec)
+PlannedConfiguration PlanConfiguration(const std::string& path, const std::vector<std::string>& activeList,
+                                       const std::vector<std::string>& hiddenList,
+                                       const platform::CodePageCodec& codec)
 {
     const auto bytes = platform::ReadFileBytes(path);
     if (!bytes)
@@ -96,7 +96,17 @@ LoadedConfiguration LoadConfiguration(const std::string& folder, const std::stri
     const auto names = ParseConfiguration(*bytes);
     if (!names)
         return {ConfigurationRead::NotAConfiguration, {}};
-    return {ConfigurationRead::Read, ApplyConfiguration(folder, PlanLoad(*names, activeList, hiddenList, codec))};
+    return {ConfigurationRead::Read, PlanLoad(*names, activeList, hiddenList, codec)};
+}
+
+LoadedConfiguration LoadConfiguration(const std::string& folder, const std::string& path,
+                                      const std::vector<std::string>& activeList,
+                                      const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec)
+{
+    const auto planned = PlanConfiguration(path, activeList, hiddenList, codec);
+    if (planned.Read != ConfigurationRead::Read)
+        return {planned.Read, {}};
+    return {ConfigurationRead::Read, ApplyConfiguration(folder, planned.Steps)};
 }
 
 folder::ListReport DescribeMissing(const std::vector<std::string>& names)

@@ -40,6 +40,18 @@ ApplyConfiguration(const std::string& folder, const std::vector<LoadStep>& steps
 
 enum class ConfigurationRead { Unreadable, NotAConfiguration, Read };
 
+struct PlannedConfiguration {
+    ConfigurationRead Read = ConfigurationRead::Read;
+    // Empty unless the file was read.
+    std::vector<LoadStep> Steps;
+};
+
+// Reads the configuration file at the path and plans what applying it to the lists asks for, so
+// that a front end can show the plan before it is carried out.
+[[nodiscard("the plan is the only result")]] PlannedConfiguration
+PlanConfiguration(const std::string& path, const std::vector<std::string>& activeList,
+                  const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec);
+
 struct LoadedConfiguration {
     ConfigurationRead Read = ConfigurationRead::Read;
     // Empty unless the file was read.
