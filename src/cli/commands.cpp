@@ -270,18 +270,17 @@ ExitStatus Save(const Session& session, Output& output, const std::string& file)
 
 ExitStatus Apply(const Session& session, Output& output, const std::string& file, Run run)
 {
-    const auto bytes = platform::ReadFileBytes(file);
-    if (!bytes) {
+    const auto lists = ReadAddonNames(session.Folder);
+    const auto planned = config::PlanConfiguration(file, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
+    if (planned.Read == config::ConfigurationRead::Unreadable) {
         output.Err << "Cannot read file " << Shown(session, file) << ".\n";
         return ExitStatus::Failed;
     }
-    const auto names = config::ParseConfiguration(*bytes);
-    if (!names) {
+    if (planned.Read == config::ConfigurationRead::NotAConfiguration) {
         output.Err << "Error:invalid file format (" << Shown(session, file) << ")\n";
         return ExitStatus::Failed;
     }
-    const auto lists = ReadAddonNames(session.Folder);
-    const auto steps = config::PlanLoad(*names, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
+    const auto& steps = planned.Steps;
 
     config::AppliedConfiguration applied;
     if (run == Run::Real) {
