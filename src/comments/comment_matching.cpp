@@ -86,6 +86,15 @@ std::string EntryMatcher::MakeEntry(std::string_view comment) const
     return entry;
 }
 
+EntryMatcher MatcherAmong(CommentStyle style, std::string_view baseName, const platform::CodePageCodec& codec,
+                          const std::vector<std::string_view>& fileNames)
+{
+    EntryMatcher matcher(style, baseName, codec);
+    for (const std::string_view fileName : fileNames)
+        matcher.NoteAddon(fileName);
+    return matcher;
+}
+
 std::optional<std::string> FindComment(const CommentList& list, const EntryMatcher& matcher)
 {
     const auto last = std::find_if(list.rbegin(), list.rend(),

@@ -61,6 +61,12 @@ private:
     std::unordered_set<std::size_t> LongerLengths;
 };
 
+// The matcher of the addon of this base name, told the file name of every addon in either list,
+// as both front ends look up and save an addon's comment.
+[[nodiscard("the matcher is the only result")]] EntryMatcher
+MatcherAmong(CommentStyle style, std::string_view baseName, const platform::CodePageCodec& codec,
+             const std::vector<std::string_view>& fileNames);
+
 // The comment of the last matching entry, which is the most recently saved; nothing without a match.
 std::optional<std::string> FindComment(const CommentList& list, const EntryMatcher& matcher);
 

@@ -49,12 +49,13 @@ comments::EntryMatcher MatcherFor(comments::CommentStyle style, const std::strin
                                   const platform::CodePageCodec& codec, const AddonListModel& active,
                                   const AddonListModel& hidden)
 {
-    comments::EntryMatcher matcher(style, baseName, codec);
+    std::vector<std::string_view> fileNames;
+    fileNames.reserve(static_cast<std::size_t>(active.rowCount() + hidden.rowCount()));
     for (const AddonListModel* list : {&active, &hidden}) {
         for (int row = 0; row < list->rowCount(); ++row)
-            matcher.NoteAddon(list->NameAt(row));
+            fileNames.push_back(list->NameAt(row));
     }
-    return matcher;
+    return comments::MatcherAmong(style, baseName, codec, fileNames);
 }
 
 // The row whose selection a change of the selection should show, or -1. Only the last item
