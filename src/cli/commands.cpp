@@ -131,12 +131,14 @@ Lookup FindInLists(const AddonLists& lists, std::string_view typed)
 
 comments::EntryMatcher MatcherFor(const Session& session, const AddonLists& lists, const Addon& addon)
 {
-    comments::EntryMatcher matcher(session.Style, platform::ChangeFileExtension(addon.Name, ""), session.Codec);
+    std::vector<std::string_view> fileNames;
+    fileNames.reserve(lists.Active.size() + lists.Hidden.size());
     for (const auto* list : {&lists.Active, &lists.Hidden}) {
         for (const auto& other : *list)
-            matcher.NoteAddon(other.Name);
+            fileNames.push_back(other.Name);
     }
-    return matcher;
+    return comments::MatcherAmong(session.Style, platform::ChangeFileExtension(addon.Name, ""), session.Codec,
+                                  fileNames);
 }
 
 struct ListedRow {
