@@ -89,9 +89,11 @@ void CheckTypedName(std::string_view typed)
 
 AddonFinder::AddonFinder(const std::vector<Addon>& list)
 {
+    ByBase.reserve(list.size());
+    ByName.reserve(list.size());
     for (const auto& addon : list) {
-        ByBase[Folded(BaseOf(addon.Name))].push_back(&addon);
-        ByName[Folded(addon.Name)].push_back(&addon);
+        ByBase.emplace(Folded(BaseOf(addon.Name)), &addon);
+        ByName.emplace(Folded(addon.Name), &addon);
     }
 }
 
@@ -99,17 +101,16 @@ Lookup AddonFinder::Find(std::string_view typed) const
 {
     // A typed name with its extension is compared with whole file names, one without with their base.
     const bool withExtension = HasAddonExtension(typed);
-    const auto& index = withExtension ? ByName : ByBase;
-    const auto found = index.find(Folded(typed));
-    if (found == index.end())
+    const auto [first, last] = (withExtension ? ByName : ByBase).equal_range(Folded(typed));
+    if (first == last)
         return {nullptr, "no addon of that name"};
-    const auto& matches = found->second;
-    for (const Addon* addon : matches) {
-        if ((withExtension ? std::string_view(addon->Name) : BaseOf(addon->Name)) == typed)
-            return {addon, {}};
+    for (auto match = first; match != last; ++match) {
+        const std::string& name = match->second->Name;
+        if ((withExtension ? std::string_view(name) : BaseOf(name)) == typed)
+            return {match->second, {}};
     }
-    if (matches.size() == 1)
-        return {matches.front(), {}};
+    if (std::next(first) == last)
+        return {first->second, {}};
     return {nullptr, "several addons differ from that name only in letter case; give its exact name", true};
 }
 

@@ -54,8 +54,9 @@ public:
     [[nodiscard("the lookup is the only result")]] Lookup Find(std::string_view typed) const;
 
 private:
-    std::unordered_map<std::string, std::vector<const Addon*>> ByBase;
-    std::unordered_map<std::string, std::vector<const Addon*>> ByName;
+    // Keyed by the letters folded to lower case; a key is short enough to need no allocation.
+    std::unordered_multimap<std::string, const Addon*> ByBase;
+    std::unordered_multimap<std::string, const Addon*> ByName;
 };
 
 } // namespace cli
