@@ -368,6 +368,18 @@ TEST_F(CommandLine, ChangesACommentThroughTheSameSave)
     EXPECT_EQ(Root.Read("addons/comments.dat"), BrimvaleComments({"Tanks\0green\r\n\xE9t\xE9"s, "Jeep\0"s}));
 }
 
+TEST_F(CommandLine, KeepsADamagedCommentFileBeforeSavingOverIt)
+{
+    WriteAll({"Tanks.pbo"});
+    const std::string damaged = BrimvaleComments({"Jeep\0fast"s}) + "trailing bytes";
+    Write("comments.dat", damaged);
+    const auto run = Cli({"comment", "Tanks", "--set", "green", "--style", "brimvale"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_NE(run.Err.find("comments.dat.damaged"), std::string::npos) << run.Err;
+    EXPECT_EQ(Root.Read("addons/comments.dat.damaged"), damaged);
+    EXPECT_EQ(Root.Read("addons/comments.dat"), BrimvaleComments({"Jeep\0fast"s, "Tanks\0green"s}));
+}
+
 TEST_F(CommandLine, RefusesACommentThatWouldBeReadAsAnotherAddons)
 {
     WriteAll({"Tanks.pbo", "TanksDesert.pbo"});
