@@ -14,4 +14,10 @@ std::vector<std::string> HiddenNames();
 // other, in a plain loop. Throws when one fails.
 void RenameAll(const std::string& folder, const std::vector<std::string>& names, const char* from, const char* to);
 
+// The folder of 20,000 addons, "addons/" under parent, made afresh; ends with "/".
+std::string MakeHideFolder(const std::string& parent);
+
+// The best of several runs of the baseline over the folder, each undone before the next.
+double BareHideSeconds(const std::string& folder, const std::vector<std::string>& names, int runs);
+
 } // namespace bench

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -21,16 +20,9 @@ constexpr int Runs = 5;
 int main(int argc, char* argv[])
 {
     bench::ScratchFolder home;
-    const std::string addons = home.Path() + "addons/";
-    std::filesystem::create_directory(addons);
-    bench::MakeFiles(addons, "Addon_", 2 * bench::HiddenAddons, ".pbo", 16);
+    const std::string addons = bench::MakeHideFolder(home.Path());
     const auto names = bench::HiddenNames();
-
-    double bare = 1e9;
-    for (int run = 0; run < Runs; ++run) {
-        bare = std::min(bare, bench::BestSeconds(1, [&] { bench::RenameAll(addons, names, ".pbo", ".pbx"); }));
-        bench::RenameAll(addons, names, ".pbx", ".pbo");
-    }
+    const double bare = bench::BareHideSeconds(addons, names, Runs);
 
     QApplication application(argc, argv);
     bench::FormHarness harness(addons);
