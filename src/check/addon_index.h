@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace check {
+
+// What one class under CfgPatches declares, as far as the check needs it.
+struct IndexedClass {
+    std::string Name;
+    std::vector<std::string> Units, Weapons, RequiredAddons;
+    std::string RequiredVersion; // as written; empty when none
+
+    friend bool operator==(const IndexedClass&, const IndexedClass&) = default;
+};
+
+// One archive of the addon folder, active (".pbo") or hidden (".pbx").
+struct IndexedArchive {
+    std::string FileName; // bytes as the folder lists them, extension included
+    std::uint64_t Size = 0;
+    std::int64_t ModifiedTime = 0; // as the folder listing gives it; only compared, never shown
+    std::vector<IndexedClass> Classes;
+    std::string Problem; // why its config could not be read whole; empty when it was
+
+    friend bool operator==(const IndexedArchive&, const IndexedArchive&) = default;
+};
+
+struct AddonIndex {
+    std::vector<IndexedArchive> Archives; // in caption order of their file names
+};
+
+// Hears how many archives have been read of how many there are to read.
+using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t archivesToRead)>;
+
+// The index of every ".pbo" and ".pbx" of the folder (which ends with its separator). An archive
+// whose name without extension, size and modification time match an entry of the cache file is
+// taken from it unread, so hiding or unhiding reads nothing again; the rest are read. The cache
+// file is replaced atomically when anything changed; a cache file that is damaged, foreign or of
+// another folder is ignored and rewritten. An empty cachePath keeps no cache. On a stop request
+// it returns what it has and writes no cache.
+[[nodiscard("the index is the result")]] AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath,
+                                                                const IndexProgress& progress, std::stop_token stop);
+
+// Where the cache of the folder's index is kept: a file named after the folder under
+// $XDG_CACHE_HOME/Brimvale (else ~/.cache/Brimvale), or %LOCALAPPDATA%\Brimvale on Windows.
+// Empty when there is no such place.
+[[nodiscard]] std::string IndexCachePath(const std::string& folder);
+
+} // namespace check
