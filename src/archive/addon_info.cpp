@@ -174,14 +174,14 @@ AddonInfo ReadAddonInfo(const std::string& archivePath)
 {
     PboArchive archive(archivePath);
     if (!archive.IsReadable())
-        return {};
+        return {.Problem = "the archive cannot be read"};
     // One byte more than is shown tells whether the text goes on.
     const AddonConfig config = ReadAddonConfig(archive, ShownConfigBytes + 1);
     AddonInfo info;
     if (config.Problem.empty())
         info = AddonInfoFromConfig(config.Text);
     else
-        info.ConfigText = config.Problem;
+        info.ConfigText = info.Problem = config.Problem;
     DescribeAddon(info, ReadAddonPatches(archive, config), archive.Properties());
     return info;
 }

@@ -21,6 +21,8 @@ struct AddonInfo {
     std::string Name;
     std::string Author;
     std::string Version;
+    // Why the archive or its config cannot be read, or empty text when nothing stood in the way.
+    std::string Problem;
 };
 
 // The lines of a config text as the information box shows them, no more than maxLines of them:
@@ -39,9 +41,9 @@ std::string RequiredVersion(std::string_view configText);
 AddonInfo AddonInfoFromConfig(std::string_view configText);
 
 // The information of the archive's config: its "config.cpp", else its "config.bin" turned into
-// text. Every field is empty when the archive cannot be read; the config's fields are empty when
-// it holds neither member, and the config text is one line saying why when that member cannot be
-// read.
+// text. Every field but the problem is empty when the archive cannot be read; the config's fields
+// are empty when it holds neither member, and the config text is the problem, one line, when that
+// member cannot be read.
 AddonInfo ReadAddonInfo(const std::string& archivePath);
 
 } // namespace archive

@@ -11,10 +11,12 @@
 #include "platform/terminal.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include <functional>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 
 namespace cli {
 
@@ -215,6 +217,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         err << program << ": " << reason << " (see " << program << " --help)\n";
         return static_cast<int>(ExitStatus::WrongCommandLine);
     };
+    // Left to the parser, a word that names no command would be reported as a missing one.
+    if (argc > 1 && !std::string_view(argv[1]).starts_with('-')
+        && std::ranges::none_of(actions, [&](const auto& action) { return action.first->check_name(argv[1]); }))
+        return wrong("no command named \"" + std::string(argv[1]) + "\"");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& asked) {

@@ -325,16 +325,19 @@ ExitStatus Info(const Session& session, Output& output, const std::string& name,
         return ExitStatus::Failed;
     }
     const auto info = archive::ReadAddonInfo(path);
-    if (part == InfoPart::Config) {
+    if (part == InfoPart::Config && info.Problem.empty())
         output.Out << EndedLines(TextLines(session, info.ConfigText));
-        return ExitStatus::Done;
+    if (part == InfoPart::Fields) {
+        output.Out << "File: " << Shown(session, found.Match->Name) << '\n'
+                   << "Name: " << TextLines(session, info.Name) << '\n'
+                   << "Author: " << TextLines(session, info.Author) << '\n'
+                   << "Version: " << TextLines(session, info.Version) << '\n'
+                   << "Required version: " << TextLines(session, info.MinVer) << '\n';
     }
-    output.Out << "File: " << Shown(session, found.Match->Name) << '\n'
-               << "Name: " << TextLines(session, info.Name) << '\n'
-               << "Author: " << TextLines(session, info.Author) << '\n'
-               << "Version: " << TextLines(session, info.Version) << '\n'
-               << "Required version: " << TextLines(session, info.MinVer) << '\n';
-    return ExitStatus::Done;
+    if (info.Problem.empty())
+        return ExitStatus::Done;
+    output.Err << Shown(session, found.Match->Name) << ": " << TextLines(session, info.Problem) << '\n';
+    return ExitStatus::Failed;
 }
 
 ExitStatus Comment(const Session& session, Output& output, const std::string& name,

@@ -51,6 +51,7 @@ TEST_P(AddonConfigTest, ShowsWhatTheGameReads)
     EXPECT_EQ(info.Name, expected.Name);
     EXPECT_EQ(info.Author, expected.Author);
     EXPECT_EQ(info.Version, expected.Version);
+    EXPECT_EQ(info.Problem, expected.Problem);
 }
 
 // A packed "hello" whose checksum is one off.
@@ -72,14 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                      .Bytes(),
                  {Tanks, "1.85", "Tanks_T72", "Ivan", ""}},
         InfoCase{"DamagedChecksum", PboWriter().RawPackedMember("config.cpp", 5, BadChecksum).Bytes(),
-                 {"config.cpp: the compressed data are damaged (checksum)", "", "", "", ""}},
+                 {"config.cpp: the compressed data are damaged (checksum)", "", "", "", "", "config.cpp: the compressed data are damaged (checksum)"}},
         InfoCase{"Encrypted", PboWriter().Member("config.cpp", Tanks, EncryptedMethod).Bytes(),
-                 {"config.cpp is encrypted and cannot be shown", "", "", "", ""}},
+                 {"config.cpp is encrypted and cannot be shown", "", "", "", "", "config.cpp is encrypted and cannot be shown"}},
         InfoCase{"NotABinarizedConfig", PboWriter().Member("config.bin", "class CfgPatches {};").Bytes(),
-                 {"config.bin: not a format this program reads", "", "", "", ""}},
+                 {"config.bin: not a format this program reads", "", "", "", "", "config.bin: not a format this program reads"}},
         InfoCase{"DamagedBinarizedConfig",
                  PboWriter().Member("config.bin", TableLayoutBytes(TanksTree(), 4).substr(0, 30)).Bytes(),
-                 {"config.bin: the binarized config is damaged (cut short in a string at byte 29)", "", "", "", ""}}),
+                 {"config.bin: the binarized config is damaged (cut short in a string at byte 29)", "", "", "", "", "config.bin: the binarized config is damaged (cut short in a string at byte 29)"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                      .ProductHeader({"author", "Crew", "version", "2.1"})
                      .Member("config.cpp", Tanks, EncryptedMethod)
                      .Bytes(),
-                 {"config.cpp is encrypted and cannot be shown", "", "", "Crew", "2.1"}},
+                 {"config.cpp is encrypted and cannot be shown", "", "", "Crew", "2.1",
+                  "config.cpp is encrypted and cannot be shown"}},
         InfoCase{"ConfigVersion",
                  PboWriter().Member("config.cpp", "class CfgPatches { class A { version = \"0.9b\"; }; };").Bytes(),
                  {"class CfgPatches { class A { version = \"0.9b\"; }; };", "", "A", "", "0.9b"}},

@@ -195,10 +195,12 @@ TEST(AddonInfoTest, IsEmptyWithoutAConfigMember)
     const testing_support::TempFolder folder;
     folder.Write("capital.pbo", archive_testing::PboWriter().Member("Config.cpp", "requiredVersion=1.85;").Bytes());
 
-    for (const char* name : {"capital.pbo", "missing.pbo"}) {
+    // Only an archive that cannot be read is a problem: one without a config is a plain addon.
+    for (const auto& [name, problem] : {std::pair{"capital.pbo", ""}, {"missing.pbo", "the archive cannot be read"}}) {
         const archive::AddonInfo info = archive::ReadAddonInfo(folder / name);
         EXPECT_EQ(info.ConfigText, "") << name;
         EXPECT_EQ(info.MinVer, "") << name;
+        EXPECT_EQ(info.Problem, problem) << name;
     }
 }
 

@@ -232,6 +232,7 @@ TEST_F(CommandLine, RefusesAWrongCommandLineWithOneLineAndChangesNothing)
         EXPECT_EQ(Addons(), (Files{"Tanks.pbo", "Jeep.pbx"}));
         EXPECT_TRUE(Root.Exists("Outside.pbo"));
     }
+    EXPECT_EQ(Cli({"bogus"}).Err, "brimvale-cli: no command named \"bogus\" (see brimvale-cli --help)\n");
 }
 
 TEST_F(CommandLine, FailsOnAFolderThatIsNotThere)
@@ -325,6 +326,11 @@ TEST_F(CommandLine, ShowsWhatAnAddonIsAndItsConfig)
                            .Member("config.cpp", "class CfgPatches\r\n{\r\n\tclass Tanks_T72\r\n\t{\r\n"
                                                  "\t\tauthor = \"J\xFCrgen\";\r\n\t\trequiredVersion = 1.85;\r\n\t};\r\n};")
                            .Bytes());
+    Write("Locked.pbo", archive_testing::PboWriter()
+                            .ProductHeader({"author", "Crew"})
+                            .Member("config.cpp", "class CfgPatches {};", archive_testing::EncryptedMethod)
+                            .Bytes());
+    Write("Empty.pbo");
     struct Case {
         Arguments Line;
         int Status;
@@ -338,9 +344,14 @@ TEST_F(CommandLine, ShowsWhatAnAddonIsAndItsConfig)
          "class CfgPatches\n{\n\tclass Tanks_T72\n\t{\n\t\tauthor = \"J\u00FCrgen\";\n\t\trequiredVersion = 1.85;\n\t};\n};\n",
          ""},
         {{"info", "Tanks.pbo"}, 1, "", "Tanks.pbo: no addon of that name\n"},
+        // What can be read is shown, and why the rest cannot.
+        {{"info", "locked"}, 1, "File: Locked.pbo\nName: \nAuthor: Crew\nVersion: \nRequired version: \n",
+         "Locked.pbo: config.cpp is encrypted and cannot be shown\n"},
+        {{"info", "locked", "--config"}, 1, "", "Locked.pbo: config.cpp is encrypted and cannot be shown\n"},
+        {{"info", "empty", "--config"}, 1, "", "Empty.pbo: the archive cannot be read\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Line[1]);
+        SCOPED_TRACE(testing::PrintToString(c.Line));
         const auto run = Cli(c.Line);
         EXPECT_EQ(run.Status, c.Status);
         EXPECT_EQ(run.Out, c.Out);
