@@ -172,6 +172,27 @@ Seeds SteamSeeds()
     };
 }
 
+Seeds MissionSeeds()
+{
+    using namespace archive_testing;
+    const ConfigClass mission{"",
+                              "",
+                              {Value("version", std::int32_t{11}),
+                               Class({"Mission",
+                                      "",
+                                      {Array("addOns", {"bis_resistance", "Tanks_T72"}),
+                                       Array("addOnsAuto", {"Jeep"}),
+                                       Class({"Groups", "", {Class({"Item0", "", {Value("side", "WEST")}})}})}}),
+                               Class({"Intro", "", {Array("addOns", {"Intro_Cam"})}})}};
+    return {
+        {"mission.sqm", ConfigTextOf(mission)},
+        {"table.sqm", TableLayoutBytes(mission, 2)},
+        {"later.sqm", OffsetLayoutBytes(mission)},
+        {"comments.sqm", "// addOns[]={\"a\"};\n#define X 1\nclass Mission { t=\"addOns[]={\"\"b\"\"}\";"
+                         " addOns[]+={{'c'}, \"d\",, /* \"e\" */ f}; class C { addOnsAuto[]={\"D\"}; }; };\n"},
+    };
+}
+
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"pbo_reader", ArchiveSeeds},
     {"binarized_config", BinarizedConfigSeeds},
@@ -181,6 +202,7 @@ const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"fac_reader", ConfigurationSeeds},
     {"reg_file", RegistrySeeds},
     {"vdf_reader", SteamSeeds},
+    {"mission_addons", MissionSeeds},
 };
 
 } // namespace
