@@ -4,6 +4,7 @@
 #include "archive/lzss_packer.h"
 #include "archive/pbo_writer.h"
 #include "comments/comment_files.h"
+#include "game/pe_writer.h"
 #include "config/configuration_file.h"
 #include "platform/reg_file.h"
 
@@ -193,6 +194,17 @@ Seeds MissionSeeds()
     };
 }
 
+Seeds ProgramSeeds()
+{
+    using namespace game_testing;
+    return {
+        {"pe32.exe", ProgramBytes({.Kind = PeKind::Pe32, .Major = 1, .Minor = 96, .Build = 2, .Revision = 7})},
+        {"pe32plus.exe", ProgramBytes({.Kind = PeKind::Pe32Plus, .Major = 1, .Minor = 5})},
+        {"section_name.exe", ProgramBytes({.Directory = ResourceDirectory::OnlyTheSectionName})},
+        {"no_version.exe", ProgramBytes({.Version = VersionResource::Absent})},
+    };
+}
+
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"pbo_reader", ArchiveSeeds},
     {"binarized_config", BinarizedConfigSeeds},
@@ -203,6 +215,7 @@ const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"reg_file", RegistrySeeds},
     {"vdf_reader", SteamSeeds},
     {"mission_addons", MissionSeeds},
+    {"game_version", ProgramSeeds},
 };
 
 } // namespace
