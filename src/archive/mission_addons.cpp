@@ -198,9 +198,9 @@ MissionAddons ReadPackedMission(const std::string& path)
 {
     PboArchive archive(path);
     const std::array<std::string_view, 1> names = {SqmName};
-    const PboMember member = archive.IsReadable() ? archive.Read(names, NameMatch::IgnoringCase) : PboMember{};
     if (!archive.IsReadable())
         return Unread("the archive cannot be read");
+    const PboMember member = archive.Read(names, NameMatch::IgnoringCase);
     switch (member.State) {
     case MemberState::Read: return MissionAddonsOfText(member.Data);
     case MemberState::Missing: return Unread("no mission.sqm in the archive");
