@@ -4,6 +4,7 @@
 #include "archive/lzss_packer.h"
 #include "archive/pbo_writer.h"
 #include "comments/comment_files.h"
+#include "game/pe_writer.h"
 #include "config/configuration_file.h"
 #include "platform/reg_file.h"
 
@@ -172,6 +173,38 @@ Seeds SteamSeeds()
     };
 }
 
+Seeds MissionSeeds()
+{
+    using namespace archive_testing;
+    const ConfigClass mission{"",
+                              "",
+                              {Value("version", std::int32_t{11}),
+                               Class({"Mission",
+                                      "",
+                                      {Array("addOns", {"bis_resistance", "Tanks_T72"}),
+                                       Array("addOnsAuto", {"Jeep"}),
+                                       Class({"Groups", "", {Class({"Item0", "", {Value("side", "WEST")}})}})}}),
+                               Class({"Intro", "", {Array("addOns", {"Intro_Cam"})}})}};
+    return {
+        {"mission.sqm", ConfigTextOf(mission)},
+        {"table.sqm", TableLayoutBytes(mission, 2)},
+        {"later.sqm", OffsetLayoutBytes(mission)},
+        {"comments.sqm", "// addOns[]={\"a\"};\n#define X 1\nclass Mission { t=\"addOns[]={\"\"b\"\"}\";"
+                         " addOns[]+={{'c'}, \"d\",, /* \"e\" */ f}; class C { addOnsAuto[]={\"D\"}; }; };\n"},
+    };
+}
+
+Seeds ProgramSeeds()
+{
+    using namespace game_testing;
+    return {
+        {"pe32.exe", ProgramBytes({.Kind = PeKind::Pe32, .Major = 1, .Minor = 96, .Build = 2, .Revision = 7})},
+        {"pe32plus.exe", ProgramBytes({.Kind = PeKind::Pe32Plus, .Major = 1, .Minor = 5})},
+        {"section_name.exe", ProgramBytes({.Directory = ResourceDirectory::OnlyTheSectionName})},
+        {"no_version.exe", ProgramBytes({.Version = VersionResource::Absent})},
+    };
+}
+
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"pbo_reader", ArchiveSeeds},
     {"binarized_config", BinarizedConfigSeeds},
@@ -181,6 +214,8 @@ const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"fac_reader", ConfigurationSeeds},
     {"reg_file", RegistrySeeds},
     {"vdf_reader", SteamSeeds},
+    {"mission_addons", MissionSeeds},
+    {"game_version", ProgramSeeds},
 };
 
 } // namespace

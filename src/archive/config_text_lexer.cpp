@@ -242,8 +242,10 @@ std::size_t ExpandedTextCap(std::size_t textSize)
     return 8 * std::min(textSize, largest) + fixedPart;
 }
 
-ConfigTextLexer::ConfigTextLexer(std::string_view text, const std::string& memberName, const IncludeReader& include)
+ConfigTextLexer::ConfigTextLexer(std::string_view text, const std::string& memberName, const IncludeReader& include,
+                                 Directives directives)
     : Include(include)
+    , DirectiveHandling(directives)
     , Budget(ExpandedTextCap(text.size()))
 {
     Sources.push_back({.Text = text.substr(0, text.find('\0')), .Member = &Keep(memberName)});
@@ -452,6 +454,8 @@ void ConfigTextLexer::Directive(Source& source)
     const std::string_view line = DirectiveLine(source.Text, source.Pos, LineBuffer);
     source.AtLineStart = true;
     PendingSpace = true;
+    if (DirectiveHandling == Directives::PassedOver)
+        return;
     const std::string_view rest = Trimmed(line);
     const std::string_view name = LeadingName(rest);
     const std::string_view argument = Trimmed(rest.substr(name.size()));

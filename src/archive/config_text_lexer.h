@@ -34,6 +34,9 @@ enum class TokenKind {
     MacroCall, // a use of a define with parameters, its arguments passed over
 };
 
+// PassedOver reads every directive line as a blank one: nothing is included, defined or left out.
+enum class Directives { Followed, PassedOver };
+
 struct Token {
     TokenKind Kind = TokenKind::End;
     std::string_view Text{}; // a string's text between its quotes, doubled quotes still doubled
@@ -57,7 +60,8 @@ ResolveIncludeName(std::string_view includingMember, std::string_view includedNa
 // lexer lives. Linear in the text read; every include and expansion is charged to one budget.
 class ConfigTextLexer final {
 public:
-    explicit ConfigTextLexer(std::string_view text, const std::string& memberName, const IncludeReader& include);
+    explicit ConfigTextLexer(std::string_view text, const std::string& memberName, const IncludeReader& include,
+                             Directives directives = Directives::Followed);
 
     [[nodiscard("a token is the only result")]] Token Next();
 
@@ -113,6 +117,7 @@ private:
     const std::string& Keep(std::string text);
 
     const IncludeReader& Include;
+    Directives DirectiveHandling = Directives::Followed;
     std::vector<Source> Sources;
     std::deque<std::string> Kept; // included texts and their names, never moved
     std::unordered_map<std::string, Macro, NameHash, std::equal_to<>> Macros;

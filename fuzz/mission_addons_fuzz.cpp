@@ -1,0 +1,35 @@
+#include "archive/mission_addons.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+std::string Lowered(std::string_view text)
+{
+    std::string lowered(text);
+    for (char& c : lowered)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lowered;
+}
+
+} // namespace
+
+// Any bytes as a mission.sqm: no name empty or named twice in any letter case, no more names
+// than the cap, and a problem that fits on one line.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const archive::MissionAddons result = archive::MissionAddonsOfText(bytes);
+    if (result.AddOns.size() > archive::MaxMissionAddons || result.Problem.find('\n') != std::string::npos)
+        __builtin_trap();
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : result.AddOns) {
+        if (name.empty() || !seen.insert(Lowered(name)).second)
+            __builtin_trap();
+    }
+    return 0;
+}

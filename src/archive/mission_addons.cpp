@@ -1,0 +1,256 @@
+#include "archive/mission_addons.h"
+
+#include "archive/binarized_config.h"
+#include "archive/config_text_lexer.h"
+#include "archive/pbo_reader.h"
+#include "platform/file_names.h"
+#include "platform/file_system.h"
+
+#include <array>
+#include <optional>
+#include <unordered_set>
+
+namespace archive {
+
+namespace {
+
+constexpr std::string_view SqmName = "mission.sqm";
+constexpr std::string_view BinarizedMagic{"\0raP", 4};
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Lowered(std::string_view text)
+{
+    std::string lowered(text);
+    for (char& c : lowered)
+        c = AsciiLower(c);
+    return lowered;
+}
+
+bool Is(std::string_view text, std::string_view lowerWord)
+{
+    if (text.size() != lowerWord.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (AsciiLower(text[i]) != lowerWord[i])
+            return false;
+    }
+    return true;
+}
+
+bool IsAddonsArrayName(std::string_view name)
+{
+    return Is(name, "addons") || Is(name, "addonsauto");
+}
+
+std::string Prefixed(std::string_view problem)
+{
+    return std::string(SqmName) + ": " + std::string(problem);
+}
+
+// One pass over the tokens, counting braces instead of descending into classes, so that depth
+// costs neither stack nor time. Only an entry that starts with addOns or addOnsAuto is read.
+class AddonsScanner final {
+public:
+    explicit AddonsScanner(std::string_view text)
+        : Lexer(text, std::string(SqmName), NoIncludes, Directives::PassedOver)
+    {
+    }
+
+    MissionAddons Scan()
+    {
+        (void)ScanEntries();
+        return std::move(Result);
+    }
+
+private:
+    Token Next()
+    {
+        if (!Pending)
+            return Lexer.Next();
+        const Token token = *Pending;
+        Pending.reset();
+        return token;
+    }
+
+    bool Stop(std::string_view why)
+    {
+        if (Result.Problem.empty())
+            Result.Problem = Prefixed(std::string(why) + " (" + Lexer.Where() + ")");
+        return false;
+    }
+
+    bool LexerStopped()
+    {
+        Result.Problem = Prefixed(Lexer.StopReason());
+        return false;
+    }
+
+    bool ScanEntries()
+    {
+        std::size_t depth = 0;
+        bool entryStart = true;
+        for (;;) {
+            const Token token = Next();
+            switch (token.Kind) {
+            case TokenKind::End: return depth == 0 || Stop("the text ends inside a class");
+            case TokenKind::Stop: return LexerStopped();
+            case TokenKind::LeftBrace: ++depth; break;
+            case TokenKind::RightBrace:
+                if (depth == 0)
+                    return Stop("a '}' closes no class");
+                --depth;
+                break;
+            case TokenKind::Identifier:
+                if (entryStart && IsAddonsArrayName(token.Text) && !ReadArrayEntry())
+                    return false;
+                break;
+            default: break;
+            }
+            entryStart = token.Kind == TokenKind::LeftBrace || token.Kind == TokenKind::RightBrace
+                || token.Kind == TokenKind::Semicolon;
+        }
+    }
+
+    // After the name: "[]", "=" or "+=", then the array. Anything else is another kind of entry,
+    // whose tokens go back to the scan.
+    bool ReadArrayEntry()
+    {
+        constexpr std::array<TokenKind, 3> head = {TokenKind::LeftBracket, TokenKind::RightBracket, TokenKind::Assign};
+        for (const TokenKind expected : head) {
+            const Token token = Next();
+            const bool assign = expected == TokenKind::Assign && token.Kind == TokenKind::PlusAssign;
+            if (token.Kind != expected && !assign) {
+                Pending = token;
+                return true;
+            }
+        }
+        const Token open = Next();
+        if (open.Kind != TokenKind::LeftBrace)
+            return open.Kind == TokenKind::Stop ? LexerStopped() : Stop("an addons array has no '{'");
+        return ReadArray();
+    }
+
+    // Nested arrays are flattened; empty items are dropped.
+    bool ReadArray()
+    {
+        std::string item;
+        for (std::size_t depth = 1; depth > 0;) {
+            const Token token = Next();
+            switch (token.Kind) {
+            case TokenKind::LeftBrace: ++depth; [[fallthrough]];
+            case TokenKind::Comma:
+                if (!Add(std::move(item)))
+                    return false;
+                item.clear();
+                break;
+            case TokenKind::RightBrace:
+                if (!Add(std::move(item)))
+                    return false;
+                item.clear();
+                --depth;
+                break;
+            case TokenKind::Stop: return LexerStopped();
+            case TokenKind::End: return Stop("the text ends inside an addons array");
+            case TokenKind::Semicolon: return Stop("an addons array is not closed");
+            default:
+                if (token.SpaceBefore && !item.empty())
+                    item += ' ';
+                AppendTokenText(item, token);
+            }
+        }
+        return true;
+    }
+
+    bool Add(std::string name)
+    {
+        if (name.empty() || !Seen.insert(Lowered(name)).second)
+            return true;
+        if (Result.AddOns.size() == MaxMissionAddons)
+            return Stop("more than " + std::to_string(MaxMissionAddons) + " addons are named");
+        Result.AddOns.push_back(std::move(name));
+        return true;
+    }
+
+    static std::optional<std::string> NoInclude(const std::string&) { return std::nullopt; }
+
+    const IncludeReader NoIncludes = NoInclude;
+    ConfigTextLexer Lexer;
+    std::optional<Token> Pending;
+    std::unordered_set<std::string> Seen; // lowered names
+    MissionAddons Result;
+};
+
+bool IsPackedMission(const std::string& path)
+{
+    return Lowered(platform::FileExtension(platform::FileNameOf(path))) == ".pbo";
+}
+
+MissionAddons Unread(std::string problem)
+{
+    return {.AddOns = {}, .Problem = std::move(problem)};
+}
+
+MissionAddons ReadPackedMission(const std::string& path)
+{
+    PboArchive archive(path);
+    const std::array<std::string_view, 1> names = {SqmName};
+    if (!archive.IsReadable())
+        return Unread("the archive cannot be read");
+    const PboMember member = archive.Read(names, NameMatch::IgnoringCase);
+    switch (member.State) {
+    case MemberState::Read: return MissionAddonsOfText(member.Data);
+    case MemberState::Missing: return Unread("no mission.sqm in the archive");
+    case MemberState::Encrypted: return Unread("mission.sqm is encrypted");
+    case MemberState::Damaged: return Unread(Prefixed(member.Damage));
+    case MemberState::Unreadable: break;
+    }
+    return Unread("the archive cannot be read");
+}
+
+MissionAddons ReadSqmFile(const std::string& path)
+{
+    const std::optional<std::string> bytes = platform::ReadFileBytes(path);
+    if (!bytes)
+        return Unread("mission.sqm cannot be read");
+    return MissionAddonsOfText(*bytes);
+}
+
+// The exact name wins over one in another letter case, as it does for the game under Wine.
+MissionAddons ReadMissionFolder(const std::string& path)
+{
+    const std::string folder = platform::WithTrailingSeparator(path);
+    const auto isSqm = [](std::string_view name) { return Lowered(name) == SqmName; };
+    std::string found;
+    for (const platform::FolderEntry& entry : platform::ListFolder(folder, isSqm)) {
+        if (!entry.IsFolder && (found.empty() || entry.Name == SqmName))
+            found = entry.Name;
+    }
+    if (found.empty())
+        return Unread("no mission.sqm in the folder");
+    return ReadSqmFile(folder + found);
+}
+
+} // namespace
+
+MissionAddons MissionAddonsOfText(std::string_view sqm)
+{
+    if (!sqm.starts_with(BinarizedMagic))
+        return AddonsScanner(sqm).Scan();
+    const ConfigText text = TextOfBinarizedConfig(sqm);
+    if (!text.Problem.empty())
+        return Unread(Prefixed(text.Problem));
+    return AddonsScanner(text.Text).Scan();
+}
+
+MissionAddons ReadMissionAddons(const std::string& path)
+{
+    if (!platform::IsFile(path))
+        return ReadMissionFolder(path);
+    return IsPackedMission(path) ? ReadPackedMission(path) : ReadSqmFile(path);
+}
+
+} // namespace archive

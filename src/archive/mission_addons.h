@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace archive {
+
+// The addons that a mission names in its mission.sqm.
+struct MissionAddons {
+    // Every name of every addOns[] and addOnsAuto[] array, at any depth, as written (quotes
+    // removed, doubled quotes made single); each once without regard to ASCII case, the first
+    // spelling kept, in the order they appear.
+    std::vector<std::string> AddOns;
+    // One line for the user when the file could not be read or read to its end; what was read
+    // before the stop is still in AddOns. Empty otherwise.
+    std::string Problem;
+};
+
+// A mission naming more addons than this is taken for damaged; the rest are left out, so that
+// the list stays in proportion to any real mission.
+inline constexpr std::size_t MaxMissionAddons = 65536;
+
+// The addons named by a mission.sqm's bytes: config text, or a binarized config ("\0raP...").
+// Includes and defines are passed over, never followed. Linear in the text, no recursion.
+[[nodiscard("the addons and the problem are the only result")]] MissionAddons MissionAddonsOfText(std::string_view sqm);
+
+// The addons of the mission at path: a mission.sqm file, a mission folder holding one (its name
+// in any letter case), or a packed mission (".pbo") with a "mission.sqm" member.
+[[nodiscard("the addons and the problem are the only result")]] MissionAddons ReadMissionAddons(const std::string& path);
+
+} // namespace archive

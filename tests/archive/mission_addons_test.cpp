@@ -1,0 +1,184 @@
+#include "archive/mission_addons.h"
+
+#include "archive/binarized_config_writer.h"
+#include "archive/pbo_writer.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+using Names = std::vector<std::string>;
+
+struct TextCase {
+    const char* Name;
+    std::string Sqm;
+    Names AddOns;
+    std::string Problem = {}; // the start of the problem; empty when there is none
+
+    friend void PrintTo(const TextCase& textCase, std::ostream* out) { *out << textCase.Name; }
+};
+
+// A mission with its addons at three levels, as the editor writes one.
+archive_testing::ConfigClass EditedMission()
+{
+    using namespace archive_testing;
+    return {"",
+            "",
+            {Value("version", std::int32_t{11}),
+             Class({"Mission",
+                    "",
+                    {Array("addOns", {"bis_resistance", "Tanks_T72"}),
+                     Array("addOnsAuto", {"tanks_t72", "Jeep"}),
+                     Class({"Groups", "", {Class({"Item0", "", {Value("side", "WEST")}})}})}}),
+             Class({"Intro", "", {Array("addOns", {"Intro_Cam"})}})}};
+}
+
+std::string Nested(std::size_t depth, const std::string& inner)
+{
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += "class C{";
+    text += inner;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += "};";
+    return text;
+}
+
+const Names EditedAddOns = {"bis_resistance", "Tanks_T72", "Jeep", "Intro_Cam"};
+
+class MissionTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(MissionTextTest, NamesEveryAddonOnce)
+{
+    const archive::MissionAddons read = archive::MissionAddonsOfText(GetParam().Sqm);
+
+    EXPECT_EQ(read.AddOns, GetParam().AddOns);
+    if (GetParam().Problem.empty())
+        EXPECT_EQ(read.Problem, "");
+    else
+        EXPECT_TRUE(read.Problem.starts_with(GetParam().Problem)) << read.Problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MissionTextTest,
+    testing::Values(
+        TextCase{"EveryLevel",
+                 "version=11;\r\nclass Mission\r\n{\r\n\taddOns[]=\r\n\t{\r\n\t\t\"bis_resistance\",\r\n"
+                 "\t\t\"Tanks_T72\"\r\n\t};\r\n\taddOnsAuto[]=\r\n\t{\r\n\t\t\"Tanks_T72\",\r\n\t\t\"Jeep\"\r\n\t};\r\n"
+                 "\tclass Groups { items=1; class Item0 { side=\"WEST\"; class Vehicles { class Item0 { "
+                 "vehicle=\"T72\"; }; }; }; };\r\n};\r\nclass Intro { addOns[]={\"Intro_Cam\"}; };\r\n"
+                 "class OutroWin { addOnsAuto[]={\"Outro\"}; };\r\nclass OutroLoose { addOns[]={\"Loose\"}; };\r\n",
+                 {"bis_resistance", "Tanks_T72", "Jeep", "Intro_Cam", "Outro", "Loose"}},
+        TextCase{"CommentsAndStringsAreNotArrays",
+                 "// addOns[]={\"line\"};\n/* addOns[]={\"block\"}; */\nclass Mission { text=\"addOns[]={\"\"quoted\"\"}\";"
+                 " name=\"addOns\"; addOns[]={\"real\" /* ,\"inner\" */, // \"tail\"\n \"last\"}; };",
+                 {"real", "last"}},
+        TextCase{"QuotesUndone", "addOns[]={\"say \"\"hi\"\"\", 'single', bare};", {"say \"hi\"", "single", "bare"}},
+        TextCase{"DuplicatesInOtherCaseKeepTheFirstSpelling",
+                 "class Mission { addOns[]={\"Tanks\",\"TANKS\"}; addOnsAuto[]={\"tanks\",\"Jeep\"}; };"
+                 "class Intro { ADDONS[]={\"jeep\"}; };",
+                 {"Tanks", "Jeep"}},
+        TextCase{"OnlyTheseTwoArrays",
+                 "class Mission { addOnsList[]={\"a\"}; units[]={\"b\"}; x=addOns; addOns=\"c\"; "
+                 "class addOns { y[]={\"d\"}; }; z[]={addOns[]}; };",
+                 {}},
+        TextCase{"AppendedAndFlattened", "addOns[]+={{\"a\"},\"b\",,\"\",{}};", {"a", "b"}},
+        TextCase{"DirectivesAreNotFollowed", "#define X \"defined\"\n#include \"other.sqm\"\naddOns[]={X};", {"X"}},
+        TextCase{"DeepNesting", Nested(100000, "addOns[]={\"deep\"};"), {"deep"}},
+        TextCase{"Binarized", archive_testing::TableLayoutBytes(EditedMission(), 2), EditedAddOns},
+        TextCase{"BinarizedLaterLayout", archive_testing::OffsetLayoutBytes(EditedMission()), EditedAddOns},
+        TextCase{"Empty", "", {}},
+        TextCase{"CutInsideAClass", "class Mission { addOns[]={\"a\",\"b\"}; class Groups {", {"a", "b"},
+                 "mission.sqm: the text ends inside a class"},
+        TextCase{"CutInsideTheArray", "class Mission { addOns[]={\"a\",\"bis_res", {"a"},
+                 "mission.sqm: the text ends inside an addons array"},
+        TextCase{"ArrayWithoutItsBrace", "addOns[]={\"a\"; addOnsAuto[]={\"b\"};", {},
+                 "mission.sqm: an addons array is not closed"},
+        TextCase{"ArrayOfNoBraces", "addOns[]=\"a\"; addOnsAuto[]={\"b\"};", {}, "mission.sqm: an addons array has no '{'"},
+        TextCase{"StrayBrace", "addOns[]={\"a\"}; }; addOns[]={\"b\"};", {"a"}, "mission.sqm: a '}' closes no class"},
+        TextCase{"BinarizedCutShort",
+                 archive_testing::TableLayoutBytes(EditedMission(), 2).substr(0, 60), {},
+                 "mission.sqm: the binarized config is damaged"},
+        TextCase{"BinarizedOfAnUnknownVersion", "\0raP\x09\0\0\0\0\0\0\0"s, {}, "mission.sqm: not a format"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.Name; });
+
+TEST(MissionText, ANameFloodStopsAtTheCap)
+{
+    std::string sqm = "addOns[]={";
+    for (std::size_t i = 0; i <= archive::MaxMissionAddons; ++i)
+        sqm += "\"a" + std::to_string(i) + "\",";
+    sqm += "};";
+
+    const archive::MissionAddons read = archive::MissionAddonsOfText(sqm);
+
+    EXPECT_EQ(read.AddOns.size(), archive::MaxMissionAddons);
+    EXPECT_EQ(read.AddOns.back(), "a" + std::to_string(archive::MaxMissionAddons - 1));
+    EXPECT_TRUE(read.Problem.starts_with("mission.sqm: more than 65536 addons")) << read.Problem;
+}
+
+struct PathCase {
+    const char* Name;
+    std::map<std::string, std::string> Files; // path in the temporary folder, bytes
+    std::string Target;
+    Names AddOns;
+    std::string Problem = {};
+
+    friend void PrintTo(const PathCase& pathCase, std::ostream* out) { *out << pathCase.Name; }
+};
+
+const std::string Sqm = "class Mission { addOns[]={\"Tanks\"}; };";
+
+class MissionPathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(MissionPathTest, ReadsTheMissionWhereItLies)
+{
+    testing_support::TempFolder temp;
+    std::filesystem::create_directories(temp / "empty");
+    for (const auto& [name, bytes] : GetParam().Files) {
+        std::filesystem::create_directories(std::filesystem::path(temp / name).parent_path());
+        temp.Write(name, bytes);
+    }
+
+    const archive::MissionAddons read = archive::ReadMissionAddons(temp / GetParam().Target);
+
+    EXPECT_EQ(read.AddOns, GetParam().AddOns);
+    EXPECT_EQ(read.Problem, GetParam().Problem);
+}
+
+using archive_testing::PboWriter;
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, MissionPathTest,
+    testing::Values(
+        PathCase{"Folder", {{"m.Abel/mission.sqm", Sqm}, {"m.Abel/description.ext", "x"}}, "m.Abel",
+                 {"Tanks"}},
+        PathCase{"FolderWithTheNameInOtherCase", {{"m.Abel/MISSION.SQM", Sqm}}, "m.Abel/", {"Tanks"}},
+        PathCase{"File", {{"m.Abel/mission.sqm", Sqm}}, "m.Abel/mission.sqm", {"Tanks"}},
+        PathCase{"Packed",
+                 {{"m.Abel.pbo", PboWriter().Member("description.ext", "x").Member("mission.sqm", Sqm).Bytes()}},
+                 "m.Abel.pbo",
+                 {"Tanks"}},
+        PathCase{"PackedMemberInOtherCase", {{"m.Abel.PBO", PboWriter().PackedMember("Mission.SQM", Sqm).Bytes()}},
+                 "m.Abel.PBO", {"Tanks"}},
+        PathCase{"ArchiveWithoutMission",
+                 {{"m.Abel.pbo", PboWriter().Member("description.ext", "x").Bytes()}},
+                 "m.Abel.pbo",
+                 {},
+                 "no mission.sqm in the archive"},
+        PathCase{"CutArchive",
+                 {{"m.Abel.pbo", PboWriter().Member("mission.sqm", Sqm).Bytes().substr(0, 9)}},
+                 "m.Abel.pbo",
+                 {},
+                 "the archive cannot be read"},
+        PathCase{"FolderWithoutMission", {}, "empty", {}, "no mission.sqm in the folder"}),
+    [](const testing::TestParamInfo<PathCase>& info) { return info.param.Name; });
+
+} // namespace
