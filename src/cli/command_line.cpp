@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/addon_lists.h"
+#include "cli/check_commands.h"
 #include "cli/commands.h"
 #include "folder/comment_style_setting.h"
 #include "front/error_guard.h"
@@ -35,6 +36,7 @@ struct Request {
     bool DryRun = false;
     bool Config = false;
     bool Clear = false;
+    bool Unhide = false;
     std::optional<std::string> NewComment;
     std::vector<std::string> Names;
     std::string File;
@@ -181,6 +183,28 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
         CheckNames(r.Names);
         const auto newComment = r.Clear ? std::optional<std::string>(std::string()) : r.NewComment;
         return Comment(SessionFor(r, found), output, r.Names.front(), newComment);
+    });
+
+    auto* checkFolder = app.add_subcommand("check", "Says what the game would miss or stumble on among the active "
+                                                    "addons; exit status 1 when something is missing");
+    AddFolderOptions(*checkFolder, request);
+    checkFolder->add_flag("--json", request.Json, "One JSON object of the findings, in UTF-8");
+    actions.emplace_back(checkFolder, [](const Request& r, const game::Discovery& found, Output& output) {
+        return Check(SessionFor(r, found), output, r.Json ? Format::Json : Format::Text);
+    });
+
+    auto* checkMission = app.add_subcommand("check-mission", "Says which addons a mission needs that the game would "
+                                                             "miss; exit status 1 when something is missing");
+    AddFolderOptions(*checkMission, request);
+    AddVerboseFlag(*checkMission, request);
+    checkMission->add_option("mission", request.File, "A mission.sqm, a mission folder or a mission archive")
+        ->required();
+    checkMission->add_flag("--json", request.Json, "One JSON object of the findings, in UTF-8");
+    checkMission->add_flag("--unhide", request.Unhide,
+                           "Unhides the hidden addons that provide what is missing, then checks again");
+    actions.emplace_back(checkMission, [](const Request& r, const game::Discovery& found, Output& output) {
+        return CheckMission(SessionFor(r, found), output, r.File, r.Json ? Format::Json : Format::Text,
+                            r.Unhide ? Fix::Unhide : Fix::None);
     });
 
     auto* folders = app.add_subcommand("folders", "Says where each game's addon folder was found, or that it was not");

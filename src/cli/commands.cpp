@@ -16,35 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <unordered_set>
 
 namespace cli {
 
 namespace {
-
-std::string Shown(const Session& session, std::string_view name)
-{
-    return platform::FileNameToUtf8(session.Codec, name);
-}
-
-// Code-page text as UTF-8 lines ended by "\n", whatever line ends the game's files use.
-std::string TextLines(const Session& session, std::string_view bytes)
-{
-    const std::string utf8 = session.Codec.ToUtf8(bytes);
-    std::string text;
-    text.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] != '\r') {
-            text += utf8[i];
-            continue;
-        }
-        text += '\n';
-        if (i + 1 < utf8.size() && utf8[i + 1] == '\n')
-            ++i;
-    }
-    return text;
-}
 
 // Ends the text with one line end, unless it ends with one already.
 std::string EndedLines(std::string text)
@@ -57,20 +33,6 @@ std::string EndedLines(std::string text)
 std::string FirstLine(const std::string& text)
 {
     return text.substr(0, text.find('\n'));
-}
-
-// The window's report of a batch, with every file named, since a terminal scrolls.
-void Report(const Session& session, Output& output, std::string_view heading,
-            const std::vector<folder::FileFailure>& failures)
-{
-    if (failures.empty())
-        return;
-    std::vector<folder::FileFailure> shown;
-    shown.reserve(failures.size());
-    for (const auto& failure : failures)
-        shown.push_back({Shown(session, failure.Name), failure.Reason});
-    const auto report = folder::DescribeFailures(heading, shown);
-    output.Err << (report.Details.empty() ? report.Text : report.Details) << '\n';
 }
 
 void ReportList(Output& output, const folder::ListReport& report)
@@ -87,37 +49,6 @@ comments::LoadedComments LoadCommentsOf(const Session& session)
         return {};
     return comments::LoadComments(session.Folder, session.Style);
 }
-
-// Counts done on standard error, rewritten in place, once the run has taken a second.
-class Progress final {
-public:
-    explicit Progress(Output& output, std::size_t total, std::string_view verb)
-        : Target(output), Total(total), Verb(verb), Start(std::chrono::steady_clock::now())
-    {
-    }
-    ~Progress()
-    {
-        if (LineShown)
-            Target.Err << '\n';
-    }
-    Progress(const Progress&) = delete;
-    Progress& operator=(const Progress&) = delete;
-
-    void Show(std::size_t done)
-    {
-        if (!Target.ErrIsTerminal || std::chrono::steady_clock::now() - Start < std::chrono::seconds(1))
-            return;
-        Target.Err << '\r' << Verb << ' ' << done << " of " << Total << std::flush;
-        LineShown = true;
-    }
-
-private:
-    Output& Target;
-    std::size_t Total;
-    std::string_view Verb;
-    std::chrono::steady_clock::time_point Start;
-    bool LineShown = false;
-};
 
 // The addon of either list that a typed name means, active first.
 Lookup FindInLists(const AddonLists& lists, std::string_view typed)

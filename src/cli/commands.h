@@ -1,34 +1,16 @@
 #pragma once
 
-#include "comments/comment_style.h"
+#include "cli/command_output.h"
 #include "game/discovery.h"
 #include "platform/text_codec.h"
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace cli {
 
 enum class ExitStatus { Done = 0, Failed = 1, WrongCommandLine = 2 };
-
-// Where a command writes: results to Out, counts, failures and progress to Err.
-struct Output {
-    std::ostream& Out;
-    std::ostream& Err;
-    // A progress line is shown only where a person watches it.
-    bool ErrIsTerminal = false;
-    // One line per file changed.
-    bool Verbose = false;
-};
-
-// The addon folder a command acts on, and the code page of the game's text.
-struct Session {
-    std::string Folder; // ends with the separator
-    platform::CodePageCodec Codec;
-    comments::CommentStyle Style = comments::CommentStyle::DkmMod;
-};
 
 enum class ListedStates { Both, Active, Hidden };
 enum class Format { Text, Json };

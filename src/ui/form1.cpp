@@ -127,6 +127,10 @@ void TForm1::CreateMenus()
         CommentStyles->addAction(style);
     }
 
+    Tools1 = menuBar()->addMenu(QStringLiteral("Tools"));
+    CheckAddons1 = Tools1->addAction(QStringLiteral("Check addons..."));
+    CheckMission1 = Tools1->addAction(QStringLiteral("Check a mission..."));
+
     PopupMenu1 = new QMenu(this);
     Hide1 = PopupMenu1->addAction(QStringLiteral("Hide"));
     PopupMenu1->addSeparator();
@@ -188,6 +192,7 @@ void TForm1::WireEvents()
     WireAddonInfo();
     WireFileOperations();
     WireInstallation();
+    WireCheck();
 }
 
 comments::CommentStyle TForm1::CommentStyle() const

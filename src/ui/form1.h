@@ -31,6 +31,7 @@ namespace ui {
 
 class AddonListModel;
 class AddonListView;
+class TCheckReportForm;
 class TForm4;
 class TInfoForm;
 
@@ -97,6 +98,14 @@ public:
     void Save1Click();
     void Load1Click();
 
+    // Checks of the addons and of missions (form1_check.cpp).
+    void CheckAddons1Click();
+    void CheckMission1Click();
+    // Selects the addon in whichever list holds it, as a double click in the report asks.
+    void SelectAddon(const std::string& name);
+    // Unhides the named addons through the same renames as "UnHide", once the user agrees.
+    void UnhideNeededAddons(const std::vector<std::string>& names);
+
     // The controls, as designed.
     AddonListView* ListView1 = nullptr;
     AddonListView* ListView2 = nullptr;
@@ -122,6 +131,9 @@ public:
     QActionGroup* CommentStyles = nullptr;
     QAction* DKMstyle = nullptr;
     QAction* Brimvalestyle = nullptr;
+    QMenu* Tools1 = nullptr;
+    QAction* CheckAddons1 = nullptr;
+    QAction* CheckMission1 = nullptr;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* Hide1 = nullptr;
@@ -137,6 +149,8 @@ public:
     // The two dialogs, created after the main window and handed to it.
     TInfoForm* InfoForm = nullptr;
     TForm4* Form4 = nullptr;
+    // The report of the last check, made on first use.
+    TCheckReportForm* CheckReport = nullptr;
 
     folder::FileSearch Search{"*.pbo"};
     folder::FileSearch Search2{"*.pbx"};
@@ -171,6 +185,8 @@ private:
     void WireAddonInfo();
     void WireFileOperations();
     void WireInstallation();
+    void WireCheck();
+    TCheckReportForm& CheckReportWindow();
     // Copies or moves the one selected addon of a list to a path the user gives.
     void TransferAddon(const AddonListView& list, folder::Transfer transfer);
     void DeleteAddons(const AddonListView& list);

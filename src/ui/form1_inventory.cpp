@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
+#include "ui/check_report_form.h"
 
 #include <QLabel>
 
@@ -19,6 +20,8 @@ void TForm1::RefreshBtnClick()
     ListView2->Addons().BeginUpdate();
     ListView2->Addons().Clear();
     Search2.Start();
+    if (CheckReport != nullptr)
+        CheckReport->FolderRefreshed(AddonFolder);
 }
 
 void TForm1::SearchFileFinded(const folder::FileInformations& fileFinded)

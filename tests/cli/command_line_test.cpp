@@ -43,6 +43,7 @@ protected:
         Environment.Set("XDG_CONFIG_HOME", Root / "config");
         Environment.Set("HOME", Root / "home");
         Environment.Set("XDG_DATA_HOME", Root / "home/.local/share");
+        Environment.Set("XDG_CACHE_HOME", Root / "home/.cache");
 #endif
     }
 
@@ -255,7 +256,7 @@ TEST_F(CommandLine, ExplainsItselfAndItsCommands)
         std::vector<std::string> Shown;
     };
     const std::vector<Case> cases = {
-        {{"--help"}, {"list", "hide", "unhide", "save", "apply", "info", "comment", "folders"}},
+        {{"--help"}, {"list", "hide", "unhide", "save", "apply", "info", "comment", "check", "check-mission", "folders"}},
         {{"hide", "--help"}, {"--all", "--verbose", "--folder", "--game"}},
         {{"apply", "--help"}, {"--dry-run"}},
         {{"--version"}, {"brimvale-cli 0.1"}},
@@ -502,5 +503,67 @@ TEST_F(InstalledGame, TheWindowProgramRunsCommandsWithoutADisplay)
 }
 
 #endif
+
+// An archive whose config declares the class, needing the others.
+std::string ArchiveOf(const std::string& patchClass, const std::string& required = {})
+{
+    return archive_testing::PboWriter()
+        .Member("config.cpp", "class CfgPatches { class " + patchClass + " { requiredAddons[] = {" + required + "}; }; };")
+        .Bytes();
+}
+
+TEST_F(CommandLine, ChecksTheFolderAndAMissionAndUnhidesWhatTheMissionNeeds)
+{
+    Write("a.pbo", ArchiveOf("A", "\"B\""));
+    Write("b.pbx", ArchiveOf("B"));
+    Write("x.pbx", ArchiveOf("X"));
+    Root.Write("Hold.Intro/mission.sqm", "class Mission { addOns[] = {\"A\"}; addOnsAuto[] = {\"x\"}; };");
+    const std::string missing = "a.pbo (A) needs B, which the hidden addon b.pbx provides";
+
+    const auto folderCheck = Cli({"check"});
+    EXPECT_EQ(folderCheck.Status, 1);
+    EXPECT_NE(folderCheck.Out.find("\nMissing\n  " + missing + "\n"), std::string::npos) << folderCheck.Out;
+    EXPECT_NE(folderCheck.Out.find("\nUnhiding these addons provides what is missing: b.pbx\n"), std::string::npos);
+    EXPECT_EQ(folderCheck.Err, "");
+
+    const auto json = nlohmann::json::parse(Cli({"check", "--json"}).Out);
+    EXPECT_EQ(json["findings"][0]["kind"], "missing");
+    EXPECT_EQ(json["findings"][0]["text"], missing);
+    EXPECT_EQ(json["findings"][0]["archives"], nlohmann::json({"a.pbo", "b.pbx"}));
+    EXPECT_EQ(json["unhide"], nlohmann::json({"b.pbx"}));
+    EXPECT_TRUE(json["game_version"].is_null());
+
+    const auto missionCheck = Cli({"check-mission", Root / "Hold.Intro", "--json"});
+    EXPECT_EQ(missionCheck.Status, 1);
+    EXPECT_EQ(nlohmann::json::parse(missionCheck.Out)["unhide"], nlohmann::json({"b.pbx", "x.pbx"}));
+    EXPECT_EQ(Addons(), (Files{"a.pbo", "b.pbx", "x.pbx"}));
+
+    const auto fixed = Cli({"check-mission", Root / "Hold.Intro/mission.sqm", "--unhide", "--verbose"});
+    EXPECT_EQ(fixed.Status, 0) << fixed.Err;
+    EXPECT_NE(fixed.Out.find("b.pbx -> b.pbo\nx.pbx -> x.pbo\n"), std::string::npos) << fixed.Out;
+    EXPECT_NE(fixed.Out.find("\nNothing is missing.\n"), std::string::npos) << fixed.Out;
+    EXPECT_EQ(Addons(), (Files{"a.pbo", "b.pbo", "x.pbo"}));
+    EXPECT_EQ(Cli({"check"}).Status, 0);
+}
+
+TEST_F(CommandLine, SaysWhyAMissionCannotBeChecked)
+{
+    Root.Write("empty.pbo", archive_testing::PboWriter().Member("readme.txt", "").Bytes());
+    struct Case {
+        std::string Mission;
+        std::string Err;
+    };
+    const std::vector<Case> cases = {
+        {Root / "nowhere.sqm", ": cannot be read\n"},
+        {Root / "empty.pbo", ": no mission.sqm in the archive\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Mission);
+        const auto run = Cli({"check-mission", c.Mission});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_TRUE(run.Err.ends_with(c.Err)) << run.Err;
+    }
+}
 
 } // namespace

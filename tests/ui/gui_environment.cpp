@@ -46,6 +46,7 @@ GuiEnvironment::GuiEnvironment()
     SavedConfigHome = Swap("XDG_CONFIG_HOME", Root / "config");
     SavedHome = Swap("HOME", Root / "home");
     SavedDataHome = Swap("XDG_DATA_HOME", Root / "home/.local/share");
+    SavedCacheHome = Swap("XDG_CACHE_HOME", Root / "home/.cache");
 }
 
 GuiEnvironment::~GuiEnvironment()
@@ -54,6 +55,7 @@ GuiEnvironment::~GuiEnvironment()
     Restore("XDG_CONFIG_HOME", SavedConfigHome);
     Restore("HOME", SavedHome);
     Restore("XDG_DATA_HOME", SavedDataHome);
+    Restore("XDG_CACHE_HOME", SavedCacheHome);
 }
 
 void GuiEnvironment::WriteAddon(const std::string& name, std::size_t size) const

@@ -34,6 +34,7 @@ private:
     std::string SavedConfigHome;
     std::string SavedHome;
     std::string SavedDataHome;
+    std::string SavedCacheHome;
 };
 
 // Makes the one application object of the test program, on the offscreen platform.

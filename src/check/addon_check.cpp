@@ -1,0 +1,419 @@
+#include "check/addon_check.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace check {
+
+namespace {
+
+// The game matches class names without regard to ASCII case.
+std::string Folded(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+bool IsHidden(const IndexedArchive& archive)
+{
+    return archive.FileName.size() >= 4 && Folded(archive.FileName.substr(archive.FileName.size() - 4)) == ".pbx";
+}
+
+std::string Joined(const std::vector<std::string>& items, std::string_view separator = ", ")
+{
+    std::string text;
+    for (const auto& item : items) {
+        if (!text.empty())
+            text += separator;
+        text += item;
+    }
+    return text;
+}
+
+// Who declares each class: the archives in caption order, active and hidden apart.
+struct Declarations {
+    std::unordered_map<std::string, std::vector<std::size_t>> Active, Hidden;
+
+    explicit Declarations(const AddonIndex& index)
+    {
+        for (std::size_t i = 0; i < index.Archives.size(); ++i) {
+            auto& declared = IsHidden(index.Archives[i]) ? Hidden : Active;
+            for (const IndexedClass& patchClass : index.Archives[i].Classes) {
+                auto& archives = declared[Folded(patchClass.Name)];
+                if (archives.empty() || archives.back() != i)
+                    archives.push_back(i);
+            }
+        }
+    }
+
+    [[nodiscard]] const std::vector<std::size_t>* HiddenProviders(const std::string& folded) const
+    {
+        const auto found = Hidden.find(folded);
+        return found == Hidden.end() ? nullptr : &found->second;
+    }
+};
+
+class Checker final {
+public:
+    Checker(const AddonIndex& index, const game::GameVersionResult& game) : Index(index), Declared(index)
+    {
+        Report.ArchivesChecked = index.Archives.size();
+        if (game.Version)
+            Report.GameVersion = game.Version->Text;
+        else
+            Report.VersionNote = game.Problem;
+    }
+
+    // Each requirement of the class that no active archive meets.
+    void CheckRequirements(std::size_t archive, const IndexedClass& patchClass)
+    {
+        std::unordered_set<std::string> seen;
+        for (const std::string& required : patchClass.RequiredAddons) {
+            const std::string folded = Folded(required);
+            if (!seen.insert(folded).second || Declared.Active.contains(folded))
+                continue;
+            const std::string& file = Index.Archives[archive].FileName;
+            AddUnmet(file + " (" + patchClass.Name + ") needs " + required, {file}, {patchClass.Name, required}, folded);
+        }
+    }
+
+    void AddUnmet(std::string text, std::vector<std::string> archives, std::vector<std::string> classes,
+                  const std::string& folded)
+    {
+        Seeds.push_back(folded);
+        const auto* providers = Declared.HiddenProviders(folded);
+        if (providers == nullptr) {
+            Add(FindingKind::NotFound, text + ", which no addon of the folder provides", archives, classes);
+            return;
+        }
+        std::vector<std::string> names;
+        for (const std::size_t provider : *providers)
+            names.push_back(Index.Archives[provider].FileName);
+        text += names.size() == 1 ? ", which the hidden addon " + names.front() + " provides"
+                                  : ", which the hidden addons " + Joined(names) + " provide";
+        archives.insert(archives.end(), names.begin(), names.end());
+        Add(FindingKind::Missing, text, archives, classes);
+    }
+
+    void CheckVersion(std::size_t archive, const IndexedClass& patchClass, const game::GameVersion& version)
+    {
+        if (!game::IsAbove(patchClass.RequiredVersion, version.Value))
+            return;
+        const std::string& file = Index.Archives[archive].FileName;
+        Add(FindingKind::TooNew,
+            file + " (" + patchClass.Name + ") requires version " + patchClass.RequiredVersion
+                + " or higher; the game is " + version.Text,
+            {file}, {patchClass.Name});
+    }
+
+    void CheckConflicts()
+    {
+        // In caption order of the first archive, so the report reads down the list.
+        std::map<std::size_t, std::vector<std::string>> byFirstArchive;
+        for (const auto& [folded, archives] : Declared.Active) {
+            if (archives.size() > 1)
+                byFirstArchive[archives.front()].push_back(folded);
+        }
+        for (auto& [first, classes] : byFirstArchive) {
+            std::sort(classes.begin(), classes.end());
+            for (const std::string& folded : classes) {
+                std::vector<std::string> files;
+                for (const std::size_t archive : Declared.Active.at(folded))
+                    files.push_back(Index.Archives[archive].FileName);
+                const std::string name = SpellingOf(Declared.Active.at(folded).front(), folded);
+                Add(FindingKind::Conflict, name + " is declared by " + Joined(files), files, {name});
+            }
+        }
+    }
+
+    void CheckCycles();
+
+    void CheckUnreadable()
+    {
+        for (const IndexedArchive& archive : Index.Archives) {
+            if (!archive.Problem.empty())
+                Add(FindingKind::Unreadable, archive.FileName + ": " + archive.Problem, {archive.FileName}, {});
+        }
+    }
+
+    // The hidden archives that provide the classes met in the checks, and what those need.
+    void PlanUnhiding()
+    {
+        std::set<std::size_t> planned;
+        std::unordered_set<std::string> provided;
+        std::deque<std::string> wanted(Seeds.begin(), Seeds.end());
+        while (!wanted.empty()) {
+            const std::string folded = std::move(wanted.front());
+            wanted.pop_front();
+            const auto* providers = Declared.HiddenProviders(folded);
+            if (Declared.Active.contains(folded) || provided.contains(folded) || providers == nullptr)
+                continue;
+            const std::size_t archive = providers->front();
+            planned.insert(archive);
+            for (const IndexedClass& patchClass : Index.Archives[archive].Classes)
+                provided.insert(Folded(patchClass.Name));
+            for (const IndexedClass& patchClass : Index.Archives[archive].Classes) {
+                for (const std::string& required : patchClass.RequiredAddons)
+                    wanted.push_back(Folded(required));
+            }
+        }
+        for (const std::size_t archive : planned)
+            Report.NeededHidden.push_back(Index.Archives[archive].FileName);
+    }
+
+    CheckReport Finish()
+    {
+        std::stable_sort(Report.Findings.begin(), Report.Findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.Kind < b.Kind; });
+        return std::move(Report);
+    }
+
+    const AddonIndex& Index;
+    const Declarations Declared;
+    CheckReport Report;
+    std::vector<std::string> Seeds; // the classes found missing, folded
+
+private:
+    void Add(FindingKind kind, std::string text, std::vector<std::string> archives, std::vector<std::string> classes)
+    {
+        Report.Findings.push_back({kind, std::move(text), std::move(archives), std::move(classes)});
+    }
+
+    // The class's name as the archive writes it.
+    std::string SpellingOf(std::size_t archive, const std::string& folded) const
+    {
+        for (const IndexedClass& patchClass : Index.Archives[archive].Classes) {
+            if (Folded(patchClass.Name) == folded)
+                return patchClass.Name;
+        }
+        return folded;
+    }
+};
+
+void Checker::CheckCycles()
+{
+    // The graph of the active classes; each node keeps the spelling and archive of its first
+    // declaration.
+    std::unordered_map<std::string, std::size_t> node;
+    std::vector<std::string> names;
+    std::vector<std::size_t> firstArchive;
+    std::vector<std::vector<std::size_t>> edges;
+    for (std::size_t archive = 0; archive < Index.Archives.size(); ++archive) {
+        if (IsHidden(Index.Archives[archive]))
+            continue;
+        for (const IndexedClass& patchClass : Index.Archives[archive].Classes) {
+            if (node.emplace(Folded(patchClass.Name), names.size()).second) {
+                names.push_back(patchClass.Name);
+                firstArchive.push_back(archive);
+                edges.emplace_back();
+            }
+        }
+    }
+    for (std::size_t archive = 0; archive < Index.Archives.size(); ++archive) {
+        if (IsHidden(Index.Archives[archive]))
+            continue;
+        for (const IndexedClass& patchClass : Index.Archives[archive].Classes) {
+            auto& out = edges[node.at(Folded(patchClass.Name))];
+            for (const std::string& required : patchClass.RequiredAddons) {
+                const auto to = node.find(Folded(required));
+                if (to != node.end())
+                    out.push_back(to->second);
+            }
+        }
+    }
+
+    // Tarjan's strongly connected components, without recursion so that a long chain of
+    // requirements cannot exhaust the stack.
+    constexpr std::size_t Unvisited = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> order(names.size(), Unvisited), low(names.size(), 0);
+    std::vector<bool> onStack(names.size(), false);
+    std::vector<std::size_t> stack;
+    std::vector<std::pair<std::size_t, std::size_t>> calls; // node, next edge
+    std::vector<std::vector<std::size_t>> cycles;
+    std::size_t counter = 0;
+    for (std::size_t start = 0; start < names.size(); ++start) {
+        if (order[start] != Unvisited)
+            continue;
+        calls.emplace_back(start, 0);
+        while (!calls.empty()) {
+            auto& [at, next] = calls.back();
+            if (next == 0 && order[at] == Unvisited) {
+                order[at] = low[at] = counter++;
+                stack.push_back(at);
+                onStack[at] = true;
+            }
+            if (next < edges[at].size()) {
+                const std::size_t to = edges[at][next++];
+                if (order[to] == Unvisited)
+                    calls.emplace_back(to, 0);
+                else if (onStack[to])
+                    low[at] = std::min(low[at], order[to]);
+                continue;
+            }
+            const std::size_t done = at;
+            calls.pop_back();
+            if (!calls.empty())
+                low[calls.back().first] = std::min(low[calls.back().first], low[done]);
+            if (low[done] != order[done])
+                continue;
+            std::vector<std::size_t> component;
+            std::size_t member = 0;
+            do {
+                member = stack.back();
+                stack.pop_back();
+                onStack[member] = false;
+                component.push_back(member);
+            } while (member != done);
+            const bool selfLoop = std::find(edges[done].begin(), edges[done].end(), done) != edges[done].end();
+            if (component.size() > 1 || selfLoop)
+                cycles.push_back(std::move(component));
+        }
+    }
+
+    for (auto& cycle : cycles) {
+        std::sort(cycle.begin(), cycle.end());
+        std::vector<std::string> classes, files;
+        std::set<std::size_t> archives;
+        for (const std::size_t member : cycle) {
+            classes.push_back(names[member]);
+            archives.insert(firstArchive[member]);
+        }
+        for (const std::size_t archive : archives)
+            files.push_back(Index.Archives[archive].FileName);
+        Add(FindingKind::Cycle, "circular requirement of " + Joined(classes) + " (" + Joined(files) + ")", files,
+            classes);
+    }
+}
+
+} // namespace
+
+std::string_view KindTitle(FindingKind kind)
+{
+    switch (kind) {
+    case FindingKind::Missing: return "Missing";
+    case FindingKind::NotFound: return "Not found anywhere";
+    case FindingKind::TooNew: return "Too new";
+    case FindingKind::Conflict: return "Conflicts";
+    case FindingKind::Cycle: return "Cycles";
+    case FindingKind::Unreadable: return "Unreadable";
+    }
+    return {};
+}
+
+std::string_view KindKey(FindingKind kind)
+{
+    switch (kind) {
+    case FindingKind::Missing: return "missing";
+    case FindingKind::NotFound: return "not-found";
+    case FindingKind::TooNew: return "too-new";
+    case FindingKind::Conflict: return "conflict";
+    case FindingKind::Cycle: return "cycle";
+    case FindingKind::Unreadable: return "unreadable";
+    }
+    return {};
+}
+
+bool CheckReport::SomethingMissing() const
+{
+    return std::any_of(Findings.begin(), Findings.end(), [](const Finding& finding) {
+        return finding.Kind == FindingKind::Missing || finding.Kind == FindingKind::NotFound;
+    });
+}
+
+CheckReport CheckAddons(const AddonIndex& index, const game::GameVersionResult& game)
+{
+    Checker checker(index, game);
+    for (std::size_t archive = 0; archive < index.Archives.size(); ++archive) {
+        if (IsHidden(index.Archives[archive]))
+            continue;
+        for (const IndexedClass& patchClass : index.Archives[archive].Classes) {
+            checker.CheckRequirements(archive, patchClass);
+            if (game.Version)
+                checker.CheckVersion(archive, patchClass, *game.Version);
+        }
+    }
+    checker.CheckConflicts();
+    checker.CheckCycles();
+    checker.CheckUnreadable();
+    checker.PlanUnhiding();
+    return checker.Finish();
+}
+
+CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>& missionClasses,
+                         const game::GameVersionResult& game)
+{
+    Checker checker(index, game);
+    // The mission's classes, then what their active archives need in turn.
+    std::unordered_set<std::string> seen;
+    std::unordered_set<std::size_t> reached;
+    std::deque<std::size_t> toCheck;
+    for (const std::string& needed : missionClasses) {
+        const std::string folded = Folded(needed);
+        if (!seen.insert(folded).second)
+            continue;
+        const auto active = checker.Declared.Active.find(folded);
+        if (active == checker.Declared.Active.end()) {
+            checker.AddUnmet("the mission needs " + needed, {}, {needed}, folded);
+            continue;
+        }
+        for (const std::size_t archive : active->second) {
+            if (reached.insert(archive).second)
+                toCheck.push_back(archive);
+        }
+    }
+    while (!toCheck.empty()) {
+        const std::size_t archive = toCheck.front();
+        toCheck.pop_front();
+        for (const IndexedClass& patchClass : index.Archives[archive].Classes) {
+            checker.CheckRequirements(archive, patchClass);
+            if (game.Version)
+                checker.CheckVersion(archive, patchClass, *game.Version);
+            for (const std::string& required : patchClass.RequiredAddons) {
+                const auto active = checker.Declared.Active.find(Folded(required));
+                if (active == checker.Declared.Active.end())
+                    continue;
+                for (const std::size_t next : active->second) {
+                    if (reached.insert(next).second)
+                        toCheck.push_back(next);
+                }
+            }
+        }
+    }
+    checker.CheckUnreadable();
+    checker.PlanUnhiding();
+    return checker.Finish();
+}
+
+std::string ReportText(const CheckReport& report)
+{
+    std::string text = "Checked " + std::to_string(report.ArchivesChecked) + " archives";
+    text += report.GameVersion.empty() ? "; \"Too new\" is left out: " + report.VersionNote
+                                       : "; the game is version " + report.GameVersion;
+    text += ".\n";
+    if (!report.SomethingMissing())
+        text += "Nothing is missing.\n";
+    for (const FindingKind kind : FindingKinds) {
+        bool heading = false;
+        for (const Finding& finding : report.Findings) {
+            if (finding.Kind != kind)
+                continue;
+            if (!heading)
+                text += "\n" + std::string(KindTitle(kind)) + "\n";
+            heading = true;
+            text += "  " + finding.Text + "\n";
+        }
+    }
+    if (!report.NeededHidden.empty())
+        text += "\nUnhiding these addons provides what is missing: " + Joined(report.NeededHidden) + "\n";
+    return text;
+}
+
+} // namespace check

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "check/addon_index.h"
+#include "game/game_version.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace check {
+
+// In the order in which a report shows them.
+enum class FindingKind { Missing, NotFound, TooNew, Conflict, Cycle, Unreadable };
+inline constexpr FindingKind FindingKinds[] = {FindingKind::Missing,  FindingKind::NotFound, FindingKind::TooNew,
+                                               FindingKind::Conflict, FindingKind::Cycle,    FindingKind::Unreadable};
+
+// "Missing", "Not found anywhere", ...: the heading of the findings of a kind.
+[[nodiscard]] std::string_view KindTitle(FindingKind kind);
+// "missing", "not-found", ...: the kind as the command line's JSON names it.
+[[nodiscard]] std::string_view KindKey(FindingKind kind);
+
+// One thing the game would stumble on. Names are bytes of the game's code page, as the archives
+// and the file system give them.
+struct Finding {
+    FindingKind Kind = FindingKind::Missing;
+    std::string Text;                  // one line for the user
+    std::vector<std::string> Archives; // the file names involved, the one at fault first
+    std::vector<std::string> Classes;  // the classes involved
+
+    friend bool operator==(const Finding&, const Finding&) = default;
+};
+
+struct CheckReport {
+    std::vector<Finding> Findings; // grouped by kind, in the order of FindingKinds
+    // Hidden archives whose unhiding provides every missing class that a hidden archive can,
+    // with what those need in turn, in caption order.
+    std::vector<std::string> NeededHidden;
+    std::string GameVersion; // "1.96", or empty when it is not known
+    std::string VersionNote; // why "Too new" was left out; empty when it was not
+    std::size_t ArchivesChecked = 0;
+
+    // Something that the game or the mission needs is not there.
+    [[nodiscard]] bool SomethingMissing() const;
+};
+
+// What the game would say of the active addons of the folder.
+[[nodiscard("the report is the result")]] CheckReport CheckAddons(const AddonIndex& index,
+                                                                  const game::GameVersionResult& game);
+
+// What a mission that needs the classes would miss, through what their addons need in turn,
+// and the archives that cannot be read, which might have been the ones to provide a class.
+[[nodiscard("the report is the result")]] CheckReport CheckMission(const AddonIndex& index,
+                                                                   const std::vector<std::string>& missionClasses,
+                                                                   const game::GameVersionResult& game);
+
+// The report as plain text, one finding a line under the heading of its kind, then what the
+// fix would unhide; bytes of the game's code page.
+[[nodiscard]] std::string ReportText(const CheckReport& report);
+
+} // namespace check

@@ -1,0 +1,214 @@
+#include "ui/check_report_form.h"
+
+#include "folder/report_window_setting.h"
+#include "platform/text_codec.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// An archive's item keeps its file name as bytes, so that the main window finds it exactly.
+constexpr int ArchiveRole = Qt::UserRole + 1;
+
+constexpr int StartWidth = 640;
+constexpr int StartHeight = 420;
+
+} // namespace
+
+TCheckReportForm::TCheckReportForm(const platform::CodePageCodec& codec, QWidget* parent)
+    : QWidget(parent, Qt::Window), Codec(codec)
+{
+    setWindowTitle(QStringLiteral("Check"));
+    Summary = new QLabel(this);
+    Summary->setWordWrap(true);
+    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Bar = new QProgressBar(this);
+    Bar->setFormat(QStringLiteral("%v of %m archives read"));
+    Bar->hide();
+    FindingsModel = new QStandardItemModel(this);
+    Findings = new QTreeView(this);
+    Findings->setModel(FindingsModel);
+    Findings->setHeaderHidden(true);
+    Findings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Findings->setUniformRowHeights(true);
+    UnhideButton = new QPushButton(QStringLiteral("Unhide the addons that are needed"), this);
+    CopyButton = new QPushButton(QStringLiteral("Copy report"), this);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    UnhideButton->setEnabled(false);
+    CopyButton->setEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(UnhideButton);
+    buttons->addWidget(CopyButton);
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Summary);
+    layout->addWidget(Bar);
+    layout->addWidget(Findings, 1);
+    layout->addLayout(buttons);
+
+    Worker = new CheckWorker(this);
+    connect(Worker, &CheckWorker::ArchivesRead, this, &TCheckReportForm::ShowProgress);
+    connect(Worker, &CheckWorker::Finished, this, &TCheckReportForm::ShowOutcome);
+    connect(Worker, &CheckWorker::Failed, this, &TCheckReportForm::ShowFailure);
+    connect(UnhideButton, &QPushButton::clicked, this, &TCheckReportForm::UnhideButtonClick);
+    connect(CopyButton, &QPushButton::clicked, this, &TCheckReportForm::CopyButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(Findings, &QTreeView::doubleClicked, this, &TCheckReportForm::FindingsDblClick);
+
+    platform::Registry registry;
+    const auto size = folder::ReadReportWindowSize(registry);
+    resize(size ? size->Width : StartWidth, size ? size->Height : StartHeight);
+}
+
+// The worker is a child, but it must stop before the widgets that its news would reach go.
+TCheckReportForm::~TCheckReportForm()
+{
+    Worker->Stop();
+}
+
+void TCheckReportForm::StartCheck(CheckRequest request)
+{
+    LastRequest = std::move(request);
+    CheckAgain();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TCheckReportForm::CheckAgain()
+{
+    const bool mission = LastRequest.Mission.has_value();
+    setWindowTitle(mission ? QStringLiteral("Check of the mission %1").arg(Shown(*LastRequest.Mission))
+                           : QStringLiteral("Check of the addons"));
+    Summary->setText(QStringLiteral("Reading the addons..."));
+    Bar->setRange(0, 0);
+    Bar->show();
+    UnhideButton->setEnabled(false);
+    Worker->Start(LastRequest);
+}
+
+void TCheckReportForm::FolderRefreshed(const std::string& folder)
+{
+    if (LastRequest.Folder.empty())
+        return;
+    const bool wasRunning = Worker->Running();
+    Worker->Stop();
+    LastRequest.Folder = folder;
+    if (isVisible() || wasRunning)
+        CheckAgain();
+}
+
+void TCheckReportForm::UnhideButtonClick()
+{
+    if (Outcome && !Outcome->Report.NeededHidden.empty() && OnUnhideNeeded)
+        OnUnhideNeeded(Outcome->Report.NeededHidden);
+}
+
+void TCheckReportForm::CopyButtonClick()
+{
+    if (!Outcome)
+        return;
+    std::string text = check::ReportText(Outcome->Report);
+    if (!Outcome->MissionProblem.empty())
+        text = Outcome->MissionProblem + "\n" + text;
+    QApplication::clipboard()->setText(Shown(text));
+}
+
+void TCheckReportForm::FindingsDblClick(const QModelIndex& index)
+{
+    const QVariant archive = index.data(ArchiveRole);
+    if (archive.isValid() && OnArchiveChosen)
+        OnArchiveChosen(archive.toByteArray().toStdString());
+}
+
+void TCheckReportForm::hideEvent(QHideEvent* event)
+{
+    platform::Registry registry;
+    try {
+        folder::StoreReportWindowSize(registry, {width(), height()});
+    } catch (const std::runtime_error&) {
+        // The size is a convenience; a setting that cannot be written costs the user nothing else.
+    }
+    QWidget::hideEvent(event);
+}
+
+void TCheckReportForm::ShowProgress(qulonglong read, qulonglong toRead)
+{
+    Bar->setRange(0, static_cast<int>(toRead));
+    Bar->setValue(static_cast<int>(read));
+    Summary->setText(QStringLiteral("Reading the addons: %1 of %2").arg(read).arg(toRead));
+}
+
+void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
+{
+    Outcome = std::move(outcome);
+    Bar->hide();
+    const auto& report = Outcome->Report;
+    std::string summary = check::ReportText(report);
+    // The text's first lines are the summary; the findings are in the tree below.
+    summary = summary.substr(0, summary.find("\n\n"));
+    if (!Outcome->MissionProblem.empty())
+        summary += "\n" + Outcome->MissionProblem;
+    if (!Outcome->CacheProblem.empty())
+        summary += "\nThe index is not kept for next time: " + Outcome->CacheProblem;
+    Summary->setText(Shown(summary));
+    FillFindings(report);
+    UnhideButton->setEnabled(!report.NeededHidden.empty());
+    CopyButton->setEnabled(true);
+}
+
+void TCheckReportForm::ShowFailure(const QString& text)
+{
+    Bar->hide();
+    Summary->setText(QStringLiteral("The check failed: %1").arg(text));
+}
+
+void TCheckReportForm::FillFindings(const check::CheckReport& report)
+{
+    FindingsModel->clear();
+    for (const auto kind : check::FindingKinds) {
+        QList<QStandardItem*> items;
+        int found = 0;
+        for (const auto& finding : report.Findings) {
+            if (finding.Kind != kind)
+                continue;
+            ++found;
+            auto* item = new QStandardItem(Shown(finding.Text));
+            for (const auto& archive : finding.Archives) {
+                auto* archiveItem = new QStandardItem(Shown(archive));
+                archiveItem->setData(QByteArray::fromStdString(archive), ArchiveRole);
+                item->appendRow(archiveItem);
+            }
+            items.append(item);
+        }
+        if (kind == check::FindingKind::TooNew && !report.VersionNote.empty())
+            items.append(new QStandardItem(QStringLiteral("Left out: %1").arg(Shown(report.VersionNote))));
+        if (items.isEmpty())
+            continue;
+        const QString title = QString::fromLatin1(check::KindTitle(kind));
+        auto* group = new QStandardItem(found > 0 ? QStringLiteral("%1 (%2)").arg(title).arg(found) : title);
+        group->appendRows(items);
+        FindingsModel->appendRow(group);
+        Findings->expand(group->index());
+    }
+}
+
+QString TCheckReportForm::Shown(const std::string& bytes) const
+{
+    return QString::fromStdString(Codec.ToUtf8(bytes));
+}
+
+} // namespace ui

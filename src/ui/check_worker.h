@@ -1,0 +1,62 @@
+#pragma once
+
+#include "check/addon_check.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+class QThread;
+
+namespace ui {
+
+// What a check reads: copied whole, so that its thread shares nothing with the window.
+struct CheckRequest {
+    std::string Folder;                 // the addon folder, ending with its separator
+    std::optional<std::string> Mission; // a mission.sqm, mission folder or mission archive
+    unsigned CodePage = 1252;           // of the names, which the report lists in caption order
+};
+
+struct CheckOutcome {
+    check::CheckReport Report;
+    std::string MissionProblem; // why the mission could not be read whole
+    std::string CacheProblem;   // why the index could not be kept for next time
+};
+
+// Runs a check on a thread of its own. Its signals come on the window's thread, and only from
+// the run started last: a stopped run's late news is dropped.
+class CheckWorker final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CheckWorker(QObject* parent = nullptr);
+    // Stops the run under way and waits for it.
+    ~CheckWorker() override;
+    CheckWorker(const CheckWorker&) = delete;
+    CheckWorker& operator=(const CheckWorker&) = delete;
+
+    // Stops the run under way, if any, then starts this one.
+    void Start(CheckRequest request);
+    // Asks the run under way to stop and waits for it to end.
+    void Stop();
+    [[nodiscard]] bool Running() const;
+
+signals:
+    void ArchivesRead(qulonglong read, qulonglong toRead);
+    void Finished(std::shared_ptr<const ui::CheckOutcome> outcome);
+    void Failed(const QString& text);
+
+private:
+    // Runs the function on the window's thread, unless a later run has started meanwhile.
+    template <typename Function>
+    void Post(unsigned run, Function&& function);
+
+    std::unique_ptr<QThread> Thread;
+    std::stop_source StopSource;
+    unsigned Run = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,91 @@
+#include "ui/form1.h"
+
+#include "game/game_version.h"
+#include "platform/file_names.h"
+#include "ui/addon_list_model.h"
+#include "ui/addon_list_view.h"
+#include "ui/check_report_form.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* MissionFilter = "Missions (mission.sqm *.pbo)";
+
+// A question lists no more names than fit on a screen.
+constexpr std::size_t NamesAsked = 20;
+
+std::string UnhideQuestion(const std::vector<std::string>& names)
+{
+    std::string question = names.size() == 1 ? "Unhide this addon?\n" : "Unhide these addons?\n";
+    for (std::size_t i = 0; i < names.size() && i < NamesAsked; ++i)
+        question += "\n" + names[i];
+    if (names.size() > NamesAsked)
+        question += "\nand " + std::to_string(names.size() - NamesAsked) + " more";
+    return question;
+}
+
+} // namespace
+
+void TForm1::WireCheck()
+{
+    Wire(CheckAddons1, &QAction::triggered, &TForm1::CheckAddons1Click);
+    Wire(CheckMission1, &QAction::triggered, &TForm1::CheckMission1Click);
+}
+
+TCheckReportForm& TForm1::CheckReportWindow()
+{
+    if (CheckReport != nullptr)
+        return *CheckReport;
+    CheckReport = new TCheckReportForm(Codec, this);
+    CheckReport->OnArchiveChosen = [this](const std::string& name) { Guarded([&] { SelectAddon(name); }); };
+    CheckReport->OnUnhideNeeded = [this](const std::vector<std::string>& names) {
+        Guarded([&] { UnhideNeededAddons(names); });
+    };
+    return *CheckReport;
+}
+
+void TForm1::CheckAddons1Click()
+{
+    CheckReportWindow().StartCheck({AddonFolder, std::nullopt, Codec.CodePage()});
+}
+
+void TForm1::CheckMission1Click()
+{
+    const std::string missions = game::InstallFolderOf(AddonFolder) + "MPMissions" + platform::PathSeparator;
+    const auto chosen = Prompt.PickFilesToOpen(MissionFilter, false, missions);
+    if (chosen.empty())
+        return;
+    CheckReportWindow().StartCheck({AddonFolder, chosen.front(), Codec.CodePage()});
+}
+
+void TForm1::SelectAddon(const std::string& name)
+{
+    for (AddonListView* list : {ListView1, ListView2}) {
+        const int row = list->Addons().RowOf(name);
+        if (row < 0)
+            continue;
+        list->SelectNames({name});
+        list->selectionModel()->setCurrentIndex(list->Addons().index(row, 0), QItemSelectionModel::NoUpdate);
+        list->scrollTo(list->Addons().index(row, 0));
+        list->setFocus();
+        activateWindow();
+        raise();
+        return;
+    }
+    Prompt.ShowMessage(name + " is in neither list; it may have been renamed since the check.");
+}
+
+void TForm1::UnhideNeededAddons(const std::vector<std::string>& names)
+{
+    if (!Prompt.AskYesNo(UnhideQuestion(names)))
+        return;
+    ListView2->SelectNames(names);
+    UHBtnClick();
+    CheckReportWindow().CheckAgain();
+}
+
+} // namespace ui

@@ -1,0 +1,160 @@
+#include "form_test.h"
+
+#include "archive/pbo_writer.h"
+#include "ui/addon_list_model.h"
+#include "ui/check_report_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+using testing_support::Captions;
+
+class CheckTest : public testing_support::FormTest {
+protected:
+    // An archive whose config declares the class, needing the others.
+    void WriteArchive(const std::string& name, const std::string& patchClass, const std::string& required = {})
+    {
+        const std::string config = "class CfgPatches { class " + patchClass + " { requiredAddons[] = {" + required
+                                   + "}; }; };";
+        Environment.Root.Write(AddonPath(name), archive_testing::PboWriter().Member("config.cpp", config).Bytes());
+    }
+
+    static std::string AddonPath(const std::string& name) { return "prefix/drive_c/Games/OFP/AddOns/" + name; }
+
+    // Waits for the report's next outcome, which comes from a thread of its own.
+    static void WaitForReport(ui::TCheckReportForm& report,
+                              const std::shared_ptr<const ui::CheckOutcome>& before = nullptr)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return report.Outcome != nullptr && report.Outcome != before; }, 20000));
+    }
+
+    // The tree as lines, indented by level.
+    static QStringList Tree(const ui::TCheckReportForm& report)
+    {
+        QStringList lines;
+        const std::function<void(const QModelIndex&, const QString&)> add = [&](const QModelIndex& parent,
+                                                                                 const QString& indent) {
+            for (int row = 0; row < report.FindingsModel->rowCount(parent); ++row) {
+                const QModelIndex index = report.FindingsModel->index(row, 0, parent);
+                lines << indent + index.data().toString();
+                add(index, indent + "  ");
+            }
+        };
+        add({}, "");
+        return lines;
+    }
+
+    static QModelIndex Find(const ui::TCheckReportForm& report, const QString& text)
+    {
+        const auto found = report.FindingsModel->match(report.FindingsModel->index(0, 0), Qt::DisplayRole, text, 1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? QModelIndex() : found.front();
+    }
+};
+
+TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
+{
+    WriteArchive("a.pbo", "A", "\"B\", \"Gone\"");
+    WriteArchive("b_tanks.pbx", "B");
+    Environment.Root.Write(AddonPath("broken.pbo"), "not an archive");
+    const auto form = Start();
+
+    form->CheckAddons1->trigger();
+    ASSERT_NE(form->CheckReport, nullptr);
+    auto& report = *form->CheckReport;
+    WaitForReport(report);
+
+    EXPECT_TRUE(report.isVisible());
+    EXPECT_FALSE(report.isModal());
+    EXPECT_EQ(Tree(report), (QStringList{
+                                "Missing (1)",
+                                "  a.pbo (A) needs B, which the hidden addon b_tanks.pbx provides",
+                                "    a.pbo",
+                                "    b_tanks.pbx",
+                                "Not found anywhere (1)",
+                                "  a.pbo (A) needs Gone, which no addon of the folder provides",
+                                "    a.pbo",
+                                "Too new",
+                                "  Left out: no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
+                                "OperationFlashpoint.exe or flashpoint.exe) was found beside the addon folder",
+                                "Unreadable (1)",
+                                "  broken.pbo: the archive cannot be read",
+                                "    broken.pbo",
+                            }));
+    EXPECT_TRUE(report.UnhideButton->isEnabled());
+
+    emit report.Findings->doubleClicked(Find(report, "b_tanks.pbx"));
+    EXPECT_EQ(form->ListView2->SelectedNames(), std::vector<std::string>{"b_tanks.pbx"});
+    EXPECT_TRUE(form->ListView1->SelectedRows().empty());
+
+    report.CopyButton->click();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), check::ReportText(report.Outcome->Report));
+    EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+TEST_F(CheckTest, UnhidesWhatAMissionNeedsAfterOneQuestionAndChecksAgain)
+{
+    WriteArchive("a.pbo", "A", "\"B\"");
+    WriteArchive("b.pbx", "B", "\"C\"");
+    WriteArchive("c.pbx", "C");
+    WriteArchive("other.pbx", "Other");
+    const std::string mission = "prefix/drive_c/Games/OFP/MPMissions/Hold.Intro/mission.sqm";
+    Environment.Root.Write(mission, "class Mission { addOns[] = {\"A\"}; addOnsAuto[] = {\"c\"}; };");
+    const auto form = Start();
+    Prompts.OpenAnswers.push_back({Environment.Root / mission});
+    Prompts.YesNoAnswers = {false, true};
+
+    form->CheckMission1->trigger();
+    EXPECT_EQ(Prompts.OpenInitialFiles, std::vector<std::string>{Environment.Root / "prefix/drive_c/Games/OFP/MPMissions/"});
+    auto& report = *form->CheckReport;
+    WaitForReport(report);
+    EXPECT_EQ(report.Outcome->Report.NeededHidden, (std::vector<std::string>{"b.pbx", "c.pbx"}));
+
+    // A No changes nothing.
+    report.UnhideButton->click();
+    EXPECT_EQ(Captions(*form->ListView2), (QStringList{"b.pbx", "c.pbx", "other.pbx"}));
+
+    const auto before = report.Outcome;
+    report.UnhideButton->click();
+    EXPECT_EQ(Prompts.Questions, (std::vector<std::string>{"Unhide these addons?\n\nb.pbx\nc.pbx",
+                                                           "Unhide these addons?\n\nb.pbx\nc.pbx"}));
+    EXPECT_TRUE(Environment.Root.Exists(AddonPath("b.pbo")));
+    EXPECT_TRUE(Environment.Root.Exists(AddonPath("c.pbo")));
+    EXPECT_EQ(Captions(*form->ListView2), QStringList{"other.pbx"});
+    WaitForReport(report, before);
+    EXPECT_FALSE(report.Outcome->Report.SomethingMissing());
+    EXPECT_FALSE(report.UnhideButton->isEnabled());
+}
+
+TEST_F(CheckTest, ARefreshChecksTheFolderAgainAndTheSizeIsKept)
+{
+    WriteArchive("a.pbo", "A", "\"B\"");
+    {
+        const auto form = Start();
+        form->CheckAddons1->trigger();
+        auto& report = *form->CheckReport;
+        WaitForReport(report);
+        ASSERT_TRUE(report.Outcome->Report.SomethingMissing());
+
+        WriteArchive("b.pbo", "B");
+        const auto before = report.Outcome;
+        form->RefreshBtn->click();
+        WaitForReport(report, before);
+        EXPECT_FALSE(report.Outcome->Report.SomethingMissing());
+
+        report.resize(700, 500);
+        report.close();
+    }
+    const auto form = Start();
+    form->CheckAddons1->trigger();
+    EXPECT_EQ(form->CheckReport->size(), QSize(700, 500));
+    WaitForReport(*form->CheckReport);
+}
+
+} // namespace
