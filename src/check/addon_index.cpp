@@ -95,20 +95,28 @@ public:
             ByKey.emplace(Archives[i].Key, i);
     }
 
-    // Fills the archive from its entry when one matches its key, size and write time.
+    // Fills the archive from its entry when one matches its key, size and write time. Two files
+    // can match alike (a copy that kept its time, hidden beside the original); each takes an entry
+    // of its own while one is left, so that an unchanged folder leaves no entry unused.
     bool Fill(IndexedArchive& archive)
     {
         const auto [first, last] = ByKey.equal_range(CacheKey(archive.FileName));
+        std::optional<std::size_t> match;
         for (auto found = first; found != last; ++found) {
             const CachedArchive& cached = Archives[found->second];
             if (cached.Size != archive.Size || cached.ModifiedTime != archive.ModifiedTime)
                 continue;
-            archive.Classes = cached.Classes;
-            archive.Problem = cached.Problem;
-            Taken[found->second] = true;
-            return true;
+            if (!match || !Taken[found->second])
+                match = found->second;
+            if (!Taken[*match])
+                break;
         }
-        return false;
+        if (!match)
+            return false;
+        archive.Classes = Archives[*match].Classes;
+        archive.Problem = Archives[*match].Problem;
+        Taken[*match] = true;
+        return true;
     }
 
     // Whether the file differs from what the index now holds, when every archive has been looked up.

@@ -191,6 +191,9 @@ TEST(AddonIndexTest, RewritesTheCacheOnlyWhenSomethingChanged)
     const std::string cache = folder / "index.bin";
     folder.Write("tanks.pbo", Archive("Tanks", "T72"));
     folder.Write("jeeps.pbo", Archive("Jeeps", "UAZ"));
+    // A copy that kept its time, hidden beside the original: both match one key, size and time.
+    folder.Write("tanks.pbx", folder.Read("tanks.pbo"));
+    std::filesystem::last_write_time(folder / "tanks.pbx", std::filesystem::last_write_time(folder / "tanks.pbo"));
     ASSERT_EQ(Build(folder, cache).CacheProblem, "");
     const auto old = std::filesystem::last_write_time(cache) - std::chrono::hours(1);
     std::filesystem::last_write_time(cache, old);
@@ -203,9 +206,10 @@ TEST(AddonIndexTest, RewritesTheCacheOnlyWhenSomethingChanged)
     EXPECT_NE(std::filesystem::last_write_time(cache), old);
     const auto kept = check::ReadIndexCache(folder.Read("index.bin"), folder.Path());
     ASSERT_TRUE(kept);
-    ASSERT_EQ(kept->size(), 1u);
+    ASSERT_EQ(kept->size(), 2u);
     EXPECT_EQ(kept->front().Key, "tanks");
-    EXPECT_EQ(NamesOf(index), std::vector<std::string>{"tanks.pbo"});
+    EXPECT_EQ(kept->back().Key, "tanks");
+    EXPECT_EQ(NamesOf(index), (std::vector<std::string>{"tanks.pbo", "tanks.pbx"}));
 }
 
 TEST(AddonIndexTest, IgnoresAndRewritesACacheFileThatCannotBeTrusted)
