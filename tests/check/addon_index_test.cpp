@@ -78,6 +78,15 @@ const IndexedArchive& Find(const check::AddonIndex& index, const std::string& na
     throw std::runtime_error(name + " is not in the index");
 }
 
+// Writes a file whose write time is whole seconds, so that a test can set it again exactly: the C
+// library on Windows sets no finer times.
+void WriteFile(const TempFolder& folder, const std::string& name, const std::string& bytes)
+{
+    folder.Write(name, bytes);
+    const auto time = std::filesystem::last_write_time(folder / name);
+    std::filesystem::last_write_time(folder / name, std::chrono::floor<std::chrono::seconds>(time));
+}
+
 // New content of the same size under the old write time, which only a read of the file would see.
 void ReplaceUnnoticed(const TempFolder& folder, const std::string& name, const std::string& content)
 {
@@ -159,9 +168,9 @@ TEST(AddonIndexTest, TakesAnUnchangedArchiveFromTheCacheEvenAfterAHideOrUnhide)
 {
     const TempFolder folder;
     const std::string cache = folder / "cache/deeper/index.bin";
-    folder.Write("tanks.pbo", Archive("Tanks", "T72"));
-    folder.Write("jeeps.pbx", Archive("Jeeps", "UAZ"));
-    folder.Write("boats.pbo", Archive("Boats", "RHIB"));
+    WriteFile(folder, "tanks.pbo", Archive("Tanks", "T72"));
+    WriteFile(folder, "jeeps.pbx", Archive("Jeeps", "UAZ"));
+    WriteFile(folder, "boats.pbo", Archive("Boats", "RHIB"));
     ASSERT_EQ(Build(folder, cache).CacheProblem, "");
     ASSERT_TRUE(folder.Exists("cache/deeper/index.bin"));
 
@@ -189,13 +198,13 @@ TEST(AddonIndexTest, RewritesTheCacheOnlyWhenSomethingChanged)
 {
     const TempFolder folder;
     const std::string cache = folder / "index.bin";
-    folder.Write("tanks.pbo", Archive("Tanks", "T72"));
-    folder.Write("jeeps.pbo", Archive("Jeeps", "UAZ"));
+    WriteFile(folder, "tanks.pbo", Archive("Tanks", "T72"));
+    WriteFile(folder, "jeeps.pbo", Archive("Jeeps", "UAZ"));
     // A copy that kept its time, hidden beside the original: both match one key, size and time.
-    folder.Write("tanks.pbx", folder.Read("tanks.pbo"));
+    WriteFile(folder, "tanks.pbx", folder.Read("tanks.pbo"));
     std::filesystem::last_write_time(folder / "tanks.pbx", std::filesystem::last_write_time(folder / "tanks.pbo"));
     ASSERT_EQ(Build(folder, cache).CacheProblem, "");
-    const auto old = std::filesystem::last_write_time(cache) - std::chrono::hours(1);
+    const auto old = std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(cache)) - std::chrono::hours(1);
     std::filesystem::last_write_time(cache, old);
 
     (void)Build(folder, cache);
@@ -217,8 +226,8 @@ TEST(AddonIndexTest, IgnoresAndRewritesACacheFileThatCannotBeTrusted)
     const TempFolder folder;
     const TempFolder otherFolder;
     const std::string cache = folder / "index.bin";
-    folder.Write("tanks.pbo", Archive("Tanks", "T72"));
-    otherFolder.Write("tanks.pbo", folder.Read("tanks.pbo"));
+    WriteFile(folder, "tanks.pbo", Archive("Tanks", "T72"));
+    WriteFile(otherFolder, "tanks.pbo", folder.Read("tanks.pbo"));
     std::filesystem::last_write_time(otherFolder / "tanks.pbo", std::filesystem::last_write_time(folder / "tanks.pbo"));
     (void)Build(folder, cache);
     const std::string good = folder.Read("index.bin");

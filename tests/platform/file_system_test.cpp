@@ -76,15 +76,17 @@ TEST(ListFolder, ListsNothingForAFolderThatCannotBeRead)
 }
 
 // The time is only compared, so its units do not matter; what matters is that a rename keeps it
-// and that another write time, even a fraction of a second apart, gives another value.
+// and that another write time gives another value. The times are whole seconds, as the C library
+// on Windows sets no finer ones.
 TEST(ListFolder, GivesAFileItsWriteTimeWhichARenameKeeps)
 {
     TempFolder folder;
     folder.Write("a.pbo", "a");
     folder.Write("b.pbo", "b");
     std::filesystem::create_directory(folder / "sub.pbo");
-    const auto time = std::filesystem::last_write_time(folder / "a.pbo");
-    std::filesystem::last_write_time(folder / "b.pbo", time + std::chrono::milliseconds(1));
+    const auto time = std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(folder / "a.pbo"));
+    std::filesystem::last_write_time(folder / "a.pbo", time);
+    std::filesystem::last_write_time(folder / "b.pbo", time + std::chrono::seconds(1));
     const auto timeOf = [&](const std::string& name) {
         for (const auto& entry : platform::ListFolder(folder.Path()))
             if (entry.Name == name)
