@@ -164,24 +164,32 @@ void DropUnread(std::vector<IndexedArchive>& archives, std::span<const std::size
     std::erase_if(archives, [&](const IndexedArchive& archive) { return dropped[static_cast<std::size_t>(&archive - first)]; });
 }
 
+// Every listed archive in the index, filled from the cache where it can be; gives the places of
+// those that are still to be read.
+std::vector<std::size_t> FillFromCache(std::vector<platform::FolderEntry> listed, CacheLookup& cache,
+                                       std::vector<IndexedArchive>& archives)
+{
+    std::vector<std::size_t> toRead;
+    archives.reserve(listed.size());
+    for (platform::FolderEntry& entry : listed) {
+        IndexedArchive& archive = archives.emplace_back();
+        archive.FileName = std::move(entry.Name);
+        archive.Size = entry.Size;
+        archive.ModifiedTime = entry.ModifiedTime;
+        if (!cache.Fill(archive))
+            toRead.push_back(archives.size() - 1);
+    }
+    return toRead;
+}
+
 } // namespace
 
 AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
                       std::stop_token stop, unsigned codePage)
 {
-    const std::vector<platform::FolderEntry> listed = ListArchives(folder, codePage);
     CacheLookup cache(LoadCache(cachePath, folder));
     AddonIndex index;
-    index.Archives.reserve(listed.size());
-    std::vector<std::size_t> toRead;
-    for (const platform::FolderEntry& entry : listed) {
-        IndexedArchive& archive = index.Archives.emplace_back();
-        archive.FileName = entry.Name;
-        archive.Size = entry.Size;
-        archive.ModifiedTime = entry.ModifiedTime;
-        if (!cache.Fill(archive))
-            toRead.push_back(index.Archives.size() - 1);
-    }
+    const std::vector<std::size_t> toRead = FillFromCache(ListArchives(folder, codePage), cache, index.Archives);
 
     const auto tell = [&](std::size_t read) {
         if (progress)
