@@ -3,6 +3,7 @@
 #include "archive/binarized_config_writer.h"
 #include "archive/lzss_packer.h"
 #include "archive/pbo_writer.h"
+#include "check/index_cache.h"
 #include "comments/comment_files.h"
 #include "game/pe_writer.h"
 #include "config/configuration_file.h"
@@ -205,7 +206,24 @@ Seeds ProgramSeeds()
     };
 }
 
+// The index cache target reads its files as the cache of this folder.
+Seeds IndexCacheSeeds()
+{
+    const std::string folder = "/games/ofp/addons/";
+    const std::vector<check::IndexedArchive> archives = {
+        {"Tanks.pbo", 1234, 1'700'000'000'123'456'789,
+         {{"Tanks", {"T72", "T80"}, {"Gun"}, {"BIS_Resistance"}, "1.85"}, {"Extra", {}, {}, {}, ""}},
+         ""},
+        {"Broken.pbx", 10, -1, {}, "the archive cannot be read"},
+    };
+    return {
+        {"index.bin", check::FormatIndexCache(folder, archives)},
+        {"empty.bin", check::FormatIndexCache(folder, {})},
+    };
+}
+
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
+    {"index_cache", IndexCacheSeeds},
     {"pbo_reader", ArchiveSeeds},
     {"binarized_config", BinarizedConfigSeeds},
     {"lzss", LzssSeeds},

@@ -31,7 +31,12 @@ struct IndexedArchive {
 
 struct AddonIndex {
     std::vector<IndexedArchive> Archives; // in caption order of their file names
+    // Why the cache file could not be written, for the user to see; the index stands all the same.
+    std::string CacheProblem;
 };
+
+// The order of captions when no code page is given: Windows' western one.
+inline constexpr unsigned WesternCodePage = 1252;
 
 // Hears how many archives have been read of how many there are to read.
 using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t archivesToRead)>;
@@ -41,9 +46,11 @@ using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t a
 // taken from it unread, so hiding or unhiding reads nothing again; the rest are read. The cache
 // file is replaced atomically when anything changed; a cache file that is damaged, foreign or of
 // another folder is ignored and rewritten. An empty cachePath keeps no cache. On a stop request
-// it returns what it has and writes no cache.
+// it returns what it has and writes no cache. The archives are sorted in the caption order of
+// codePage, as the addon lists sort them.
 [[nodiscard("the index is the result")]] AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath,
-                                                                const IndexProgress& progress, std::stop_token stop);
+                                                                const IndexProgress& progress, std::stop_token stop,
+                                                                unsigned codePage = WesternCodePage);
 
 // Where the cache of the folder's index is kept: a file named after the folder under
 // $XDG_CACHE_HOME/Brimvale (else ~/.cache/Brimvale), or %LOCALAPPDATA%\Brimvale on Windows.

@@ -16,6 +16,9 @@ struct FolderEntry {
     std::string Name; // bytes exactly as the file system gave them
     bool IsFolder = false;
     std::uint64_t Size = 0; // 0 for a folder
+    // The last write in the system's own units (nanoseconds on posix, 100 ns on Windows); kept
+    // by a rename, so that a hidden addon can be known again. 0 for a folder.
+    std::int64_t ModifiedTime = 0;
 };
 
 // Every entry of one folder except "." and "..", hidden, system and read-only ones included,

@@ -68,7 +68,7 @@ bool IsDot(const char* name)
 
 FolderEntry DescribeEntry(int folder, const dirent& entry)
 {
-    FolderEntry described {entry.d_name, entry.d_type == DT_DIR, 0};
+    FolderEntry described {entry.d_name, entry.d_type == DT_DIR, 0, 0};
     if (described.IsFolder)
         return described;
     // Links are followed, as the user means what they point to. A link whose target is gone
@@ -77,8 +77,10 @@ FolderEntry DescribeEntry(int folder, const dirent& entry)
     if (::fstatat(folder, entry.d_name, &status, 0) != 0)
         return described;
     described.IsFolder = S_ISDIR(status.st_mode);
-    if (!described.IsFolder)
-        described.Size = static_cast<std::uint64_t>(status.st_size);
+    if (described.IsFolder)
+        return described;
+    described.Size = static_cast<std::uint64_t>(status.st_size);
+    described.ModifiedTime = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
     return described;
 }
 

@@ -186,9 +186,12 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter&
         const std::string_view name = found.cFileName;
         if (name == "." || name == ".." || (wanted && !wanted(name)))
             continue;
-        FolderEntry entry {std::string(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, 0};
-        if (!entry.IsFolder)
+        FolderEntry entry {std::string(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, 0, 0};
+        if (!entry.IsFolder) {
             entry.Size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+            entry.ModifiedTime = static_cast<std::int64_t>(
+                (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) | found.ftLastWriteTime.dwLowDateTime);
+        }
         entries.push_back(std::move(entry));
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);

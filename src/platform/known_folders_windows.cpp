@@ -4,6 +4,8 @@
 
 #include <shlobj.h>
 
+#include <cstdlib>
+
 namespace platform {
 
 std::optional<std::string> DocumentsFolder()
@@ -12,6 +14,16 @@ std::optional<std::string> DocumentsFolder()
     if (::SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
         return std::nullopt;
     return std::string(path);
+}
+
+std::optional<std::string> LocalAppDataFolder()
+{
+    char path[MAX_PATH] = {};
+    if (::SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path) == S_OK)
+        return std::string(path);
+    if (const char* variable = std::getenv("LOCALAPPDATA"); variable && *variable != '\0')
+        return std::string(variable);
+    return std::nullopt;
 }
 
 } // namespace platform

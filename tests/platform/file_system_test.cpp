@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -72,6 +73,34 @@ TEST(ListFolder, ListsNothingForAFolderThatCannotBeRead)
     EXPECT_TRUE(platform::ListFolder(folder / "missing/").empty());
     EXPECT_TRUE(platform::ListFolder(folder / "a.pbo").empty());
     EXPECT_TRUE(platform::ListFolder("").empty());
+}
+
+// The time is only compared, so its units do not matter; what matters is that a rename keeps it
+// and that another write time gives another value. The times are whole seconds, as the C library
+// on Windows sets no finer ones.
+TEST(ListFolder, GivesAFileItsWriteTimeWhichARenameKeeps)
+{
+    TempFolder folder;
+    folder.Write("a.pbo", "a");
+    folder.Write("b.pbo", "b");
+    std::filesystem::create_directory(folder / "sub.pbo");
+    const auto time = std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(folder / "a.pbo"));
+    std::filesystem::last_write_time(folder / "a.pbo", time);
+    std::filesystem::last_write_time(folder / "b.pbo", time + std::chrono::seconds(1));
+    const auto timeOf = [&](const std::string& name) {
+        for (const auto& entry : platform::ListFolder(folder.Path()))
+            if (entry.Name == name)
+                return entry.ModifiedTime;
+        ADD_FAILURE() << name << " is not listed";
+        return std::int64_t {-1};
+    };
+
+    const std::int64_t before = timeOf("a.pbo");
+    EXPECT_NE(before, 0);
+    EXPECT_LT(before, timeOf("b.pbo"));
+    EXPECT_EQ(timeOf("sub.pbo"), 0);
+    ASSERT_TRUE(platform::RenameNoReplace(folder / "a.pbo", folder / "a.pbx"));
+    EXPECT_EQ(timeOf("a.pbx"), before);
 }
 
 TEST(RenameNoReplace, MovesAFileToANewName)

@@ -1,0 +1,218 @@
+#include "check/addon_index.h"
+
+#include "archive/addon_config.h"
+#include "archive/pbo_reader.h"
+#include "check/index_cache.h"
+#include "platform/caption_order.h"
+#include "platform/file_names.h"
+#include "platform/file_system.h"
+#include "platform/replacement_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+
+namespace check {
+
+namespace {
+
+// No config of a real addon comes near this; a larger one is read no further.
+constexpr std::size_t MaxConfigBytes = std::size_t{64} << 20;
+
+// Telling the progress of every archive would cost more than reading a small one.
+constexpr std::size_t ProgressEvery = 64;
+
+constexpr std::string_view UnreadableArchive = "the archive cannot be read";
+
+bool IsArchiveName(std::string_view name)
+{
+    if (name.size() < 4 || name[name.size() - 4] != '.')
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    std::string extension;
+    for (const char c : name.substr(name.size() - 3))
+        extension += lower(c);
+    return extension == "pbo" || extension == "pbx";
+}
+
+// The folder's archives, in the order in which the lists show them.
+std::vector<platform::FolderEntry> ListArchives(const std::string& folder, unsigned codePage)
+{
+    std::vector<platform::FolderEntry> entries = platform::ListFolder(folder, IsArchiveName);
+    std::erase_if(entries, [](const platform::FolderEntry& entry) { return entry.IsFolder; });
+    const platform::CaptionCollation collation(codePage);
+    std::vector<std::pair<platform::CaptionKey, platform::FolderEntry>> keyed;
+    keyed.reserve(entries.size());
+    for (platform::FolderEntry& entry : entries)
+        keyed.emplace_back(platform::MakeCaptionKey(entry.Name, collation), std::move(entry));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return platform::CaptionLess(a.first, b.first); });
+    entries.clear();
+    for (auto& [key, entry] : keyed)
+        entries.push_back(std::move(entry));
+    return entries;
+}
+
+std::vector<IndexedClass> ClassesOf(std::vector<archive::PatchClass>& classes)
+{
+    std::vector<IndexedClass> indexed;
+    indexed.reserve(classes.size());
+    for (archive::PatchClass& patch : classes)
+        indexed.push_back({std::move(patch.Name), std::move(patch.Units), std::move(patch.Weapons),
+                           std::move(patch.RequiredAddons), std::move(patch.RequiredVersion)});
+    return indexed;
+}
+
+void ReadArchive(const std::string& path, IndexedArchive& indexed)
+{
+    archive::PboArchive pbo(path);
+    const archive::AddonConfig config = archive::ReadAddonConfig(pbo, MaxConfigBytes);
+    archive::ConfigPatches patches;
+    if (config.Problem.empty() && !config.MemberName.empty())
+        patches = archive::ReadAddonPatches(pbo, config);
+    indexed.Classes = ClassesOf(patches.Classes);
+    if (!config.Problem.empty())
+        indexed.Problem = config.Problem;
+    else if (!pbo.IsReadable())
+        indexed.Problem = UnreadableArchive;
+    else if (!patches.Complete)
+        indexed.Problem = std::move(patches.StopReason);
+}
+
+// The archives of a valid cache file, found by key; each entry notes whether an archive took it.
+class CacheLookup final {
+public:
+    explicit CacheLookup(std::optional<std::vector<CachedArchive>> archives)
+        : Valid(archives.has_value()), Archives(archives ? std::move(*archives) : std::vector<CachedArchive> {}),
+          Taken(Archives.size(), false)
+    {
+        ByKey.reserve(Archives.size());
+        for (std::size_t i = 0; i < Archives.size(); ++i)
+            ByKey.emplace(Archives[i].Key, i);
+    }
+
+    // Fills the archive from its entry when one matches its key, size and write time. Two files
+    // can match alike (a copy that kept its time, hidden beside the original); each takes an entry
+    // of its own while one is left, so that an unchanged folder leaves no entry unused.
+    bool Fill(IndexedArchive& archive)
+    {
+        const auto [first, last] = ByKey.equal_range(CacheKey(archive.FileName));
+        std::optional<std::size_t> match;
+        for (auto found = first; found != last; ++found) {
+            const CachedArchive& cached = Archives[found->second];
+            if (cached.Size != archive.Size || cached.ModifiedTime != archive.ModifiedTime)
+                continue;
+            if (!match || !Taken[found->second])
+                match = found->second;
+            if (!Taken[*match])
+                break;
+        }
+        if (!match)
+            return false;
+        archive.Classes = Archives[*match].Classes;
+        archive.Problem = Archives[*match].Problem;
+        Taken[*match] = true;
+        return true;
+    }
+
+    // Whether the file differs from what the index now holds, when every archive has been looked up.
+    [[nodiscard]] bool Outdated() const
+    {
+        return !Valid || std::find(Taken.begin(), Taken.end(), false) != Taken.end();
+    }
+
+private:
+    bool Valid;
+    std::vector<CachedArchive> Archives;
+    std::vector<bool> Taken;
+    std::unordered_multimap<std::string_view, std::size_t> ByKey;
+};
+
+std::optional<std::vector<CachedArchive>> LoadCache(const std::string& cachePath, const std::string& folder)
+{
+    if (cachePath.empty())
+        return std::nullopt;
+    const std::optional<std::string> bytes = platform::ReadFileBytes(cachePath);
+    if (!bytes)
+        return std::nullopt;
+    return ReadIndexCache(*bytes, folder);
+}
+
+// Empty when the cache was written, else why not.
+std::string SaveCache(const std::string& cachePath, const std::string& folder, const std::vector<IndexedArchive>& archives)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(cachePath).parent_path(), error);
+    if (error)
+        return "the cache folder cannot be made: " + error.message();
+    const platform::FileResult written = platform::ReplaceFileContents(cachePath, FormatIndexCache(folder, archives));
+    return written ? std::string {} : "the cache cannot be written: " + written.Reason;
+}
+
+// What was not read is left out rather than shown as an archive without classes.
+void DropUnread(std::vector<IndexedArchive>& archives, std::span<const std::size_t> unread)
+{
+    std::vector<bool> dropped(archives.size(), false);
+    for (const std::size_t at : unread)
+        dropped[at] = true;
+    // Each is tested where it stands before anything is moved onto it.
+    const IndexedArchive* first = archives.data();
+    std::erase_if(archives, [&](const IndexedArchive& archive) { return dropped[static_cast<std::size_t>(&archive - first)]; });
+}
+
+// Every listed archive in the index, filled from the cache where it can be; gives the places of
+// those that are still to be read.
+std::vector<std::size_t> FillFromCache(std::vector<platform::FolderEntry> listed, CacheLookup& cache,
+                                       std::vector<IndexedArchive>& archives)
+{
+    std::vector<std::size_t> toRead;
+    archives.reserve(listed.size());
+    for (platform::FolderEntry& entry : listed) {
+        IndexedArchive& archive = archives.emplace_back();
+        archive.FileName = std::move(entry.Name);
+        archive.Size = entry.Size;
+        archive.ModifiedTime = entry.ModifiedTime;
+        if (!cache.Fill(archive))
+            toRead.push_back(archives.size() - 1);
+    }
+    return toRead;
+}
+
+} // namespace
+
+AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
+                      std::stop_token stop, unsigned codePage)
+{
+    CacheLookup cache(LoadCache(cachePath, folder));
+    AddonIndex index;
+    const std::vector<std::size_t> toRead = FillFromCache(ListArchives(folder, codePage), cache, index.Archives);
+
+    const auto tell = [&](std::size_t read) {
+        if (progress)
+            progress(read, toRead.size());
+    };
+    if (!toRead.empty())
+        tell(0);
+    const std::string base = platform::WithTrailingSeparator(folder);
+    for (std::size_t read = 0; read < toRead.size(); ++read) {
+        if (stop.stop_requested()) {
+            DropUnread(index.Archives, std::span(toRead).subspan(read));
+            return index;
+        }
+        IndexedArchive& archive = index.Archives[toRead[read]];
+        ReadArchive(base + archive.FileName, archive);
+        if ((read + 1) % ProgressEvery == 0 && read + 1 < toRead.size())
+            tell(read + 1);
+    }
+    tell(toRead.size());
+
+    if (!cachePath.empty() && (!toRead.empty() || cache.Outdated()))
+        index.CacheProblem = SaveCache(cachePath, folder, index.Archives);
+    return index;
+}
+
+} // namespace check

@@ -1,0 +1,202 @@
+#include "check/index_cache.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <utility>
+
+namespace check {
+
+namespace {
+
+constexpr std::string_view Magic = "BVINDEX\x1A";
+// Raised whenever the layout changes, so that an older file is read as foreign and rebuilt.
+constexpr std::uint32_t FormatVersion = 1;
+constexpr std::size_t ChecksumSize = 8;
+
+// The fewest bytes that an entry and a class can take, so that a count is checked before any room
+// is made for it: the length fields, and an entry's size and time.
+constexpr std::size_t LengthSize = 4;
+constexpr std::size_t ClassMinSize = 5 * LengthSize;
+constexpr std::size_t ArchiveMinSize = 3 * LengthSize + 16;
+
+std::uint64_t Fnv1a(std::string_view bytes)
+{
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 0x100000001B3;
+    }
+    return hash;
+}
+
+class Writer final {
+public:
+    void Number(std::uint64_t value, std::size_t size)
+    {
+        for (std::size_t i = 0; i < size; ++i)
+            Bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    void Text(std::string_view text)
+    {
+        Number(text.size(), LengthSize);
+        Bytes += text;
+    }
+    void List(const std::vector<std::string>& items)
+    {
+        Number(items.size(), LengthSize);
+        for (const std::string& item : items)
+            Text(item);
+    }
+    void Class(const IndexedClass& indexed)
+    {
+        Text(indexed.Name);
+        List(indexed.Units);
+        List(indexed.Weapons);
+        List(indexed.RequiredAddons);
+        Text(indexed.RequiredVersion);
+    }
+
+    std::string Bytes;
+};
+
+// A bounded view of the file; the first fault makes every later read fail too.
+class Reader final {
+public:
+    explicit Reader(std::string_view bytes) : Rest(bytes) {}
+
+    [[nodiscard]] bool Ok() const { return Good; }
+    [[nodiscard]] bool AtEnd() const { return Rest.empty(); }
+
+    std::uint64_t Number(std::size_t size)
+    {
+        if (!Take(size))
+            return 0;
+        std::uint64_t value = 0;
+        for (std::size_t i = size; i-- > 0;)
+            value = (value << 8) | static_cast<unsigned char>(Taken[i]);
+        return value;
+    }
+    std::string_view Bytes(std::size_t size) { return Take(size) ? Taken : std::string_view {}; }
+    std::string Text() { return std::string(Bytes(static_cast<std::size_t>(Number(LengthSize)))); }
+
+    // A count of items of at least itemSize bytes each, or 0 (and a fault) when they cannot fit.
+    std::size_t Count(std::size_t itemSize)
+    {
+        const auto count = static_cast<std::size_t>(Number(LengthSize));
+        if (count > Rest.size() / itemSize)
+            Good = false;
+        return Good ? count : 0;
+    }
+    std::vector<std::string> List()
+    {
+        std::vector<std::string> items(Count(LengthSize));
+        for (std::string& item : items)
+            item = Text();
+        return items;
+    }
+    IndexedClass Class()
+    {
+        IndexedClass read;
+        read.Name = Text();
+        read.Units = List();
+        read.Weapons = List();
+        read.RequiredAddons = List();
+        read.RequiredVersion = Text();
+        return read;
+    }
+
+private:
+    bool Take(std::size_t size)
+    {
+        if (!Good || size > Rest.size()) {
+            Good = false;
+            return false;
+        }
+        Taken = Rest.substr(0, size);
+        Rest.remove_prefix(size);
+        return true;
+    }
+
+    std::string_view Rest;
+    std::string_view Taken;
+    bool Good = true;
+};
+
+std::optional<CachedArchive> ReadArchive(Reader& reader)
+{
+    CachedArchive archive;
+    archive.Key = reader.Text();
+    archive.Size = reader.Number(8);
+    archive.ModifiedTime = static_cast<std::int64_t>(reader.Number(8));
+    archive.Problem = reader.Text();
+    archive.Classes.resize(reader.Count(ClassMinSize));
+    for (IndexedClass& indexed : archive.Classes)
+        indexed = reader.Class();
+    if (!reader.Ok())
+        return std::nullopt;
+    return archive;
+}
+
+} // namespace
+
+std::string_view CacheKey(std::string_view fileName)
+{
+    return fileName.substr(0, fileName.size() - std::min<std::size_t>(fileName.size(), 4));
+}
+
+std::string FormatIndexCache(const std::string& folder, const std::vector<IndexedArchive>& archives)
+{
+    Writer writer;
+    writer.Bytes = Magic;
+    writer.Number(FormatVersion, 4);
+    writer.Text(folder);
+    writer.Number(archives.size(), LengthSize);
+    for (const IndexedArchive& archive : archives) {
+        writer.Text(CacheKey(archive.FileName));
+        writer.Number(archive.Size, 8);
+        writer.Number(static_cast<std::uint64_t>(archive.ModifiedTime), 8);
+        writer.Text(archive.Problem);
+        writer.Number(archive.Classes.size(), LengthSize);
+        for (const IndexedClass& indexed : archive.Classes)
+            writer.Class(indexed);
+    }
+    writer.Number(Fnv1a(writer.Bytes), ChecksumSize);
+    return std::move(writer.Bytes);
+}
+
+std::optional<std::vector<CachedArchive>> ReadIndexCache(std::string_view bytes, std::string_view folder)
+{
+    if (bytes.size() < Magic.size() + ChecksumSize)
+        return std::nullopt;
+    const std::string_view content = bytes.substr(0, bytes.size() - ChecksumSize);
+    Reader checksum(bytes.substr(content.size()));
+    if (checksum.Number(ChecksumSize) != Fnv1a(content))
+        return std::nullopt;
+    Reader reader(content);
+    if (reader.Bytes(Magic.size()) != Magic || reader.Number(4) != FormatVersion
+        || reader.Bytes(static_cast<std::size_t>(reader.Number(LengthSize))) != folder)
+        return std::nullopt;
+    const std::size_t count = reader.Count(ArchiveMinSize);
+    std::vector<CachedArchive> archives;
+    archives.reserve(count);
+    for (std::size_t left = count; left > 0; --left) {
+        std::optional<CachedArchive> archive = ReadArchive(reader);
+        if (!archive)
+            return std::nullopt;
+        archives.push_back(std::move(*archive));
+    }
+    if (!reader.Ok() || !reader.AtEnd())
+        return std::nullopt;
+    return archives;
+}
+
+std::string IndexCacheFileName(std::string_view folder)
+{
+    std::array<char, 17> digits {};
+    std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(Fnv1a(folder)));
+    return "index-" + std::string(digits.data()) + ".bin";
+}
+
+} // namespace check

@@ -1,0 +1,314 @@
+#include "check/addon_index.h"
+
+#include "archive/pbo_writer.h"
+#include "check/index_cache.h"
+#include "platform/file_system.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace check {
+
+void PrintTo(const IndexedClass& indexed, std::ostream* out)
+{
+    *out << indexed.Name << " units=" << testing::PrintToString(indexed.Units)
+         << " weapons=" << testing::PrintToString(indexed.Weapons)
+         << " requiredAddons=" << testing::PrintToString(indexed.RequiredAddons) << " version=" << indexed.RequiredVersion;
+}
+
+} // namespace check
+
+namespace {
+
+using archive_testing::PboWriter;
+using check::IndexedArchive;
+using check::IndexedClass;
+using testing_support::TempFolder;
+
+std::string Config(const std::string& name, const std::string& unit)
+{
+    return "class CfgPatches\r\n{\r\n\tclass " + name + "\r\n\t{\r\n\t\tunits[] = {\"" + unit
+           + "\"};\r\n\t\tweapons[] = {\"Gun\"};\r\n\t\trequiredVersion = 1.85;\r\n"
+             "\t\trequiredAddons[] = {\"BIS_Resistance\", \"Base\"};\r\n\t};\r\n};\r\n";
+}
+
+IndexedClass Class(const std::string& name, const std::string& unit)
+{
+    return {name, {unit}, {"Gun"}, {"BIS_Resistance", "Base"}, "1.85"};
+}
+
+std::string Archive(const std::string& name, const std::string& unit)
+{
+    return PboWriter().Member("data\\tex.paa", "texture").Member("config.cpp", Config(name, unit)).Bytes();
+}
+
+check::AddonIndex Build(const TempFolder& folder, const std::string& cachePath,
+                        std::vector<std::pair<std::size_t, std::size_t>>* told = nullptr)
+{
+    const check::IndexProgress progress = [&](std::size_t read, std::size_t toRead) {
+        if (told)
+            told->emplace_back(read, toRead);
+    };
+    return check::BuildIndex(folder.Path(), cachePath, progress, {});
+}
+
+std::vector<std::string> NamesOf(const check::AddonIndex& index)
+{
+    std::vector<std::string> names;
+    for (const IndexedArchive& archive : index.Archives)
+        names.push_back(archive.FileName);
+    return names;
+}
+
+const IndexedArchive& Find(const check::AddonIndex& index, const std::string& name)
+{
+    for (const IndexedArchive& archive : index.Archives)
+        if (archive.FileName == name)
+            return archive;
+    throw std::runtime_error(name + " is not in the index");
+}
+
+// Writes a file whose write time is whole seconds, so that a test can set it again exactly: the C
+// library on Windows sets no finer times.
+void WriteFile(const TempFolder& folder, const std::string& name, const std::string& bytes)
+{
+    folder.Write(name, bytes);
+    const auto time = std::filesystem::last_write_time(folder / name);
+    std::filesystem::last_write_time(folder / name, std::chrono::floor<std::chrono::seconds>(time));
+}
+
+// New content of the same size under the old write time, which only a read of the file would see.
+void ReplaceUnnoticed(const TempFolder& folder, const std::string& name, const std::string& content)
+{
+    const auto time = std::filesystem::last_write_time(folder / name);
+    ASSERT_EQ(content.size(), folder.Read(name).size());
+    folder.Write(name, content);
+    std::filesystem::last_write_time(folder / name, time);
+}
+
+TEST(AddonIndexTest, ReadsTheClassesOfEveryArchiveInCaptionOrder)
+{
+    const TempFolder folder;
+    folder.Write("tanks.pbo", Archive("Tanks", "T72"));
+    folder.Write("Jeeps.PBX", Archive("Jeeps", "UAZ"));
+    folder.Write("Plain.pbo", PboWriter().Member("data\\tex.paa", "texture").Bytes());
+    folder.Write("readme.txt", "not an addon");
+    folder.Write("pbo", "not an addon either");
+    std::filesystem::create_directory(folder / "Folder.pbo");
+
+    const check::AddonIndex index = Build(folder, "");
+
+    EXPECT_EQ(NamesOf(index), (std::vector<std::string>{"Jeeps.PBX", "Plain.pbo", "tanks.pbo"}));
+    const IndexedArchive& tanks = Find(index, "tanks.pbo");
+    EXPECT_EQ(tanks.Classes, std::vector<IndexedClass>{Class("Tanks", "T72")});
+    EXPECT_EQ(tanks.Size, folder.Read("tanks.pbo").size());
+    EXPECT_EQ(Find(index, "Jeeps.PBX").Classes, std::vector<IndexedClass>{Class("Jeeps", "UAZ")});
+    // An archive without a config declares nothing, and that is no fault of it.
+    EXPECT_EQ(Find(index, "Plain.pbo"), (IndexedArchive{"Plain.pbo", Find(index, "Plain.pbo").Size,
+                                                         Find(index, "Plain.pbo").ModifiedTime, {}, ""}));
+    for (const IndexedArchive& archive : index.Archives) {
+        EXPECT_EQ(archive.Problem, "") << archive.FileName;
+        EXPECT_NE(archive.ModifiedTime, 0) << archive.FileName;
+    }
+}
+
+TEST(AddonIndexTest, SaysWhyAnArchiveCouldNotBeReadAndKeepsWhatWasRead)
+{
+    const std::string full = Archive("Tanks", "T72");
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Problem; // empty: any reason will do, as long as there is one
+        std::vector<IndexedClass> Classes;
+    } cases[] = {
+        {"cut in its table", full.substr(0, 10), "the archive cannot be read", {}},
+        {"empty", "", "the archive cannot be read", {}},
+        {"encrypted config",
+         PboWriter().Member("config.cpp", Config("Tanks", "T72"), archive_testing::EncryptedMethod).Bytes(),
+         "config.cpp is encrypted and cannot be shown",
+         {}},
+        {"config that stops midway",
+         PboWriter()
+             .Member("config.cpp", "class CfgPatches {\n class Tanks { units[] = {\"T72\"}; };\n"
+                                   " class Broken { units[] = {a;} };\n};\n")
+             .Bytes(),
+         "",
+         {{"Tanks", {"T72"}, {}, {}, ""}}},
+    };
+    const TempFolder folder;
+    for (const auto& c : cases)
+        folder.Write(std::string(c.Name) + ".pbo", c.Bytes);
+
+    const check::AddonIndex index = Build(folder, "");
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const IndexedArchive& archive = Find(index, std::string(c.Name) + ".pbo");
+        EXPECT_FALSE(archive.Problem.empty());
+        if (!c.Problem.empty()) {
+            EXPECT_EQ(archive.Problem, c.Problem);
+        }
+        // What the reader made of the class it stopped in is its own affair.
+        ASSERT_GE(archive.Classes.size(), c.Classes.size());
+        EXPECT_EQ(std::vector<IndexedClass>(archive.Classes.begin(), archive.Classes.begin() + c.Classes.size()), c.Classes);
+    }
+}
+
+TEST(AddonIndexTest, TakesAnUnchangedArchiveFromTheCacheEvenAfterAHideOrUnhide)
+{
+    const TempFolder folder;
+    const std::string cache = folder / "cache/deeper/index.bin";
+    WriteFile(folder, "tanks.pbo", Archive("Tanks", "T72"));
+    WriteFile(folder, "jeeps.pbx", Archive("Jeeps", "UAZ"));
+    WriteFile(folder, "boats.pbo", Archive("Boats", "RHIB"));
+    ASSERT_EQ(Build(folder, cache).CacheProblem, "");
+    ASSERT_TRUE(folder.Exists("cache/deeper/index.bin"));
+
+    // Content that the cache does not know, under the same size and time: only a read would show it.
+    ReplaceUnnoticed(folder, "tanks.pbo", Archive("Tanks", "T80"));
+    ReplaceUnnoticed(folder, "jeeps.pbx", Archive("Jeeps", "GAZ"));
+    ReplaceUnnoticed(folder, "boats.pbo", Archive("Boats", "LCVP"));
+    ASSERT_TRUE(platform::RenameNoReplace(folder / "tanks.pbo", folder / "tanks.pbx"));
+    ASSERT_TRUE(platform::RenameNoReplace(folder / "jeeps.pbx", folder / "jeeps.pbo"));
+    std::filesystem::last_write_time(folder / "boats.pbo",
+                                     std::filesystem::last_write_time(folder / "boats.pbo") + std::chrono::seconds(2));
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+
+    const check::AddonIndex index = Build(folder, cache, &told);
+
+    EXPECT_EQ(Find(index, "tanks.pbx").Classes, std::vector<IndexedClass>{Class("Tanks", "T72")});
+    EXPECT_EQ(Find(index, "jeeps.pbo").Classes, std::vector<IndexedClass>{Class("Jeeps", "UAZ")});
+    // Another write time is another file.
+    EXPECT_EQ(Find(index, "boats.pbo").Classes, std::vector<IndexedClass>{Class("Boats", "LCVP")});
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), (std::pair<std::size_t, std::size_t>{1, 1}));
+}
+
+TEST(AddonIndexTest, RewritesTheCacheOnlyWhenSomethingChanged)
+{
+    const TempFolder folder;
+    const std::string cache = folder / "index.bin";
+    WriteFile(folder, "tanks.pbo", Archive("Tanks", "T72"));
+    WriteFile(folder, "jeeps.pbo", Archive("Jeeps", "UAZ"));
+    // A copy that kept its time, hidden beside the original: both match one key, size and time.
+    WriteFile(folder, "tanks.pbx", folder.Read("tanks.pbo"));
+    std::filesystem::last_write_time(folder / "tanks.pbx", std::filesystem::last_write_time(folder / "tanks.pbo"));
+    ASSERT_EQ(Build(folder, cache).CacheProblem, "");
+    const auto old = std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(cache)) - std::chrono::hours(1);
+    std::filesystem::last_write_time(cache, old);
+
+    (void)Build(folder, cache);
+    EXPECT_EQ(std::filesystem::last_write_time(cache), old);
+
+    std::filesystem::remove(folder / "jeeps.pbo");
+    const check::AddonIndex index = Build(folder, cache);
+    EXPECT_NE(std::filesystem::last_write_time(cache), old);
+    const auto kept = check::ReadIndexCache(folder.Read("index.bin"), folder.Path());
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->size(), 2u);
+    EXPECT_EQ(kept->front().Key, "tanks");
+    EXPECT_EQ(kept->back().Key, "tanks");
+    EXPECT_EQ(NamesOf(index), (std::vector<std::string>{"tanks.pbo", "tanks.pbx"}));
+}
+
+TEST(AddonIndexTest, IgnoresAndRewritesACacheFileThatCannotBeTrusted)
+{
+    const TempFolder folder;
+    const TempFolder otherFolder;
+    const std::string cache = folder / "index.bin";
+    WriteFile(folder, "tanks.pbo", Archive("Tanks", "T72"));
+    WriteFile(otherFolder, "tanks.pbo", folder.Read("tanks.pbo"));
+    std::filesystem::last_write_time(otherFolder / "tanks.pbo", std::filesystem::last_write_time(folder / "tanks.pbo"));
+    (void)Build(folder, cache);
+    const std::string good = folder.Read("index.bin");
+    (void)Build(otherFolder, otherFolder / "index.bin");
+    std::string flipped = good;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 1);
+    ReplaceUnnoticed(folder, "tanks.pbo", Archive("Tanks", "T80"));
+
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } cases[] = {
+        {"a changed byte", flipped},
+        {"cut short", good.substr(0, good.size() - 1)},
+        {"empty", ""},
+        {"foreign", std::string(good.size(), 'x')},
+        {"another folder's", otherFolder.Read("index.bin")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        folder.Write("index.bin", c.Bytes);
+
+        const check::AddonIndex index = Build(folder, cache);
+
+        EXPECT_EQ(Find(index, "tanks.pbo").Classes, std::vector<IndexedClass>{Class("Tanks", "T80")});
+        const auto rewritten = check::ReadIndexCache(folder.Read("index.bin"), folder.Path());
+        ASSERT_TRUE(rewritten);
+        EXPECT_EQ(rewritten->front().Classes, std::vector<IndexedClass>{Class("Tanks", "T80")});
+    }
+}
+
+TEST(AddonIndexTest, GivesTheIndexWhenTheCacheCannotBeWritten)
+{
+    const TempFolder folder;
+    folder.Write("tanks.pbo", Archive("Tanks", "T72"));
+    folder.Write("file", "a file where the cache's folder would be");
+
+    const check::AddonIndex index = Build(folder, folder / "file/index.bin");
+
+    EXPECT_NE(index.CacheProblem, "");
+    EXPECT_EQ(Find(index, "tanks.pbo").Classes, std::vector<IndexedClass>{Class("Tanks", "T72")});
+}
+
+TEST(AddonIndexTest, ToldProgressEndsWithEveryArchiveRead)
+{
+    const TempFolder folder;
+    constexpr std::size_t Count = 130;
+    for (std::size_t i = 0; i < Count; ++i)
+        folder.Write("addon" + std::to_string(i) + ".pbo", Archive("A" + std::to_string(i), "U"));
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+
+    (void)Build(folder, "", &told);
+
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), (std::pair<std::size_t, std::size_t>{Count, Count}));
+    for (std::size_t i = 1; i < told.size(); ++i) {
+        EXPECT_LT(told[i - 1].first, told[i].first);
+        EXPECT_EQ(told[i].second, Count);
+    }
+}
+
+TEST(AddonIndexTest, StopsBetweenArchivesAndWritesNoCache)
+{
+    const TempFolder folder;
+    constexpr std::size_t Count = 100;
+    for (std::size_t i = 0; i < Count; ++i)
+        folder.Write("addon" + std::to_string(1000 + i) + ".pbo", Archive("A" + std::to_string(i), "U"));
+    std::stop_source stop;
+    const check::IndexProgress progress = [&](std::size_t read, std::size_t) {
+        if (read > 0)
+            stop.request_stop();
+    };
+
+    const check::AddonIndex index = check::BuildIndex(folder.Path(), folder / "index.bin", progress, stop.get_token());
+
+    ASSERT_FALSE(index.Archives.empty());
+    EXPECT_LT(index.Archives.size(), Count);
+    EXPECT_EQ(index.Archives.front().FileName, "addon1000.pbo");
+    for (const IndexedArchive& archive : index.Archives)
+        EXPECT_EQ(archive.Classes.size(), 1u) << archive.FileName;
+    EXPECT_FALSE(folder.Exists("index.bin"));
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "check/index_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using check::CachedArchive;
+using check::IndexedArchive;
+
+const std::string Folder = "/games/ofp/addons/";
+
+std::vector<IndexedArchive> Archives()
+{
+    return {
+        {"Tanks.pbo", 1234, 1'700'000'000'123'456'789,
+         {{"Tanks", {"T72", "T80"}, {"Gun"}, {"BIS_Resistance"}, "1.85"}, {"Extra", {}, {}, {}, ""}},
+         ""},
+        // A key that ends like an extension itself, bytes that are not text, and a time below 0.
+        {"Odd.pbo.PBX", 0, -5, {{std::string("a\0\xFF", 3), {"", "u"}, {}, {}, ""}}, "config.cpp cannot be read"},
+        {"Empty.pbx", 7, 0, {}, ""},
+    };
+}
+
+// The checksum is the 64-bit FNV-1a of everything before it, so that a test can change a field
+// and still get past it to the check of that field.
+std::string Resealed(std::string bytes)
+{
+    bytes.resize(bytes.size() - 8);
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
+    for (int i = 0; i < 8; ++i)
+        bytes += static_cast<char>((hash >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+std::string WithNumber(std::string bytes, std::size_t at, std::uint32_t value)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+TEST(IndexCacheTest, ReadsBackWhatItWroteUnderTheNamesLessTheirExtensions)
+{
+    const auto read = check::ReadIndexCache(check::FormatIndexCache(Folder, Archives()), Folder);
+
+    ASSERT_TRUE(read);
+    const std::vector<IndexedArchive> written = Archives();
+    ASSERT_EQ(read->size(), written.size());
+    const char* keys[] = {"Tanks", "Odd.pbo", "Empty"};
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const IndexedArchive& archive = written[i];
+        EXPECT_EQ((*read)[i], (CachedArchive {keys[i], archive.Size, archive.ModifiedTime, archive.Classes, archive.Problem}));
+    }
+    EXPECT_EQ(check::ReadIndexCache(check::FormatIndexCache(Folder, {}), Folder), std::vector<CachedArchive> {});
+}
+
+TEST(IndexCacheTest, RefusesEveryCutAndEveryChangedByte)
+{
+    const std::string bytes = check::FormatIndexCache(Folder, Archives());
+    for (std::size_t size = 0; size < bytes.size(); ++size)
+        EXPECT_FALSE(check::ReadIndexCache(bytes.substr(0, size), Folder)) << "cut to " << size;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 0x20);
+        EXPECT_FALSE(check::ReadIndexCache(changed, Folder)) << "changed at " << at;
+    }
+}
+
+// Faults behind a checksum that matches, as a file written by another program or version has.
+TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChecksum)
+{
+    const std::vector<IndexedArchive> one = {{"Tanks.pbo", 1, 2, {{"Tanks", {"T72"}, {}, {}, ""}}, ""}};
+    const std::string bytes = check::FormatIndexCache(Folder, one);
+    // Magic 8, version 4, the folder's length and bytes, the count of archives, then the archive:
+    // its key's length and bytes, size 8, time 8, the problem's length (empty), its class count,
+    // and the class: its name's length and bytes, then the count of units.
+    const std::size_t version = 8;
+    const std::size_t archiveCount = 12 + 4 + Folder.size();
+    const std::size_t classCount = archiveCount + 4 + 4 + 5 + 16 + 4;
+    const std::size_t unitCount = classCount + 4 + 4 + 5;
+    ASSERT_TRUE(check::ReadIndexCache(Resealed(bytes), Folder));
+
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Folder;
+    } cases[] = {
+        {"another folder", bytes, "/games/ofp/res/addons/"},
+        {"the folder without its separator", bytes, "/games/ofp/addons"},
+        {"another magic", Resealed("X" + bytes.substr(1)), Folder},
+        {"another version", Resealed(WithNumber(bytes, version, 2)), Folder},
+        {"a byte after the end", Resealed(bytes + "x"), Folder},
+        {"one archive more", Resealed(WithNumber(bytes, archiveCount, 2)), Folder},
+        {"an endless count of archives", Resealed(WithNumber(bytes, archiveCount, 0xFFFFFFFF)), Folder},
+        {"an endless count of classes", Resealed(WithNumber(bytes, classCount, 0xFFFFFFFF)), Folder},
+        {"an endless count of units", Resealed(WithNumber(bytes, unitCount, 0xFFFFFFFF)), Folder},
+        {"an endless folder name", Resealed(WithNumber(bytes, 12, 0xFFFFFFFF)), Folder},
+        {"no bytes", "", Folder},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(check::ReadIndexCache(c.Bytes, c.Folder)) << c.Name;
+}
+
+TEST(IndexCacheTest, NamesTheFileAfterTheFolderPathsBytes)
+{
+    const std::string name = check::IndexCacheFileName(Folder);
+
+    EXPECT_EQ(name, check::IndexCacheFileName(Folder));
+    ASSERT_EQ(name.size(), std::string("index-0123456789abcdef.bin").size());
+    EXPECT_TRUE(name.starts_with("index-") && name.ends_with(".bin")) << name;
+    EXPECT_EQ(name.find_first_not_of("0123456789abcdef", 6), name.size() - 4) << name;
+    for (const std::string other : {"/games/ofp/Addons/", "/games/ofp/addons", "/games/ofp/res/addons/"})
+        EXPECT_NE(check::IndexCacheFileName(other), name) << other;
+}
+
+} // namespace
