@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <unordered_set>
 
@@ -248,8 +249,12 @@ MissionAddons MissionAddonsOfText(std::string_view sqm)
 
 MissionAddons ReadMissionAddons(const std::string& path)
 {
-    if (!platform::IsFile(path))
+    if (!platform::IsFile(path)) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error))
+            return Unread("there is no such file or folder");
         return ReadMissionFolder(path);
+    }
     return IsPackedMission(path) ? ReadPackedMission(path) : ReadSqmFile(path);
 }
 

@@ -46,8 +46,8 @@ void Print(const Session& session, Output& output, const check::CheckReport& rep
     }
     const nlohmann::ordered_json json = {
         {"archives_checked", report.ArchivesChecked},
-        {"game_version", report.GameVersion.empty() ? nlohmann::ordered_json() : report.GameVersion},
-        {"version_note", report.VersionNote},
+        {"game_version", report.GameVersion.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(report.GameVersion)},
+        {"version_note", TextLines(session, report.VersionNote)},
         {"findings", findings},
         {"unhide", Names(session, report.NeededHidden)},
     };

@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "m.Abel.pbo",
                  {},
                  "the archive cannot be read"},
-        PathCase{"FolderWithoutMission", {}, "empty", {}, "no mission.sqm in the folder"}),
+        PathCase{"FolderWithoutMission", {}, "empty", {}, "no mission.sqm in the folder"},
+        PathCase{"Nothing", {}, "nowhere", {}, "there is no such file or folder"}),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.Name; });
 
 } // namespace

@@ -517,6 +517,7 @@ TEST_F(CommandLine, ChecksTheFolderAndAMissionAndUnhidesWhatTheMissionNeeds)
     Write("a.pbo", ArchiveOf("A", "\"B\""));
     Write("b.pbx", ArchiveOf("B"));
     Write("x.pbx", ArchiveOf("X"));
+    std::filesystem::create_directory(Root / "Hold.Intro");
     Root.Write("Hold.Intro/mission.sqm", "class Mission { addOns[] = {\"A\"}; addOnsAuto[] = {\"x\"}; };");
     const std::string missing = "a.pbo (A) needs B, which the hidden addon b.pbx provides";
 
@@ -554,7 +555,7 @@ TEST_F(CommandLine, SaysWhyAMissionCannotBeChecked)
         std::string Err;
     };
     const std::vector<Case> cases = {
-        {Root / "nowhere.sqm", ": cannot be read\n"},
+        {Root / "nowhere.sqm", ": there is no such file or folder\n"},
         {Root / "empty.pbo", ": no mission.sqm in the archive\n"},
     };
     for (const auto& c : cases) {

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <filesystem>
+
 namespace {
 
 using testing_support::Captions;
@@ -105,13 +107,14 @@ TEST_F(CheckTest, UnhidesWhatAMissionNeedsAfterOneQuestionAndChecksAgain)
     WriteArchive("c.pbx", "C");
     WriteArchive("other.pbx", "Other");
     const std::string mission = "prefix/drive_c/Games/OFP/MPMissions/Hold.Intro/mission.sqm";
+    std::filesystem::create_directories(Environment.Root / "prefix/drive_c/Games/OFP/MPMissions/Hold.Intro");
     Environment.Root.Write(mission, "class Mission { addOns[] = {\"A\"}; addOnsAuto[] = {\"c\"}; };");
     const auto form = Start();
     Prompts.OpenAnswers.push_back({Environment.Root / mission});
     Prompts.YesNoAnswers = {false, true};
 
     form->CheckMission1->trigger();
-    EXPECT_EQ(Prompts.OpenInitialFiles, std::vector<std::string>{Environment.Root / "prefix/drive_c/Games/OFP/MPMissions/"});
+    EXPECT_EQ(Prompts.OpenInitialFiles, std::vector<std::string>{Environment.Root / "prefix/dosdevices/c:/Games/OFP/MPMissions/"});
     auto& report = *form->CheckReport;
     WaitForReport(report);
     EXPECT_EQ(report.Outcome->Report.NeededHidden, (std::vector<std::string>{"b.pbx", "c.pbx"}));
