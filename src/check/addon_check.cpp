@@ -63,13 +63,14 @@ struct Declarations {
 
 class Checker final {
 public:
-    Checker(const AddonIndex& index, const game::GameVersionResult& game) : Index(index), Declared(index)
+    Checker(const AddonIndex& index, const game::GameVersionResult& game, const platform::CodePageCodec& codec)
+        : Index(index), Declared(index), Codec(codec)
     {
         Report.ArchivesChecked = index.Archives.size();
         if (game.Version)
             Report.GameVersion = game.Version->Text;
         else
-            Report.VersionNote = game.Problem;
+            Report.VersionNote = FileText(game.Problem);
     }
 
     // Each requirement of the class that no active archive meets.
@@ -81,7 +82,8 @@ public:
             if (!seen.insert(folded).second || Declared.Active.contains(folded))
                 continue;
             const std::string& file = Index.Archives[archive].FileName;
-            AddUnmet(file + " (" + patchClass.Name + ") needs " + required, {file}, {patchClass.Name, required}, folded);
+            AddUnmet(FileText(file) + " (" + Text(patchClass.Name) + ") needs " + Text(required), {file},
+                     {patchClass.Name, required}, folded);
         }
     }
 
@@ -95,11 +97,12 @@ public:
             return;
         }
         std::vector<std::string> names;
-        for (const std::size_t provider : *providers)
-            names.push_back(Index.Archives[provider].FileName);
+        for (const std::size_t provider : *providers) {
+            names.push_back(FileText(Index.Archives[provider].FileName));
+            archives.push_back(Index.Archives[provider].FileName);
+        }
         text += names.size() == 1 ? ", which the hidden addon " + names.front() + " provides"
                                   : ", which the hidden addons " + Joined(names) + " provide";
-        archives.insert(archives.end(), names.begin(), names.end());
         Add(FindingKind::Missing, text, archives, classes);
     }
 
@@ -109,7 +112,7 @@ public:
             return;
         const std::string& file = Index.Archives[archive].FileName;
         Add(FindingKind::TooNew,
-            file + " (" + patchClass.Name + ") requires version " + patchClass.RequiredVersion
+            FileText(file) + " (" + Text(patchClass.Name) + ") requires version " + Text(patchClass.RequiredVersion)
                 + " or higher; the game is " + version.Text,
             {file}, {patchClass.Name});
     }
@@ -125,11 +128,13 @@ public:
         for (auto& [first, classes] : byFirstArchive) {
             std::sort(classes.begin(), classes.end());
             for (const std::string& folded : classes) {
-                std::vector<std::string> files;
-                for (const std::size_t archive : Declared.Active.at(folded))
+                std::vector<std::string> files, shown;
+                for (const std::size_t archive : Declared.Active.at(folded)) {
                     files.push_back(Index.Archives[archive].FileName);
+                    shown.push_back(FileText(files.back()));
+                }
                 const std::string name = SpellingOf(Declared.Active.at(folded).front(), folded);
-                Add(FindingKind::Conflict, name + " is declared by " + Joined(files), files, {name});
+                Add(FindingKind::Conflict, Text(name) + " is declared by " + Joined(shown), files, {name});
             }
         }
     }
@@ -140,7 +145,8 @@ public:
     {
         for (const IndexedArchive& archive : Index.Archives) {
             if (!archive.Problem.empty())
-                Add(FindingKind::Unreadable, archive.FileName + ": " + archive.Problem, {archive.FileName}, {});
+                Add(FindingKind::Unreadable, FileText(archive.FileName) + ": " + Text(archive.Problem),
+                    {archive.FileName}, {});
         }
     }
 
@@ -181,7 +187,14 @@ public:
     CheckReport Report;
     std::vector<std::string> Seeds; // the classes found missing, folded
 
+    // Text of the configs, in the game's code page, as UTF-8.
+    [[nodiscard]] std::string Text(std::string_view configText) const { return Codec.ToUtf8(configText); }
+    // A file name, as the file system gave it, as UTF-8.
+    [[nodiscard]] std::string FileText(std::string_view name) const { return platform::FileNameToUtf8(Codec, name); }
+
 private:
+    const platform::CodePageCodec& Codec;
+
     void Add(FindingKind kind, std::string text, std::vector<std::string> archives, std::vector<std::string> classes)
     {
         Report.Findings.push_back({kind, std::move(text), std::move(archives), std::move(classes)});
@@ -280,16 +293,19 @@ void Checker::CheckCycles()
 
     for (auto& cycle : cycles) {
         std::sort(cycle.begin(), cycle.end());
-        std::vector<std::string> classes, files;
+        std::vector<std::string> classes, shownClasses, files, shownFiles;
         std::set<std::size_t> archives;
         for (const std::size_t member : cycle) {
             classes.push_back(names[member]);
+            shownClasses.push_back(Text(names[member]));
             archives.insert(firstArchive[member]);
         }
-        for (const std::size_t archive : archives)
+        for (const std::size_t archive : archives) {
             files.push_back(Index.Archives[archive].FileName);
-        Add(FindingKind::Cycle, "circular requirement of " + Joined(classes) + " (" + Joined(files) + ")", files,
-            classes);
+            shownFiles.push_back(FileText(files.back()));
+        }
+        Add(FindingKind::Cycle, "circular requirement of " + Joined(shownClasses) + " (" + Joined(shownFiles) + ")",
+            files, classes);
     }
 }
 
@@ -328,9 +344,10 @@ bool CheckReport::SomethingMissing() const
     });
 }
 
-CheckReport CheckAddons(const AddonIndex& index, const game::GameVersionResult& game)
+CheckReport CheckAddons(const AddonIndex& index, const game::GameVersionResult& game,
+                        const platform::CodePageCodec& codec)
 {
-    Checker checker(index, game);
+    Checker checker(index, game, codec);
     for (std::size_t archive = 0; archive < index.Archives.size(); ++archive) {
         if (IsHidden(index.Archives[archive]))
             continue;
@@ -348,9 +365,9 @@ CheckReport CheckAddons(const AddonIndex& index, const game::GameVersionResult& 
 }
 
 CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>& missionClasses,
-                         const game::GameVersionResult& game)
+                         const game::GameVersionResult& game, const platform::CodePageCodec& codec)
 {
-    Checker checker(index, game);
+    Checker checker(index, game, codec);
     // The mission's classes, then what their active archives need in turn.
     std::unordered_set<std::string> seen;
     std::unordered_set<std::size_t> reached;
@@ -361,7 +378,7 @@ CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>
             continue;
         const auto active = checker.Declared.Active.find(folded);
         if (active == checker.Declared.Active.end()) {
-            checker.AddUnmet("the mission needs " + needed, {}, {needed}, folded);
+            checker.AddUnmet("the mission needs " + checker.Text(needed), {}, {needed}, folded);
             continue;
         }
         for (const std::size_t archive : active->second) {
@@ -392,8 +409,11 @@ CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>
     return checker.Finish();
 }
 
-std::string ReportText(const CheckReport& report)
+std::string ReportText(const CheckReport& report, const platform::CodePageCodec& codec)
 {
+    std::vector<std::string> unhidden;
+    for (const std::string& name : report.NeededHidden)
+        unhidden.push_back(platform::FileNameToUtf8(codec, name));
     std::string text = "Checked " + std::to_string(report.ArchivesChecked) + " archives";
     text += report.GameVersion.empty() ? "; \"Too new\" is left out: " + report.VersionNote
                                        : "; the game is version " + report.GameVersion;
@@ -412,7 +432,7 @@ std::string ReportText(const CheckReport& report)
         }
     }
     if (!report.NeededHidden.empty())
-        text += "\nUnhiding these addons provides what is missing: " + Joined(report.NeededHidden) + "\n";
+        text += "\nUnhiding these addons provides what is missing: " + Joined(unhidden) + "\n";
     return text;
 }
 

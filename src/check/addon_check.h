@@ -2,6 +2,7 @@
 
 #include "check/addon_index.h"
 #include "game/game_version.h"
+#include "platform/text_codec.h"
 
 #include <string>
 #include <string_view>
@@ -19,13 +20,12 @@ inline constexpr FindingKind FindingKinds[] = {FindingKind::Missing,  FindingKin
 // "missing", "not-found", ...: the kind as the command line's JSON names it.
 [[nodiscard]] std::string_view KindKey(FindingKind kind);
 
-// One thing the game would stumble on. Names are bytes of the game's code page, as the archives
-// and the file system give them.
+// One thing the game would stumble on.
 struct Finding {
     FindingKind Kind = FindingKind::Missing;
-    std::string Text;                  // one line for the user
-    std::vector<std::string> Archives; // the file names involved, the one at fault first
-    std::vector<std::string> Classes;  // the classes involved
+    std::string Text;                  // one line for the user, in UTF-8
+    std::vector<std::string> Archives; // the file names involved, the one at fault first; bytes
+    std::vector<std::string> Classes;  // the classes involved, in the game's code page
 
     friend bool operator==(const Finding&, const Finding&) = default;
 };
@@ -36,25 +36,28 @@ struct CheckReport {
     // with what those need in turn, in caption order.
     std::vector<std::string> NeededHidden;
     std::string GameVersion; // "1.96", or empty when it is not known
-    std::string VersionNote; // why "Too new" was left out; empty when it was not
+    std::string VersionNote; // why "Too new" was left out, in UTF-8; empty when it was not
     std::size_t ArchivesChecked = 0;
 
     // Something that the game or the mission needs is not there.
     [[nodiscard]] bool SomethingMissing() const;
 };
 
-// What the game would say of the active addons of the folder.
+// What the game would say of the active addons of the folder. The codec is that of the configs,
+// for the texts of the findings.
 [[nodiscard("the report is the result")]] CheckReport CheckAddons(const AddonIndex& index,
-                                                                  const game::GameVersionResult& game);
+                                                                  const game::GameVersionResult& game,
+                                                                  const platform::CodePageCodec& codec);
 
 // What a mission that needs the classes would miss, through what their addons need in turn,
 // and the archives that cannot be read, which might have been the ones to provide a class.
 [[nodiscard("the report is the result")]] CheckReport CheckMission(const AddonIndex& index,
                                                                    const std::vector<std::string>& missionClasses,
-                                                                   const game::GameVersionResult& game);
+                                                                   const game::GameVersionResult& game,
+                                                                   const platform::CodePageCodec& codec);
 
-// The report as plain text, one finding a line under the heading of its kind, then what the
-// fix would unhide; bytes of the game's code page.
-[[nodiscard]] std::string ReportText(const CheckReport& report);
+// The report as plain UTF-8 text, one finding a line under the heading of its kind, then what
+// the fix would unhide.
+[[nodiscard]] std::string ReportText(const CheckReport& report, const platform::CodePageCodec& codec);
 
 } // namespace check

@@ -23,7 +23,7 @@ check::AddonIndex IndexOf(const Session& session, Output& output)
     return index;
 }
 
-nlohmann::ordered_json Names(const Session& session, const std::vector<std::string>& names)
+nlohmann::ordered_json FileNames(const Session& session, const std::vector<std::string>& names)
 {
     auto json = nlohmann::ordered_json::array();
     for (const auto& name : names)
@@ -31,25 +31,33 @@ nlohmann::ordered_json Names(const Session& session, const std::vector<std::stri
     return json;
 }
 
+nlohmann::ordered_json ClassNames(const Session& session, const std::vector<std::string>& names)
+{
+    auto json = nlohmann::ordered_json::array();
+    for (const auto& name : names)
+        json.push_back(session.Codec.ToUtf8(name));
+    return json;
+}
+
 void Print(const Session& session, Output& output, const check::CheckReport& report, Format format)
 {
     if (format == Format::Text) {
-        output.Out << TextLines(session, check::ReportText(report));
+        output.Out << check::ReportText(report, session.Codec);
         return;
     }
     auto findings = nlohmann::ordered_json::array();
     for (const auto& finding : report.Findings) {
         findings.push_back({{"kind", check::KindKey(finding.Kind)},
-                            {"text", TextLines(session, finding.Text)},
-                            {"archives", Names(session, finding.Archives)},
-                            {"classes", Names(session, finding.Classes)}});
+                            {"text", finding.Text},
+                            {"archives", FileNames(session, finding.Archives)},
+                            {"classes", ClassNames(session, finding.Classes)}});
     }
     const nlohmann::ordered_json json = {
         {"archives_checked", report.ArchivesChecked},
         {"game_version", report.GameVersion.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(report.GameVersion)},
-        {"version_note", TextLines(session, report.VersionNote)},
+        {"version_note", report.VersionNote},
         {"findings", findings},
-        {"unhide", Names(session, report.NeededHidden)},
+        {"unhide", FileNames(session, report.NeededHidden)},
     };
     output.Out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
@@ -63,7 +71,8 @@ ExitStatus StatusOf(const check::CheckReport& report)
 
 ExitStatus Check(const Session& session, Output& output, Format format)
 {
-    const auto report = check::CheckAddons(IndexOf(session, output), game::GameVersionOf(session.Folder));
+    const auto report =
+        check::CheckAddons(IndexOf(session, output), game::GameVersionOf(session.Folder), session.Codec);
     Print(session, output, report, format);
     return StatusOf(report);
 }
@@ -77,7 +86,7 @@ ExitStatus CheckMission(const Session& session, Output& output, const std::strin
             return ExitStatus::Failed;
     }
     const auto game = game::GameVersionOf(session.Folder);
-    auto report = check::CheckMission(IndexOf(session, output), needs.AddOns, game);
+    auto report = check::CheckMission(IndexOf(session, output), needs.AddOns, game, session.Codec);
     std::vector<folder::FileFailure> failures;
     if (fix == Fix::Unhide && !report.NeededHidden.empty()) {
         const auto changed = folder::UnhideAddons(session.Folder, report.NeededHidden);
@@ -87,7 +96,7 @@ ExitStatus CheckMission(const Session& session, Output& output, const std::strin
                            << '\n';
         }
         failures = changed.Failures;
-        report = check::CheckMission(IndexOf(session, output), needs.AddOns, game);
+        report = check::CheckMission(IndexOf(session, output), needs.AddOns, game, session.Codec);
     }
     Print(session, output, report, format);
     Report(session, output, "These files were not renamed:", failures);

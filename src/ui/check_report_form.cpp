@@ -2,6 +2,7 @@
 
 #include "folder/report_window_setting.h"
 #include "platform/text_codec.h"
+#include "ui/text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,7 +92,7 @@ void TCheckReportForm::StartCheck(CheckRequest request)
 void TCheckReportForm::CheckAgain()
 {
     const bool mission = LastRequest.Mission.has_value();
-    setWindowTitle(mission ? QStringLiteral("Check of the mission %1").arg(Shown(*LastRequest.Mission))
+    setWindowTitle(mission ? QStringLiteral("Check of the mission %1").arg(ToDisplayPath(*LastRequest.Mission))
                            : QStringLiteral("Check of the addons"));
     Summary->setText(QStringLiteral("Reading the addons..."));
     Bar->setRange(0, 0);
@@ -121,10 +122,10 @@ void TCheckReportForm::CopyButtonClick()
 {
     if (!Outcome)
         return;
-    std::string text = check::ReportText(Outcome->Report);
+    QString text = QString::fromStdString(Outcome->ReportText);
     if (!Outcome->MissionProblem.empty())
-        text = Outcome->MissionProblem + "\n" + text;
-    QApplication::clipboard()->setText(Shown(text));
+        text = Shown(Outcome->MissionProblem) + "\n" + text;
+    QApplication::clipboard()->setText(text);
 }
 
 void TCheckReportForm::FindingsDblClick(const QModelIndex& index)
@@ -157,14 +158,13 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
     Outcome = std::move(outcome);
     Bar->hide();
     const auto& report = Outcome->Report;
-    std::string summary = check::ReportText(report);
     // The text's first lines are the summary; the findings are in the tree below.
-    summary = summary.substr(0, summary.find("\n\n"));
+    QString summary = QString::fromStdString(Outcome->ReportText.substr(0, Outcome->ReportText.find("\n\n")));
     if (!Outcome->MissionProblem.empty())
-        summary += "\n" + Outcome->MissionProblem;
+        summary += "\n" + Shown(Outcome->MissionProblem);
     if (!Outcome->CacheProblem.empty())
-        summary += "\nThe index is not kept for next time: " + Outcome->CacheProblem;
-    Summary->setText(Shown(summary));
+        summary += "\nThe index is not kept for next time: " + ToDisplay(Outcome->CacheProblem);
+    Summary->setText(summary);
     FillFindings(report);
     UnhideButton->setEnabled(!report.NeededHidden.empty());
     CopyButton->setEnabled(true);
@@ -186,16 +186,16 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
             if (finding.Kind != kind)
                 continue;
             ++found;
-            auto* item = new QStandardItem(Shown(finding.Text));
+            auto* item = new QStandardItem(QString::fromStdString(finding.Text));
             for (const auto& archive : finding.Archives) {
-                auto* archiveItem = new QStandardItem(Shown(archive));
+                auto* archiveItem = new QStandardItem(ToDisplay(archive));
                 archiveItem->setData(QByteArray::fromStdString(archive), ArchiveRole);
                 item->appendRow(archiveItem);
             }
             items.append(item);
         }
         if (kind == check::FindingKind::TooNew && !report.VersionNote.empty())
-            items.append(new QStandardItem(QStringLiteral("Left out: %1").arg(Shown(report.VersionNote))));
+            items.append(new QStandardItem(QStringLiteral("Left out: %1").arg(QString::fromStdString(report.VersionNote))));
         if (items.isEmpty())
             continue;
         const QString title = QString::fromLatin1(check::KindTitle(kind));

@@ -24,7 +24,11 @@ CheckOutcome RunCheck(const CheckRequest& request, const check::IndexProgress& p
                                    request.CodePage);
     outcome.CacheProblem = std::move(index.CacheProblem);
     const auto game = game::GameVersionOf(request.Folder);
-    outcome.Report = request.Mission ? check::CheckMission(index, missionClasses, game) : check::CheckAddons(index, game);
+    // A codec of its own, as the window's belongs to the window's thread.
+    const platform::CodePageCodec codec(request.CodePage);
+    outcome.Report = request.Mission ? check::CheckMission(index, missionClasses, game, codec)
+                                     : check::CheckAddons(index, game, codec);
+    outcome.ReportText = check::ReportText(outcome.Report, codec);
     return outcome;
 }
 

@@ -22,6 +22,7 @@ struct CheckRequest {
 
 struct CheckOutcome {
     check::CheckReport Report;
+    std::string ReportText;     // the report as plain text, in UTF-8
     std::string MissionProblem; // why the mission could not be read whole
     std::string CacheProblem;   // why the index could not be kept for next time
 };

@@ -8,7 +8,18 @@ using check::FindingKind;
 
 check::IndexedClass Class(std::string name, std::vector<std::string> required = {}, std::string version = {})
 {
-    return {.Name = std::move(name), .RequiredAddons = std::move(required), .RequiredVersion = std::move(version)};
+    check::IndexedClass patchClass;
+    patchClass.Name = std::move(name);
+    patchClass.RequiredAddons = std::move(required);
+    patchClass.RequiredVersion = std::move(version);
+    return patchClass;
+}
+
+check::AddonIndex Index(std::vector<check::IndexedArchive> archives)
+{
+    check::AddonIndex index;
+    index.Archives = std::move(archives);
+    return index;
 }
 
 check::IndexedArchive Archive(std::string fileName, std::vector<check::IndexedClass> classes, std::string problem = {})
@@ -18,6 +29,7 @@ check::IndexedArchive Archive(std::string fileName, std::vector<check::IndexedCl
 
 const game::GameVersionResult Game196{game::GameVersion{"1.96", 1.96, "ColdWarAssault.exe"}, ""};
 const game::GameVersionResult NoGame{std::nullopt, "no game program was found"};
+const platform::CodePageCodec Western(1252);
 
 struct Expected {
     FindingKind Kind;
@@ -91,6 +103,13 @@ TEST(CheckAddonsTest, FindsWhatTheGameWouldStumbleOn)
          {{FindingKind::Cycle, "circular requirement of A, B, C (a.pbo, b.pbo, c.pbo)", {"a.pbo", "b.pbo", "c.pbo"}},
           {FindingKind::Cycle, "circular requirement of Self (a.pbo)", {"a.pbo"}}},
          {}},
+        // Class names are in the game's code page; file names as the file system gives them.
+        {"texts in UTF-8",
+         {Archive("\xC3\x9C" "ber.pbo", {Class("Caf\xE9", {"Cr\xE8me"})}), Archive("cr\xC3\xA8me.pbx", {Class("Cr\xE8me")})},
+         {{FindingKind::Missing,
+           "\u00DCber.pbo (Caf\u00E9) needs Cr\u00E8me, which the hidden addon cr\u00E8me.pbx provides",
+           {"\xC3\x9C" "ber.pbo", "cr\xC3\xA8me.pbx"}}},
+         {"cr\xC3\xA8me.pbx"}},
         {"unreadable, hidden or not",
          {Archive("a.pbo", {}, "config.cpp is encrypted and cannot be shown"), Archive("b.pbx", {}, "the archive cannot be read")},
          {{FindingKind::Unreadable, "a.pbo: config.cpp is encrypted and cannot be shown", {"a.pbo"}},
@@ -99,7 +118,7 @@ TEST(CheckAddonsTest, FindsWhatTheGameWouldStumbleOn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto report = check::CheckAddons({c.Archives}, Game196);
+        const auto report = check::CheckAddons(Index(c.Archives), Game196, Western);
         EXPECT_EQ(Found(report), c.Findings);
         EXPECT_EQ(report.NeededHidden, c.NeededHidden);
     }
@@ -107,12 +126,12 @@ TEST(CheckAddonsTest, FindsWhatTheGameWouldStumbleOn)
 
 TEST(CheckAddonsTest, LeavesOutTooNewWithoutTheGamesVersionAndSaysWhy)
 {
-    const check::AddonIndex index{{Archive("a.pbo", {Class("A", {}, "2.01")})}};
+    const check::AddonIndex index = Index({Archive("a.pbo", {Class("A", {}, "2.01")})});
 
-    const auto report = check::CheckAddons(index, NoGame);
+    const auto report = check::CheckAddons(index, NoGame, Western);
 
     EXPECT_TRUE(report.Findings.empty());
-    EXPECT_EQ(check::ReportText(report),
+    EXPECT_EQ(check::ReportText(report, Western),
               "Checked 1 archives; \"Too new\" is left out: no game program was found.\nNothing is missing.\n");
 }
 
@@ -127,8 +146,8 @@ TEST(CheckAddonsTest, FollowsLongChainsAndRingsWithoutRecursion)
         ring.Archives.push_back(Archive(name + ".pbo", {Class(name, {next})}));
     }
 
-    EXPECT_TRUE(check::CheckAddons(chain, Game196).Findings.empty());
-    const auto report = check::CheckAddons(ring, Game196);
+    EXPECT_TRUE(check::CheckAddons(chain, Game196, Western).Findings.empty());
+    const auto report = check::CheckAddons(ring, Game196, Western);
     ASSERT_EQ(report.Findings.size(), 1u);
     EXPECT_EQ(report.Findings.front().Kind, FindingKind::Cycle);
     EXPECT_EQ(report.Findings.front().Classes.size(), static_cast<std::size_t>(Count));
@@ -136,15 +155,15 @@ TEST(CheckAddonsTest, FollowsLongChainsAndRingsWithoutRecursion)
 
 TEST(CheckMissionTest, FollowsTheMissionsNeedsThroughItsAddonsAndComesOutCleanOnceUnhidden)
 {
-    check::AddonIndex index{{
+    check::AddonIndex index = Index({
         Archive("a.pbo", {Class("A", {"B"})}),
         Archive("b.pbx", {Class("B")}),
         Archive("t.pbx", {Class("Tanks", {"Base"})}),
         Archive("base.pbx", {Class("Base")}),
         Archive("u.pbo", {Class("Unrelated", {"Gone"})}),
-    }};
+    });
 
-    const auto report = check::CheckMission(index, {"a", "Tanks", "tanks", "Nowhere"}, Game196);
+    const auto report = check::CheckMission(index, {"a", "Tanks", "tanks", "Nowhere"}, Game196, Western);
 
     const std::vector<Expected> expected = {
         {FindingKind::Missing, "the mission needs Tanks, which the hidden addon t.pbx provides", {"t.pbx"}},
@@ -158,16 +177,16 @@ TEST(CheckMissionTest, FollowsTheMissionsNeedsThroughItsAddonsAndComesOutCleanOn
         if (std::find(report.NeededHidden.begin(), report.NeededHidden.end(), archive.FileName) != report.NeededHidden.end())
             archive.FileName.back() = 'o';
     }
-    const auto after = check::CheckMission(index, {"a", "Tanks"}, Game196);
+    const auto after = check::CheckMission(index, {"a", "Tanks"}, Game196, Western);
     EXPECT_FALSE(after.SomethingMissing());
     EXPECT_TRUE(after.Findings.empty());
 }
 
 TEST(CheckReportTest, TextGroupsTheFindingsUnderTheirKinds)
 {
-    const check::AddonIndex index{{Archive("a.pbo", {Class("A", {"B", "Gone"}, "2")}), Archive("b.pbx", {Class("B")})}};
+    const check::AddonIndex index = Index({Archive("a.pbo", {Class("A", {"B", "Gone"}, "2")}), Archive("b.pbx", {Class("B")})});
 
-    EXPECT_EQ(check::ReportText(check::CheckAddons(index, Game196)),
+    EXPECT_EQ(check::ReportText(check::CheckAddons(index, Game196, Western), Western),
               "Checked 2 archives; the game is version 1.96.\n"
               "\nMissing\n  a.pbo (A) needs B, which the hidden addon b.pbx provides\n"
               "\nNot found anywhere\n  a.pbo (A) needs Gone, which no addon of the folder provides\n"

@@ -96,7 +96,8 @@ TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
     EXPECT_TRUE(form->ListView1->SelectedRows().empty());
 
     report.CopyButton->click();
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), check::ReportText(report.Outcome->Report));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              check::ReportText(report.Outcome->Report, platform::CodePageCodec(1252)));
     EXPECT_TRUE(Prompts.Errors.empty());
 }
 
