@@ -31,6 +31,15 @@ const game::GameVersionResult Game196{game::GameVersion{"1.96", 1.96, "ColdWarAs
 const game::GameVersionResult NoGame{std::nullopt, "no game program was found"};
 const platform::CodePageCodec Western(1252);
 
+// File names with letters beyond ASCII, as each system's file system gives them.
+#ifdef _WIN32
+const std::string Uber = "\xDC" "ber.pbo";
+const std::string Creme = "cr\xE8me.pbx";
+#else
+const std::string Uber = "\xC3\x9C" "ber.pbo";
+const std::string Creme = "cr\xC3\xA8me.pbx";
+#endif
+
 struct Expected {
     FindingKind Kind;
     std::string Text;
@@ -105,11 +114,11 @@ TEST(CheckAddonsTest, FindsWhatTheGameWouldStumbleOn)
          {}},
         // Class names are in the game's code page; file names as the file system gives them.
         {"texts in UTF-8",
-         {Archive("\xC3\x9C" "ber.pbo", {Class("Caf\xE9", {"Cr\xE8me"})}), Archive("cr\xC3\xA8me.pbx", {Class("Cr\xE8me")})},
+         {Archive(Uber, {Class("Caf\xE9", {"Cr\xE8me"})}), Archive(Creme, {Class("Cr\xE8me")})},
          {{FindingKind::Missing,
            "\u00DCber.pbo (Caf\u00E9) needs Cr\u00E8me, which the hidden addon cr\u00E8me.pbx provides",
-           {"\xC3\x9C" "ber.pbo", "cr\xC3\xA8me.pbx"}}},
-         {"cr\xC3\xA8me.pbx"}},
+           {Uber, Creme}}},
+         {Creme}},
         {"unreadable, hidden or not",
          {Archive("a.pbo", {}, "config.cpp is encrypted and cannot be shown"), Archive("b.pbx", {}, "the archive cannot be read")},
          {{FindingKind::Unreadable, "a.pbo: config.cpp is encrypted and cannot be shown", {"a.pbo"}},

@@ -132,12 +132,13 @@ TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
                                                             "Install PBO...", "-", "Exit"}));
     EXPECT_EQ(Entries(*form->Options1), (QStringList{"DKM-Mod style comments (comments.txt)",
                                                       "Brimvale style comments (comments.dat)"}));
+    EXPECT_EQ(Entries(*form->Tools1), (QStringList{"Check addons...", "Check a mission..."}));
     EXPECT_EQ(Entries(*form->PopupMenu1), (QStringList{"Hide", "-", "Copy...", "Rename / move...", "Delete"}));
     EXPECT_EQ(Entries(*form->PopupMenu2), (QStringList{"UnHide", "-", "Copy...", "Rename / move...", "Delete"}));
     QStringList menus;
     for (const QAction* menu : form->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"File", "Options"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Options", "Tools"}));
 }
 
 TEST_F(WindowTest, TabWalksTheDesignedOrderFromRefresh)
