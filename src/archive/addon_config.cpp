@@ -1,6 +1,7 @@
 #include "archive/addon_config.h"
 
 #include "archive/binarized_config.h"
+#include "platform/ascii_case.h"
 
 #include <array>
 #include <optional>
@@ -69,14 +70,7 @@ AddonConfig ConfigOfMember(PboMember member)
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
 {
-    if (text.size() < start.size())
-        return false;
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(text[i]) != lower(start[i]))
-            return false;
-    }
-    return true;
+    return text.size() >= start.size() && platform::SameIgnoringAsciiCase(text.substr(0, start.size()), start);
 }
 
 std::string PrefixOf(const PboArchive& archive)

@@ -1,6 +1,7 @@
 #include "archive/addon_info.h"
 
 #include "archive/addon_config.h"
+#include "platform/ascii_case.h"
 
 #include <algorithm>
 
@@ -24,15 +25,9 @@ struct ShownLines {
     std::string_view CutNote;
 };
 
-// Only ASCII capitals fold: the text is in an 8-bit code page whose other letters must stay.
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameIgnoringCase(char textChar, char lowerChar)
 {
-    return AsciiLower(textChar) == lowerChar;
+    return platform::AsciiLower(textChar) == lowerChar;
 }
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view lowerWord)
@@ -173,11 +168,13 @@ AddonInfo AddonInfoFromConfig(std::string_view configText)
 AddonInfo ReadAddonInfo(const std::string& archivePath)
 {
     PboArchive archive(archivePath);
-    if (!archive.IsReadable())
-        return {.Problem = "the archive cannot be read"};
+    AddonInfo info;
+    if (!archive.IsReadable()) {
+        info.Problem = "the archive cannot be read";
+        return info;
+    }
     // One byte more than is shown tells whether the text goes on.
     const AddonConfig config = ReadAddonConfig(archive, ShownConfigBytes + 1);
-    AddonInfo info;
     if (config.Problem.empty())
         info = AddonInfoFromConfig(config.Text);
     else

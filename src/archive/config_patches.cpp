@@ -1,6 +1,7 @@
 #include "archive/config_patches.h"
 
 #include "archive/config_text_lexer.h"
+#include "platform/ascii_case.h"
 
 #include <unordered_map>
 
@@ -11,30 +12,6 @@ namespace {
 // Where an entry stands decides what is kept of it.
 enum class Level { Top, Patches, PatchClass };
 
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool Is(std::string_view text, std::string_view lowerWord)
-{
-    if (text.size() != lowerWord.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (AsciiLower(text[i]) != lowerWord[i])
-            return false;
-    }
-    return true;
-}
-
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    for (char& c : lowered)
-        c = AsciiLower(c);
-    return lowered;
-}
-
 bool IsNamePart(const Token& token)
 {
     return token.Kind == TokenKind::Identifier || token.Kind == TokenKind::Word;
@@ -44,11 +21,11 @@ std::vector<std::string>* ArrayField(PatchClass* target, std::string_view name)
 {
     if (target == nullptr)
         return nullptr;
-    if (Is(name, "units"))
+    if (platform::SameIgnoringAsciiCase(name, "units"))
         return &target->Units;
-    if (Is(name, "weapons"))
+    if (platform::SameIgnoringAsciiCase(name, "weapons"))
         return &target->Weapons;
-    if (Is(name, "requiredaddons"))
+    if (platform::SameIgnoringAsciiCase(name, "requiredaddons"))
         return &target->RequiredAddons;
     return nullptr;
 }
@@ -57,11 +34,11 @@ std::string* ScalarField(PatchClass* target, std::string_view name)
 {
     if (target == nullptr)
         return nullptr;
-    if (Is(name, "requiredversion"))
+    if (platform::SameIgnoringAsciiCase(name, "requiredversion"))
         return &target->RequiredVersion;
-    if (Is(name, "author"))
+    if (platform::SameIgnoringAsciiCase(name, "author"))
         return &target->Author;
-    if (Is(name, "version"))
+    if (platform::SameIgnoringAsciiCase(name, "version"))
         return &target->Version;
     return nullptr;
 }
@@ -145,11 +122,11 @@ private:
 
     bool ReadEntry(const Token& first, Level level, PatchClass* target)
     {
-        if (Is(first.Text, "class"))
+        if (platform::SameIgnoringAsciiCase(first.Text, "class"))
             return ReadClass(level);
-        if (Is(first.Text, "delete"))
+        if (platform::SameIgnoringAsciiCase(first.Text, "delete"))
             return ReadDelete(level);
-        if (Is(first.Text, "enum") && Peek().Kind == TokenKind::LeftBrace)
+        if (platform::SameIgnoringAsciiCase(first.Text, "enum") && Peek().Kind == TokenKind::LeftBrace)
             return ReadEnum();
         return ReadMember(ReadName(first), level == Level::PatchClass ? target : nullptr);
     }
@@ -195,7 +172,7 @@ private:
 
     bool ReadClassBody(Level level, const std::string& name)
     {
-        if (level == Level::Top && Is(name, "cfgpatches"))
+        if (level == Level::Top && platform::SameIgnoringAsciiCase(name, "cfgpatches"))
             return ReadBody(Level::Patches, nullptr);
         if (level == Level::Patches)
             return ReadBody(Level::PatchClass, &Collect(name));
@@ -257,7 +234,7 @@ private:
         if (field != nullptr && assign.Kind == TokenKind::Assign)
             field->clear();
         // Some configs give the author as an array of names.
-        const bool author = target != nullptr && Is(name, "author");
+        const bool author = target != nullptr && platform::SameIgnoringAsciiCase(name, "author");
         std::vector<std::string> authors;
         if (!ReadArray(author ? &authors : field))
             return false;
@@ -338,7 +315,7 @@ private:
     // values replace those set before, as the game merges classes.
     PatchClass& Collect(const std::string& name)
     {
-        const auto [found, added] = IndexByName.try_emplace(Lowered(name), Classes.size());
+        const auto [found, added] = IndexByName.try_emplace(platform::AsciiLowered(name), Classes.size());
         if (added) {
             Classes.emplace_back().Name = name;
             Deleted.push_back(false);
@@ -348,7 +325,7 @@ private:
 
     void Remove(const std::string& name)
     {
-        const auto found = IndexByName.find(Lowered(name));
+        const auto found = IndexByName.find(platform::AsciiLowered(name));
         if (found == IndexByName.end())
             return;
         Deleted[found->second] = true;

@@ -3,6 +3,7 @@
 #include "archive/binarized_config.h"
 #include "archive/config_text_lexer.h"
 #include "archive/pbo_reader.h"
+#include "platform/ascii_case.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
@@ -18,33 +19,9 @@ namespace {
 constexpr std::string_view SqmName = "mission.sqm";
 constexpr std::string_view BinarizedMagic{"\0raP", 4};
 
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    for (char& c : lowered)
-        c = AsciiLower(c);
-    return lowered;
-}
-
-bool Is(std::string_view text, std::string_view lowerWord)
-{
-    if (text.size() != lowerWord.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (AsciiLower(text[i]) != lowerWord[i])
-            return false;
-    }
-    return true;
-}
-
 bool IsAddonsArrayName(std::string_view name)
 {
-    return Is(name, "addons") || Is(name, "addonsauto");
+    return platform::SameIgnoringAsciiCase(name, "addons") || platform::SameIgnoringAsciiCase(name, "addonsauto");
 }
 
 std::string Prefixed(std::string_view problem)
@@ -168,7 +145,7 @@ private:
 
     bool Add(std::string name)
     {
-        if (name.empty() || !Seen.insert(Lowered(name)).second)
+        if (name.empty() || !Seen.insert(platform::AsciiLowered(name)).second)
             return true;
         if (Result.AddOns.size() == MaxMissionAddons)
             return Stop("more than " + std::to_string(MaxMissionAddons) + " addons are named");
@@ -187,7 +164,7 @@ private:
 
 bool IsPackedMission(const std::string& path)
 {
-    return Lowered(platform::FileExtension(platform::FileNameOf(path))) == ".pbo";
+    return platform::AsciiLowered(platform::FileExtension(platform::FileNameOf(path))) == ".pbo";
 }
 
 MissionAddons Unread(std::string problem)
@@ -224,7 +201,7 @@ MissionAddons ReadSqmFile(const std::string& path)
 MissionAddons ReadMissionFolder(const std::string& path)
 {
     const std::string folder = platform::WithTrailingSeparator(path);
-    const auto isSqm = [](std::string_view name) { return Lowered(name) == SqmName; };
+    const auto isSqm = [](std::string_view name) { return platform::AsciiLowered(name) == SqmName; };
     std::string found;
     for (const platform::FolderEntry& entry : platform::ListFolder(folder, isSqm)) {
         if (!entry.IsFolder && (found.empty() || entry.Name == SqmName))

@@ -1,5 +1,7 @@
 #include "check/addon_check.h"
 
+#include "platform/ascii_case.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -11,20 +13,9 @@ namespace check {
 
 namespace {
 
-// The game matches class names without regard to ASCII case.
-std::string Folded(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
-
 bool IsHidden(const IndexedArchive& archive)
 {
-    return archive.FileName.size() >= 4 && Folded(archive.FileName.substr(archive.FileName.size() - 4)) == ".pbx";
+    return archive.FileName.size() >= 4 && platform::AsciiLowered(archive.FileName.substr(archive.FileName.size() - 4)) == ".pbx";
 }
 
 std::string Joined(const std::vector<std::string>& items, std::string_view separator = ", ")
@@ -47,7 +38,7 @@ struct Declarations {
         for (std::size_t i = 0; i < index.Archives.size(); ++i) {
             auto& declared = IsHidden(index.Archives[i]) ? Hidden : Active;
             for (const IndexedClass& patchClass : index.Archives[i].Classes) {
-                auto& archives = declared[Folded(patchClass.Name)];
+                auto& archives = declared[platform::AsciiLowered(patchClass.Name)];
                 if (archives.empty() || archives.back() != i)
                     archives.push_back(i);
             }
@@ -78,7 +69,7 @@ public:
     {
         std::unordered_set<std::string> seen;
         for (const std::string& required : patchClass.RequiredAddons) {
-            const std::string folded = Folded(required);
+            const std::string folded = platform::AsciiLowered(required);
             if (!seen.insert(folded).second || Declared.Active.contains(folded))
                 continue;
             const std::string& file = Index.Archives[archive].FileName;
@@ -165,10 +156,10 @@ public:
             const std::size_t archive = providers->front();
             planned.insert(archive);
             for (const IndexedClass& patchClass : Index.Archives[archive].Classes)
-                provided.insert(Folded(patchClass.Name));
+                provided.insert(platform::AsciiLowered(patchClass.Name));
             for (const IndexedClass& patchClass : Index.Archives[archive].Classes) {
                 for (const std::string& required : patchClass.RequiredAddons)
-                    wanted.push_back(Folded(required));
+                    wanted.push_back(platform::AsciiLowered(required));
             }
         }
         for (const std::size_t archive : planned)
@@ -204,7 +195,7 @@ private:
     std::string SpellingOf(std::size_t archive, const std::string& folded) const
     {
         for (const IndexedClass& patchClass : Index.Archives[archive].Classes) {
-            if (Folded(patchClass.Name) == folded)
+            if (platform::AsciiLowered(patchClass.Name) == folded)
                 return patchClass.Name;
         }
         return folded;
@@ -223,7 +214,7 @@ void Checker::CheckCycles()
         if (IsHidden(Index.Archives[archive]))
             continue;
         for (const IndexedClass& patchClass : Index.Archives[archive].Classes) {
-            if (node.emplace(Folded(patchClass.Name), names.size()).second) {
+            if (node.emplace(platform::AsciiLowered(patchClass.Name), names.size()).second) {
                 names.push_back(patchClass.Name);
                 firstArchive.push_back(archive);
                 edges.emplace_back();
@@ -234,9 +225,9 @@ void Checker::CheckCycles()
         if (IsHidden(Index.Archives[archive]))
             continue;
         for (const IndexedClass& patchClass : Index.Archives[archive].Classes) {
-            auto& out = edges[node.at(Folded(patchClass.Name))];
+            auto& out = edges[node.at(platform::AsciiLowered(patchClass.Name))];
             for (const std::string& required : patchClass.RequiredAddons) {
-                const auto to = node.find(Folded(required));
+                const auto to = node.find(platform::AsciiLowered(required));
                 if (to != node.end())
                     out.push_back(to->second);
             }
@@ -373,7 +364,7 @@ CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>
     std::unordered_set<std::size_t> reached;
     std::deque<std::size_t> toCheck;
     for (const std::string& needed : missionClasses) {
-        const std::string folded = Folded(needed);
+        const std::string folded = platform::AsciiLowered(needed);
         if (!seen.insert(folded).second)
             continue;
         const auto active = checker.Declared.Active.find(folded);
@@ -394,7 +385,7 @@ CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>
             if (game.Version)
                 checker.CheckVersion(archive, patchClass, *game.Version);
             for (const std::string& required : patchClass.RequiredAddons) {
-                const auto active = checker.Declared.Active.find(Folded(required));
+                const auto active = checker.Declared.Active.find(platform::AsciiLowered(required));
                 if (active == checker.Declared.Active.end())
                     continue;
                 for (const std::size_t next : active->second) {

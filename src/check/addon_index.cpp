@@ -3,6 +3,7 @@
 #include "archive/addon_config.h"
 #include "archive/pbo_reader.h"
 #include "check/index_cache.h"
+#include "platform/ascii_case.h"
 #include "platform/caption_order.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
@@ -33,10 +34,7 @@ bool IsArchiveName(std::string_view name)
 {
     if (name.size() < 4 || name[name.size() - 4] != '.')
         return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    std::string extension;
-    for (const char c : name.substr(name.size() - 3))
-        extension += lower(c);
+    const std::string extension = platform::AsciiLowered(name.substr(name.size() - 3));
     return extension == "pbo" || extension == "pbx";
 }
 

@@ -1,5 +1,6 @@
 #include "game/game_version.h"
 
+#include "platform/ascii_case.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
@@ -46,18 +47,6 @@ std::uint16_t Le16(std::string_view bytes, std::size_t at)
 std::uint32_t Le32(std::string_view bytes, std::size_t at)
 {
     return Le16(bytes, at) | static_cast<std::uint32_t>(Le16(bytes, at + 2)) << 16;
-}
-
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
 }
 
 struct Section {
@@ -280,12 +269,13 @@ struct FoundProgram {
 std::optional<FoundProgram> ProgramIn(const std::string& folder)
 {
     const auto isProgram = [](std::string_view name) {
-        return std::any_of(Programs.begin(), Programs.end(), [&](std::string_view p) { return SameIgnoringCase(name, p); });
+        return std::any_of(Programs.begin(), Programs.end(),
+                           [&](std::string_view p) { return platform::SameIgnoringAsciiCase(name, p); });
     };
     const std::vector<platform::FolderEntry> entries = platform::ListFolder(folder, isProgram);
     for (const std::string_view program : Programs) {
         for (const platform::FolderEntry& entry : entries) {
-            if (!entry.IsFolder && SameIgnoringCase(entry.Name, program))
+            if (!entry.IsFolder && platform::SameIgnoringAsciiCase(entry.Name, program))
                 return FoundProgram{folder, entry.Name};
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/reg_file.h"
 
+#include "platform/ascii_case.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -401,12 +403,7 @@ std::string FormatRegFile(const RegFile& file)
 
 std::string FoldedRegName(std::string_view name)
 {
-    std::string folded(name);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
+    return AsciiLowered(name);
 }
 
 } // namespace platform
