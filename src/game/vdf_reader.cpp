@@ -1,25 +1,10 @@
 #include "game/vdf_reader.h"
 
+#include "platform/ascii_case.h"
 
 namespace game {
 
 namespace {
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    }
-    return true;
-}
 
 bool IsSpace(char c)
 {
@@ -160,7 +145,7 @@ private:
 const VdfNode* VdfNode::Find(std::string_view key) const
 {
     for (const VdfNode& child : Children) {
-        if (EqualIgnoringCase(child.Key, key))
+        if (platform::SameIgnoringAsciiCase(child.Key, key))
             return &child;
     }
     return nullptr;
