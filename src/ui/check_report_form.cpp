@@ -124,7 +124,7 @@ void TCheckReportForm::CopyButtonClick()
         return;
     QString text = QString::fromStdString(Outcome->ReportText);
     if (!Outcome->MissionProblem.empty())
-        text = Shown(Outcome->MissionProblem) + "\n" + text;
+        text = MissionProblemLine() + "\n" + text;
     QApplication::clipboard()->setText(text);
 }
 
@@ -160,8 +160,9 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
     const auto& report = Outcome->Report;
     // The text's first lines are the summary; the findings are in the tree below.
     QString summary = QString::fromStdString(Outcome->ReportText.substr(0, Outcome->ReportText.find("\n\n")));
+    // Before the counts, which say nothing is missing of a mission that could not be read.
     if (!Outcome->MissionProblem.empty())
-        summary += "\n" + Shown(Outcome->MissionProblem);
+        summary = MissionProblemLine() + "\n" + summary;
     if (!Outcome->CacheProblem.empty())
         summary += "\nThe index is not kept for next time: " + ToDisplay(Outcome->CacheProblem);
     Summary->setText(summary);
@@ -204,6 +205,11 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
         FindingsModel->appendRow(group);
         Findings->expand(group->index());
     }
+}
+
+QString TCheckReportForm::MissionProblemLine() const
+{
+    return QStringLiteral("The mission could not be read whole: %1").arg(Shown(Outcome->MissionProblem));
 }
 
 QString TCheckReportForm::Shown(const std::string& bytes) const

@@ -69,6 +69,7 @@ private:
     void ShowOutcome(std::shared_ptr<const CheckOutcome> outcome);
     void ShowFailure(const QString& text);
     void FillFindings(const check::CheckReport& report);
+    QString MissionProblemLine() const;
     QString Shown(const std::string& bytes) const;
 
     const platform::CodePageCodec& Codec;

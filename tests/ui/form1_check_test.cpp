@@ -136,6 +136,23 @@ TEST_F(CheckTest, UnhidesWhatAMissionNeedsAfterOneQuestionAndChecksAgain)
     EXPECT_FALSE(report.UnhideButton->isEnabled());
 }
 
+TEST_F(CheckTest, SaysFirstThatAMissionCouldNotBeRead)
+{
+    Environment.Root.Write("broken.pbo", "not an archive");
+    const auto form = Start();
+    Prompts.OpenAnswers.push_back({Environment.Root / "broken.pbo"});
+
+    form->CheckMission1->trigger();
+    auto& report = *form->CheckReport;
+    WaitForReport(report);
+
+    EXPECT_TRUE(report.Summary->text().startsWith("The mission could not be read whole: the archive cannot be read\n"))
+        << report.Summary->text().toStdString();
+    report.CopyButton->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+        "The mission could not be read whole: the archive cannot be read\nChecked 0 archives"));
+}
+
 TEST_F(CheckTest, ARefreshChecksTheFolderAgainAndTheSizeIsKept)
 {
     WriteArchive("a.pbo", "A", "\"B\"");
