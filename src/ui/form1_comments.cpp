@@ -91,9 +91,17 @@ void TForm1::LoadComments()
 {
     CommentList.clear();
     CommentFileDamaged = false;
-    auto loaded = comments::LoadComments(AddonFolder, CommentStyle());
-    CommentList = std::move(loaded.Entries);
-    CommentFileDamaged = !loaded.ReadToEnd;
+    // The editor shows the comment of the file now read, of another style or folder, also when
+    // that file cannot be read and the list stays empty.
+    try {
+        auto loaded = comments::LoadComments(AddonFolder, CommentStyle());
+        CommentList = std::move(loaded.Entries);
+        CommentFileDamaged = !loaded.ReadToEnd;
+    } catch (...) {
+        ShowCurrentComment();
+        throw;
+    }
+    ShowCurrentComment();
 }
 
 void TForm1::ListView1SelectItem(const AddonListView& sender, int item, bool selected)
@@ -106,8 +114,10 @@ void TForm1::ListView1SelectItem(const AddonListView& sender, int item, bool sel
 
 void TForm1::ShowCurrentComment()
 {
+    // A comment is never saved without a name, so none is shown for one either.
     const auto matcher = MatcherFor(CommentStyle(), CurrentAddon, Codec, ListView1->Addons(), ListView2->Addons());
-    const QString text = CommentToText(comments::FindComment(CommentList, matcher).value_or(std::string()), Codec);
+    const auto comment = CurrentAddon.empty() ? std::nullopt : comments::FindComment(CommentList, matcher);
+    const QString text = CommentToText(comment.value_or(std::string()), Codec);
     // Setting the text the editor already holds would count as an edit.
     if (text != EditorText(*Memo2))
         Memo2->setPlainText(text);
@@ -165,14 +175,7 @@ std::optional<std::string> TForm1::CommentToSave()
 
 void TForm1::DKMstyleClick()
 {
-    // The editor shows the comment of the file now chosen, also when that file cannot be read.
-    try {
-        LoadComments();
-    } catch (...) {
-        ShowCurrentComment();
-        throw;
-    }
-    ShowCurrentComment();
+    LoadComments();
 }
 
 } // namespace ui

@@ -3,6 +3,8 @@
 #include "ui/addon_list_model.h"
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QItemSelectionModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -246,6 +248,34 @@ TEST_F(CommentsTest, ChoosingAStyleTicksItAndShowsTheCommentOfItsFile)
     std::filesystem::remove(Path("comments.txt"));
     form->DKMstyle->trigger();
     EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot open file " + Path("comments.txt") + "."});
+    EXPECT_EQ(form->Memo2->toPlainText(), "");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+}
+
+TEST_F(CommentsTest, AnotherFolderShowsTheCommentOfItsOwnFile)
+{
+    Environment.WriteAddon("Tanks.pbo");
+    WriteFile("comments.dat", "\0Tanks\0here\0\0"s);
+    std::filesystem::create_directory(Environment.Root / "other");
+    Environment.Root.Write("other/Tanks.pbo", "");
+    Environment.Root.Write("other/comments.dat", "\0Tanks\0there\0\0"s);
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText("an edit");
+
+    Prompts.FolderAnswers.push_back(Environment.Root / "other");
+    form->RadioGroup1Items->button(2)->click();
+    EXPECT_EQ(form->Memo2->toPlainText(), "there");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+}
+
+// Nothing chosen yet: an entry without a name is nobody's comment to show.
+TEST_F(CommentsTest, NoCommentIsShownBeforeAnAddonIsChosen)
+{
+    Environment.WriteAddon("Tanks.pbo");
+    WriteFile("comments.dat", "\0\0orphan\0Tanks\0t\0\0"s);
+    const auto form = Start();
+    form->Brimvalestyle->trigger();
     EXPECT_EQ(form->Memo2->toPlainText(), "");
     EXPECT_FALSE(form->SaveBtn->isEnabled());
 }
