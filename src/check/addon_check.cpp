@@ -1,5 +1,6 @@
 #include "check/addon_check.h"
 
+#include "folder/file_failures.h"
 #include "platform/ascii_case.h"
 
 #include <algorithm>
@@ -405,7 +406,7 @@ std::string ReportText(const CheckReport& report, const platform::CodePageCodec&
     std::vector<std::string> unhidden;
     for (const std::string& name : report.NeededHidden)
         unhidden.push_back(platform::FileNameToUtf8(codec, name));
-    std::string text = "Checked " + std::to_string(report.ArchivesChecked) + " archives";
+    std::string text = "Checked " + folder::Counted(report.ArchivesChecked, "archive", "archives");
     text += report.GameVersion.empty() ? "; \"Too new\" is left out: " + report.VersionNote
                                        : "; the game is version " + report.GameVersion;
     text += ".\n";

@@ -1,6 +1,7 @@
 #include "cli/addon_lists.h"
 
 #include "folder/file_search.h"
+#include "platform/ascii_case.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
@@ -25,18 +26,6 @@ std::vector<Addon> ReadList(const std::string& folder, const char* mask, const p
     return list;
 }
 
-char FoldCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Folded(std::string_view name)
-{
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(), FoldCase);
-    return folded;
-}
-
 std::string_view BaseOf(std::string_view name)
 {
     return name.substr(0, name.size() - platform::FileExtension(name).size());
@@ -44,7 +33,7 @@ std::string_view BaseOf(std::string_view name)
 
 bool HasAddonExtension(std::string_view name)
 {
-    const std::string extension = Folded(platform::FileExtension(name));
+    const std::string extension = platform::AsciiLowered(platform::FileExtension(name));
     return extension == ".pbo" || extension == ".pbx";
 }
 
@@ -87,7 +76,7 @@ void CheckTypedName(std::string_view typed)
                                     + "\" (a name has no path separator and no \"..\")");
 }
 
-AddonFinder::AddonFinder(const std::vector<Addon>& list)
+AddonFinder::AddonFinder(const std::vector<Addon>& list, const platform::CodePageCodec& codec) : Codec(codec)
 {
     ByBase.reserve(list.size());
     ByName.reserve(list.size());
@@ -95,6 +84,15 @@ AddonFinder::AddonFinder(const std::vector<Addon>& list)
         ByBase.emplace(Folded(BaseOf(addon.Name)), &addon);
         ByName.emplace(Folded(addon.Name), &addon);
     }
+}
+
+std::string AddonFinder::Folded(std::string_view name) const
+{
+    if (const auto bytes = platform::FileNameToCodePage(Codec, name))
+        return Codec.LowerCase(*bytes);
+    // A name without a code-page form is matched by its bytes; the leading NUL, which no name
+    // holds, keeps it apart from the code-page forms.
+    return '\0' + platform::AsciiLowered(name);
 }
 
 Lookup AddonFinder::Find(std::string_view typed) const

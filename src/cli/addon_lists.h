@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/caption_order.h"
+#include "platform/text_codec.h"
 
 #include <cstdint>
 #include <string>
@@ -45,16 +46,20 @@ struct Lookup {
 };
 
 // Finds the addons of a list by the names a user types, with or without extension, letters
-// compared without regard to case as the game's file system does; a name that matches exactly
-// wins. Each lookup takes constant time, so that thousands of names are found at once.
+// compared without regard to case as the game's file system does, with the letters of the game's
+// code page; a name that matches exactly wins. Each lookup takes constant time, so that thousands
+// of names are found at once.
 class AddonFinder final {
 public:
-    explicit AddonFinder(const std::vector<Addon>& list);
+    AddonFinder(const std::vector<Addon>& list, const platform::CodePageCodec& codec);
 
     [[nodiscard("the lookup is the only result")]] Lookup Find(std::string_view typed) const;
 
 private:
-    // Keyed by the letters folded to lower case; a key is short enough to need no allocation.
+    std::string Folded(std::string_view name) const;
+
+    const platform::CodePageCodec& Codec;
+    // Keyed by the letters folded to lower case.
     std::unordered_multimap<std::string, const Addon*> ByBase;
     std::unordered_multimap<std::string, const Addon*> ByName;
 };

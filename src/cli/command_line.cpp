@@ -37,6 +37,8 @@ struct Request {
     bool Config = false;
     bool Clear = false;
     bool Unhide = false;
+    bool ReplaceSlashes = false;
+    bool ReplaceUnstorable = false;
     std::optional<std::string> NewComment;
     std::vector<std::string> Names;
     std::string File;
@@ -79,10 +81,12 @@ std::string AddonFolderOf(const Request& request, const game::Discovery& found)
     const auto choice = game::ChooseAddonFolder(found, game);
     if (choice.Error)
         throw std::runtime_error(*choice.Error);
-    if (choice.Beep || !game::IsFolder(choice.Folder))
-        throw std::runtime_error("The addon folder of " + request.Game + " was not found (" + choice.Description
-                                 + "); give it with --folder");
-    return choice.Folder;
+    if (!choice.Beep && game::IsFolder(choice.Folder))
+        return choice.Folder;
+    if (!choice.Found)
+        throw std::runtime_error("The addon folder of " + request.Game + " was not found; give it with --folder");
+    throw std::runtime_error("The addon folder of " + request.Game + ", " + choice.Description
+                             + ", is not there; give it with --folder");
 }
 
 comments::CommentStyle StyleOf(const Request& request)
@@ -179,10 +183,17 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     comment->add_option("name", request.Names, "The addon")->required()->expected(1);
     auto* setOption = comment->add_option("--set", request.NewComment, "Saves this text as its comment");
     comment->add_flag("--clear", request.Clear, "Saves an empty comment")->excludes(setOption);
+    comment->add_flag("--replace-slashes", request.ReplaceSlashes,
+                      "Saves each \"//\" as \"/ /\", which the DKM-Mod file would otherwise split the comment at")
+        ->needs(setOption);
+    comment->add_flag("--replace-unstorable", request.ReplaceUnstorable,
+                      "Saves each character that the game's code page cannot store as \"?\"")
+        ->needs(setOption);
     actions.emplace_back(comment, [](const Request& r, const game::Discovery& found, Output& output) {
         CheckNames(r.Names);
         const auto newComment = r.Clear ? std::optional<std::string>(std::string()) : r.NewComment;
-        return Comment(SessionFor(r, found), output, r.Names.front(), newComment);
+        return Comment(SessionFor(r, found), output, r.Names.front(), newComment,
+                       {r.ReplaceSlashes, r.ReplaceUnstorable});
     });
 
     auto* checkFolder = app.add_subcommand("check", "Says what the game would miss or stumble on among the active "

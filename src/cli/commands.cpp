@@ -51,12 +51,12 @@ comments::LoadedComments LoadCommentsOf(const Session& session)
 }
 
 // The addon of either list that a typed name means, active first.
-Lookup FindInLists(const AddonLists& lists, std::string_view typed)
+Lookup FindInLists(const Session& session, const AddonLists& lists, std::string_view typed)
 {
-    auto found = AddonFinder(lists.Active).Find(typed);
+    auto found = AddonFinder(lists.Active, session.Codec).Find(typed);
     if (found.Match)
         return found;
-    auto hidden = AddonFinder(lists.Hidden).Find(typed);
+    auto hidden = AddonFinder(lists.Hidden, session.Codec).Find(typed);
     return hidden.Match || !found.Ambiguous ? hidden : found;
 }
 
@@ -129,9 +129,9 @@ ExitStatus List(const Session& session, Output& output, ListedStates states, For
     if (format == Format::Json)
         output.Out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (states != ListedStates::Hidden)
-        output.Err << "Active: " << lists.Active.size() << " files\n";
+        output.Err << "Active: " << folder::Counted(lists.Active.size(), "file", "files") << '\n';
     if (states != ListedStates::Active)
-        output.Err << "Hidden: " << lists.Hidden.size() << " files\n";
+        output.Err << "Hidden: " << folder::Counted(lists.Hidden.size(), "file", "files") << '\n';
     return status;
 }
 
@@ -148,8 +148,8 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
     if (selection == Selection::All) {
         chosen = NamesOf(from);
     } else {
-        const AddonFinder inFrom(from);
-        const AddonFinder inTo(to);
+        const AddonFinder inFrom(from, session.Codec);
+        const AddonFinder inTo(to, session.Codec);
         std::unordered_set<const Addon*> taken;
         for (const auto& typed : names) {
             const auto found = inFrom.Find(typed);
@@ -245,7 +245,7 @@ ExitStatus Apply(const Session& session, Output& output, const std::string& file
 ExitStatus Info(const Session& session, Output& output, const std::string& name, InfoPart part)
 {
     const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
-    const auto found = FindInLists(lists, name);
+    const auto found = FindInLists(session, lists, name);
     if (!found.Match) {
         output.Err << Shown(session, name) << ": " << found.Problem << '\n';
         return ExitStatus::Failed;
@@ -272,10 +272,10 @@ ExitStatus Info(const Session& session, Output& output, const std::string& name,
 }
 
 ExitStatus Comment(const Session& session, Output& output, const std::string& name,
-                   const std::optional<std::string>& newComment)
+                   const std::optional<std::string>& newComment, CommentLeave leave)
 {
     const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
-    const auto found = FindInLists(lists, name);
+    const auto found = FindInLists(session, lists, name);
     if (!found.Match) {
         output.Err << Shown(session, name) << ": " << found.Problem << '\n';
         return ExitStatus::Failed;
@@ -288,20 +288,23 @@ ExitStatus Comment(const Session& session, Output& output, const std::string& na
             output.Out << EndedLines(TextLines(session, *comment));
         return ExitStatus::Done;
     }
-    // The comment files end their lines with CR LF.
-    std::string typed;
-    for (const char c : *newComment) {
-        if (c == '\n' && (typed.empty() || typed.back() != '\r'))
-            typed += '\r';
-        typed += c;
-    }
-    const auto bytes = platform::FileNameToCodePage(session.Codec, typed);
-    if (!bytes) {
+    const auto storable = comments::ToStorableComment(platform::FileNameToUtf8(session.Codec, *newComment),
+                                                      session.Style, session.Codec);
+    bool refused = false;
+    if (storable.ReplacedUnstorable && !leave.ReplaceUnstorable) {
         output.Err << "The comment holds characters that code page " << session.Codec.CodePage()
-                   << " cannot store.\n";
-        return ExitStatus::Failed;
+                   << " cannot store; it was not saved. Give --replace-unstorable to save it with them replaced "
+                      "by \"?\".\n";
+        refused = true;
     }
-    if (const auto owner = comments::OwnerMistakenFor(matcher, *bytes)) {
+    if (storable.ReplacedEntryMarks && !leave.ReplaceSlashes) {
+        output.Err << "The DKM-Mod comment file cannot hold // inside a comment; it would be split there. It was "
+                      "not saved; give --replace-slashes to save it with \"/ /\" instead.\n";
+        refused = true;
+    }
+    if (refused)
+        return ExitStatus::Failed;
+    if (const auto owner = comments::OwnerMistakenFor(matcher, storable.Bytes)) {
         output.Err << "This comment would be read as the comment of " << Shown(session, *owner)
                    << "; it was not saved.\n";
         return ExitStatus::Failed;
@@ -309,7 +312,7 @@ ExitStatus Comment(const Session& session, Output& output, const std::string& na
     const auto saved = comments::SaveComment(session.Folder, session.Style, loaded.Entries,
                                              loaded.ReadToEnd ? comments::CommentFileState::Whole
                                                               : comments::CommentFileState::Damaged,
-                                             matcher, *bytes);
+                                             matcher, storable.Bytes);
     if (!saved.KeptDamagedAs.empty())
         output.Err << "The comment file could not be read to its end, so its old content is kept in "
                    << Shown(session, saved.KeptDamagedAs) << ".\n";

@@ -28,9 +28,15 @@ enum class InfoPart { Fields, Config };
                                                  Run run);
 [[nodiscard("the exit status")]] ExitStatus Info(const Session& session, Output& output, const std::string& name,
                                                 InfoPart part);
+// The changes that a new comment may undergo to fit its file; without leave, it is not saved.
+struct CommentLeave {
+    bool ReplaceSlashes = false;
+    bool ReplaceUnstorable = false;
+};
+
 // Prints the comment, or saves the new one when there is one (an empty one clears it).
 [[nodiscard("the exit status")]] ExitStatus Comment(const Session& session, Output& output, const std::string& name,
-                                                   const std::optional<std::string>& newComment);
+                                                   const std::optional<std::string>& newComment, CommentLeave leave);
 [[nodiscard("the exit status")]] ExitStatus Folders(const game::Discovery& found, Output& output,
                                                    const platform::CodePageCodec& codec);
 

@@ -14,22 +14,11 @@ constexpr std::string_view EntryMark = "//";
 constexpr std::string_view LineEnd = "\r\n";
 
 // The text of a DKM-Mod file: everything before the first NUL, every line ended by CR LF,
-// whatever line end it had, and a last line without an end given one.
+// and a last line without an end given one.
 std::string DkmText(std::string_view bytes)
 {
     bytes = bytes.substr(0, bytes.find('\0'));
-    std::string text;
-    text.reserve(bytes.size() + LineEnd.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char byte = bytes[i];
-        if (byte == '\r' || byte == '\n') {
-            if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            text += LineEnd;
-        } else {
-            text += byte;
-        }
-    }
+    std::string text = WithCrLfLineEnds(bytes);
     if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n')
         text += LineEnd;
     return text;
@@ -90,6 +79,23 @@ bool ReadComment(ByteReader& reader, char& byte, std::string& entry)
 }
 
 } // namespace
+
+std::string WithCrLfLineEnds(std::string_view text)
+{
+    std::string ended;
+    ended.reserve(text.size() + LineEnd.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            ended += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        ended += LineEnd;
+    }
+    return ended;
+}
 
 CommentList ParseDkmComments(std::string_view bytes)
 {

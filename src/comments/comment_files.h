@@ -13,6 +13,10 @@ namespace comments {
 // the comment; a Brimvale entry is the base name, one 0x00 byte, the comment.
 using CommentList = std::vector<std::string>;
 
+// The text with every line end, whether CR LF, a lone CR or a lone LF, made CR LF, which is how
+// the comment files end their lines. An LF followed by a CR ends two lines.
+std::string WithCrLfLineEnds(std::string_view text);
+
 // Readers of bytes from outside: they accept any input, in linear time.
 CommentList ParseDkmComments(std::string_view bytes);
 CommentList ParseBrimvaleComments(std::string_view bytes);

@@ -3,12 +3,31 @@
 #include "comments/comment_files.h"
 #include "comments/comment_matching.h"
 #include "comments/comment_style.h"
+#include "platform/text_codec.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace comments {
+
+// A typed comment as the file of a style can hold it, and what had to change for that. A front
+// end saves Bytes only once the user has agreed to each change.
+struct StorableComment {
+    // Code-page text with CR LF line ends.
+    std::string Bytes;
+    // Characters that the code page has no place for, and NULs, which end an entry in either
+    // file, became "?".
+    bool ReplacedUnstorable = false;
+    // A DKM-Mod file starts each entry with "//", so each "/" that would meet another one, in the
+    // comment or at its end before the next entry's mark, is followed by a space: "http://x"
+    // becomes "http:/ /x".
+    bool ReplacedEntryMarks = false;
+};
+
+// The one rule of both front ends for what a comment typed as UTF-8 becomes in the file.
+[[nodiscard("the bytes to save")]] StorableComment ToStorableComment(std::string_view typed, CommentStyle style,
+                                                                     const platform::CodePageCodec& codec);
 
 // The base name of the longer addon whose comment the saved comment would be read as, if any, so
 // that a front end can ask before saving it.

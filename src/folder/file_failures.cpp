@@ -14,6 +14,11 @@ std::string Listed(std::string_view heading, const std::vector<std::string>& lin
 
 } // namespace
 
+std::string Counted(std::size_t count, std::string_view one, std::string_view many)
+{
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 ListReport DescribeList(std::string_view heading, const std::vector<std::string>& lines)
 {
     if (lines.size() <= ListedInText)

@@ -31,6 +31,9 @@ struct ListReport {
 
 inline constexpr std::size_t ListedInText = 20;
 
+// The count and its noun, singular for one: "1 file", "0 files", "2 files".
+std::string Counted(std::size_t count, std::string_view one, std::string_view many);
+
 // The heading, then one line each.
 ListReport DescribeList(std::string_view heading, const std::vector<std::string>& lines);
 

@@ -196,6 +196,7 @@ AddonFolderChoice ChooseAddonFolder(const Discovery& discovery, Game game)
     if (const Install* install = BestInstall(discovery, game)) {
         choice.Folder = ResolveGameFolder(install->WinePrefix, install->InstallPath, SuffixOf(game));
         choice.Description = Described(*install, game);
+        choice.Found = true;
         return choice;
     }
     const GameKey& key = game == Game::Resistance ? discovery.ResistanceKey : discovery.OperationFlashpointKey;

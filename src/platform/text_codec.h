@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,10 +33,19 @@ public:
     // that does not convert can be kept and matched as it is.
     std::optional<std::string> NameToUtf8(std::string_view bytes) const;
 
+    // The text with each letter that the code page holds in both cases in its lower case ("Ü" of
+    // 1252, "Т" of 1251, "Ł" of 1250), so that names compare as a player types them, whatever the
+    // locale. Every other byte stays as it is.
+    std::string LowerCase(std::string_view bytes) const;
+
 private:
+    // Built once from the code page's own letters, so that folding a name is a lookup per byte.
+    void FillLowerCase();
+
     struct Converters;
     unsigned Page;
     std::unique_ptr<Converters> Convert;
+    std::array<char, 256> Lower {};
 };
 
 // The code page that Windows would choose for a locale name such as "cs_CZ.UTF-8".

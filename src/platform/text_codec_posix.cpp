@@ -106,6 +106,7 @@ struct CodePageCodec::Converters {
 CodePageCodec::CodePageCodec(unsigned codePage)
     : Page(codePage), Convert(std::make_unique<Converters>(codePage))
 {
+    FillLowerCase();
 }
 
 CodePageCodec::~CodePageCodec() = default;

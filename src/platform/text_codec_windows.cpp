@@ -49,6 +49,7 @@ CodePageCodec::CodePageCodec(unsigned codePage) : Page(codePage)
     CPINFO information {};
     if (!::GetCPInfo(codePage, &information))
         throw std::runtime_error("The system cannot convert text of code page " + std::to_string(codePage));
+    FillLowerCase();
 }
 
 CodePageCodec::~CodePageCodec() = default;

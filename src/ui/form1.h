@@ -198,8 +198,11 @@ private:
     void MoveSelection(AddonListView& source, AddonListView& destination, ExtensionChanger change);
     // The "Info" counts from the lists as they stand.
     void ShowCounts();
-    // The editor's text in the code page, once the user agreed to lose what it cannot hold.
+    // The editor's text as the comment file will hold it, once the user agreed to each change
+    // that needs.
     std::optional<std::string> CommentToSave();
+    // Shows the comment of CurrentAddon that the list holds, as the file holds it: nothing to save.
+    void ShowCurrentComment();
 
     // Connects a signal to a handler that runs inside the error guard.
     template <typename Sender, typename Signal>

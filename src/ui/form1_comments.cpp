@@ -38,13 +38,6 @@ QString EditorText(const QPlainTextEdit& editor)
     return text;
 }
 
-std::string CommentUtf8(QString text)
-{
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    const QByteArray bytes = text.toUtf8();
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 comments::EntryMatcher MatcherFor(comments::CommentStyle style, const std::string& baseName,
                                   const platform::CodePageCodec& codec, const AddonListModel& active,
                                   const AddonListModel& hidden)
@@ -98,9 +91,17 @@ void TForm1::LoadComments()
 {
     CommentList.clear();
     CommentFileDamaged = false;
-    auto loaded = comments::LoadComments(AddonFolder, CommentStyle());
-    CommentList = std::move(loaded.Entries);
-    CommentFileDamaged = !loaded.ReadToEnd;
+    // The editor shows the comment of the file now read, of another style or folder, also when
+    // that file cannot be read and the list stays empty.
+    try {
+        auto loaded = comments::LoadComments(AddonFolder, CommentStyle());
+        CommentList = std::move(loaded.Entries);
+        CommentFileDamaged = !loaded.ReadToEnd;
+    } catch (...) {
+        ShowCurrentComment();
+        throw;
+    }
+    ShowCurrentComment();
 }
 
 void TForm1::ListView1SelectItem(const AddonListView& sender, int item, bool selected)
@@ -108,8 +109,15 @@ void TForm1::ListView1SelectItem(const AddonListView& sender, int item, bool sel
     if (!selected)
         return;
     CurrentAddon = platform::ChangeFileExtension(sender.Addons().NameAt(item), "");
+    ShowCurrentComment();
+}
+
+void TForm1::ShowCurrentComment()
+{
+    // A comment is never saved without a name, so none is shown for one either.
     const auto matcher = MatcherFor(CommentStyle(), CurrentAddon, Codec, ListView1->Addons(), ListView2->Addons());
-    const QString text = CommentToText(comments::FindComment(CommentList, matcher).value_or(std::string()), Codec);
+    const auto comment = CurrentAddon.empty() ? std::nullopt : comments::FindComment(CommentList, matcher);
+    const QString text = CommentToText(comment.value_or(std::string()), Codec);
     // Setting the text the editor already holds would count as an edit.
     if (text != EditorText(*Memo2))
         Memo2->setPlainText(text);
@@ -142,6 +150,8 @@ void TForm1::SaveBtnClick()
                                        matcher, *comment);
     CommentList = std::move(saved.Entries);
     CommentFileDamaged = false;
+    // What was replaced to fit the file shows at once.
+    ShowCurrentComment();
     if (!saved.KeptDamagedAs.empty())
         Prompt.ShowMessage("The comment file could not be read to its end, so its old content is kept in "
                            + saved.KeptDamagedAs + ".");
@@ -149,13 +159,18 @@ void TForm1::SaveBtnClick()
 
 std::optional<std::string> TForm1::CommentToSave()
 {
-    const std::string text = CommentUtf8(EditorText(*Memo2));
-    if (auto bytes = Codec.FromUtf8(text))
-        return bytes;
-    if (!Prompt.AskYesNo("The comment holds characters that code page " + std::to_string(Codec.CodePage())
-                         + " cannot store. Save it with them replaced by \"?\"?"))
+    const QByteArray typed = EditorText(*Memo2).toUtf8();
+    const std::string_view text(typed.constData(), static_cast<std::size_t>(typed.size()));
+    auto storable = comments::ToStorableComment(text, CommentStyle(), Codec);
+    if (storable.ReplacedUnstorable
+        && !Prompt.AskYesNo("The comment holds characters that code page " + std::to_string(Codec.CodePage())
+                            + " cannot store. Save it with them replaced by \"?\"?"))
         return std::nullopt;
-    return Codec.FromUtf8Replacing(text);
+    if (storable.ReplacedEntryMarks
+        && !Prompt.AskYesNo("The DKM-Mod comment file cannot hold // inside a comment; it would be split there. "
+                            "Save it with \"/ /\" instead?"))
+        return std::nullopt;
+    return std::move(storable.Bytes);
 }
 
 void TForm1::DKMstyleClick()

@@ -141,7 +141,7 @@ TEST(CheckAddonsTest, LeavesOutTooNewWithoutTheGamesVersionAndSaysWhy)
 
     EXPECT_TRUE(report.Findings.empty());
     EXPECT_EQ(check::ReportText(report, Western),
-              "Checked 1 archives; \"Too new\" is left out: no game program was found.\nNothing is missing.\n");
+              "Checked 1 archive; \"Too new\" is left out: no game program was found.\nNothing is missing.\n");
 }
 
 TEST(CheckAddonsTest, FollowsLongChainsAndRingsWithoutRecursion)

@@ -108,13 +108,13 @@ TEST_F(CommandLine, ListsTheAddonsInCaptionOrderWithSizesAndTheFirstLineOfEachCo
     const std::vector<Case> cases = {
         {{"list", "--style", "brimvale"},
          "hidden\t10B\ta.pbx\t\nactive\t2KB\tB.pbo\tfirst\nactive\t0B\tc.pbo\t\u00E9t\u00E9\n",
-         "Active: 2 files\nHidden: 1 files\n"},
+         "Active: 2 files\nHidden: 1 file\n"},
         {{"list", "--style", "brimvale", "--active"}, "active\t2KB\tB.pbo\tfirst\nactive\t0B\tc.pbo\t\u00E9t\u00E9\n",
          "Active: 2 files\n"},
-        {{"list", "--style", "brimvale", "--hidden"}, "hidden\t10B\ta.pbx\t\n", "Hidden: 1 files\n"},
+        {{"list", "--style", "brimvale", "--hidden"}, "hidden\t10B\ta.pbx\t\n", "Hidden: 1 file\n"},
         // Each style keeps its own file, and a folder without a DKM-Mod file has no comments yet.
         {{"list", "--style", "dkm"}, "hidden\t10B\ta.pbx\t\nactive\t2KB\tB.pbo\t\nactive\t0B\tc.pbo\t\n",
-         "Active: 2 files\nHidden: 1 files\n"},
+         "Active: 2 files\nHidden: 1 file\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Line.back());
@@ -380,6 +380,58 @@ TEST_F(CommandLine, ChangesACommentThroughTheSameSave)
     EXPECT_EQ(Root.Read("addons/comments.dat"), BrimvaleComments({"Tanks\0green\r\n\xE9t\xE9"s, "Jeep\0"s}));
 }
 
+// A "/" that meets another, in the comment or before the next entry's mark, would split the
+// DKM-Mod file there; so would a NUL either file, and the code page holds only its own letters.
+TEST_F(CommandLine, SavesACommentThatTheFileCannotHoldOnlyWithLeaveToChangeIt)
+{
+    WriteAll({"JAM_Core.pbo", "FFUR_T80.pbo"});
+    const std::string before = comments::FormatComments({"FFUR_T80old"}, comments::CommentStyle::DkmMod);
+    const std::string slashes = "The DKM-Mod comment file cannot hold // inside a comment; it would be split there. "
+                                "It was not saved; give --replace-slashes to save it with \"/ /\" instead.\n";
+    const std::string unstorable = "The comment holds characters that code page 1252 cannot store; it was not saved. "
+                                   "Give --replace-unstorable to save it with them replaced by \"?\".\n";
+    struct Case {
+        Arguments Line;
+        int Status;
+        std::string Err;
+        std::string Written; // the new entry of JAM_Core; nothing when the file stays as it was
+    };
+    std::vector<Case> cases = {
+        {{"--set", "needs //FFUR_T80 too"}, 1, slashes, {}},
+        {{"--set", "needs //FFUR_T80 too", "--replace-slashes"}, 0, "", "JAM_Coreneeds / /FFUR_T80 too"},
+        {{"--set", "see http://x.org/a", "--replace-slashes"}, 0, "", "JAM_Coresee http:/ /x.org/a"},
+        {{"--set", "///", "--replace-slashes"}, 0, "", "JAM_Core/ / / "},
+        {{"--set", "ends in C:/games/"}, 1, slashes, {}},
+        {{"--set", "ends in C:/games/", "--replace-slashes"}, 0, "", "JAM_Coreends in C:/games/ "},
+        {{"--set", "/starts/with/one"}, 0, "", "JAM_Core/starts/with/one"},
+        {{"--set", "line\none\rtwo\r\n"}, 0, "", "JAM_Coreline\r\none\r\ntwo\r\n"},
+    };
+#ifndef _WIN32
+    // A command line on Windows is in the system's code page, which holds all that it can hold.
+    cases.insert(cases.end(), {
+        {{"--set", "\u0416 //"}, 1, unstorable + slashes, {}},
+        {{"--set", "\u0416 //", "--replace-unstorable", "--replace-slashes"}, 0, "", "JAM_Core? / / "},
+    });
+#endif
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Line));
+        Write("comments.txt", before);
+        Arguments line{"comment", "jam_core", "--style", "dkm"};
+        line.insert(line.end(), c.Line.begin(), c.Line.end());
+        const auto run = Cli(line);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_EQ(run.Err, c.Err);
+        // The last entry read from a file comes back ended by CR LF.
+        EXPECT_EQ(Root.Read("addons/comments.txt"), c.Written.empty() ? before : before + "\r\n//" + c.Written);
+        EXPECT_EQ(Cli({"comment", "FFUR_T80", "--style", "dkm"}).Out, "old\n");
+    }
+    EXPECT_EQ(Cli({"comment", "jam_core", "--replace-slashes", "--style", "dkm"}).Status, 2);
+
+    // The Brimvale file holds "//" as it is.
+    EXPECT_EQ(Cli({"comment", "JAM_Core", "--set", "http://x", "--style", "brimvale"}).Status, 0);
+    EXPECT_EQ(Root.Read("addons/comments.dat"), BrimvaleComments({"JAM_Core\0http://x"s}));
+}
+
 TEST_F(CommandLine, KeepsADamagedCommentFileBeforeSavingOverIt)
 {
     WriteAll({"Tanks.pbo"});
@@ -423,6 +475,42 @@ protected:
     std::string GameFolder() const { return Root / "prefix/dosdevices/c:/Games/OFP/AddOns/"; }
 };
 
+// Wine keeps names as UTF-8; a typed name matches in any letter case that the game's code page
+// has, and a name that the code page cannot hold only as its bytes.
+TEST_F(CommandLine, FindsNamesTypedInAnyCaseOfTheCodePagesLetters)
+{
+    const std::string pbo = archive_testing::PboWriter().Member("config.cpp", "class CfgPatches {};").Bytes();
+    struct Case {
+        const char* CodePage;
+        std::string File;
+        std::string Typed;
+        int Status;
+        std::string Out;
+    };
+    const std::vector<Case> cases = {
+        {"1251", "\u0422\u0410\u041D\u041A_\u042234.pbo", "\u0442\u0430\u043D\u043A_\u044234", 0,
+         "File: \u0422\u0410\u041D\u041A_\u042234.pbo\n"},
+        {"1252", "\u00FC" "berjeep.pbx", "\u00DC" "BERJEEP", 0, "File: \u00FC" "berjeep.pbx\n"},
+        {"1250", "\u0141\u00F3d\u017A.pbo", "\u0142\u00D3D\u0179.PBO", 0, "File: \u0141\u00F3d\u017A.pbo\n"},
+        {"1252", "Tanks.pbo", "TANKS", 0, "File: Tanks.pbo\n"},
+        // No Cyrillic in 1252: the name matches only as it is.
+        {"1252", "\u0422\u0410\u041D\u041A.pbo", "\u0442\u0430\u043D\u043A", 1, ""},
+        {"1252", "\u0422\u0410\u041D\u041A.pbo", "\u0422\u0410\u041D\u041A", 0,
+         "File: \u0422\u0410\u041D\u041A.pbo\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.CodePage + (" " + c.Typed));
+        WriteMachineRegistry("[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage] 1600000000\n"
+                             "\"ACP\"=\""s + c.CodePage + "\"\n");
+        for (const auto& name : Addons())
+            std::filesystem::remove(Root / ("addons/" + name));
+        Write(c.File, pbo);
+        const auto run = Cli({"info", c.Typed});
+        EXPECT_EQ(run.Status, c.Status) << run.Err;
+        EXPECT_EQ(run.Out.substr(0, run.Out.find('\n') + 1), c.Out);
+    }
+}
+
 TEST_F(CommandLine, TakesTheCommentStyleOfTheWindowsSettingsUnlessGivenOne)
 {
     WriteAll({"Tanks.pbo"});
@@ -455,7 +543,7 @@ TEST_F(CommandLine, SaysWhenTheGameIsNotFound)
     EXPECT_EQ(folders.Out, "ofp\tnot found\nres\tnot found\n");
     const auto list = Run({"list", "--game", "res"});
     EXPECT_EQ(list.Status, 1);
-    EXPECT_NE(list.Err.find("--folder"), std::string::npos) << list.Err;
+    EXPECT_EQ(list.Err, "The addon folder of res was not found; give it with --folder.\n");
 }
 
 TEST_F(InstalledGame, FindsTheGameAsTheWindowDoes)
@@ -489,7 +577,7 @@ TEST_F(InstalledGame, TheWindowProgramRunsCommandsWithoutADisplay)
         {{"list"}, 0, "active\t0B\tTanks.pbo\t\n", "Hidden: 0 files\n"},
         {{"hide", "tanks"}, 0, "", ""},
         {{"list", "--hidden", "--json"}, 0, R"([{"name":"Tanks.pbx","state":"hidden","size_bytes":0,"comment":""}])" "\n",
-         "Hidden: 1 files\n"},
+         "Hidden: 1 file\n"},
         {{"hide", "../Tanks"}, 2, "", "(see brimvale --help)\n"},
         {{"--version"}, 0, "brimvale 0.1\n", ""},
     };

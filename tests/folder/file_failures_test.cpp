@@ -20,4 +20,11 @@ TEST(DescribeFailures, ListsTheFirstTwentyAndCountsTheRest)
     EXPECT_EQ(more.Details, twenty.Text + "\nf20.pbo: busy\nf21.pbo: gone");
 }
 
+TEST(Counted, SaysOneInTheSingular)
+{
+    EXPECT_EQ(folder::Counted(0, "file", "files"), "0 files");
+    EXPECT_EQ(folder::Counted(1, "file", "files"), "1 file");
+    EXPECT_EQ(folder::Counted(2, "file", "files"), "2 files");
+}
+
 } // namespace

@@ -50,6 +50,27 @@ TEST(TextCodec, RefusesOrReplacesCharactersTheCodePageCannotStore)
     EXPECT_EQ(codec.FromUtf8("a\xFF"), std::nullopt);
 }
 
+// Names typed in either case match in every code page, with its own letters; what has no
+// other case, or whose other case the code page lacks, stays.
+TEST(TextCodec, LowersEachLetterTheCodePageHoldsInBothCases)
+{
+    const struct {
+        unsigned CodePage;
+        std::string Bytes;
+        std::string Lowered;
+    } cases[] {
+        {1252, "\xDC" "BERJEEP_\xC9\x8A\x8C\x8E\x9F", "\xFC" "berjeep_\xE9\x9A\x9C\x9E\xFF"},
+        {1252, "\xD7\xDF\xFC\x80\x81 1-9", "\xD7\xDF\xFC\x80\x81 1-9"},
+        {1250, "\xA3\xA5\xBC\x8A\x8D\xC8\xD8\xDD", "\xB3\xB9\xBE\x9A\x9D\xE8\xF8\xFD"},
+        {1251, "\xD2\xC0\xCD\xCA_\xD2" "34\xA8\xA1\xA5\x80\x8A", "\xF2\xE0\xED\xEA_\xF2" "34\xB8\xA2\xB4\x90\x9A"},
+        {1251, "\xF2\xE0\xED\xEA", "\xF2\xE0\xED\xEA"},
+        {1253, "\xC1\xC2\xA2\xD3", "\xE1\xE2\xDC\xF3"},
+        {1254, "\xDD\xD0\xDEI", "i\xF0\xFEi"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CodePageCodec(c.CodePage).LowerCase(c.Bytes), c.Lowered) << c.CodePage << " " << c.Bytes;
+}
+
 TEST(TextCodec, ChoosesTheCodePageThatWindowsWouldForALocale)
 {
     const struct {

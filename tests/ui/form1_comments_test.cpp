@@ -3,6 +3,8 @@
 #include "ui/addon_list_model.h"
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QItemSelectionModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -205,7 +207,7 @@ TEST_F(CommentsTest, ASelectionOfManyRowsShowsTheRowLastSelected)
     EXPECT_FALSE(form->SaveBtn->isEnabled());
 }
 
-TEST_F(CommentsTest, ChoosingAStyleTicksItAndReloadsItsFile)
+TEST_F(CommentsTest, ChoosingAStyleTicksItAndShowsTheCommentOfItsFile)
 {
     Environment.WriteAddon("Tanks.pbo");
     WriteFile("comments.dat", "\0Tanks\0dat\0\0"s);
@@ -213,19 +215,21 @@ TEST_F(CommentsTest, ChoosingAStyleTicksItAndReloadsItsFile)
     const auto form = Start();
     Click(*form->ListView1, "Tanks.pbo");
     ASSERT_EQ(form->Memo2->toPlainText(), "dat");
+    form->Memo2->setPlainText("an edit");
 
     form->DKMstyle->trigger();
     EXPECT_TRUE(form->DKMstyle->isChecked());
     EXPECT_FALSE(form->Brimvalestyle->isChecked());
     EXPECT_EQ(form->CommentList, comments::CommentList{"Tankstxt\r\n"});
-    // The editor keeps what it showed until the next selection.
-    EXPECT_EQ(form->Memo2->toPlainText(), "dat");
+    EXPECT_EQ(form->Memo2->toPlainText(), "txt\n");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
 
     WriteFile("comments.txt", "//Tanksnewer");
     form->DKMstyle->trigger();
     EXPECT_TRUE(form->DKMstyle->isChecked());
     EXPECT_FALSE(form->Brimvalestyle->isChecked());
     EXPECT_EQ(form->CommentList, comments::CommentList{"Tanksnewer\r\n"});
+    EXPECT_EQ(form->Memo2->toPlainText(), "newer\n");
 
     // A save now goes to the file of the new style.
     form->Memo2->setPlainText("kept");
@@ -237,7 +241,43 @@ TEST_F(CommentsTest, ChoosingAStyleTicksItAndReloadsItsFile)
     EXPECT_TRUE(form->Brimvalestyle->isChecked());
     EXPECT_FALSE(form->DKMstyle->isChecked());
     EXPECT_EQ(form->CommentList, comments::CommentList{"Tanks\0dat"s});
+    EXPECT_EQ(form->Memo2->toPlainText(), "dat");
     EXPECT_TRUE(Prompts.Errors.empty());
+
+    // A file that cannot be read holds no comment to show.
+    std::filesystem::remove(Path("comments.txt"));
+    form->DKMstyle->trigger();
+    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot open file " + Path("comments.txt") + "."});
+    EXPECT_EQ(form->Memo2->toPlainText(), "");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+}
+
+TEST_F(CommentsTest, AnotherFolderShowsTheCommentOfItsOwnFile)
+{
+    Environment.WriteAddon("Tanks.pbo");
+    WriteFile("comments.dat", "\0Tanks\0here\0\0"s);
+    std::filesystem::create_directory(Environment.Root / "other");
+    Environment.Root.Write("other/Tanks.pbo", "");
+    Environment.Root.Write("other/comments.dat", "\0Tanks\0there\0\0"s);
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText("an edit");
+
+    Prompts.FolderAnswers.push_back(Environment.Root / "other");
+    form->RadioGroup1Items->button(2)->click();
+    EXPECT_EQ(form->Memo2->toPlainText(), "there");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+}
+
+// Nothing chosen yet: an entry without a name is nobody's comment to show.
+TEST_F(CommentsTest, NoCommentIsShownBeforeAnAddonIsChosen)
+{
+    Environment.WriteAddon("Tanks.pbo");
+    WriteFile("comments.dat", "\0\0orphan\0Tanks\0t\0\0"s);
+    const auto form = Start();
+    form->Brimvalestyle->trigger();
+    EXPECT_EQ(form->Memo2->toPlainText(), "");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
 }
 
 TEST_F(CommentsTest, ACommentFileThatMayNotBeWrittenRefusesTheSave)
@@ -289,6 +329,60 @@ TEST_F(CommentsTest, ASaveOfCharactersTheCodePageCannotHoldAsksFirst)
     Prompts.YesNoAnswers = {true};
     form->SaveBtn->click();
     EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0Panzer ?\0\0"s);
+    // The editor shows what the file holds now, and there is nothing left to save.
+    EXPECT_EQ(form->Memo2->toPlainText(), "Panzer ?");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+}
+
+// "comments.txt" starts each entry with "//", so one inside a comment would split it into an
+// entry of its own, and a "/" at its end would meet the next entry's mark.
+TEST_F(CommentsTest, ADkmCommentThatTheFileWouldSplitIsSavedOnlyWithItsSlashesApart)
+{
+    const std::string question = "The DKM-Mod comment file cannot hold // inside a comment; it would be split there. "
+                                 "Save it with \"/ /\" instead?";
+    Environment.WriteSettings(DkmStyle);
+    Environment.WriteAddon("JAM_Core.pbo");
+    Environment.WriteAddon("FFUR_T80.pbo");
+    WriteFile("comments.txt", "//FFUR_T80old");
+    const auto form = Start();
+    Click(*form->ListView1, "JAM_Core.pbo");
+    form->Memo2->setPlainText("needs //FFUR_T80 too");
+
+    Prompts.YesNoAnswers = {false};
+    form->SaveBtn->click();
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{question});
+    EXPECT_EQ(ReadFile("comments.txt"), "//FFUR_T80old");
+    EXPECT_EQ(form->Memo2->toPlainText(), "needs //FFUR_T80 too");
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+
+    Prompts.YesNoAnswers = {true};
+    form->SaveBtn->click();
+    EXPECT_EQ(ReadFile("comments.txt"), "//FFUR_T80old\r\n//JAM_Coreneeds / /FFUR_T80 too");
+    EXPECT_EQ(form->Memo2->toPlainText(), "needs / /FFUR_T80 too");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+
+    // A slash at the end is kept apart from the next entry's mark.
+    Prompts.YesNoAnswers = {true};
+    form->Memo2->setPlainText("http://x.org/");
+    form->SaveBtn->click();
+    EXPECT_EQ(ReadFile("comments.txt"), "//FFUR_T80old\r\n//JAM_Corehttp:/ /x.org/ ");
+    Click(*form->ListView1, "FFUR_T80.pbo");
+    form->Memo2->setPlainText("new");
+    form->SaveBtn->click();
+    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ //FFUR_T80new");
+    EXPECT_EQ(comments::ParseDkmComments(ReadFile("comments.txt")),
+              (comments::CommentList{"JAM_Corehttp:/ /x.org/ ", "FFUR_T80new\r\n"}));
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>(3, question));
+
+    // Both questions, when both are needed; a No to either saves nothing.
+    Prompts.Questions.clear();
+    Prompts.YesNoAnswers = {true, false};
+    form->Memo2->setPlainText(QString::fromUtf8("\u0416//"));
+    form->SaveBtn->click();
+    ASSERT_EQ(Prompts.Questions.size(), 2u);
+    EXPECT_EQ(Prompts.Questions.back(), question);
+    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ //FFUR_T80new");
+    EXPECT_TRUE(Prompts.Errors.empty());
 }
 
 TEST_F(CommentsTest, ACodePageFromThePrefixDecidesTheText)
