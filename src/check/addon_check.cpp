@@ -73,7 +73,7 @@ public:
         Report.GameConfigNote = GameConfigNote(index.GameConfig);
     }
 
-    // Each requirement of the class that no active archive meets.
+    // Each requirement of the class that neither an active archive nor the game meets.
     void CheckRequirements(std::size_t archive, const IndexedClass& patchClass)
     {
         std::unordered_set<std::string> seen;

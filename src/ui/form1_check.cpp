@@ -17,8 +17,7 @@ namespace {
 constexpr const char* MissionFilter = "Missions (mission.sqm *.pbo)";
 
 constexpr const char* GameVersionQuestion =
-    "The game's version, which the check takes when its program's version cannot be read (such as 1.96; "
-    "empty for none):";
+    "The game's version, for a check where its program states none (such as 1.96; empty for none):";
 
 // A question lists no more names than fit on a screen.
 constexpr std::size_t NamesAsked = 20;
