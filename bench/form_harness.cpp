@@ -25,6 +25,7 @@ public:
     std::vector<std::string> PickFilesToOpen(const std::string&, bool, const std::string&) override { return {}; }
     std::optional<std::string> PickFileToSave(const std::string&, const std::string&) override { return {}; }
     void Beep() override {}
+    std::optional<std::string> AskText(const std::string&, const std::string&) override { return {}; }
 
 private:
     std::string Folder;

@@ -20,11 +20,12 @@ void CheckRoundTrip(std::string_view bytes)
     const auto cached = check::ReadIndexCache(bytes, SeedFolder);
     if (!cached)
         return;
-    std::vector<check::IndexedArchive> archives;
-    archives.reserve(cached->size());
-    for (const check::CachedArchive& archive : *cached)
+    std::vector<check::IndexedArchive> archives, gameFiles;
+    for (const check::CachedArchive& archive : cached->Archives)
         archives.push_back({archive.Key + ".pbo", archive.Size, archive.ModifiedTime, archive.Classes, archive.Problem});
-    if (check::FormatIndexCache(std::string(SeedFolder), archives) != bytes)
+    for (const check::CachedArchive& file : cached->GameFiles)
+        gameFiles.push_back({file.Key, file.Size, file.ModifiedTime, file.Classes, file.Problem});
+    if (check::FormatIndexCache(std::string(SeedFolder), archives, gameFiles) != bytes)
         __builtin_trap();
 }
 

@@ -216,9 +216,12 @@ Seeds IndexCacheSeeds()
          ""},
         {"Broken.pbx", 10, -1, {}, "the archive cannot be read"},
     };
+    const std::vector<check::IndexedArchive> gameFiles = {
+        {"/games/ofp/bin/config.bin", 2048, 1'700'000'000'000'000'000, {{"BIS_Resistance", {}, {}, {}, ""}}, ""},
+    };
     return {
-        {"index.bin", check::FormatIndexCache(folder, archives)},
-        {"empty.bin", check::FormatIndexCache(folder, {})},
+        {"index.bin", check::FormatIndexCache(folder, archives, gameFiles)},
+        {"empty.bin", check::FormatIndexCache(folder, {}, {})},
     };
 }
 

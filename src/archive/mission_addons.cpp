@@ -71,8 +71,13 @@ private:
     {
         std::size_t depth = 0;
         bool entryStart = true;
+        bool topClass = false; // the token before was "class" starting an entry at the top level
         for (;;) {
             const Token token = Next();
+            if (topClass && token.Kind == TokenKind::Identifier && platform::SameIgnoringAsciiCase(token.Text, "mission"))
+                Result.HasMissionClass = true;
+            topClass = depth == 0 && entryStart && token.Kind == TokenKind::Identifier
+                && platform::SameIgnoringAsciiCase(token.Text, "class");
             switch (token.Kind) {
             case TokenKind::End: return depth == 0 || Stop("the text ends inside a class");
             case TokenKind::Stop: return LexerStopped();
@@ -169,7 +174,9 @@ bool IsPackedMission(const std::string& path)
 
 MissionAddons Unread(std::string problem)
 {
-    return {.AddOns = {}, .Problem = std::move(problem)};
+    MissionAddons unread;
+    unread.Problem = std::move(problem);
+    return unread;
 }
 
 MissionAddons ReadPackedMission(const std::string& path)
@@ -226,13 +233,18 @@ MissionAddons MissionAddonsOfText(std::string_view sqm)
 
 MissionAddons ReadMissionAddons(const std::string& path)
 {
-    if (!platform::IsFile(path)) {
+    MissionAddons read;
+    if (platform::IsFile(path)) {
+        read = IsPackedMission(path) ? ReadPackedMission(path) : ReadSqmFile(path);
+    } else {
         std::error_code error;
         if (!std::filesystem::is_directory(path, error))
             return Unread("there is no such file or folder");
-        return ReadMissionFolder(path);
+        read = ReadMissionFolder(path);
     }
-    return IsPackedMission(path) ? ReadPackedMission(path) : ReadSqmFile(path);
+    if (read.Problem.empty() && !read.HasMissionClass)
+        return Unread("not a mission: it has no class Mission");
+    return read;
 }
 
 } // namespace archive

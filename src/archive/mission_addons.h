@@ -16,6 +16,11 @@ struct MissionAddons {
     // One line for the user when the file could not be read or read to its end; what was read
     // before the stop is still in AddOns. Empty otherwise.
     std::string Problem;
+    // A "class Mission" stands at the top level, as in every mission.sqm.
+    bool HasMissionClass = false;
+
+    // Whether there is a mission to check: one that could not be read at all has none.
+    [[nodiscard]] bool Checkable() const { return Problem.empty() || !AddOns.empty(); }
 };
 
 // A mission naming more addons than this is taken for damaged; the rest are left out, so that
@@ -27,7 +32,8 @@ inline constexpr std::size_t MaxMissionAddons = 65536;
 [[nodiscard("the addons and the problem are the only result")]] MissionAddons MissionAddonsOfText(std::string_view sqm);
 
 // The addons of the mission at path: a mission.sqm file, a mission folder holding one (its name
-// in any letter case), or a packed mission (".pbo") with a "mission.sqm" member.
+// in any letter case), or a packed mission (".pbo") with a "mission.sqm" member. A file without a
+// mission class is no mission: its problem says so and it names no addons.
 [[nodiscard("the addons and the problem are the only result")]] MissionAddons ReadMissionAddons(const std::string& path);
 
 } // namespace archive

@@ -30,12 +30,17 @@ std::string Joined(const std::vector<std::string>& items, std::string_view separ
     return text;
 }
 
-// Who declares each class: the archives in caption order, active and hidden apart.
+// Who declares each class: the archives in caption order, active and hidden apart, and the game.
 struct Declarations {
     std::unordered_map<std::string, std::vector<std::size_t>> Active, Hidden;
+    std::unordered_set<std::string> Game;
 
     explicit Declarations(const AddonIndex& index)
     {
+        for (const IndexedArchive& file : index.GameConfig.Files) {
+            for (const IndexedClass& patchClass : file.Classes)
+                Game.insert(platform::AsciiLowered(patchClass.Name));
+        }
         for (std::size_t i = 0; i < index.Archives.size(); ++i) {
             auto& declared = IsHidden(index.Archives[i]) ? Hidden : Active;
             for (const IndexedClass& patchClass : index.Archives[i].Classes) {
@@ -45,6 +50,9 @@ struct Declarations {
             }
         }
     }
+
+    // Active archives or the game declare it.
+    [[nodiscard]] bool Present(const std::string& folded) const { return Active.contains(folded) || Game.contains(folded); }
 
     [[nodiscard]] const std::vector<std::size_t>* HiddenProviders(const std::string& folded) const
     {
@@ -56,22 +64,23 @@ struct Declarations {
 class Checker final {
 public:
     Checker(const AddonIndex& index, const game::GameVersionResult& game, const platform::CodePageCodec& codec)
-        : Index(index), Declared(index), Codec(codec)
+        : Index(index), Declared(index), GameKnown(index.GameConfig.Known()), Codec(codec)
     {
         Report.ArchivesChecked = index.Archives.size();
         if (game.Version)
             Report.GameVersion = game.Version->Text;
         else
             Report.VersionNote = FileText(game.Problem);
+        Report.GameConfigNote = GameConfigNote(index.GameConfig);
     }
 
-    // Each requirement of the class that no active archive meets.
+    // Each requirement of the class that neither an active archive nor the game meets.
     void CheckRequirements(std::size_t archive, const IndexedClass& patchClass)
     {
         std::unordered_set<std::string> seen;
         for (const std::string& required : patchClass.RequiredAddons) {
             const std::string folded = platform::AsciiLowered(required);
-            if (!seen.insert(folded).second || Declared.Active.contains(folded))
+            if (!seen.insert(folded).second || Declared.Present(folded))
                 continue;
             const std::string& file = Index.Archives[archive].FileName;
             AddUnmet(FileText(file) + " (" + Text(patchClass.Name) + ") needs " + Text(required), {file},
@@ -84,6 +93,11 @@ public:
     {
         Seeds.push_back(folded);
         const auto* providers = Declared.HiddenProviders(folded);
+        if (providers == nullptr && !GameKnown) {
+            Add(FindingKind::NotKnown, text + ", which is not known (the game's own config was not found)", archives,
+                classes);
+            return;
+        }
         if (providers == nullptr) {
             Add(FindingKind::NotFound, text + ", which no addon of the folder provides", archives, classes);
             return;
@@ -152,7 +166,7 @@ public:
             const std::string folded = std::move(wanted.front());
             wanted.pop_front();
             const auto* providers = Declared.HiddenProviders(folded);
-            if (Declared.Active.contains(folded) || provided.contains(folded) || providers == nullptr)
+            if (Declared.Present(folded) || provided.contains(folded) || providers == nullptr)
                 continue;
             const std::size_t archive = providers->front();
             planned.insert(archive);
@@ -176,6 +190,7 @@ public:
 
     const AddonIndex& Index;
     const Declarations Declared;
+    const bool GameKnown;
     CheckReport Report;
     std::vector<std::string> Seeds; // the classes found missing, folded
 
@@ -186,6 +201,22 @@ public:
 
 private:
     const platform::CodePageCodec& Codec;
+
+    std::string GameConfigNote(const GameConfigIndex& gameConfig) const
+    {
+        const auto problem = std::find_if(gameConfig.Files.begin(), gameConfig.Files.end(),
+                                          [](const IndexedArchive& file) { return !file.Problem.empty(); });
+        const std::string unread =
+            problem == gameConfig.Files.end() ? std::string() : FileText(problem->FileName) + ": " + Text(problem->Problem);
+        if (GameKnown)
+            return unread.empty() ? std::string() : "Part of the game's own config could not be read (" + unread + ").";
+        const std::string consequence = ", so what no addon declares is not known.";
+        if (!unread.empty())
+            return "The game's own config could not be read (" + unread + ")" + consequence;
+        return gameConfig.InstallFolder.empty()
+                   ? "The game's own config was not found" + consequence
+                   : "The game's own config was not found in " + FileText(gameConfig.InstallFolder) + consequence;
+    }
 
     void Add(FindingKind kind, std::string text, std::vector<std::string> archives, std::vector<std::string> classes)
     {
@@ -308,6 +339,7 @@ std::string_view KindTitle(FindingKind kind)
     switch (kind) {
     case FindingKind::Missing: return "Missing";
     case FindingKind::NotFound: return "Not found anywhere";
+    case FindingKind::NotKnown: return "Not known";
     case FindingKind::TooNew: return "Too new";
     case FindingKind::Conflict: return "Conflicts";
     case FindingKind::Cycle: return "Cycles";
@@ -321,6 +353,7 @@ std::string_view KindKey(FindingKind kind)
     switch (kind) {
     case FindingKind::Missing: return "missing";
     case FindingKind::NotFound: return "not-found";
+    case FindingKind::NotKnown: return "not-known";
     case FindingKind::TooNew: return "too-new";
     case FindingKind::Conflict: return "conflict";
     case FindingKind::Cycle: return "cycle";
@@ -368,6 +401,8 @@ CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>
         const std::string folded = platform::AsciiLowered(needed);
         if (!seen.insert(folded).second)
             continue;
+        if (checker.Declared.Game.contains(folded) && !checker.Declared.Active.contains(folded))
+            continue;
         const auto active = checker.Declared.Active.find(folded);
         if (active == checker.Declared.Active.end()) {
             checker.AddUnmet("the mission needs " + checker.Text(needed), {}, {needed}, folded);
@@ -406,12 +441,15 @@ std::string ReportText(const CheckReport& report, const platform::CodePageCodec&
     std::vector<std::string> unhidden;
     for (const std::string& name : report.NeededHidden)
         unhidden.push_back(platform::FileNameToUtf8(codec, name));
-    std::string text = "Checked " + folder::Counted(report.ArchivesChecked, "archive", "archives");
+    std::string text = report.GameConfigNote.empty() ? std::string() : report.GameConfigNote + "\n";
+    text += "Checked " + folder::Counted(report.ArchivesChecked, "archive", "archives");
     text += report.GameVersion.empty() ? "; \"Too new\" is left out: " + report.VersionNote
                                        : "; the game is version " + report.GameVersion;
     text += ".\n";
+    const bool unknown = std::any_of(report.Findings.begin(), report.Findings.end(),
+                                     [](const Finding& finding) { return finding.Kind == FindingKind::NotKnown; });
     if (!report.SomethingMissing())
-        text += "Nothing is missing.\n";
+        text += unknown ? "Nothing is known to be missing.\n" : "Nothing is missing.\n";
     for (const FindingKind kind : FindingKinds) {
         bool heading = false;
         for (const Finding& finding : report.Findings) {

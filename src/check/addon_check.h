@@ -11,9 +11,12 @@
 namespace check {
 
 // In the order in which a report shows them.
-enum class FindingKind { Missing, NotFound, TooNew, Conflict, Cycle, Unreadable };
-inline constexpr FindingKind FindingKinds[] = {FindingKind::Missing,  FindingKind::NotFound, FindingKind::TooNew,
-                                               FindingKind::Conflict, FindingKind::Cycle,    FindingKind::Unreadable};
+// NotKnown is what NotFound would be, were the game's own config not missing: it may well declare
+// the class, so it counts as nothing missing.
+enum class FindingKind { Missing, NotFound, NotKnown, TooNew, Conflict, Cycle, Unreadable };
+inline constexpr FindingKind FindingKinds[] = {FindingKind::Missing,  FindingKind::NotFound, FindingKind::NotKnown,
+                                               FindingKind::TooNew,   FindingKind::Conflict, FindingKind::Cycle,
+                                               FindingKind::Unreadable};
 
 // "Missing", "Not found anywhere", ...: the heading of the findings of a kind.
 [[nodiscard]] std::string_view KindTitle(FindingKind kind);
@@ -37,9 +40,13 @@ struct CheckReport {
     std::vector<std::string> NeededHidden;
     std::string GameVersion; // "1.96", or empty when it is not known
     std::string VersionNote; // why "Too new" was left out, in UTF-8; empty when it was not
+    // A sentence for the top of the report when the game's own config was not found or not read
+    // whole, in UTF-8; empty when it was.
+    std::string GameConfigNote;
     std::size_t ArchivesChecked = 0;
 
-    // Something that the game or the mission needs is not there.
+    // Something that the game or the mission needs is not there: what the exit status and the
+    // report's "Nothing is missing" go by. A class that is only not known does not count.
     [[nodiscard]] bool SomethingMissing() const;
 };
 

@@ -1,8 +1,10 @@
 #include "check/addon_index.h"
 
 #include "archive/addon_config.h"
+#include "archive/loose_config.h"
 #include "archive/pbo_reader.h"
 #include "check/index_cache.h"
+#include "game/game_config.h"
 #include "platform/ascii_case.h"
 #include "platform/caption_order.h"
 #include "platform/file_names.h"
@@ -81,12 +83,22 @@ void ReadArchive(const std::string& path, IndexedArchive& indexed)
         indexed.Problem = std::move(patches.StopReason);
 }
 
-// The archives of a valid cache file, found by key; each entry notes whether an archive took it.
+void ReadGameFile(const game::GameConfigFile& file, IndexedArchive& indexed)
+{
+    if (file.Kind == game::GameConfigKind::Archive) {
+        ReadArchive(file.Path, indexed);
+        return;
+    }
+    archive::LooseConfig config = archive::ReadLooseConfig(file.Path);
+    indexed.Classes = ClassesOf(config.Patches.Classes);
+    indexed.Problem = std::move(config.Problem);
+}
+
+// The entries of a valid cache file, found by key; each entry notes whether a file took it.
 class CacheLookup final {
 public:
-    explicit CacheLookup(std::optional<std::vector<CachedArchive>> archives)
-        : Valid(archives.has_value()), Archives(archives ? std::move(*archives) : std::vector<CachedArchive> {}),
-          Taken(Archives.size(), false)
+    CacheLookup(bool valid, std::vector<CachedArchive> archives)
+        : Valid(valid), Archives(std::move(archives)), Taken(Archives.size(), false)
     {
         ByKey.reserve(Archives.size());
         for (std::size_t i = 0; i < Archives.size(); ++i)
@@ -96,9 +108,9 @@ public:
     // Fills the archive from its entry when one matches its key, size and write time. Two files
     // can match alike (a copy that kept its time, hidden beside the original); each takes an entry
     // of its own while one is left, so that an unchanged folder leaves no entry unused.
-    bool Fill(IndexedArchive& archive)
+    bool Fill(IndexedArchive& archive, std::string_view key)
     {
-        const auto [first, last] = ByKey.equal_range(CacheKey(archive.FileName));
+        const auto [first, last] = ByKey.equal_range(key);
         std::optional<std::size_t> match;
         for (auto found = first; found != last; ++found) {
             const CachedArchive& cached = Archives[found->second];
@@ -130,7 +142,7 @@ private:
     std::unordered_multimap<std::string_view, std::size_t> ByKey;
 };
 
-std::optional<std::vector<CachedArchive>> LoadCache(const std::string& cachePath, const std::string& folder)
+std::optional<CachedIndex> LoadCache(const std::string& cachePath, const std::string& folder)
 {
     if (cachePath.empty())
         return std::nullopt;
@@ -141,13 +153,14 @@ std::optional<std::vector<CachedArchive>> LoadCache(const std::string& cachePath
 }
 
 // Empty when the cache was written, else why not.
-std::string SaveCache(const std::string& cachePath, const std::string& folder, const std::vector<IndexedArchive>& archives)
+std::string SaveCache(const std::string& cachePath, const std::string& folder, const AddonIndex& index)
 {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(cachePath).parent_path(), error);
     if (error)
         return "the cache folder cannot be made: " + error.message();
-    const platform::FileResult written = platform::ReplaceFileContents(cachePath, FormatIndexCache(folder, archives));
+    const platform::FileResult written = platform::ReplaceFileContents(
+        cachePath, FormatIndexCache(folder, index.Archives, index.GameConfig.Files));
     return written ? std::string {} : "the cache cannot be written: " + written.Reason;
 }
 
@@ -174,42 +187,78 @@ std::vector<std::size_t> FillFromCache(std::vector<platform::FolderEntry> listed
         archive.FileName = std::move(entry.Name);
         archive.Size = entry.Size;
         archive.ModifiedTime = entry.ModifiedTime;
-        if (!cache.Fill(archive))
+        if (!cache.Fill(archive, CacheKey(archive.FileName)))
             toRead.push_back(archives.size() - 1);
+    }
+    return toRead;
+}
+
+// The same for the files of the game's own config, in the order found, keyed by their full paths.
+std::vector<std::size_t> FillFromCache(const std::vector<game::GameConfigFile>& found, CacheLookup& cache,
+                                       std::vector<IndexedArchive>& files)
+{
+    std::vector<std::size_t> toRead;
+    files.reserve(found.size());
+    for (const game::GameConfigFile& file : found) {
+        IndexedArchive& indexed = files.emplace_back();
+        indexed.FileName = file.Path;
+        indexed.Size = file.Size;
+        indexed.ModifiedTime = file.ModifiedTime;
+        if (!cache.Fill(indexed, indexed.FileName))
+            toRead.push_back(files.size() - 1);
     }
     return toRead;
 }
 
 } // namespace
 
+bool GameConfigIndex::Known() const
+{
+    return std::any_of(Files.begin(), Files.end(), [](const IndexedArchive& file) { return !file.Classes.empty(); });
+}
+
 AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
                       std::stop_token stop, unsigned codePage)
 {
-    CacheLookup cache(LoadCache(cachePath, folder));
+    std::optional<CachedIndex> cached = LoadCache(cachePath, folder);
+    CacheLookup archiveCache(cached.has_value(), cached ? std::move(cached->Archives) : std::vector<CachedArchive> {});
+    CacheLookup gameCache(cached.has_value(), cached ? std::move(cached->GameFiles) : std::vector<CachedArchive> {});
     AddonIndex index;
-    const std::vector<std::size_t> toRead = FillFromCache(ListArchives(folder, codePage), cache, index.Archives);
+    const std::vector<std::size_t> toRead = FillFromCache(ListArchives(folder, codePage), archiveCache, index.Archives);
+    const game::GameConfigFiles game = game::FindGameConfig(folder);
+    index.GameConfig.InstallFolder = game.InstallFolder;
+    const std::vector<std::size_t> gameToRead = FillFromCache(game.Files, gameCache, index.GameConfig.Files);
 
+    // The game's few files first, then the archives.
+    const std::size_t total = gameToRead.size() + toRead.size();
     const auto tell = [&](std::size_t read) {
         if (progress)
-            progress(read, toRead.size());
+            progress(read, total);
     };
-    if (!toRead.empty())
+    if (total > 0)
         tell(0);
     const std::string base = platform::WithTrailingSeparator(folder);
-    for (std::size_t read = 0; read < toRead.size(); ++read) {
+    for (std::size_t read = 0; read < total; ++read) {
         if (stop.stop_requested()) {
-            DropUnread(index.Archives, std::span(toRead).subspan(read));
+            const std::size_t gameRead = std::min(read, gameToRead.size());
+            DropUnread(index.GameConfig.Files, std::span(gameToRead).subspan(gameRead));
+            DropUnread(index.Archives, std::span(toRead).subspan(read - gameRead));
             return index;
         }
-        IndexedArchive& archive = index.Archives[toRead[read]];
-        ReadArchive(base + archive.FileName, archive);
-        if ((read + 1) % ProgressEvery == 0 && read + 1 < toRead.size())
+        if (read < gameToRead.size()) {
+            const std::size_t at = gameToRead[read];
+            ReadGameFile(game.Files[at], index.GameConfig.Files[at]);
+        } else {
+            IndexedArchive& archive = index.Archives[toRead[read - gameToRead.size()]];
+            ReadArchive(base + archive.FileName, archive);
+        }
+        if ((read + 1) % ProgressEvery == 0 && read + 1 < total)
             tell(read + 1);
     }
-    tell(toRead.size());
+    tell(total);
 
-    if (!cachePath.empty() && (!toRead.empty() || cache.Outdated()))
-        index.CacheProblem = SaveCache(cachePath, folder, index.Archives);
+    if (!cachePath.empty() && (total > 0 || archiveCache.Outdated() || gameCache.Outdated()))
+        index.CacheProblem = SaveCache(cachePath, folder, index);
     return index;
 }
 

@@ -29,8 +29,18 @@ struct IndexedArchive {
     friend bool operator==(const IndexedArchive&, const IndexedArchive&) = default;
 };
 
+// What the game's own config declares: its classes count as present whatever the folder holds.
+struct GameConfigIndex {
+    std::string InstallFolder;          // where it was looked for, ending with the separator
+    std::vector<IndexedArchive> Files;  // each under its full path as FileName
+
+    // Whether the game's classes are known: some file of it declares at least one.
+    [[nodiscard]] bool Known() const;
+};
+
 struct AddonIndex {
     std::vector<IndexedArchive> Archives; // in caption order of their file names
+    GameConfigIndex GameConfig;
     // Why the cache file could not be written, for the user to see; the index stands all the same.
     std::string CacheProblem;
 };
@@ -41,9 +51,11 @@ inline constexpr unsigned WesternCodePage = 1252;
 // Hears how many archives have been read of how many there are to read.
 using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t archivesToRead)>;
 
-// The index of every ".pbo" and ".pbx" of the folder (which ends with its separator). An archive
-// whose name without extension, size and modification time match an entry of the cache file is
-// taken from it unread, so hiding or unhiding reads nothing again; the rest are read. The cache
+// The index of every ".pbo" and ".pbx" of the folder (which ends with its separator), and of the
+// game's own config in the install folder beside it (game::FindGameConfig). An archive whose
+// name without extension, size and modification time match an entry of the cache file is taken
+// from it unread, so hiding or unhiding reads nothing again; a file of the game's config is taken
+// alike under its full path; the rest are read, and the progress counts them all. The cache
 // file is replaced atomically when anything changed; a cache file that is damaged, foreign or of
 // another folder is ignored and rewritten. An empty cachePath keeps no cache. On a stop request
 // it returns what it has and writes no cache. The archives are sorted in the caption order of

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view Magic = "BVINDEX\x1A";
 // Raised whenever the layout changes, so that an older file is read as foreign and rebuilt.
-constexpr std::uint32_t FormatVersion = 1;
+constexpr std::uint32_t FormatVersion = 2;
 constexpr std::size_t ChecksumSize = 8;
 
 // The fewest bytes that an entry and a class can take, so that a count is checked before any room
@@ -124,6 +124,17 @@ private:
     bool Good = true;
 };
 
+void WriteEntry(Writer& writer, std::string_view key, const IndexedArchive& archive)
+{
+    writer.Text(key);
+    writer.Number(archive.Size, 8);
+    writer.Number(static_cast<std::uint64_t>(archive.ModifiedTime), 8);
+    writer.Text(archive.Problem);
+    writer.Number(archive.Classes.size(), LengthSize);
+    for (const IndexedClass& indexed : archive.Classes)
+        writer.Class(indexed);
+}
+
 std::optional<CachedArchive> ReadArchive(Reader& reader)
 {
     CachedArchive archive;
@@ -139,6 +150,22 @@ std::optional<CachedArchive> ReadArchive(Reader& reader)
     return archive;
 }
 
+std::optional<std::vector<CachedArchive>> ReadEntries(Reader& reader)
+{
+    const std::size_t count = reader.Count(ArchiveMinSize);
+    std::vector<CachedArchive> archives;
+    archives.reserve(count);
+    for (std::size_t left = count; left > 0; --left) {
+        std::optional<CachedArchive> archive = ReadArchive(reader);
+        if (!archive)
+            return std::nullopt;
+        archives.push_back(std::move(*archive));
+    }
+    if (!reader.Ok())
+        return std::nullopt;
+    return archives;
+}
+
 } // namespace
 
 std::string_view CacheKey(std::string_view fileName)
@@ -146,27 +173,24 @@ std::string_view CacheKey(std::string_view fileName)
     return fileName.substr(0, fileName.size() - std::min<std::size_t>(fileName.size(), 4));
 }
 
-std::string FormatIndexCache(const std::string& folder, const std::vector<IndexedArchive>& archives)
+std::string FormatIndexCache(const std::string& folder, const std::vector<IndexedArchive>& archives,
+                             const std::vector<IndexedArchive>& gameFiles)
 {
     Writer writer;
     writer.Bytes = Magic;
     writer.Number(FormatVersion, 4);
     writer.Text(folder);
     writer.Number(archives.size(), LengthSize);
-    for (const IndexedArchive& archive : archives) {
-        writer.Text(CacheKey(archive.FileName));
-        writer.Number(archive.Size, 8);
-        writer.Number(static_cast<std::uint64_t>(archive.ModifiedTime), 8);
-        writer.Text(archive.Problem);
-        writer.Number(archive.Classes.size(), LengthSize);
-        for (const IndexedClass& indexed : archive.Classes)
-            writer.Class(indexed);
-    }
+    for (const IndexedArchive& archive : archives)
+        WriteEntry(writer, CacheKey(archive.FileName), archive);
+    writer.Number(gameFiles.size(), LengthSize);
+    for (const IndexedArchive& file : gameFiles)
+        WriteEntry(writer, file.FileName, file);
     writer.Number(Fnv1a(writer.Bytes), ChecksumSize);
     return std::move(writer.Bytes);
 }
 
-std::optional<std::vector<CachedArchive>> ReadIndexCache(std::string_view bytes, std::string_view folder)
+std::optional<CachedIndex> ReadIndexCache(std::string_view bytes, std::string_view folder)
 {
     if (bytes.size() < Magic.size() + ChecksumSize)
         return std::nullopt;
@@ -178,18 +202,11 @@ std::optional<std::vector<CachedArchive>> ReadIndexCache(std::string_view bytes,
     if (reader.Bytes(Magic.size()) != Magic || reader.Number(4) != FormatVersion
         || reader.Bytes(static_cast<std::size_t>(reader.Number(LengthSize))) != folder)
         return std::nullopt;
-    const std::size_t count = reader.Count(ArchiveMinSize);
-    std::vector<CachedArchive> archives;
-    archives.reserve(count);
-    for (std::size_t left = count; left > 0; --left) {
-        std::optional<CachedArchive> archive = ReadArchive(reader);
-        if (!archive)
-            return std::nullopt;
-        archives.push_back(std::move(*archive));
-    }
-    if (!reader.Ok() || !reader.AtEnd())
+    std::optional<std::vector<CachedArchive>> archives = ReadEntries(reader);
+    std::optional<std::vector<CachedArchive>> gameFiles = archives ? ReadEntries(reader) : std::nullopt;
+    if (!gameFiles || !reader.AtEnd())
         return std::nullopt;
-    return archives;
+    return CachedIndex{std::move(*archives), std::move(*gameFiles)};
 }
 
 std::string IndexCacheFileName(std::string_view folder)

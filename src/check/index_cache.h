@@ -22,17 +22,28 @@ struct CachedArchive {
     friend bool operator==(const CachedArchive&, const CachedArchive&) = default;
 };
 
+// What a cache file holds: the folder's archives, and the files of the game's own config under
+// their full paths as keys.
+struct CachedIndex {
+    std::vector<CachedArchive> Archives;
+    std::vector<CachedArchive> GameFiles;
+
+    friend bool operator==(const CachedIndex&, const CachedIndex&) = default;
+};
+
 // The key of an archive's file name: the name less its four-byte ".pbo" or ".pbx", as bytes.
 [[nodiscard("the key is the result")]] std::string_view CacheKey(std::string_view fileName);
 
-// The cache file's bytes for the archives of a folder, ending in a checksum of what precedes it.
+// The cache file's bytes for the archives of a folder and the files of the game's own config
+// (named by their full paths), ending in a checksum of what precedes it.
 [[nodiscard("the bytes are the result")]] std::string FormatIndexCache(const std::string& folder,
-                                                                      const std::vector<IndexedArchive>& archives);
+                                                                      const std::vector<IndexedArchive>& archives,
+                                                                      const std::vector<IndexedArchive>& gameFiles);
 
-// The archives of a cache file made by FormatIndexCache for this very folder; nothing when the
+// What a cache file made by FormatIndexCache for this very folder holds; nothing when the
 // bytes are damaged, cut short, of another format or version, or of another folder. No count or
 // length is trusted before it is checked against the bytes that remain.
-[[nodiscard("nothing means the cache must be rebuilt")]] std::optional<std::vector<CachedArchive>>
+[[nodiscard("nothing means the cache must be rebuilt")]] std::optional<CachedIndex>
 ReadIndexCache(std::string_view bytes, std::string_view folder);
 
 // The name of the cache file of a folder: "index-" and 16 hex digits of a hash of its path's bytes.

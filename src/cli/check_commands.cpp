@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace cli {
 
 namespace {
@@ -56,6 +58,7 @@ void Print(const Session& session, Output& output, const check::CheckReport& rep
         {"archives_checked", report.ArchivesChecked},
         {"game_version", report.GameVersion.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(report.GameVersion)},
         {"version_note", report.VersionNote},
+        {"game_config_note", report.GameConfigNote},
         {"findings", findings},
         {"unhide", FileNames(session, report.NeededHidden)},
     };
@@ -67,28 +70,15 @@ ExitStatus StatusOf(const check::CheckReport& report)
     return report.SomethingMissing() ? ExitStatus::Failed : ExitStatus::Done;
 }
 
-} // namespace
+using CheckOf = std::function<check::CheckReport(const check::AddonIndex&)>;
 
-ExitStatus Check(const Session& session, Output& output, Format format)
+// The check, and with the fix, the hidden addons that its report names unhidden and the check
+// made again; prints the report, and gives the exit status of both.
+ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOptions& options, const CheckOf& checkOf)
 {
-    const auto report =
-        check::CheckAddons(IndexOf(session, output), game::GameVersionOf(session.Folder), session.Codec);
-    Print(session, output, report, format);
-    return StatusOf(report);
-}
-
-ExitStatus CheckMission(const Session& session, Output& output, const std::string& mission, Format format, Fix fix)
-{
-    const auto needs = archive::ReadMissionAddons(mission);
-    if (!needs.Problem.empty()) {
-        output.Err << Shown(session, mission) << ": " << TextLines(session, needs.Problem) << '\n';
-        if (needs.AddOns.empty())
-            return ExitStatus::Failed;
-    }
-    const auto game = game::GameVersionOf(session.Folder);
-    auto report = check::CheckMission(IndexOf(session, output), needs.AddOns, game, session.Codec);
+    auto report = checkOf(IndexOf(session, output));
     std::vector<folder::FileFailure> failures;
-    if (fix == Fix::Unhide && !report.NeededHidden.empty()) {
+    if (options.Repair == Fix::Unhide && !report.NeededHidden.empty()) {
         const auto changed = folder::UnhideAddons(session.Folder, report.NeededHidden);
         for (std::size_t i = 0; output.Verbose && i < changed.NewNames.size(); ++i) {
             if (changed.NewNames[i])
@@ -96,11 +86,35 @@ ExitStatus CheckMission(const Session& session, Output& output, const std::strin
                            << '\n';
         }
         failures = changed.Failures;
-        report = check::CheckMission(IndexOf(session, output), needs.AddOns, game, session.Codec);
+        report = checkOf(IndexOf(session, output));
     }
-    Print(session, output, report, format);
+    Print(session, output, report, options.ReportFormat);
     Report(session, output, "These files were not renamed:", failures);
-    return failures.empty() && needs.Problem.empty() ? StatusOf(report) : ExitStatus::Failed;
+    return failures.empty() ? StatusOf(report) : ExitStatus::Failed;
+}
+
+} // namespace
+
+ExitStatus Check(const Session& session, Output& output, const CheckOptions& options)
+{
+    const auto game = game::GameVersionOf(session.Folder, options.GameVersion);
+    return CheckAndFix(session, output, options, [&](const check::AddonIndex& index) {
+        return check::CheckAddons(index, game, session.Codec);
+    });
+}
+
+ExitStatus CheckMission(const Session& session, Output& output, const std::string& mission, const CheckOptions& options)
+{
+    const auto needs = archive::ReadMissionAddons(mission);
+    if (!needs.Problem.empty())
+        output.Err << Shown(session, mission) << ": " << TextLines(session, needs.Problem) << '\n';
+    if (!needs.Checkable())
+        return ExitStatus::Failed;
+    const auto game = game::GameVersionOf(session.Folder, options.GameVersion);
+    const ExitStatus status = CheckAndFix(session, output, options, [&](const check::AddonIndex& index) {
+        return check::CheckMission(index, needs.AddOns, game, session.Codec);
+    });
+    return needs.Problem.empty() ? status : ExitStatus::Failed;
 }
 
 } // namespace cli

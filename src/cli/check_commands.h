@@ -8,12 +8,20 @@ namespace cli {
 
 enum class Fix { None, Unhide };
 
-// What the game would miss or stumble on in the addon folder.
-[[nodiscard("the exit status")]] ExitStatus Check(const Session& session, Output& output, Format format);
+// What a check is told beside the folder.
+struct CheckOptions {
+    Format ReportFormat = Format::Text;
+    // Unhide: unhide the hidden addons that provide what is missing, then check again.
+    Fix Repair = Fix::None;
+    // The game's version for when its program's version cannot be read; empty for none.
+    std::string GameVersion;
+};
 
-// What the mission (a mission.sqm, a mission folder or a mission archive) would miss; with the
-// fix, the hidden addons that provide it are unhidden first and the mission is checked again.
+// What the game would miss or stumble on in the addon folder.
+[[nodiscard("the exit status")]] ExitStatus Check(const Session& session, Output& output, const CheckOptions& options);
+
+// What the mission (a mission.sqm, a mission folder or a mission archive) would miss.
 [[nodiscard("the exit status")]] ExitStatus CheckMission(const Session& session, Output& output,
-                                                        const std::string& mission, Format format, Fix fix);
+                                                        const std::string& mission, const CheckOptions& options);
 
 } // namespace cli

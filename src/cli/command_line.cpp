@@ -4,8 +4,10 @@
 #include "cli/check_commands.h"
 #include "cli/commands.h"
 #include "folder/comment_style_setting.h"
+#include "folder/game_version_setting.h"
 #include "front/error_guard.h"
 #include "game/folder_checks.h"
+#include "game/game_version.h"
 #include "game/places.h"
 #include "platform/file_names.h"
 #include "platform/registry.h"
@@ -39,6 +41,7 @@ struct Request {
     bool Unhide = false;
     bool ReplaceSlashes = false;
     bool ReplaceUnstorable = false;
+    std::string GameVersion;
     std::optional<std::string> NewComment;
     std::vector<std::string> Names;
     std::string File;
@@ -107,6 +110,32 @@ void CheckNames(const std::vector<std::string>& names)
     } catch (const std::invalid_argument& refused) {
         throw UsageError(refused.what());
     }
+}
+
+void AddCheckOptions(CLI::App& command, Request& request)
+{
+    command.add_flag("--json", request.Json, "One JSON object of the findings, in UTF-8");
+    command.add_flag("--unhide", request.Unhide,
+                     "Unhides the hidden addons that provide what is missing, then checks again");
+    command.add_option("--game-version", request.GameVersion,
+                       "The game's version (such as 1.96) for when its program's version cannot be read; "
+                       "the window's setting when not given");
+}
+
+// A version given on the line must be one; the window's setting is taken as the window keeps it.
+CheckOptions CheckOptionsOf(const Request& request)
+{
+    CheckOptions options{request.Json ? Format::Json : Format::Text, request.Unhide ? Fix::Unhide : Fix::None,
+                         request.GameVersion};
+    if (!request.GameVersion.empty()) {
+        const auto given = game::GivenGameVersion(request.GameVersion);
+        if (!given.Version)
+            throw UsageError("--game-version: " + given.Problem);
+        return options;
+    }
+    platform::Registry registry;
+    options.GameVersion = folder::ReadGameVersionSetting(registry);
+    return options;
 }
 
 // The commands, each with what it runs once the line is parsed.
@@ -199,9 +228,11 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     auto* checkFolder = app.add_subcommand("check", "Says what the game would miss or stumble on among the active "
                                                     "addons; exit status 1 when something is missing");
     AddFolderOptions(*checkFolder, request);
-    checkFolder->add_flag("--json", request.Json, "One JSON object of the findings, in UTF-8");
+    AddVerboseFlag(*checkFolder, request);
+    AddCheckOptions(*checkFolder, request);
     actions.emplace_back(checkFolder, [](const Request& r, const game::Discovery& found, Output& output) {
-        return Check(SessionFor(r, found), output, r.Json ? Format::Json : Format::Text);
+        const CheckOptions options = CheckOptionsOf(r);
+        return Check(SessionFor(r, found), output, options);
     });
 
     auto* checkMission = app.add_subcommand("check-mission", "Says which addons a mission needs that the game would "
@@ -210,12 +241,10 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     AddVerboseFlag(*checkMission, request);
     checkMission->add_option("mission", request.File, "A mission.sqm, a mission folder or a mission archive")
         ->required();
-    checkMission->add_flag("--json", request.Json, "One JSON object of the findings, in UTF-8");
-    checkMission->add_flag("--unhide", request.Unhide,
-                           "Unhides the hidden addons that provide what is missing, then checks again");
+    AddCheckOptions(*checkMission, request);
     actions.emplace_back(checkMission, [](const Request& r, const game::Discovery& found, Output& output) {
-        return CheckMission(SessionFor(r, found), output, r.File, r.Json ? Format::Json : Format::Text,
-                            r.Unhide ? Fix::Unhide : Fix::None);
+        const CheckOptions options = CheckOptionsOf(r);
+        return CheckMission(SessionFor(r, found), output, r.File, options);
     });
 
     auto* folders = app.add_subcommand("folders", "Says where each game's addon folder was found, or that it was not");

@@ -31,6 +31,9 @@ public:
     virtual std::optional<std::string> PickFileToSave(const std::string& filter,
                                                       const std::string& initialFile) = 0;
     virtual void Beep() = 0;
+    // A "Brimvale" box asking for one line of text, which starts as initialText; nothing when
+    // the user cancels.
+    virtual std::optional<std::string> AskText(const std::string& question, const std::string& initialText) = 0;
 };
 
 } // namespace front

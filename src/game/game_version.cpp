@@ -388,6 +388,35 @@ GameVersionResult GameVersionOf(const std::string& addonFolder)
     return {.Version = GameVersionOfProgram(*version, found->Name), .Problem = {}};
 }
 
+GameVersionResult GameVersionOf(const std::string& addonFolder, std::string_view givenVersion)
+{
+    GameVersionResult found = GameVersionOf(addonFolder);
+    if (found.Version || givenVersion.find_first_not_of(" \t") == std::string_view::npos)
+        return found;
+    GameVersionResult given = GivenGameVersion(givenVersion);
+    if (!given.Version)
+        given.Problem = found.Problem + ", and " + given.Problem;
+    return given;
+}
+
+GameVersionResult GivenGameVersion(std::string_view text)
+{
+    const std::size_t start = std::min(text.find_first_not_of(" \t"), text.size());
+    const std::size_t end = text.find_last_not_of(" \t") + 1;
+    const std::string_view version = text.substr(start, end > start ? end - start : 0);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t point = version.find('.');
+    const std::string_view whole = version.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "0" : version.substr(point + 1);
+    const bool number = !whole.empty() && !fraction.empty() && std::all_of(whole.begin(), whole.end(), isDigit)
+        && std::all_of(fraction.begin(), fraction.end(), isDigit);
+    const std::optional<double> value = number ? LeadingNumber(version) : std::nullopt;
+    if (!value)
+        return {.Version = std::nullopt,
+                .Problem = "the version given, \"" + std::string(version) + "\", is not a number such as 1.96"};
+    return {.Version = GameVersion{.Text = std::string(version), .Value = *value, .Program = {}}, .Problem = {}};
+}
+
 bool IsAbove(std::string_view requiredVersion, double gameVersion)
 {
     // Versions carry two decimals; a rounding difference of the two numbers is no difference.

@@ -22,7 +22,7 @@ struct ProgramVersion {
 struct GameVersion {
     std::string Text;   // "1.96": the major number, then the minor in at least two digits
     double Value = 0;   // the number that Text reads as, to compare with an addon's requiredVersion
-    std::string Program; // the program's file name as the folder lists it
+    std::string Program; // the program's file name as the folder lists it; empty for a version given
 };
 
 struct GameVersionResult {
@@ -53,6 +53,16 @@ using ReadAt = std::function<std::size_t(std::uint64_t offset, std::span<char> i
 // OperationFlashpoint.exe, flashpoint.exe, names in any letter case) in its install folder.
 [[nodiscard("the version or its problem is the only result")]] GameVersionResult
 GameVersionOf(const std::string& addonFolder);
+
+// GameVersionOf, and where the program's version cannot be read, the version that the user gave
+// in its stead (GivenGameVersion), unless that is empty.
+[[nodiscard("the version or its problem is the only result")]] GameVersionResult
+GameVersionOf(const std::string& addonFolder, std::string_view givenVersion);
+
+// A version as the user gives it: digits, then a point and digits ("1.96", "2"), blanks around it
+// passed over. Any other text is refused, and the problem says why.
+[[nodiscard("the version or its problem is the only result")]] GameVersionResult
+GivenGameVersion(std::string_view text);
 
 // True when a requiredVersion as a config writes it ("1.85", " 1.96 ", "2", "1.9f") asks for more
 // than gameVersion. Its leading number counts; a value that does not start with one asks nothing.

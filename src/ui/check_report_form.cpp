@@ -157,6 +157,12 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
 {
     Outcome = std::move(outcome);
     Bar->hide();
+    CopyButton->setEnabled(true);
+    if (!Outcome->Checked) {
+        Summary->setText(MissionProblemLine());
+        FindingsModel->clear();
+        return;
+    }
     const auto& report = Outcome->Report;
     // The text's first lines are the summary; the findings are in the tree below.
     QString summary = QString::fromStdString(Outcome->ReportText.substr(0, Outcome->ReportText.find("\n\n")));
@@ -168,7 +174,6 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
     Summary->setText(summary);
     FillFindings(report);
     UnhideButton->setEnabled(!report.NeededHidden.empty());
-    CopyButton->setEnabled(true);
 }
 
 void TCheckReportForm::ShowFailure(const QString& text)
@@ -209,7 +214,9 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
 
 QString TCheckReportForm::MissionProblemLine() const
 {
-    return QStringLiteral("The mission could not be read whole: %1").arg(Shown(Outcome->MissionProblem));
+    return (Outcome->Checked ? QStringLiteral("The mission could not be read whole: %1")
+                             : QStringLiteral("The mission cannot be checked: %1"))
+        .arg(Shown(Outcome->MissionProblem));
 }
 
 QString TCheckReportForm::Shown(const std::string& bytes) const

@@ -17,13 +17,16 @@ CheckOutcome RunCheck(const CheckRequest& request, const check::IndexProgress& p
     std::vector<std::string> missionClasses;
     if (request.Mission) {
         auto needs = archive::ReadMissionAddons(*request.Mission);
+        outcome.Checked = needs.Checkable();
         missionClasses = std::move(needs.AddOns);
         outcome.MissionProblem = std::move(needs.Problem);
+        if (!outcome.Checked)
+            return outcome;
     }
     auto index = check::BuildIndex(request.Folder, check::IndexCachePath(request.Folder), progress, stop,
                                    request.CodePage);
     outcome.CacheProblem = std::move(index.CacheProblem);
-    const auto game = game::GameVersionOf(request.Folder);
+    const auto game = game::GameVersionOf(request.Folder, request.GameVersion);
     // A codec of its own, as the window's belongs to the window's thread.
     const platform::CodePageCodec codec(request.CodePage);
     outcome.Report = request.Mission ? check::CheckMission(index, missionClasses, game, codec)

@@ -18,12 +18,14 @@ struct CheckRequest {
     std::string Folder;                 // the addon folder, ending with its separator
     std::optional<std::string> Mission; // a mission.sqm, mission folder or mission archive
     unsigned CodePage = 1252;           // of the names, which the report lists in caption order
+    std::string GameVersion;            // for when the program's version cannot be read; empty for none
 };
 
 struct CheckOutcome {
     check::CheckReport Report;
     std::string ReportText;     // the report as plain text, in UTF-8
     std::string MissionProblem; // why the mission could not be read whole
+    bool Checked = true;        // false when the mission could not be read at all, so nothing was checked
     std::string CacheProblem;   // why the index could not be kept for next time
 };
 

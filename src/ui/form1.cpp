@@ -126,6 +126,8 @@ void TForm1::CreateMenus()
         style->setCheckable(true);
         CommentStyles->addAction(style);
     }
+    Options1->addSeparator();
+    GameVersion1 = Options1->addAction(QStringLiteral("Game version..."));
 
     Tools1 = menuBar()->addMenu(QStringLiteral("Tools"));
     CheckAddons1 = Tools1->addAction(QStringLiteral("Check addons..."));

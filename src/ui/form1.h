@@ -101,6 +101,8 @@ public:
     // Checks of the addons and of missions (form1_check.cpp).
     void CheckAddons1Click();
     void CheckMission1Click();
+    // Asks for the game's version that a check takes when the program's cannot be read.
+    void GameVersion1Click();
     // Selects the addon in whichever list holds it, as a double click in the report asks.
     void SelectAddon(const std::string& name);
     // Unhides the named addons through the same renames as "UnHide", once the user agrees.
@@ -131,6 +133,7 @@ public:
     QActionGroup* CommentStyles = nullptr;
     QAction* DKMstyle = nullptr;
     QAction* Brimvalestyle = nullptr;
+    QAction* GameVersion1 = nullptr;
     QMenu* Tools1 = nullptr;
     QAction* CheckAddons1 = nullptr;
     QAction* CheckMission1 = nullptr;

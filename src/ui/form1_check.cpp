@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "folder/game_version_setting.h"
 #include "game/game_version.h"
 #include "platform/file_names.h"
 #include "ui/addon_list_model.h"
@@ -14,6 +15,9 @@ namespace ui {
 namespace {
 
 constexpr const char* MissionFilter = "Missions (mission.sqm *.pbo)";
+
+constexpr const char* GameVersionQuestion =
+    "The game's version, for a check where its program states none (such as 1.96; empty for none):";
 
 // A question lists no more names than fit on a screen.
 constexpr std::size_t NamesAsked = 20;
@@ -34,6 +38,7 @@ void TForm1::WireCheck()
 {
     Wire(CheckAddons1, &QAction::triggered, &TForm1::CheckAddons1Click);
     Wire(CheckMission1, &QAction::triggered, &TForm1::CheckMission1Click);
+    Wire(GameVersion1, &QAction::triggered, &TForm1::GameVersion1Click);
 }
 
 TCheckReportForm& TForm1::CheckReportWindow()
@@ -50,7 +55,9 @@ TCheckReportForm& TForm1::CheckReportWindow()
 
 void TForm1::CheckAddons1Click()
 {
-    CheckReportWindow().StartCheck({AddonFolder, std::nullopt, Codec.CodePage()});
+    platform::Registry registry;
+    CheckReportWindow().StartCheck(
+        {AddonFolder, std::nullopt, Codec.CodePage(), folder::ReadGameVersionSetting(registry)});
 }
 
 void TForm1::CheckMission1Click()
@@ -59,7 +66,27 @@ void TForm1::CheckMission1Click()
     const auto chosen = Prompt.PickFilesToOpen(MissionFilter, false, missions);
     if (chosen.empty())
         return;
-    CheckReportWindow().StartCheck({AddonFolder, chosen.front(), Codec.CodePage()});
+    platform::Registry registry;
+    CheckReportWindow().StartCheck(
+        {AddonFolder, chosen.front(), Codec.CodePage(), folder::ReadGameVersionSetting(registry)});
+}
+
+void TForm1::GameVersion1Click()
+{
+    platform::Registry registry;
+    const auto answer = Prompt.AskText(GameVersionQuestion, folder::ReadGameVersionSetting(registry));
+    if (!answer)
+        return;
+    std::string version;
+    if (answer->find_first_not_of(" \t") != std::string::npos) {
+        const auto given = game::GivenGameVersion(*answer);
+        if (!given.Version) {
+            Prompt.ShowError("The game's version was not changed: " + given.Problem + ".");
+            return;
+        }
+        version = given.Version->Text;
+    }
+    folder::StoreGameVersionSetting(registry, version);
 }
 
 void TForm1::SelectAddon(const std::string& name)

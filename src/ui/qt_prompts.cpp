@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -80,6 +81,17 @@ std::optional<std::string> QtPrompts::PickFileToSave(const std::string& filter, 
 void QtPrompts::Beep()
 {
     QApplication::beep();
+}
+
+std::optional<std::string> QtPrompts::AskText(const std::string& question, const std::string& initialText)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(Parent, QStringLiteral("Brimvale"), ToDisplay(question),
+                                               QLineEdit::Normal, ToDisplay(initialText), &accepted);
+    if (!accepted)
+        return std::nullopt;
+    const QByteArray bytes = text.toLocal8Bit();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 } // namespace ui

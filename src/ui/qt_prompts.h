@@ -23,6 +23,7 @@ public:
                                              const std::string& initialFile) override;
     std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;
     void Beep() override;
+    std::optional<std::string> AskText(const std::string& question, const std::string& initialText) override;
 
 private:
     QWidget* Parent;

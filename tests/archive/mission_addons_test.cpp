@@ -179,6 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "the archive cannot be read"},
         PathCase{"FolderWithoutMission", {}, "empty", {}, "no mission.sqm in the folder"},
+        PathCase{"NotAMission",
+                 {{"system.reg", "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
+                                 "[Software\\\\Wine] 1600000000\n\"Version\"=\"win10\"\n"}},
+                 "system.reg",
+                 {},
+                 "not a mission: it has no class Mission"},
+        PathCase{"AddonsWithoutAMissionClass",
+                 {{"m.Abel/mission.sqm", "class Intro { addOns[]={\"Tanks\"}; }; class Groups { class Mission {}; };"}},
+                 "m.Abel",
+                 {},
+                 "not a mission: it has no class Mission"},
+        PathCase{"BinarizedMission",
+                 {{"m.Abel/mission.sqm", archive_testing::TableLayoutBytes(EditedMission(), 2)}},
+                 "m.Abel/mission.sqm",
+                 EditedAddOns},
+        PathCase{"ClassNameInOtherCase", {{"mission.sqm", "CLASS MISSION { addOns[]={\"a\"}; };"}}, "mission.sqm", {"a"}},
         PathCase{"Nothing", {}, "nowhere", {}, "there is no such file or folder"}),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.Name; });
 

@@ -15,16 +15,18 @@ check::IndexedClass Class(std::string name, std::vector<std::string> required = 
     return patchClass;
 }
 
+check::IndexedArchive Archive(std::string fileName, std::vector<check::IndexedClass> classes, std::string problem = {})
+{
+    return {.FileName = std::move(fileName), .Classes = std::move(classes), .Problem = std::move(problem)};
+}
+
+// The game's own config is found and declares BIS_Resistance, unless a test says otherwise.
 check::AddonIndex Index(std::vector<check::IndexedArchive> archives)
 {
     check::AddonIndex index;
     index.Archives = std::move(archives);
+    index.GameConfig = {"/games/ofp/", {Archive("/games/ofp/bin/config.bin", {Class("BIS_Resistance")})}};
     return index;
-}
-
-check::IndexedArchive Archive(std::string fileName, std::vector<check::IndexedClass> classes, std::string problem = {})
-{
-    return {.FileName = std::move(fileName), .Classes = std::move(classes), .Problem = std::move(problem)};
 }
 
 const game::GameVersionResult Game196{game::GameVersion{"1.96", 1.96, "ColdWarAssault.exe"}, ""};
@@ -133,6 +135,87 @@ TEST(CheckAddonsTest, FindsWhatTheGameWouldStumbleOn)
     }
 }
 
+TEST(CheckAddonsTest, CountsTheGamesOwnClassesAsPresentAndOnlyNotKnownWithoutThem)
+{
+    const std::vector<check::IndexedArchive> archives = {
+        Archive("a.pbo", {Class("A", {"bis_resistance", "B", "Gone"})}), Archive("b.pbx", {Class("B")})};
+    const std::string hidden = "a.pbo (A) needs B, which the hidden addon b.pbx provides";
+    const struct {
+        const char* Name;
+        check::GameConfigIndex GameConfig;
+        std::vector<Expected> Findings;
+        std::string Top; // the report's first line
+    } cases[] = {
+        {"found",
+         Index({}).GameConfig,
+         {{FindingKind::Missing, hidden, {"a.pbo", "b.pbx"}},
+          {FindingKind::NotFound, "a.pbo (A) needs Gone, which no addon of the folder provides", {"a.pbo"}}},
+         "Checked 2 archives; the game is version 1.96."},
+        {"found, part of it unreadable",
+         {"/games/ofp/",
+          {Archive("/games/ofp/bin/config.bin", {Class("BIS_Resistance")}),
+           Archive("/games/ofp/dta/data.pbo", {}, "the archive cannot be read")}},
+         {{FindingKind::Missing, hidden, {"a.pbo", "b.pbx"}},
+          {FindingKind::NotFound, "a.pbo (A) needs Gone, which no addon of the folder provides", {"a.pbo"}}},
+         "Part of the game's own config could not be read (/games/ofp/dta/data.pbo: the archive cannot be read)."},
+        {"not found",
+         {"/games/ofp/", {}},
+         {{FindingKind::Missing, hidden, {"a.pbo", "b.pbx"}},
+          {FindingKind::NotKnown,
+           "a.pbo (A) needs bis_resistance, which is not known (the game's own config was not found)", {"a.pbo"}},
+          {FindingKind::NotKnown, "a.pbo (A) needs Gone, which is not known (the game's own config was not found)",
+           {"a.pbo"}}},
+         "The game's own config was not found in /games/ofp/, so what no addon declares is not known."},
+        {"found but declaring nothing",
+         {"/games/ofp/", {Archive("/games/ofp/dta/data.pbo", {})}},
+         {{FindingKind::Missing, hidden, {"a.pbo", "b.pbx"}},
+          {FindingKind::NotKnown,
+           "a.pbo (A) needs bis_resistance, which is not known (the game's own config was not found)", {"a.pbo"}},
+          {FindingKind::NotKnown, "a.pbo (A) needs Gone, which is not known (the game's own config was not found)",
+           {"a.pbo"}}},
+         "The game's own config was not found in /games/ofp/, so what no addon declares is not known."},
+        {"unreadable",
+         {"/games/ofp/", {Archive("/games/ofp/bin/config.bin", {}, "config.bin: the binarized config is damaged")}},
+         {{FindingKind::Missing, hidden, {"a.pbo", "b.pbx"}},
+          {FindingKind::NotKnown,
+           "a.pbo (A) needs bis_resistance, which is not known (the game's own config was not found)", {"a.pbo"}},
+          {FindingKind::NotKnown, "a.pbo (A) needs Gone, which is not known (the game's own config was not found)",
+           {"a.pbo"}}},
+         "The game's own config could not be read (/games/ofp/bin/config.bin: config.bin: the binarized config is "
+         "damaged), so what no addon declares is not known."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        check::AddonIndex index = Index(archives);
+        index.GameConfig = c.GameConfig;
+
+        const auto report = check::CheckAddons(index, Game196, Western);
+
+        EXPECT_EQ(Found(report), c.Findings);
+        EXPECT_EQ(report.NeededHidden, std::vector<std::string>{"b.pbx"});
+        const std::string text = check::ReportText(report, Western);
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.Top);
+    }
+}
+
+TEST(CheckAddonsTest, WhatIsOnlyNotKnownIsNotMissing)
+{
+    check::AddonIndex index = Index({Archive("a.pbo", {Class("A", {"BIS_WeaponPack"})})});
+    index.GameConfig = {"/games/ofp/", {}};
+
+    const auto report = check::CheckAddons(index, Game196, Western);
+
+    EXPECT_FALSE(report.SomethingMissing());
+    EXPECT_EQ(check::ReportText(report, Western),
+              "The game's own config was not found in /games/ofp/, so what no addon declares is not known.\n"
+              "Checked 1 archives; the game is version 1.96.\nNothing is known to be missing.\n"
+              "\nNot known\n  a.pbo (A) needs BIS_WeaponPack, which is not known (the game's own config was not "
+              "found)\n");
+    index.Archives.push_back(Archive("b.pbo", {Class("B", {"Gone", "A"})}));
+    index.GameConfig.Files.push_back(Archive("/games/ofp/Res/bin/config.bin", {Class("BIS_WeaponPack")}));
+    EXPECT_TRUE(check::CheckAddons(index, Game196, Western).SomethingMissing());
+}
+
 TEST(CheckAddonsTest, LeavesOutTooNewWithoutTheGamesVersionAndSaysWhy)
 {
     const check::AddonIndex index = Index({Archive("a.pbo", {Class("A", {}, "2.01")})});
@@ -172,7 +255,8 @@ TEST(CheckMissionTest, FollowsTheMissionsNeedsThroughItsAddonsAndComesOutCleanOn
         Archive("u.pbo", {Class("Unrelated", {"Gone"})}),
     });
 
-    const auto report = check::CheckMission(index, {"a", "Tanks", "tanks", "Nowhere"}, Game196, Western);
+    const auto report =
+        check::CheckMission(index, {"a", "Tanks", "tanks", "Nowhere", "BIS_Resistance"}, Game196, Western);
 
     const std::vector<Expected> expected = {
         {FindingKind::Missing, "the mission needs Tanks, which the hidden addon t.pbx provides", {"t.pbx"}},

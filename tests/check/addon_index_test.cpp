@@ -1,5 +1,6 @@
 #include "check/addon_index.h"
 
+#include "archive/binarized_config_writer.h"
 #include "archive/pbo_writer.h"
 #include "check/index_cache.h"
 #include "platform/file_system.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <ostream>
@@ -164,6 +166,133 @@ TEST(AddonIndexTest, SaysWhyAnArchiveCouldNotBeReadAndKeepsWhatWasRead)
     }
 }
 
+// The game's own config as it ships: binarized, declaring the classes under CfgPatches.
+std::string BinarizedConfig(const std::vector<std::string>& classes)
+{
+    namespace config = archive_testing;
+    config::ConfigClass patches{"CfgPatches", "", {}};
+    for (const std::string& name : classes) {
+        patches.Entries.push_back(
+            config::Class({name, "", {config::Array("units", {}), config::Value("requiredVersion", 1.96f)}}));
+    }
+    return config::TableLayoutBytes({"", "", {config::Class(patches), config::Class({"CfgVehicles", "", {}})}}, 2);
+}
+
+std::string TextConfig(const std::string& name)
+{
+    return "class CfgPatches { class " + name + " { units[] = {}; }; };";
+}
+
+std::vector<std::string> GameClassesOf(const check::AddonIndex& index)
+{
+    std::vector<std::string> names;
+    for (const IndexedArchive& file : index.GameConfig.Files) {
+        for (const IndexedClass& indexed : file.Classes)
+            names.push_back(indexed.Name);
+    }
+    return names;
+}
+
+TEST(AddonIndexTest, ReadsTheGamesOwnConfigBesideTheAddonFolder)
+{
+    const std::string program = "ColdWarAssault.exe";
+    const struct {
+        const char* Name;
+        std::vector<std::pair<std::string, std::string>> Files; // under the game's folder
+        std::string AddonFolder;
+        std::vector<std::string> Classes;
+        bool Known;
+        std::string Problem; // of the first file that has one
+    } cases[] = {
+        {"binarized, names in any case",
+         {{"BIN/Config.bin", BinarizedConfig({"BIS_Resistance", "BIS_WeaponPack"})}},
+         "AddOns/",
+         {"BIS_Resistance", "BIS_WeaponPack"},
+         true,
+         ""},
+        {"text, with an include from beside it",
+         {{"bin/config.cpp", "#include \"patches.hpp\"\n"}, {"bin/patches.hpp", TextConfig("BIS_Uaz")}},
+         "AddOns/",
+         {"BIS_Uaz"},
+         true,
+         ""},
+        {"the binarized one before the text",
+         {{"bin/config.bin", BinarizedConfig({"FromBin"})}, {"bin/config.cpp", TextConfig("FromText")}},
+         "AddOns/",
+         {"FromBin"},
+         true,
+         ""},
+        {"dta archives, with a config or without",
+         {{"DTA/Data.pbo", PboWriter().Member("data\\tex.paa", "x").Bytes()},
+          {"DTA/bin.PBO", PboWriter().Member("config.cpp", TextConfig("BIS_Dta")).Bytes()}},
+         "AddOns/",
+         {"BIS_Dta"},
+         true,
+         ""},
+        {"the game's and the expansion's, from the expansion's addon folder",
+         {{"bin/config.bin", BinarizedConfig({"BIS_Main"})},
+          {"Res/bin/config.bin", BinarizedConfig({"BIS_Resistance"})},
+          {"Res/dta/res.pbo", PboWriter().Member("config.cpp", TextConfig("BIS_ResDta")).Bytes()}},
+         "Res/AddOns/",
+         {"BIS_Main", "BIS_Resistance", "BIS_ResDta"},
+         true,
+         ""},
+        {"absent", {}, "AddOns/", {}, false, ""},
+        {"damaged", {{"bin/config.bin", BinarizedConfig({"BIS_Resistance"}).substr(0, 30)}}, "AddOns/", {}, false,
+         "config.bin: the binarized config is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TempFolder root;
+        std::filesystem::create_directories(root / "Game/AddOns");
+        std::filesystem::create_directories(root / "Game/Res/AddOns");
+        root.Write("Game/" + program, "");
+        for (const auto& [name, bytes] : c.Files) {
+            std::filesystem::create_directories(std::filesystem::path(root / ("Game/" + name)).parent_path());
+            root.Write("Game/" + name, bytes);
+        }
+        const std::string addons = root / ("Game/" + c.AddonFolder);
+        root.Write("Game/" + c.AddonFolder + "a.pbo", Archive("A", "U"));
+
+        const check::AddonIndex index = check::BuildIndex(addons, "", {}, {});
+
+        EXPECT_EQ(index.GameConfig.InstallFolder, root / "Game/");
+        EXPECT_EQ(GameClassesOf(index), c.Classes);
+        EXPECT_EQ(index.GameConfig.Known(), c.Known);
+        const auto problem = std::find_if(index.GameConfig.Files.begin(), index.GameConfig.Files.end(),
+                                          [](const IndexedArchive& file) { return !file.Problem.empty(); });
+        EXPECT_EQ(problem == index.GameConfig.Files.end() ? "" : problem->Problem.substr(0, c.Problem.size()), c.Problem);
+        EXPECT_EQ(NamesOf(index), std::vector<std::string>{"a.pbo"});
+    }
+}
+
+TEST(AddonIndexTest, TakesTheGamesOwnConfigFromTheCacheUntilItChanges)
+{
+    const TempFolder root;
+    std::filesystem::create_directories(root / "Game/AddOns");
+    std::filesystem::create_directories(root / "Game/bin");
+    WriteFile(root, "Game/bin/config.bin", BinarizedConfig({"BIS_One"}));
+    WriteFile(root, "Game/AddOns/a.pbo", Archive("A", "U"));
+    const std::string addons = root / "Game/AddOns/";
+    const std::string cache = root / "index.bin";
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const auto build = [&] {
+        told.clear();
+        return check::BuildIndex(addons, cache, [&](std::size_t read, std::size_t toRead) { told.emplace_back(read, toRead); }, {});
+    };
+    ASSERT_EQ(GameClassesOf(build()), std::vector<std::string>{"BIS_One"});
+    EXPECT_EQ(told.back(), (std::pair<std::size_t, std::size_t>{2, 2}));
+
+    ReplaceUnnoticed(root, "Game/bin/config.bin", BinarizedConfig({"BIS_Two"}));
+    EXPECT_EQ(GameClassesOf(build()), std::vector<std::string>{"BIS_One"});
+    EXPECT_EQ(told.back(), (std::pair<std::size_t, std::size_t>{0, 0}));
+
+    std::filesystem::last_write_time(root / "Game/bin/config.bin",
+                                     std::filesystem::last_write_time(root / "Game/bin/config.bin") + std::chrono::seconds(2));
+    EXPECT_EQ(GameClassesOf(build()), std::vector<std::string>{"BIS_Two"});
+    EXPECT_EQ(told.back(), (std::pair<std::size_t, std::size_t>{1, 1}));
+}
+
 TEST(AddonIndexTest, TakesAnUnchangedArchiveFromTheCacheEvenAfterAHideOrUnhide)
 {
     const TempFolder folder;
@@ -215,9 +344,9 @@ TEST(AddonIndexTest, RewritesTheCacheOnlyWhenSomethingChanged)
     EXPECT_NE(std::filesystem::last_write_time(cache), old);
     const auto kept = check::ReadIndexCache(folder.Read("index.bin"), folder.Path());
     ASSERT_TRUE(kept);
-    ASSERT_EQ(kept->size(), 2u);
-    EXPECT_EQ(kept->front().Key, "tanks");
-    EXPECT_EQ(kept->back().Key, "tanks");
+    ASSERT_EQ(kept->Archives.size(), 2u);
+    EXPECT_EQ(kept->Archives.front().Key, "tanks");
+    EXPECT_EQ(kept->Archives.back().Key, "tanks");
     EXPECT_EQ(NamesOf(index), (std::vector<std::string>{"tanks.pbo", "tanks.pbx"}));
 }
 
@@ -255,7 +384,7 @@ TEST(AddonIndexTest, IgnoresAndRewritesACacheFileThatCannotBeTrusted)
         EXPECT_EQ(Find(index, "tanks.pbo").Classes, std::vector<IndexedClass>{Class("Tanks", "T80")});
         const auto rewritten = check::ReadIndexCache(folder.Read("index.bin"), folder.Path());
         ASSERT_TRUE(rewritten);
-        EXPECT_EQ(rewritten->front().Classes, std::vector<IndexedClass>{Class("Tanks", "T80")});
+        EXPECT_EQ(rewritten->Archives.front().Classes, std::vector<IndexedClass>{Class("Tanks", "T80")});
     }
 }
 

@@ -47,24 +47,34 @@ std::string WithNumber(std::string bytes, std::size_t at, std::uint32_t value)
     return bytes;
 }
 
-TEST(IndexCacheTest, ReadsBackWhatItWroteUnderTheNamesLessTheirExtensions)
+TEST(IndexCacheTest, ReadsBackWhatItWroteUnderTheNamesLessTheirExtensionsAndTheGamesFilesUnderTheirPaths)
 {
-    const auto read = check::ReadIndexCache(check::FormatIndexCache(Folder, Archives()), Folder);
+    const std::vector<IndexedArchive> gameFiles = {
+        {"/games/ofp/bin/config.bin", 99, 3, {{"BIS_Resistance", {}, {}, {}, ""}}, ""},
+        {"/games/ofp/Res/dta/data.pbo", 5, 4, {}, "the archive cannot be read"},
+    };
+    const auto read = check::ReadIndexCache(check::FormatIndexCache(Folder, Archives(), gameFiles), Folder);
 
     ASSERT_TRUE(read);
     const std::vector<IndexedArchive> written = Archives();
-    ASSERT_EQ(read->size(), written.size());
+    ASSERT_EQ(read->Archives.size(), written.size());
     const char* keys[] = {"Tanks", "Odd.pbo", "Empty"};
     for (std::size_t i = 0; i < written.size(); ++i) {
         const IndexedArchive& archive = written[i];
-        EXPECT_EQ((*read)[i], (CachedArchive {keys[i], archive.Size, archive.ModifiedTime, archive.Classes, archive.Problem}));
+        EXPECT_EQ(read->Archives[i],
+                  (CachedArchive {keys[i], archive.Size, archive.ModifiedTime, archive.Classes, archive.Problem}));
     }
-    EXPECT_EQ(check::ReadIndexCache(check::FormatIndexCache(Folder, {}), Folder), std::vector<CachedArchive> {});
+    ASSERT_EQ(read->GameFiles.size(), gameFiles.size());
+    for (std::size_t i = 0; i < gameFiles.size(); ++i) {
+        const IndexedArchive& file = gameFiles[i];
+        EXPECT_EQ(read->GameFiles[i], (CachedArchive {file.FileName, file.Size, file.ModifiedTime, file.Classes, file.Problem}));
+    }
+    EXPECT_EQ(check::ReadIndexCache(check::FormatIndexCache(Folder, {}, {}), Folder), check::CachedIndex {});
 }
 
 TEST(IndexCacheTest, RefusesEveryCutAndEveryChangedByte)
 {
-    const std::string bytes = check::FormatIndexCache(Folder, Archives());
+    const std::string bytes = check::FormatIndexCache(Folder, Archives(), {});
     for (std::size_t size = 0; size < bytes.size(); ++size)
         EXPECT_FALSE(check::ReadIndexCache(bytes.substr(0, size), Folder)) << "cut to " << size;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
@@ -78,7 +88,7 @@ TEST(IndexCacheTest, RefusesEveryCutAndEveryChangedByte)
 TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChecksum)
 {
     const std::vector<IndexedArchive> one = {{"Tanks.pbo", 1, 2, {{"Tanks", {"T72"}, {}, {}, ""}}, ""}};
-    const std::string bytes = check::FormatIndexCache(Folder, one);
+    const std::string bytes = check::FormatIndexCache(Folder, one, {});
     // Magic 8, version 4, the folder's length and bytes, the count of archives, then the archive:
     // its key's length and bytes, size 8, time 8, the problem's length (empty), its class count,
     // and the class: its name's length and bytes, then the count of units.
@@ -96,7 +106,7 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
         {"another folder", bytes, "/games/ofp/res/addons/"},
         {"the folder without its separator", bytes, "/games/ofp/addons"},
         {"another magic", Resealed("X" + bytes.substr(1)), Folder},
-        {"another version", Resealed(WithNumber(bytes, version, 2)), Folder},
+        {"the version before", Resealed(WithNumber(bytes, version, 1)), Folder},
         {"a byte after the end", Resealed(bytes + "x"), Folder},
         {"one archive more", Resealed(WithNumber(bytes, archiveCount, 2)), Folder},
         {"an endless count of archives", Resealed(WithNumber(bytes, archiveCount, 0xFFFFFFFF)), Folder},

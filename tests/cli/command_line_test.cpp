@@ -1,3 +1,4 @@
+#include "archive/binarized_config_writer.h"
 #include "archive/pbo_writer.h"
 #include "cli/program_run.h"
 #include "comments/comment_files.h"
@@ -635,9 +636,101 @@ TEST_F(CommandLine, ChecksTheFolderAndAMissionAndUnhidesWhatTheMissionNeeds)
     EXPECT_EQ(Cli({"check"}).Status, 0);
 }
 
+// The game's own config as it ships, binarized, declaring the classes under CfgPatches.
+std::string GameConfigOf(const std::vector<std::string>& classes)
+{
+    namespace config = archive_testing;
+    config::ConfigClass patches{"CfgPatches", "", {}};
+    for (const std::string& name : classes)
+        patches.Entries.push_back(config::Class({name, "", {config::Array("units", {})}}));
+    return config::TableLayoutBytes({"", "", {config::Class(patches)}}, 2);
+}
+
+TEST_F(CommandLine, ChecksARealInstallCleanSaveForItsRealProblems)
+{
+    for (const char* folder : {"Game/BIN", "Game/dta", "Game/AddOns", "Game/Res/bin", "Game/Res/AddOns"})
+        std::filesystem::create_directories(Root / folder);
+    Root.Write("Game/ColdWarAssault.exe", "MZ");
+    Root.Write("Game/BIN/config.bin", GameConfigOf({"BIS_WeaponPack"}));
+    Root.Write("Game/Res/bin/config.bin", GameConfigOf({"BIS_Resistance"}));
+    Root.Write("Game/dta/Data.pbo", archive_testing::PboWriter().Member("config.cpp", "class CfgPatches { class BIS_Dta {}; };").Bytes());
+    Root.Write("Game/AddOns/a.pbo", ArchiveOf("A", "\"BIS_Resistance\", \"BIS_WeaponPack\", \"bis_dta\""));
+    Root.Write("Game/AddOns/b.pbo", ArchiveOf("B", "\"BIS_Resistance\", \"C\""));
+    Root.Write("Game/AddOns/c.pbx", ArchiveOf("C", "\"BIS_Resistance\""));
+    Root.Write("Game/Res/AddOns/r.pbo", ArchiveOf("R", "\"BIS_Resistance\", \"BIS_Dta\""));
+    const auto check = [&](Arguments line) {
+        line.insert(line.end(), {"--folder", Root / "Game/AddOns"});
+        return Run(line);
+    };
+
+    const auto first = check({"check"});
+    EXPECT_EQ(first.Status, 1);
+    EXPECT_EQ(first.Out, "Checked 3 archives; \"Too new\" is left out: ColdWarAssault.exe: no version in its resources.\n"
+                         "\nMissing\n  b.pbo (B) needs C, which the hidden addon c.pbx provides\n"
+                         "\nUnhiding these addons provides what is missing: c.pbx\n");
+    EXPECT_EQ(Run({"check", "--folder", Root / "Game/Res/AddOns"}).Status, 0);
+
+    const auto fixed = check({"check", "--unhide", "--verbose"});
+    EXPECT_EQ(fixed.Status, 0) << fixed.Out << fixed.Err;
+    EXPECT_TRUE(fixed.Out.starts_with("c.pbx -> c.pbo\nChecked 3 archives")) << fixed.Out;
+    EXPECT_NE(fixed.Out.find("\nNothing is missing.\n"), std::string::npos) << fixed.Out;
+    EXPECT_TRUE(Root.Exists("Game/AddOns/c.pbo"));
+
+    // Without the game's own config, what only it declares is not known, and not missing.
+    std::filesystem::rename(Root / "Game/BIN", Root / "Game/bin.old");
+    std::filesystem::rename(Root / "Game/dta", Root / "Game/dta.old");
+    std::filesystem::rename(Root / "Game/Res", Root / "Game/Res.old");
+    const auto unknown = check({"check", "--json"});
+    EXPECT_EQ(unknown.Status, 0) << unknown.Out;
+    const auto json = nlohmann::json::parse(unknown.Out);
+    EXPECT_EQ(json["game_config_note"], "The game's own config was not found in " + Root / "Game/"
+                                            + ", so what no addon declares is not known.");
+    EXPECT_EQ(json["findings"].size(), 5u);
+    for (const auto& finding : json["findings"])
+        EXPECT_EQ(finding["kind"], "not-known") << finding["text"];
+}
+
+TEST_F(CommandLine, TakesTheGamesVersionWhereItsProgramHasNone)
+{
+    std::filesystem::create_directories(Root / "Game/AddOns");
+    std::filesystem::create_directories(Root / "Game/bin");
+    Root.Write("Game/flashpoint.exe", "MZ");
+    Root.Write("Game/bin/config.cpp", "class CfgPatches { class BIS_Resistance {}; };");
+    Root.Write("Game/AddOns/new.pbo", archive_testing::PboWriter()
+                                          .Member("config.cpp", "class CfgPatches { class New { requiredVersion = 1.99; }; };")
+                                          .Bytes());
+    struct Case {
+        Arguments Line;
+        int Status;
+        std::string Out; // the start of it
+        std::string Err; // the end of it
+    };
+    const std::vector<Case> cases = {
+        {{"check"}, 0, "Checked 1 archives; \"Too new\" is left out: flashpoint.exe: no version in its resources.\n", ""},
+        {{"check", "--game-version", "1.96"}, 0,
+         "Checked 1 archives; the game is version 1.96.\nNothing is missing.\n\nToo new\n"
+         "  new.pbo (New) requires version 1.99 or higher; the game is 1.96\n",
+         ""},
+        {{"check", "--game-version", "2.01"}, 0, "Checked 1 archives; the game is version 2.01.\nNothing is missing.\n", ""},
+        {{"check", "--game-version", "one"}, 2, "",
+         "--game-version: the version given, \"one\", is not a number such as 1.96 (see brimvale-cli --help)\n"},
+        {{"check-mission", Root / "nowhere.sqm", "--game-version", "1.9x"}, 2, "", "(see brimvale-cli --help)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Line));
+        Arguments line = c.Line;
+        line.insert(line.end(), {"--folder", Root / "Game/AddOns"});
+        const auto run = Run(line);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_TRUE(run.Out.starts_with(c.Out)) << run.Out;
+        EXPECT_TRUE(run.Err.ends_with(c.Err)) << run.Err;
+    }
+}
+
 TEST_F(CommandLine, SaysWhyAMissionCannotBeChecked)
 {
     Root.Write("empty.pbo", archive_testing::PboWriter().Member("readme.txt", "").Bytes());
+    Root.Write("system.reg", "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n[Software\\\\Wine] 1\n");
     struct Case {
         std::string Mission;
         std::string Err;
@@ -645,6 +738,7 @@ TEST_F(CommandLine, SaysWhyAMissionCannotBeChecked)
     const std::vector<Case> cases = {
         {Root / "nowhere.sqm", ": there is no such file or folder\n"},
         {Root / "empty.pbo", ": no mission.sqm in the archive\n"},
+        {Root / "system.reg", "system.reg: not a mission: it has no class Mission\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Mission);

@@ -242,3 +242,45 @@ TEST(GameFolder, AProgramWithoutAVersionIsNamed)
 }
 
 } // namespace
+
+TEST(GivenGameVersion, TakesOnlyANumber)
+{
+    const struct {
+        const char* Given;
+        const char* Text; // nullptr: refused
+        double Value;
+    } cases[] = {
+        {"1.96", "1.96", 1.96}, {" 2 ", "2", 2.0},  {"\t1.99\t", "1.99", 1.99}, {"1.9f", nullptr, 0},
+        {"abc", nullptr, 0},    {"", nullptr, 0},    {"1.", nullptr, 0},          {".5", nullptr, 0},
+        {"1.2.3", nullptr, 0},  {"-1", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Given);
+        const game::GameVersionResult given = game::GivenGameVersion(c.Given);
+        if (c.Text == nullptr) {
+            EXPECT_FALSE(given.Version.has_value());
+            EXPECT_TRUE(given.Problem.ends_with("is not a number such as 1.96")) << given.Problem;
+            continue;
+        }
+        ASSERT_TRUE(given.Version.has_value()) << given.Problem;
+        EXPECT_EQ(given.Version->Text, c.Text);
+        EXPECT_DOUBLE_EQ(given.Version->Value, c.Value);
+        EXPECT_EQ(given.Version->Program, "");
+    }
+}
+
+TEST(GameFolder, AGivenVersionStandsInOnlyForAProgramVersionThatCannotBeRead)
+{
+    testing_support::TempFolder temp;
+    std::filesystem::create_directories(temp / "Read/AddOns");
+    std::filesystem::create_directories(temp / "Unread/AddOns");
+    temp.Write("Read/flashpoint.exe", ProgramBytes({.Major = 1, .Minor = 96}));
+
+    EXPECT_EQ(game::GameVersionOf(temp / "Read/AddOns/", "2.01").Version->Text, "1.96");
+    const auto given = game::GameVersionOf(temp / "Unread/AddOns/", "1.99");
+    ASSERT_TRUE(given.Version.has_value());
+    EXPECT_EQ(given.Version->Text, "1.99");
+    EXPECT_EQ(game::GameVersionOf(temp / "Unread/AddOns/", " ").Problem, NoProgram);
+    EXPECT_EQ(game::GameVersionOf(temp / "Unread/AddOns/", "new").Problem,
+              NoProgram + ", and the version given, \"new\", is not a number such as 1.96");
+}

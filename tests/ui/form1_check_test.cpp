@@ -19,6 +19,15 @@ using testing_support::Captions;
 
 class CheckTest : public testing_support::FormTest {
 protected:
+    // The game's own config, which declares what the game itself provides.
+    CheckTest()
+    {
+        std::filesystem::create_directories(Environment.Root / "prefix/drive_c/Games/OFP/bin");
+        Environment.Root.Write(GameConfig, "class CfgPatches { class BIS_Resistance {}; };");
+    }
+
+    static constexpr const char* GameConfig = "prefix/drive_c/Games/OFP/bin/config.cpp";
+
     // An archive whose config declares the class, needing the others.
     void WriteArchive(const std::string& name, const std::string& patchClass, const std::string& required = {})
     {
@@ -62,7 +71,7 @@ protected:
 
 TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
 {
-    WriteArchive("a.pbo", "A", "\"B\", \"Gone\"");
+    WriteArchive("a.pbo", "A", "\"B\", \"Gone\", \"BIS_Resistance\"");
     WriteArchive("b_tanks.pbx", "B");
     Environment.Root.Write(AddonPath("broken.pbo"), "not an archive");
     const auto form = Start();
@@ -136,21 +145,82 @@ TEST_F(CheckTest, UnhidesWhatAMissionNeedsAfterOneQuestionAndChecksAgain)
     EXPECT_FALSE(report.UnhideButton->isEnabled());
 }
 
-TEST_F(CheckTest, SaysFirstThatAMissionCouldNotBeRead)
+TEST_F(CheckTest, SaysWhyAMissionCannotBeCheckedAndChecksNothing)
 {
     Environment.Root.Write("broken.pbo", "not an archive");
+    Environment.Root.Write("system.reg", "WINE REGISTRY Version 2\n[Software\\\\Wine] 1\n\"Version\"=\"win10\"\n");
+    WriteArchive("a.pbo", "A", "\"Gone\"");
     const auto form = Start();
-    Prompts.OpenAnswers.push_back({Environment.Root / "broken.pbo"});
+    const struct {
+        const char* File;
+        QString Line;
+    } cases[] = {
+        {"broken.pbo", "The mission cannot be checked: the archive cannot be read"},
+        {"system.reg", "The mission cannot be checked: not a mission: it has no class Mission"},
+    };
+    std::shared_ptr<const ui::CheckOutcome> before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        Prompts.OpenAnswers.push_back({Environment.Root / c.File});
 
-    form->CheckMission1->trigger();
+        form->CheckMission1->trigger();
+        auto& report = *form->CheckReport;
+        WaitForReport(report, before);
+        before = report.Outcome;
+
+        EXPECT_EQ(report.Summary->text(), c.Line);
+        EXPECT_EQ(report.FindingsModel->rowCount(), 0);
+        EXPECT_FALSE(report.UnhideButton->isEnabled());
+        report.CopyButton->click();
+        EXPECT_EQ(QApplication::clipboard()->text(), c.Line + "\n");
+    }
+}
+
+TEST_F(CheckTest, WithoutTheGamesOwnConfigWhatNoAddonDeclaresIsNotKnownAndSaidFirst)
+{
+    std::filesystem::remove(Environment.Root / GameConfig);
+    WriteArchive("a.pbo", "A", "\"BIS_Resistance\"");
+    const auto form = Start();
+
+    form->CheckAddons1->trigger();
     auto& report = *form->CheckReport;
     WaitForReport(report);
 
-    EXPECT_TRUE(report.Summary->text().startsWith("The mission could not be read whole: the archive cannot be read\n"))
+    EXPECT_TRUE(report.Summary->text().startsWith(
+        "The game's own config was not found in " + QString::fromStdString(Environment.Root / "prefix/dosdevices/c:/Games/OFP/")
+        + ", so what no addon declares is not known.\nChecked 1 archives"))
         << report.Summary->text().toStdString();
-    report.CopyButton->click();
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
-        "The mission could not be read whole: the archive cannot be read\nChecked 0 archives"));
+    EXPECT_TRUE(report.Summary->text().endsWith("\nNothing is known to be missing.")) << report.Summary->text().toStdString();
+    EXPECT_EQ(Tree(report).mid(0, 3),
+              (QStringList{"Not known (1)",
+                           "  a.pbo (A) needs BIS_Resistance, which is not known (the game's own config was not found)",
+                           "    a.pbo"}));
+    EXPECT_FALSE(report.Outcome->Report.SomethingMissing());
+}
+
+TEST_F(CheckTest, TheGamesVersionIsAskedForKeptAndTakenWhereTheProgramHasNone)
+{
+    WriteArchive("a.pbo", "A", "\"BIS_Resistance\"");
+    const std::string addon = "class CfgPatches { class New { requiredVersion = 1.99; }; };";
+    Environment.Root.Write(AddonPath("new.pbo"), archive_testing::PboWriter().Member("config.cpp", addon).Bytes());
+    Prompts.TextAnswers = {std::string("1.9x"), std::string(" 1.96 "), std::nullopt};
+    {
+        const auto form = Start();
+        form->GameVersion1->trigger();
+        EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"The game's version was not changed: the version given, "
+                                                           "\"1.9x\", is not a number such as 1.96."});
+        form->GameVersion1->trigger();
+        EXPECT_EQ(Prompts.TextInitials, (std::vector<std::string>{"", ""}));
+    }
+    const auto form = Start();
+    form->GameVersion1->trigger();
+    EXPECT_EQ(Prompts.TextInitials.back(), "1.96");
+
+    form->CheckAddons1->trigger();
+    auto& report = *form->CheckReport;
+    WaitForReport(report);
+    EXPECT_EQ(report.Outcome->Report.GameVersion, "1.96");
+    EXPECT_EQ(Tree(report).mid(0, 2), (QStringList{"Too new (1)", "  new.pbo (New) requires version 1.99 or higher; the game is 1.96"}));
 }
 
 TEST_F(CheckTest, ARefreshChecksTheFolderAgainAndTheSizeIsKept)

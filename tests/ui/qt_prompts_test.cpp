@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -49,6 +50,30 @@ TEST(QtPrompts, PlainMessagesHaveNoIconAndLongOnesTheirDetails)
 
     const ShownBox error = BoxShownBy([&] { prompts.ShowError("Cannot open file x."); });
     EXPECT_EQ(error.Icon, QMessageBox::Critical);
+}
+
+TEST(QtPrompts, AskTextStartsWithTheGivenTextAndGivesNothingWhenCancelled)
+{
+    testing_support::EnsureApplication();
+    ui::QtPrompts prompts;
+    QString shownText, shownLabel;
+    const auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shownLabel = dialog->labelText();
+            shownText = dialog->textValue();
+            dialog->setTextValue(QStringLiteral("2.01"));
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+
+    answer(true);
+    EXPECT_EQ(prompts.AskText("The version:", "1.96"), std::optional<std::string>("2.01"));
+    EXPECT_EQ(shownLabel, "The version:");
+    EXPECT_EQ(shownText, "1.96");
+    answer(false);
+    EXPECT_EQ(prompts.AskText("The version:", ""), std::nullopt);
 }
 
 } // namespace

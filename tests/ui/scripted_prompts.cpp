@@ -72,4 +72,11 @@ void ScriptedPrompts::Beep()
     ++Beeps;
 }
 
+std::optional<std::string> ScriptedPrompts::AskText(const std::string& question, const std::string& initialText)
+{
+    TextQuestions.push_back(question);
+    TextInitials.push_back(initialText);
+    return Next(TextAnswers, "text: " + question, std::optional<std::string>{});
+}
+
 } // namespace testing_support

@@ -17,6 +17,7 @@ public:
     std::deque<std::optional<std::string>> FolderAnswers;
     std::deque<std::vector<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
+    std::deque<std::optional<std::string>> TextAnswers;
 
     std::vector<std::string> Questions;
     std::vector<std::string> Messages;
@@ -33,6 +34,9 @@ public:
     std::vector<std::string> OpenInitialFiles;
     std::vector<std::string> SaveInitialFiles;
     int Beeps = 0;
+    // Each text asked for, and the text that its box started with.
+    std::vector<std::string> TextQuestions;
+    std::vector<std::string> TextInitials;
 
     bool AskYesNo(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
@@ -44,6 +48,7 @@ public:
                                              const std::string& initialFile) override;
     std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;
     void Beep() override;
+    std::optional<std::string> AskText(const std::string& question, const std::string& initialText) override;
 };
 
 } // namespace testing_support
