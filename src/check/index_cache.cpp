@@ -11,8 +11,9 @@ namespace check {
 namespace {
 
 constexpr std::string_view Magic = "BVINDEX\x1A";
-// Raised whenever the layout changes, so that an older file is read as foreign and rebuilt.
-constexpr std::uint32_t FormatVersion = 1;
+// Raised whenever the layout, or what is read into it, changes, so that an older file is read as
+// foreign and rebuilt: version 2 finds configs in any letter case and knows archives cut short.
+constexpr std::uint32_t FormatVersion = 2;
 constexpr std::size_t ChecksumSize = 8;
 
 // The fewest bytes that an entry and a class can take, so that a count is checked before any room

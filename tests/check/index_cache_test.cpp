@@ -96,7 +96,7 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
         {"another folder", bytes, "/games/ofp/res/addons/"},
         {"the folder without its separator", bytes, "/games/ofp/addons"},
         {"another magic", Resealed("X" + bytes.substr(1)), Folder},
-        {"another version", Resealed(WithNumber(bytes, version, 2)), Folder},
+        {"the version before", Resealed(WithNumber(bytes, version, 1)), Folder},
         {"a byte after the end", Resealed(bytes + "x"), Folder},
         {"one archive more", Resealed(WithNumber(bytes, archiveCount, 2)), Folder},
         {"an endless count of archives", Resealed(WithNumber(bytes, archiveCount, 0xFFFFFFFF)), Folder},
