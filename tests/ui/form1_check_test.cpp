@@ -86,7 +86,7 @@ TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
                                 "  Left out: no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
                                 "OperationFlashpoint.exe or flashpoint.exe) was found beside the addon folder",
                                 "Unreadable (1)",
-                                "  broken.pbo: the archive cannot be read",
+                                "  broken.pbo: the archive cannot be read: it is not a PBO archive, or its table of members is cut short",
                                 "    broken.pbo",
                             }));
     EXPECT_TRUE(report.UnhideButton->isEnabled());
@@ -146,11 +146,11 @@ TEST_F(CheckTest, SaysFirstThatAMissionCouldNotBeRead)
     auto& report = *form->CheckReport;
     WaitForReport(report);
 
-    EXPECT_TRUE(report.Summary->text().startsWith("The mission could not be read whole: the archive cannot be read\n"))
+    EXPECT_TRUE(report.Summary->text().startsWith("The mission could not be read whole: the archive cannot be read: it is not a PBO archive, or its table of members is cut short\n"))
         << report.Summary->text().toStdString();
     report.CopyButton->click();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
-        "The mission could not be read whole: the archive cannot be read\nChecked 0 archives"));
+        "The mission could not be read whole: the archive cannot be read: it is not a PBO archive, or its table of members is cut short\nChecked 0 archives"));
 }
 
 TEST_F(CheckTest, ARefreshChecksTheFolderAgainAndTheSizeIsKept)
