@@ -153,7 +153,9 @@ void TInfoForm::FormShow()
     const archive::AddonInfo info = archive::ReadAddonInfo(ArchivePath);
     const auto show = [this](const std::string& text) { return QString::fromStdString(Codec->ToUtf8(text)); };
     Memo1->setPlainText(show(info.ConfigText));
-    // The reason stands where the config would, and is what the user sees first.
+    // The reason stands where the config would, whole within the box, and is what the user sees
+    // first; a config keeps its lines as written.
+    Memo1->setLineWrapMode(info.Problem.empty() ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     if (!info.Problem.empty())
         PageControl1->setCurrentWidget(TabSheet1);
     const std::string* const values[] = {&info.Name, &info.Author, &info.Version, &info.MinVer};

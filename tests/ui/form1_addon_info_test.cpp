@@ -273,6 +273,9 @@ TEST_F(AddonInfoTest, ShowsEachArchivesOwnConfigOrWhyItCannotBeRead)
         EXPECT_EQ(opening->Config, QStringList{c.Config});
         EXPECT_EQ(opening->MinVer, c.MinVer);
         EXPECT_EQ(opening->Tab, c.Tab);
+        // A reason is one long line, wrapped to be read whole.
+        EXPECT_EQ(Form->InfoForm->Memo1->lineWrapMode(),
+                  c.Tab == "Config" ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     }
     EXPECT_TRUE(Prompts.Messages.empty());
     EXPECT_TRUE(Prompts.Errors.empty());
