@@ -37,18 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream stream(bytes);
     archive::PboArchive archive(stream);
     const std::array<std::string_view, 2> names = {"config.cpp", "config.bin"};
-    const archive::PboMember member = archive.Read(names, archive::NameMatch::IgnoringCase);
+    const archive::PboMember member = archive.Read(names);
     CheckMember(member, bytes);
 
     // Asking for less gives the start of the same member, whatever its state.
     constexpr std::size_t Start = 7;
-    const archive::PboMember start = archive.Read(names, archive::NameMatch::IgnoringCase, Start);
+    const archive::PboMember start = archive.Read(names, Start);
     if (start.State != member.State || start.Name != member.Name || start.Data != member.Data.substr(0, Start))
         __builtin_trap();
 
-    const archive::AddonInfo info = archive::AddonInfoFromConfig(member.Data);
-    if (info.MinVer.size() > info.ConfigText.size())
+    // The archive knows why it cannot be read exactly when a lookup says so.
+    if ((member.State == archive::MemberState::Unreadable) == archive.Problem().empty())
         __builtin_trap();
-    (void)archive::AddonInfoFromConfig(bytes);
+
+    const std::string shown = archive::ShownConfigText(member.Data);
+    if (archive::ScannedRequiredVersion(member.Data).size() > shown.size())
+        __builtin_trap();
+    (void)archive::ShownConfigText(bytes);
     return 0;
 }

@@ -41,7 +41,7 @@ PboMember WholeBinarized(PboArchive& archive, PboMember member, std::size_t read
     if (member.Data.size() < readBytes || readBytes > BinarizedBytes)
         return member;
     const std::array<std::string_view, 1> name = {BinarizedMember};
-    return archive.Read(name, NameMatch::Exact, BinarizedBytes + 1);
+    return archive.Read(name, BinarizedBytes + 1);
 }
 
 AddonConfig ConfigOfMember(PboMember member)
@@ -52,7 +52,7 @@ AddonConfig ConfigOfMember(PboMember member)
         config.Problem = ProblemOfMember(member);
         return config;
     }
-    if (member.Name == SourceMember) {
+    if (platform::SameIgnoringAsciiCase(member.Name, SourceMember)) {
         config.Text = std::move(member.Data);
         return config;
     }
@@ -102,11 +102,12 @@ std::optional<std::string> MemberOfInclude(const std::string& name, const std::s
 
 AddonConfig ReadAddonConfig(PboArchive& archive, std::size_t maxTextBytes)
 {
-    PboMember member = archive.Read(ConfigMembers, NameMatch::Exact, maxTextBytes);
-    // An archive that cannot be read shows nothing, as one without a config does.
-    if (member.State == MemberState::Missing || member.State == MemberState::Unreadable)
+    PboMember member = archive.Read(ConfigMembers, maxTextBytes);
+    if (member.State == MemberState::Missing)
         return {};
-    if (member.Name == BinarizedMember && member.State == MemberState::Read)
+    if (member.State == MemberState::Unreadable)
+        return {.MemberName = {}, .Text = {}, .Problem = archive.Problem()};
+    if (member.State == MemberState::Read && !platform::SameIgnoringAsciiCase(member.Name, SourceMember))
         member = WholeBinarized(archive, std::move(member), maxTextBytes);
     return ConfigOfMember(std::move(member));
 }
@@ -119,7 +120,7 @@ ConfigPatches ReadAddonPatches(PboArchive& archive, const AddonConfig& config)
         if (!memberName)
             return std::nullopt;
         const std::array<std::string_view, 1> names = {*memberName};
-        PboMember member = archive.Read(names, NameMatch::IgnoringCase, IncludedBytes);
+        PboMember member = archive.Read(names, IncludedBytes);
         if (member.State != MemberState::Read)
             return std::nullopt;
         return std::move(member.Data);

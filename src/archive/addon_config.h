@@ -12,10 +12,12 @@ namespace archive {
 struct AddonConfig {
     std::string MemberName; // the member it came from; empty when the archive has neither
     std::string Text;
-    std::string Problem; // one line for the user when the member is there but cannot be read
+    // One line for the user when the archive, or the member that is there, cannot be read.
+    std::string Problem;
 };
 
 // No more than maxTextBytes of a "config.cpp"; a "config.bin" is read whole, up to a limit.
+// Members are found in any letter case, as the game finds them.
 [[nodiscard]] AddonConfig ReadAddonConfig(PboArchive& archive, std::size_t maxTextBytes);
 
 // The CfgPatches classes of the config, with its includes read from the same archive.

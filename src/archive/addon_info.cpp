@@ -143,43 +143,50 @@ std::vector<std::string_view> ConfigLines(std::string_view configText, std::size
     return lines;
 }
 
-std::string RequiredVersion(std::string_view configText)
+std::string ShownConfigText(std::string_view configText)
+{
+    const ShownLines shown = LinesShown(configText);
+    std::string text;
+    for (std::size_t i = 0; i < shown.Lines.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += shown.Lines[i];
+    }
+    if (!shown.CutNote.empty()) {
+        text += "\r\n";
+        text += shown.CutNote;
+    }
+    return text;
+}
+
+std::string ScannedRequiredVersion(std::string_view configText)
 {
     return VersionOfLines(LinesShown(configText).Lines);
 }
 
-AddonInfo AddonInfoFromConfig(std::string_view configText)
+std::string RequiredVersionOf(const ConfigPatches& patches, std::string_view configText)
 {
-    const ShownLines shown = LinesShown(configText);
-    AddonInfo info;
-    for (std::size_t i = 0; i < shown.Lines.size(); ++i) {
-        if (i > 0)
-            info.ConfigText += "\r\n";
-        info.ConfigText += shown.Lines[i];
-    }
-    if (!shown.CutNote.empty()) {
-        info.ConfigText += "\r\n";
-        info.ConfigText += shown.CutNote;
-    }
-    info.MinVer = VersionOfLines(shown.Lines);
-    return info;
+    if (!patches.Classes.empty() && !patches.Classes.front().RequiredVersion.empty())
+        return patches.Classes.front().RequiredVersion;
+    return patches.Complete ? std::string() : ScannedRequiredVersion(configText);
 }
 
 AddonInfo ReadAddonInfo(const std::string& archivePath)
 {
     PboArchive archive(archivePath);
-    AddonInfo info;
-    if (!archive.IsReadable()) {
-        info.Problem = "the archive cannot be read";
-        return info;
-    }
     // One byte more than is shown tells whether the text goes on.
     const AddonConfig config = ReadAddonConfig(archive, ShownConfigBytes + 1);
-    if (config.Problem.empty())
-        info = AddonInfoFromConfig(config.Text);
-    else
+    AddonInfo info;
+    if (!config.Problem.empty())
         info.ConfigText = info.Problem = config.Problem;
-    DescribeAddon(info, ReadAddonPatches(archive, config), archive.Properties());
+    if (!archive.IsReadable())
+        return info;
+    const ConfigPatches patches = ReadAddonPatches(archive, config);
+    if (config.Problem.empty()) {
+        info.ConfigText = ShownConfigText(config.Text);
+        info.MinVer = RequiredVersionOf(patches, config.Text);
+    }
+    DescribeAddon(info, patches, archive.Properties());
     return info;
 }
 

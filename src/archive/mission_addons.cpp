@@ -183,9 +183,7 @@ MissionAddons ReadPackedMission(const std::string& path)
 {
     PboArchive archive(path);
     const std::array<std::string_view, 1> names = {SqmName};
-    if (!archive.IsReadable())
-        return Unread("the archive cannot be read");
-    const PboMember member = archive.Read(names, NameMatch::IgnoringCase);
+    const PboMember member = archive.Read(names);
     switch (member.State) {
     case MemberState::Read: return MissionAddonsOfText(member.Data);
     case MemberState::Missing: return Unread("no mission.sqm in the archive");
@@ -193,7 +191,7 @@ MissionAddons ReadPackedMission(const std::string& path)
     case MemberState::Damaged: return Unread(Prefixed(member.Damage));
     case MemberState::Unreadable: break;
     }
-    return Unread("the archive cannot be read");
+    return Unread(archive.Problem());
 }
 
 MissionAddons ReadSqmFile(const std::string& path)

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <istream>
 #include <optional>
+#include <system_error>
 
 namespace archive {
 
@@ -19,6 +21,10 @@ constexpr std::uint32_t PackedMethod = 0x43707273;                // "Cprs"
 constexpr std::array<std::uint32_t, 2> EncryptedMethods = {0x456E6372, 0x456E636F}; // "Encr", "Enco"
 
 constexpr std::string_view EncryptionProperty = "encryption";
+
+constexpr std::string_view CannotBeRead = "the archive cannot be read: ";
+constexpr std::string_view NoTableProblem = "it is not a PBO archive, or its table of members is cut short";
+constexpr std::string_view DataCutShortProblem = "the archive is cut short: its members' data run past the end of the file";
 
 // Packing method, original size, reserved, time stamp, data size.
 constexpr std::size_t EntryFieldsSize = 20;
@@ -140,10 +146,10 @@ std::string Folded(std::string_view name)
 
 class SoughtNames final {
 public:
-    SoughtNames(std::span<const std::string_view> names, NameMatch match) : Match(match)
+    explicit SoughtNames(std::span<const std::string_view> names)
     {
         for (const std::string_view name : names)
-            Names.push_back(match == NameMatch::IgnoringCase ? Folded(name) : std::string(name));
+            Names.push_back(Folded(name));
     }
 
     // The first of the names before `before` that name matches, else NotFound.
@@ -151,16 +157,13 @@ public:
     {
         const std::size_t count = std::min(before, Names.size());
         for (std::size_t i = 0; i < count; ++i) {
-            if (Names[i].size() != name.size())
-                continue;
-            if (Match == NameMatch::Exact ? name == Names[i] : EqualFolded(name, Names[i]))
+            if (Names[i].size() == name.size() && EqualFolded(name, Names[i]))
                 return i;
         }
         return NotFound;
     }
 
 private:
-    NameMatch Match;
     std::vector<std::string> Names;
 };
 
@@ -253,9 +256,13 @@ PboArchive::PboArchive(const std::string& path)
     auto file = std::make_unique<std::ifstream>();
     // Unbuffered: the scanner reads in large blocks of its own, and data are read in one piece.
     file->rdbuf()->pubsetbuf(nullptr, 0);
+    errno = 0;
     file->open(path, std::ios::in | std::ios::binary);
-    if (!*file)
+    if (!*file) {
+        Fault = ArchiveFault::CannotOpen;
+        OpenError = errno != 0 ? std::generic_category().message(errno) : "it cannot be opened";
         return;
+    }
     Stream = file.get();
     OwnStream = std::move(file);
     ReadHeader();
@@ -286,7 +293,7 @@ void PboArchive::ReadHeader()
     if (!fields)
         return;
     if (named) {
-        Readable = true;
+        Fault = ArchiveFault::None;
         return;
     }
     if (fields->PackingMethod == ProductHeaderMethod) {
@@ -313,18 +320,31 @@ void PboArchive::ReadHeader()
         }
     }
     TableStart = scanner.Offset();
-    Readable = true;
+    Fault = ArchiveFault::None;
 }
 
-PboMember PboArchive::Read(std::span<const std::string_view> names, NameMatch match, std::size_t maxBytes)
+std::string PboArchive::Problem() const
 {
-    if (!Readable)
+    switch (Fault) {
+    case ArchiveFault::None: return {};
+    case ArchiveFault::CannotOpen: return std::string(CannotBeRead) + OpenError;
+    case ArchiveFault::NoTable: return std::string(CannotBeRead) + std::string(NoTableProblem);
+    case ArchiveFault::DataCutShort: return std::string(DataCutShortProblem);
+    }
+    return {};
+}
+
+PboMember PboArchive::Read(std::span<const std::string_view> names, std::size_t maxBytes)
+{
+    if (!IsReadable())
         return WithState({}, MemberState::Unreadable);
     Stream->clear();
-    if (!Stream->seekg(TableStart, std::ios::beg))
+    if (!Stream->seekg(TableStart, std::ios::beg)) {
+        Fault = ArchiveFault::NoTable;
         return WithState({}, MemberState::Unreadable);
+    }
     TableScanner scanner(*Stream, TableStart);
-    const SoughtNames sought(names, match);
+    const SoughtNames sought(names);
     Candidate best;
     std::int64_t dataOffset = 0;
     bool offsetKnown = true;
@@ -333,7 +353,7 @@ PboMember PboArchive::Read(std::span<const std::string_view> names, NameMatch ma
         const bool cut = scanner.LastStringCut();
         const auto fields = name ? scanner.NextFields() : std::optional<EntryFields>();
         if (!fields) {
-            Readable = false;
+            Fault = ArchiveFault::NoTable;
             return WithState({}, MemberState::Unreadable);
         }
         if (name->empty() && !cut)
@@ -345,6 +365,12 @@ PboMember PboArchive::Read(std::span<const std::string_view> names, NameMatch ma
         // Held just past the end, where every later member lies anyway, so that the sum never overflows.
         dataOffset = std::min(dataOffset + std::max(fields->DataSize, 0), Length + 1);
     }
+    // A download cut off part way keeps its whole table; any member might then be cut, and the
+    // game would read past the end, so none is trusted.
+    if (scanner.Offset() + dataOffset > Length) {
+        Fault = ArchiveFault::DataCutShort;
+        return WithState({}, MemberState::Unreadable);
+    }
     if (best.NameIndex == NotFound)
         return {};
     return ReadFound(std::move(best), *Stream, Length, scanner.Offset(), EncryptedTable, maxBytes);
@@ -353,13 +379,13 @@ PboMember PboArchive::Read(std::span<const std::string_view> names, NameMatch ma
 PboMember ReadPboMember(const std::string& archivePath, const std::string& memberName, std::size_t maxBytes)
 {
     const std::array<std::string_view, 1> names = {memberName};
-    return PboArchive(archivePath).Read(names, NameMatch::Exact, maxBytes);
+    return PboArchive(archivePath).Read(names, maxBytes);
 }
 
 PboMember ReadPboMember(std::istream& archive, const std::string& memberName, std::size_t maxBytes)
 {
     const std::array<std::string_view, 1> names = {memberName};
-    return PboArchive(archive).Read(names, NameMatch::Exact, maxBytes);
+    return PboArchive(archive).Read(names, maxBytes);
 }
 
 } // namespace archive

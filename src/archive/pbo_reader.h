@@ -19,7 +19,7 @@ inline constexpr std::size_t WholeMember = std::numeric_limits<std::size_t>::max
 enum class MemberState {
     Read,       // Data holds it
     Missing,    // the table names no such member
-    Unreadable, // the archive cannot be opened, or its table is cut short
+    Unreadable, // the archive cannot be read, or is cut short; PboArchive::Problem says why
     Encrypted,  // the member, or the whole archive, is encrypted
     Damaged,    // its packed data or its sizes are wrong; Damage says how
 };
@@ -37,9 +37,6 @@ struct PboProperty {
     std::string Value;
 };
 
-// IgnoringCase folds ASCII letters only and takes '/' for '\\', as the game's file lookups do.
-enum class NameMatch { Exact, IgnoringCase };
-
 inline constexpr std::string_view DamageNegativeSize = "a size in the table is below 0";
 
 // An archive whose table is read afresh for every lookup: only the members sought are kept, so
@@ -54,33 +51,41 @@ public:
     PboArchive(const PboArchive&) = delete;
     PboArchive& operator=(const PboArchive&) = delete;
 
-    // False when the archive cannot be opened, or when its header or, as far as a lookup has
-    // read it, its table is cut short.
-    [[nodiscard]] bool IsReadable() const { return Readable; }
+    // False when the archive cannot be opened, when its header or, as far as a lookup has read
+    // it, its table is cut short, or when a lookup found that its members' data run past the end
+    // of the file.
+    [[nodiscard]] bool IsReadable() const { return Fault == ArchiveFault::None; }
+
+    // Why the archive cannot be read, in one line for the user; empty text while it can.
+    [[nodiscard]] std::string Problem() const;
 
     // The product header's properties, in the archive's order; a property longer than the read
     // buffer is left out.
     [[nodiscard]] const std::vector<PboProperty>& Properties() const { return HeaderProperties; }
 
     // The member under the first of names (in the order given, not the table's) that the table
-    // holds, the first entry of that name when several share it; one pass over the table. A
-    // name longer than the read buffer never matches.
+    // holds, the first entry of that name when several share it; one pass over the table. Names
+    // match as the game looks them up: ASCII letters in either case, and '/' for '\\'. A name
+    // longer than the read buffer never matches.
     [[nodiscard("the member's state says whether Data holds it")]] PboMember
-    Read(std::span<const std::string_view> names, NameMatch match, std::size_t maxBytes = WholeMember);
+    Read(std::span<const std::string_view> names, std::size_t maxBytes = WholeMember);
 
 private:
+    enum class ArchiveFault { None, CannotOpen, NoTable, DataCutShort };
+
     void ReadHeader();
 
     std::unique_ptr<std::istream> OwnStream;
     std::istream* Stream = nullptr;
     std::int64_t Length = -1;
     std::int64_t TableStart = 0; // where the named entries begin, after any product header
-    bool Readable = false;
+    ArchiveFault Fault = ArchiveFault::NoTable;
+    std::string OpenError; // the system's words when it cannot be opened
     bool EncryptedTable = false;
     std::vector<PboProperty> HeaderProperties;
 };
 
-// The member named memberName exactly (letter case included).
+// The member named memberName, as PboArchive::Read finds it.
 [[nodiscard]] PboMember ReadPboMember(const std::string& archivePath, const std::string& memberName,
                                       std::size_t maxBytes = WholeMember);
 [[nodiscard]] PboMember ReadPboMember(std::istream& archive, const std::string& memberName,

@@ -30,8 +30,6 @@ constexpr std::size_t MaxConfigBytes = std::size_t{64} << 20;
 // Telling the progress of every archive would cost more than reading a small one.
 constexpr std::size_t ProgressEvery = 64;
 
-constexpr std::string_view UnreadableArchive = "the archive cannot be read";
-
 bool IsArchiveName(std::string_view name)
 {
     if (name.size() < 4 || name[name.size() - 4] != '.')
@@ -75,10 +73,9 @@ void ReadArchive(const std::string& path, IndexedArchive& indexed)
     if (config.Problem.empty() && !config.MemberName.empty())
         patches = archive::ReadAddonPatches(pbo, config);
     indexed.Classes = ClassesOf(patches.Classes);
+    // An archive that cannot be read, or is cut short, says so rather than what its config lacks.
     if (!config.Problem.empty())
         indexed.Problem = config.Problem;
-    else if (!pbo.IsReadable())
-        indexed.Problem = UnreadableArchive;
     else if (!patches.Complete)
         indexed.Problem = std::move(patches.StopReason);
 }

@@ -11,7 +11,8 @@ namespace check {
 namespace {
 
 constexpr std::string_view Magic = "BVINDEX\x1A";
-// Raised whenever the layout changes, so that an older file is read as foreign and rebuilt.
+// Raised whenever the layout, or what is read into it, changes, so that an older file is read as
+// foreign and rebuilt: version 2 finds configs in any letter case and knows archives cut short.
 constexpr std::uint32_t FormatVersion = 2;
 constexpr std::size_t ChecksumSize = 8;
 

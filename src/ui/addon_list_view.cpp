@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -129,6 +130,19 @@ void AddonListView::dropEvent(QDropEvent* event)
     }
     const QPoint at = event->position().toPoint();
     QTimer::singleShot(0, this, [this, files = std::move(files), at] { OnFilesDropped(files, at); });
+}
+
+// The base class would also report Enter as an activation, which a double click reports too; one
+// signal of our own keeps the two from opening the same thing twice.
+void AddonListView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !currentIndex().isValid()) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit EnterPressed();
 }
 
 void AddonListView::contextMenuEvent(QContextMenuEvent* event)

@@ -38,7 +38,12 @@ public:
     std::function<bool()> OnContextPopup;
     QMenu* PopupMenu = nullptr;
 
+signals:
+    // Enter or Return on the current row, which a double click would also open.
+    void EnterPressed();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -66,44 +66,46 @@ void TForm1::CreateControls()
     client->resize(648, 404);
 
     ListView1 = new AddonListView(new AddonListModel(Codec.CodePage(), this), client);
-    ListView1->setGeometry(0, 0, 265, 404);
+    // The middle column is wide enough for the counts of a folder of 999,999 addons in the
+    // desktop's font, which is wider than the one the window was first drawn with.
+    ListView1->setGeometry(0, 0, 250, 404);
     ListView2 = new AddonListView(new AddonListModel(Codec.CodePage(), this), client);
-    ListView2->setGeometry(376, 0, 271, 277);
+    ListView2->setGeometry(388, 0, 259, 277);
     KeepSelectionVisible(ListView1);
     KeepSelectionVisible(ListView2);
 
-    Hbtn = CreateButton(client, "Hide", {284, 16, 75, 25}, HidePicture());
-    UHBtn = CreateButton(client, "UnHide", {284, 48, 75, 25}, UnhidePicture());
+    Hbtn = CreateButton(client, "Hide", {282, 16, 75, 25}, HidePicture());
+    UHBtn = CreateButton(client, "UnHide", {282, 48, 75, 25}, UnhidePicture());
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Directory"), client);
-    RadioGroup1->setGeometry(272, 80, 97, 89);
+    RadioGroup1->setGeometry(254, 80, 131, 89);
     RadioGroup1Items = new QButtonGroup(this);
     const char* directories[] = {"OFP\\Addons", "RES\\Addons", "Other"};
     for (int index = 0; index < 3; ++index) {
         auto* item = new QRadioButton(QString::fromLatin1(directories[index]), RadioGroup1);
-        item->setGeometry(8, 18 + index * 22, 85, 17);
+        item->setGeometry(8, 18 + index * 22, 119, 17);
         RadioGroup1Items->addButton(item, index);
     }
     RadioGroup1Items->button(0)->setChecked(true);
 
     GroupBox2 = new QGroupBox(QStringLiteral("Info"), client);
-    GroupBox2->setGeometry(272, 176, 97, 57);
+    GroupBox2->setGeometry(254, 176, 131, 57);
     Label1 = new QLabel(QStringLiteral("Label1"), GroupBox2);
     Label1->move(8, 16);
     Label2 = new QLabel(QStringLiteral("Label2"), GroupBox2);
     Label2->move(8, 32);
 
-    RefreshBtn = CreateButton(client, "Refresh", {284, 335, 75, 25});
-    ExitBtn = CreateButton(client, "Exit", {284, 370, 75, 25}, ExitPicture());
+    RefreshBtn = CreateButton(client, "Refresh", {282, 335, 75, 25});
+    ExitBtn = CreateButton(client, "Exit", {282, 370, 75, 25}, ExitPicture());
 
     GroupBox1 = new QGroupBox(QStringLiteral("Comments"), client);
-    GroupBox1->setGeometry(376, 278, 272, 126);
+    GroupBox1->setGeometry(388, 278, 260, 126);
     Memo2 = new QPlainTextEdit(GroupBox1);
-    Memo2->setGeometry(7, 15, 257, 74);
+    Memo2->setGeometry(7, 15, 245, 74);
     Memo2->setTabChangesFocus(true);
     // Only the lists take drops; a path dropped here would pass for an edited comment.
     Memo2->setAcceptDrops(false);
-    SaveBtn = CreateButton(GroupBox1, "Save", {189, 93, 75, 25}, SavePicture());
+    SaveBtn = CreateButton(GroupBox1, "Save", {177, 93, 75, 25}, SavePicture());
     SaveBtn->setEnabled(false);
 }
 
@@ -139,6 +141,8 @@ void TForm1::CreateMenus()
     Copy1 = PopupMenu1->addAction(QStringLiteral("Copy..."));
     Renamemove1 = PopupMenu1->addAction(QStringLiteral("Rename / move..."));
     Delete1 = PopupMenu1->addAction(QStringLiteral("Delete"));
+    PopupMenu1->addSeparator();
+    Info1 = PopupMenu1->addAction(QStringLiteral("Info..."));
 
     PopupMenu2 = new QMenu(this);
     MenuItem1 = PopupMenu2->addAction(QStringLiteral("UnHide"));
@@ -146,6 +150,8 @@ void TForm1::CreateMenus()
     Copy2 = PopupMenu2->addAction(QStringLiteral("Copy..."));
     Renamemove2 = PopupMenu2->addAction(QStringLiteral("Rename / move..."));
     MenuItem3 = PopupMenu2->addAction(QStringLiteral("Delete"));
+    PopupMenu2->addSeparator();
+    Info2 = PopupMenu2->addAction(QStringLiteral("Info..."));
 }
 
 void TForm1::AnchorControls()

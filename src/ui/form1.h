@@ -82,9 +82,12 @@ public:
     void ExplorerDropDropped(QObject* sender, const std::vector<std::string>& files, int fileCount, int x, int y);
     void InstallPBO1Click();
 
-    // Addon information (form1_addon_info.cpp).
+    // Addon information (form1_addon_info.cpp). A double click and "Info..." open it for the first
+    // selected row, Enter for the current one.
     void ListView1DblClick();
     void ListView2DblClick();
+    void ListView1EnterPressed();
+    void ListView2EnterPressed();
 
     // Comments (form1_comments.cpp).
     void LoadComments();
@@ -143,11 +146,13 @@ public:
     QAction* Copy1 = nullptr;
     QAction* Renamemove1 = nullptr;
     QAction* Delete1 = nullptr;
+    QAction* Info1 = nullptr;
     QMenu* PopupMenu2 = nullptr;
     QAction* MenuItem1 = nullptr;
     QAction* Copy2 = nullptr;
     QAction* Renamemove2 = nullptr;
     QAction* MenuItem3 = nullptr;
+    QAction* Info2 = nullptr;
 
     // The two dialogs, created after the main window and handed to it.
     TInfoForm* InfoForm = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/check_report_form.h"
 
 #include <QLabel>
+#include <QLocale>
 
 namespace ui {
 
@@ -38,7 +39,8 @@ namespace {
 
 void ShowCount(QLabel& label, const char* state, std::uint64_t files)
 {
-    label.setText(QStringLiteral("%1: %2 files").arg(QLatin1String(state)).arg(files));
+    // Grouped digits read at a glance in a folder of thousands.
+    label.setText(QStringLiteral("%1: %2 files").arg(QLatin1String(state), QLocale(QLocale::English).toString(files)));
     label.adjustSize();
 }
 

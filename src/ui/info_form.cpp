@@ -2,6 +2,8 @@
 
 #include "archive/addon_info.h"
 #include "platform/text_codec.h"
+#include "ui/anchors.h"
+#include "ui/design_font.h"
 #include "ui/dialog_opening.h"
 
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace ui {
@@ -29,7 +33,8 @@ QLabel* CreateLabel(const QString& text, QWidget* parent, QPoint place)
     return label;
 }
 
-// A read-only single-line box with its caption just above it.
+// A read-only single-line box with its caption just above it. A caption wider than its box ends
+// where the box ends, so that the page's edge does not cut it.
 std::pair<QLineEdit*, QLabel*> CreateLabelledEdit(const char* caption, QWidget* parent, QRect place)
 {
     auto* edit = new QLineEdit(parent);
@@ -38,7 +43,7 @@ std::pair<QLineEdit*, QLabel*> CreateLabelledEdit(const char* caption, QWidget* 
     // Only the main window's lists take drops.
     edit->setAcceptDrops(false);
     auto* label = CreateLabel(QString::fromLatin1(caption), parent, {});
-    label->move(place.left(), place.top() - CaptionGap - label->height());
+    label->move(std::min(place.left(), place.right() + 1 - label->width()), place.top() - CaptionGap - label->height());
     label->setBuddy(edit);
     return {edit, label};
 }
@@ -62,8 +67,11 @@ QPlainTextEdit* CreateMemo(QWidget* parent, QRect place)
 TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Addon Info"));
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(297, 302);
+    setFont(DesignFont());
+    // A long config reads better in a larger window; smaller than designed, controls would overlap.
+    resize(DesignedSize);
+    setMinimumSize(DesignedSize);
+    setSizeGripEnabled(true);
 
     Filename = CreateLabel({}, this, {3, 4});
     PageControl1 = new QTabWidget(this);
@@ -76,6 +84,7 @@ TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
+    AnchorControls();
     SetKeyboardOrder();
 }
 
@@ -87,7 +96,7 @@ void TInfoForm::CreateInfoPage()
     std::tie(Author, AuthorLabel) = CreateLabelledEdit("Author", TabSheet3, {0, 56, 201, 21});
     std::tie(Vers, VersLabel) = CreateLabelledEdit("Version", TabSheet3, {208, 56, 81, 21});
     std::tie(MinVer, MinVerLabel) = CreateLabelledEdit("Required version", TabSheet3, {208, 96, 81, 21});
-    Label1 = CreateLabel(QStringLiteral("Remarks"), TabSheet3, {-1, 104});
+    Label1 = CreateLabel(QStringLiteral("Remarks"), TabSheet3, {0, 104});
     Remarks = CreateMemo(TabSheet3, {0, 120, 289, 93});
 }
 
@@ -99,6 +108,26 @@ void TInfoForm::CreateConfigPage()
     Memo1->setReadOnly(true);
     // Read-only text can still be selected and copied, also without a mouse.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TInfoForm::AnchorControls()
+{
+    auto* anchors = new Anchors(this);
+    const AnchorSet all = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
+    const AnchorSet acrossTop = Anchor::Left | Anchor::Top | Anchor::Right;
+    const AnchorSet topRight = Anchor::Top | Anchor::Right;
+    anchors->Add(PageControl1, all);
+    anchors->Add(OKBtn, Anchor::Right | Anchor::Bottom);
+    // The tab widget sizes its pages only once it is laid out; the designed page is measured
+    // from the config box that fills it.
+    for (QWidget* page : {TabSheet3, TabSheet1})
+        page->resize(Memo1->size());
+    anchors->Add(Memo1, all);
+    anchors->Add(AddonName, acrossTop);
+    anchors->Add(Author, acrossTop);
+    for (QWidget* control : std::initializer_list<QWidget*>{Vers, VersLabel, MinVer, MinVerLabel})
+        anchors->Add(control, topRight);
+    anchors->Add(Remarks, all);
 }
 
 void TInfoForm::SetKeyboardOrder()
@@ -124,6 +153,11 @@ void TInfoForm::FormShow()
     const archive::AddonInfo info = archive::ReadAddonInfo(ArchivePath);
     const auto show = [this](const std::string& text) { return QString::fromStdString(Codec->ToUtf8(text)); };
     Memo1->setPlainText(show(info.ConfigText));
+    // The reason stands where the config would, whole within the box, and is what the user sees
+    // first; a config keeps its lines as written.
+    Memo1->setLineWrapMode(info.Problem.empty() ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    if (!info.Problem.empty())
+        PageControl1->setCurrentWidget(TabSheet1);
     const std::string* const values[] = {&info.Name, &info.Author, &info.Version, &info.MinVer};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         fields[i]->setText(show(*values[i]));

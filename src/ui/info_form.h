@@ -56,8 +56,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static constexpr QSize DesignedSize{297, 302};
+
     void CreateInfoPage();
     void CreateConfigPage();
+    void AnchorControls();
     void SetKeyboardOrder();
 
     const platform::CodePageCodec* Codec = nullptr;

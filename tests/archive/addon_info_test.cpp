@@ -23,15 +23,15 @@ struct VersionCase {
     friend void PrintTo(const VersionCase& versionCase, std::ostream* out) { *out << versionCase.Name; }
 };
 
-class RequiredVersionTest : public testing::TestWithParam<VersionCase> {};
+class ScannedRequiredVersionTest : public testing::TestWithParam<VersionCase> {};
 
-TEST_P(RequiredVersionTest, TakesTheLastLineThatMentionsIt)
+TEST_P(ScannedRequiredVersionTest, TakesTheLastLineThatMentionsIt)
 {
-    EXPECT_EQ(archive::RequiredVersion(GetParam().ConfigText), GetParam().Expected);
+    EXPECT_EQ(archive::ScannedRequiredVersion(GetParam().ConfigText), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, RequiredVersionTest,
+    Lines, ScannedRequiredVersionTest,
     testing::Values(
         VersionCase{"TabsAndBlanks", "\t\trequiredVersion = 1.85;", "1.85"},
         VersionCase{"Capitals", "REQUIREDVERSION=1.75;", "1.75"},
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, RequiredVersionTest,
+    Texts, ScannedRequiredVersionTest,
     testing::Values(
         VersionCase{"LastLineWins",
                     "class A\r\n{\r\n\trequiredVersion = 1.75;\r\n};\r\nclass B\r\n{\r\n\trequiredVersion = 1.96;\r\n};\r\n",
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Only the first 4096 characters of each line are scanned.
 INSTANTIATE_TEST_SUITE_P(
-    LongLines, RequiredVersionTest,
+    LongLines, ScannedRequiredVersionTest,
     testing::Values(
         VersionCase{"CutToTheFirstCharacters", "requiredVersion=1.85;" + std::string(5000, 'x'),
                     "1.85" + std::string(4096 - 21, 'x')},
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddonInfoTest, ShowsTheLinesJoinedWithCrLf)
 {
-    EXPECT_EQ(archive::AddonInfoFromConfig("a\nb\rc\r\nd\0e"s).ConfigText, "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(archive::ShownConfigText("a\nb\rc\r\nd\0e"s), "a\r\nb\r\nc\r\nd");
 }
 
 constexpr std::string_view LinesNote = "(the config text is cut here: it has more than 100,000 lines)";
@@ -153,13 +153,11 @@ TEST(AddonInfoTest, CutsTheTextAtWhicheverLimitComesFirstAndScansOnlyWhatIsShown
         if (!c.Note.empty())
             expected += "\r\n" + std::string(c.Note);
 
-        const archive::AddonInfo info = archive::AddonInfoFromConfig(text);
+        const std::string shown = archive::ShownConfigText(text);
 
         // Compared whole, but never printed whole.
-        EXPECT_TRUE(info.ConfigText == expected) << info.ConfigText.size() << " bytes shown, ending in "
-                                                 << Ending(info.ConfigText);
-        EXPECT_EQ(info.MinVer, c.MinVer);
-        EXPECT_EQ(archive::RequiredVersion(text), c.MinVer);
+        EXPECT_TRUE(shown == expected) << shown.size() << " bytes shown, ending in " << Ending(shown);
+        EXPECT_EQ(archive::ScannedRequiredVersion(text), c.MinVer);
     }
 }
 
@@ -181,24 +179,25 @@ TEST(AddonInfoTest, ReadsConfigOfAHiddenArchive)
     const testing_support::TempFolder folder;
     folder.Write("tanks.pbx", archive_testing::PboWriter()
                                   .Member("readme.txt", "requiredVersion=9.99;")
-                                  .Member("config.cpp", "class CfgPatches\n{\n\trequiredVersion = 1.85;\n};\n")
+                                  .Member("config.cpp", "class CfgPatches\n{\n\tclass Tanks { requiredVersion = 1.85; };\n};\n")
                                   .Bytes());
 
     const archive::AddonInfo info = archive::ReadAddonInfo(folder / "tanks.pbx");
 
-    EXPECT_EQ(info.ConfigText, "class CfgPatches\r\n{\r\n\trequiredVersion = 1.85;\r\n};\r\n");
+    EXPECT_EQ(info.ConfigText, "class CfgPatches\r\n{\r\n\tclass Tanks { requiredVersion = 1.85; };\r\n};\r\n");
     EXPECT_EQ(info.MinVer, "1.85");
 }
 
-TEST(AddonInfoTest, IsEmptyWithoutAConfigMember)
+// Only an archive that cannot be read is a problem: one without a config is a plain addon.
+TEST(AddonInfoTest, SaysWhyOnlyWhenTheArchiveCannotBeRead)
 {
     const testing_support::TempFolder folder;
-    folder.Write("capital.pbo", archive_testing::PboWriter().Member("Config.cpp", "requiredVersion=1.85;").Bytes());
+    folder.Write("plain.pbo", archive_testing::PboWriter().Member("data.paa", "pixels").Bytes());
 
-    // Only an archive that cannot be read is a problem: one without a config is a plain addon.
-    for (const auto& [name, problem] : {std::pair{"capital.pbo", ""}, {"missing.pbo", "the archive cannot be read"}}) {
+    for (const auto& [name, problem] : {std::pair{"plain.pbo", ""},
+                                        {"missing.pbo", "the archive cannot be read: No such file or directory"}}) {
         const archive::AddonInfo info = archive::ReadAddonInfo(folder / name);
-        EXPECT_EQ(info.ConfigText, "") << name;
+        EXPECT_EQ(info.ConfigText, problem) << name;
         EXPECT_EQ(info.MinVer, "") << name;
         EXPECT_EQ(info.Problem, problem) << name;
     }

@@ -155,6 +155,11 @@ TEST_P(MissionPathTest, ReadsTheMissionWhereItLies)
 
 using archive_testing::PboWriter;
 
+std::string WithoutLastBytes(const std::string& bytes, std::size_t count)
+{
+    return bytes.substr(0, bytes.size() - count);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, MissionPathTest,
     testing::Values(
@@ -177,7 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"m.Abel.pbo", PboWriter().Member("mission.sqm", Sqm).Bytes().substr(0, 9)}},
                  "m.Abel.pbo",
                  {},
-                 "the archive cannot be read"},
+                 "the archive cannot be read: it is not a PBO archive, or its table of members is cut short"},
+        PathCase{"ArchiveWithItsDataCut",
+                 {{"m.Abel.pbo", WithoutLastBytes(PboWriter().Member("mission.sqm", Sqm).Member("a.paa", "pixels").Bytes(), 2)}},
+                 "m.Abel.pbo",
+                 {},
+                 "the archive is cut short: its members' data run past the end of the file"},
         PathCase{"FolderWithoutMission", {}, "empty", {}, "no mission.sqm in the folder"},
         PathCase{"NotAMission",
                  {{"system.reg", "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"

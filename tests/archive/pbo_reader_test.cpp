@@ -27,7 +27,6 @@ void PrintTo(MemberState state, std::ostream* out)
 namespace {
 
 using archive::MemberState;
-using archive::NameMatch;
 using archive_testing::PboWriter;
 using namespace std::string_literals;
 
@@ -99,8 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Names, PboReaderTest,
     testing::Values(
-        ReadCase{"CaseCounts", PboWriter().Member("Config.cpp", "cfg").Bytes(), "config.cpp", "",
-                 archive::WholeMember, MemberState::Missing},
         ReadCase{"TrailingBlankCounts", PboWriter().Member("config.cpp ", "cfg").Bytes(), "config.cpp", "",
                  archive::WholeMember, MemberState::Missing},
         ReadCase{"LongerNameDoesNotMatch",
@@ -174,8 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LimitOfTheMembersSize", ThreeMembers().Bytes(), "config.cpp", "class C{};\r\n", 12},
         ReadCase{"LimitAboveTheMembersSize", ThreeMembers().Bytes(), "config.cpp", "class C{};\r\n", 13},
         ReadCase{"NoBytes", ThreeMembers().Bytes(), "config.cpp", "", 0},
-        ReadCase{"HugeStatedSize", PboWriter().MemberWithSize("config.cpp", HugeSize, "cfg").Bytes(), "config.cpp",
-                 "cf", 2},
         ReadCase{"StartOfAPackedMember", PboWriter().PackedMember("config.cpp", SomeConfig).Bytes(), "config.cpp",
                  SomeConfig.substr(0, 20), 20},
         // The whole stream is still checked.
@@ -184,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                  MemberState::Damaged, archive::DamageChecksum}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Where the table or the data says more than the file holds.
+// Where the table or the data says more than the file holds. Data cut anywhere make every member
+// unreadable, also one that lies whole before the cut.
 INSTANTIATE_TEST_SUITE_P(
     DamagedArchives, PboReaderTest,
     testing::Values(
@@ -196,12 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
                  Truncated(ThreeMembers().Bytes(), ThreeMembers().TableBytes().size() - 21), "a.txt", "",
                  archive::WholeMember, MemberState::Unreadable},
         ReadCase{"EndsInsideMember", Truncated(ThreeMembers().Bytes(), ThreeMembers().TableBytes().size() + 5 + 3),
-                 "config.cpp", "cla"},
+                 "config.cpp", "", archive::WholeMember, MemberState::Unreadable},
+        ReadCase{"EndsInsideALaterMember", Truncated(ThreeMembers().Bytes(), ThreeMembers().Bytes().size() - 1),
+                 "a.txt", "", archive::WholeMember, MemberState::Unreadable},
+        ReadCase{"EndsWithTheLastMember", ThreeMembers().Bytes(), "b.bin", "BBB"},
         ReadCase{"HugeSizeInSmallFile", PboWriter().MemberWithSize("config.cpp", HugeSize, "cfg").Bytes(),
-                 "config.cpp", "cfg"},
+                 "config.cpp", "", archive::WholeMember, MemberState::Unreadable},
         ReadCase{"HugeSizeBeforeMember",
                  PboWriter().MemberWithSize("a.txt", HugeSize, "AAAAA").Member("config.cpp", "cfg").Bytes(),
-                 "config.cpp", ""},
+                 "config.cpp", "", archive::WholeMember, MemberState::Unreadable},
         ReadCase{"NegativeSizeBeforeMember",
                  PboWriter().MemberWithSize("a.txt", -5, "").Member("config.cpp", "cfg").Bytes(), "config.cpp", "",
                  archive::WholeMember, MemberState::Damaged, archive::DamageNegativeSize},
@@ -210,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"PackedMemberEndsInsideItsData",
                  Truncated(PboWriter().PackedMember("config.cpp", SomeConfig).Bytes(),
                            PboWriter().PackedMember("config.cpp", SomeConfig).Bytes().size() - 1),
-                 "config.cpp", "", archive::WholeMember, MemberState::Damaged, archive::DamageEndsEarly},
+                 "config.cpp", "", archive::WholeMember, MemberState::Unreadable},
         ReadCase{"PackedMemberChecksumWrong",
                  PboWriter().RawPackedMember("config.cpp", 3, "\x07" "abc\x00\x00\x00\x00"s).Bytes(), "config.cpp", "",
                  archive::WholeMember, MemberState::Damaged, archive::DamageChecksum},
@@ -293,7 +292,7 @@ TEST(PboReaderFileTest, ReadsATableLargerThanItsReadBuffer)
     archive::PboArchive archive(stream);
     const std::array<std::string_view, 3> names = {"config.cpp", "data\\texture_12345.paa", "data\\texture_0.paa"};
     for (std::size_t first = 0; first < names.size(); ++first) {
-        const archive::PboMember member = archive.Read(std::span(names).subspan(first), NameMatch::Exact);
+        const archive::PboMember member = archive.Read(std::span(names).subspan(first));
         EXPECT_EQ(member.State, MemberState::Read) << names[first];
         EXPECT_EQ(member.Data, (std::array<std::string, 3>{SomeConfig, "12345", "0"}[first])) << names[first];
     }
@@ -353,41 +352,46 @@ TEST(PboArchiveTest, PrefersTheFirstNameGivenWhateverTheTableOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         std::istringstream stream(c.Archive);
-        const archive::PboMember member = archive::PboArchive(stream).Read(names, NameMatch::Exact);
+        const archive::PboMember member = archive::PboArchive(stream).Read(names);
         EXPECT_EQ(member.State, MemberState::Read);
         EXPECT_EQ(member.Name, c.Found);
         EXPECT_EQ(member.Data, c.Data);
     }
 }
 
-TEST(PboArchiveTest, IgnoringCaseFoldsAsciiLettersAndSlashes)
+// The game finds members whatever the letter case and slashes of their stored names.
+TEST(PboArchiveTest, FindsNamesAsTheGameDoes)
 {
     const std::string bytes = PboWriter()
                                   .Member("Data\\Tex\xC9.paa", "texture")
-                                  .Member("CONFIG.CPP", "text")
+                                  .Member("Config.Cpp", "text")
                                   .Member("scripts\\init.sqs", "script")
+                                  .Member("MISSION.SQM", "mission")
                                   .Bytes();
     const struct {
         std::string_view Sought;
-        NameMatch Match;
         const char* Found; // empty when missing
     } cases[] = {
-        {"config.cpp", NameMatch::IgnoringCase, "CONFIG.CPP"},
-        {"config.cpp", NameMatch::Exact, ""},
-        {"data/tex\xC9.PAA", NameMatch::IgnoringCase, "Data\\Tex\xC9.paa"},
+        {"config.cpp", "Config.Cpp"},
+        {"CONFIG.CPP", "Config.Cpp"},
+        {"mission.sqm", "MISSION.SQM"},
+        {"data/tex\xC9.PAA", "Data\\Tex\xC9.paa"},
         // Letters outside ASCII are the code page's: they do not fold.
-        {"data/tex\xE9.paa", NameMatch::IgnoringCase, ""},
-        {"Scripts/Init.sqs", NameMatch::IgnoringCase, "scripts\\init.sqs"},
-        {"scripts/init.sqs", NameMatch::Exact, ""},
+        {"data/tex\xE9.paa", ""},
+        {"Scripts/Init.sqs", "scripts\\init.sqs"},
+        {"scripts\\init.sqs", "scripts\\init.sqs"},
+        {"config.cpp ", ""},
     };
     std::istringstream stream(bytes);
     archive::PboArchive archive(stream);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Sought);
-        const archive::PboMember member = archive.Read(std::span(&c.Sought, 1), c.Match);
+        const archive::PboMember member = archive.Read(std::span(&c.Sought, 1));
         EXPECT_EQ(member.Name, c.Found);
         EXPECT_EQ(member.State, std::string_view(c.Found).empty() ? MemberState::Missing : MemberState::Read);
     }
+    std::istringstream again(bytes);
+    EXPECT_EQ(archive::ReadPboMember(again, "CONFIG.cpp").Data, "text");
 }
 
 TEST(PboArchiveTest, KnowsItsTableIsCutShortOnceALookupReachesTheCut)
@@ -396,8 +400,40 @@ TEST(PboArchiveTest, KnowsItsTableIsCutShortOnceALookupReachesTheCut)
     std::istringstream stream(Truncated(bytes, ThreeMembers().TableBytes().size() - 5));
     archive::PboArchive archive(stream);
     const std::array<std::string_view, 1> names = {"a.txt"};
-    EXPECT_EQ(archive.Read(names, NameMatch::Exact).State, MemberState::Unreadable);
+    EXPECT_EQ(archive.Read(names).State, MemberState::Unreadable);
     EXPECT_FALSE(archive.IsReadable());
+}
+
+TEST(PboArchiveTest, SaysWhyItCannotBeRead)
+{
+    const std::string cut = "the archive is cut short: its members' data run past the end of the file";
+    const std::string noTable = "the archive cannot be read: it is not a PBO archive, or its table of members is cut short";
+    const std::string download = PboWriter().Member("config.cpp", SomeConfig).Member("data.bin", std::string(300, 'd')).Bytes();
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Problem; // also before a lookup, unless the lookup finds it
+        std::string AfterLookup;
+    } cases[] = {
+        {"Whole", download, "", ""},
+        {"DownloadCutAt200Bytes", download.substr(0, 200), "", cut},
+        {"HtmlPage", "<!DOCTYPE html>\n<html><body>Not found</body></html>\n", noTable, noTable},
+        {"Empty", "", noTable, noTable},
+        {"TableCutShort", download.substr(0, 40), "", noTable},
+    };
+    const testing_support::TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        folder.Write("addon.pbo", c.Bytes);
+        archive::PboArchive archive(folder / "addon.pbo");
+        EXPECT_EQ(archive.Problem(), c.Problem);
+        const std::array<std::string_view, 1> names = {"config.cpp"};
+        const archive::PboMember member = archive.Read(names);
+        EXPECT_EQ(member.State, c.AfterLookup.empty() ? MemberState::Read : MemberState::Unreadable);
+        EXPECT_EQ(archive.Problem(), c.AfterLookup);
+        EXPECT_EQ(archive.IsReadable(), c.AfterLookup.empty());
+    }
+    EXPECT_EQ(archive::PboArchive(folder / "missing.pbo").Problem(), "the archive cannot be read: No such file or directory");
 }
 
 } // namespace

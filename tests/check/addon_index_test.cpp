@@ -104,13 +104,15 @@ TEST(AddonIndexTest, ReadsTheClassesOfEveryArchiveInCaptionOrder)
     folder.Write("tanks.pbo", Archive("Tanks", "T72"));
     folder.Write("Jeeps.PBX", Archive("Jeeps", "UAZ"));
     folder.Write("Plain.pbo", PboWriter().Member("data\\tex.paa", "texture").Bytes());
+    folder.Write("Capital.pbo", PboWriter().Member("Config.CPP", Config("Capital", "M1")).Bytes());
     folder.Write("readme.txt", "not an addon");
     folder.Write("pbo", "not an addon either");
     std::filesystem::create_directory(folder / "Folder.pbo");
 
     const check::AddonIndex index = Build(folder, "");
 
-    EXPECT_EQ(NamesOf(index), (std::vector<std::string>{"Jeeps.PBX", "Plain.pbo", "tanks.pbo"}));
+    EXPECT_EQ(NamesOf(index), (std::vector<std::string>{"Capital.pbo", "Jeeps.PBX", "Plain.pbo", "tanks.pbo"}));
+    EXPECT_EQ(Find(index, "Capital.pbo").Classes, std::vector<IndexedClass>{Class("Capital", "M1")});
     const IndexedArchive& tanks = Find(index, "tanks.pbo");
     EXPECT_EQ(tanks.Classes, std::vector<IndexedClass>{Class("Tanks", "T72")});
     EXPECT_EQ(tanks.Size, folder.Read("tanks.pbo").size());
@@ -126,6 +128,7 @@ TEST(AddonIndexTest, ReadsTheClassesOfEveryArchiveInCaptionOrder)
 
 TEST(AddonIndexTest, SaysWhyAnArchiveCouldNotBeReadAndKeepsWhatWasRead)
 {
+    const std::string noTable = "the archive cannot be read: it is not a PBO archive, or its table of members is cut short";
     const std::string full = Archive("Tanks", "T72");
     const struct {
         const char* Name;
@@ -133,8 +136,11 @@ TEST(AddonIndexTest, SaysWhyAnArchiveCouldNotBeReadAndKeepsWhatWasRead)
         std::string Problem; // empty: any reason will do, as long as there is one
         std::vector<IndexedClass> Classes;
     } cases[] = {
-        {"cut in its table", full.substr(0, 10), "the archive cannot be read", {}},
-        {"empty", "", "the archive cannot be read", {}},
+        {"cut in its table", full.substr(0, 10), noTable, {}},
+        {"empty", "", noTable, {}},
+        // Its config read as far as the cut would pass for one with a syntax error.
+        {"cut in its config", full.substr(0, full.size() - 40),
+         "the archive is cut short: its members' data run past the end of the file", {}},
         {"encrypted config",
          PboWriter().Member("config.cpp", Config("Tanks", "T72"), archive_testing::EncryptedMethod).Bytes(),
          "config.cpp is encrypted and cannot be shown",

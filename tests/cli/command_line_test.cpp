@@ -333,6 +333,9 @@ TEST_F(CommandLine, ShowsWhatAnAddonIsAndItsConfig)
                             .Member("config.cpp", "class CfgPatches {};", archive_testing::EncryptedMethod)
                             .Bytes());
     Write("Empty.pbo");
+    const std::string jeep =
+        archive_testing::PboWriter().Member("Config.cpp", "class CfgPatches { class Jeep { requiredVersion = 1.96; }; };").Bytes();
+    Write("Cut.pbo", jeep.substr(0, jeep.size() - 5));
     struct Case {
         Arguments Line;
         int Status;
@@ -350,7 +353,10 @@ TEST_F(CommandLine, ShowsWhatAnAddonIsAndItsConfig)
         {{"info", "locked"}, 1, "File: Locked.pbo\nName: \nAuthor: Crew\nVersion: \nRequired version: \n",
          "Locked.pbo: config.cpp is encrypted and cannot be shown\n"},
         {{"info", "locked", "--config"}, 1, "", "Locked.pbo: config.cpp is encrypted and cannot be shown\n"},
-        {{"info", "empty", "--config"}, 1, "", "Empty.pbo: the archive cannot be read\n"},
+        {{"info", "empty", "--config"}, 1, "",
+         "Empty.pbo: the archive cannot be read: it is not a PBO archive, or its table of members is cut short\n"},
+        {{"info", "cut"}, 1, "File: Cut.pbo\nName: \nAuthor: \nVersion: \nRequired version: \n",
+         "Cut.pbo: the archive is cut short: its members' data run past the end of the file\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Line));

@@ -137,8 +137,8 @@ protected:
 TEST_F(AddonInfoTest, DoubleClickOnEitherListShowsThatAddonsConfigAndVersion)
 {
     WriteArchive("tanks.pbo", {{"readme.txt", "requiredVersion = 9.99;"},
-                               {"config.cpp", "class CfgPatches\r\n{\n\trequiredVersion = 1.85;\r};\r\n\0x"s}});
-    WriteArchive("planes.pbx", {{"config.cpp", "class Planes\r\n{\r\n\tREQUIREDVERSION=1.96; // late\r\n};"}});
+                               {"config.cpp", "class CfgPatches\r\n{\n\tclass T { requiredVersion = 1.85; };\r};\r\n\0x"s}});
+    WriteArchive("planes.pbx", {{"config.cpp", "class CfgPatches { class Planes {\r\n\tREQUIREDVERSION=1.96; // was 1.85\r\n}; };"}});
     Environment.WriteAddon("other.pbo");
     Show();
 
@@ -147,7 +147,7 @@ TEST_F(AddonInfoTest, DoubleClickOnEitherListShowsThatAddonsConfigAndVersion)
     EXPECT_EQ(active->Filename, "tanks.pbo");
     EXPECT_EQ(active->ArchivePath, Environment.AddonFolder() + "tanks.pbo");
     // Every kind of line end breaks a line; nothing after the 0x00 shows.
-    EXPECT_EQ(active->Config, (QStringList{"class CfgPatches", "{", "\trequiredVersion = 1.85;", "};", ""}));
+    EXPECT_EQ(active->Config, (QStringList{"class CfgPatches", "{", "\tclass T { requiredVersion = 1.85; };", "};", ""}));
     EXPECT_EQ(active->MinVer, "1.85");
     EXPECT_EQ(active->Tab, "Info");
 
@@ -155,8 +155,8 @@ TEST_F(AddonInfoTest, DoubleClickOnEitherListShowsThatAddonsConfigAndVersion)
     ASSERT_TRUE(hidden);
     EXPECT_EQ(hidden->Filename, "planes.pbx");
     EXPECT_EQ(hidden->ArchivePath, Environment.AddonFolder() + "planes.pbx");
-    EXPECT_EQ(hidden->Config, (QStringList{"class Planes", "{", "\tREQUIREDVERSION=1.96; // late", "};"}));
-    EXPECT_EQ(hidden->MinVer, "1.96//late");
+    EXPECT_EQ(hidden->Config, (QStringList{"class CfgPatches { class Planes {", "\tREQUIREDVERSION=1.96; // was 1.85", "}; };"}));
+    EXPECT_EQ(hidden->MinVer, "1.96");
     EXPECT_TRUE(Prompts.Messages.empty());
     EXPECT_TRUE(Prompts.Errors.empty());
 }
@@ -199,7 +199,7 @@ TEST_F(AddonInfoTest, ShowsConfigAndVersionInTheGamesCodePage)
                                      "[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage] 1600000000\n"
                                      "\"ACP\"=\"1252\"\n");
     // 0xFC is "ü" in Windows-1252; 0x80 is "€" there, where Latin-1 has a control character.
-    WriteArchive("tanks.pbo", {{"config.cpp", "// f\xFCr Panzer \x80\r\nrequiredVersion = 1.85\x80\xFC;"}});
+    WriteArchive("tanks.pbo", {{"config.cpp", "// f\xFCr Panzer \x80\r\nclass CfgPatches { class T { requiredVersion = \"1.85\x80\xFC\"; }; };"}});
     Show();
     ASSERT_EQ(Form->Codec.CodePage(), 1252u);
 
@@ -207,7 +207,7 @@ TEST_F(AddonInfoTest, ShowsConfigAndVersionInTheGamesCodePage)
 
     ASSERT_TRUE(opening);
     EXPECT_EQ(opening->Config, (QStringList{QStringLiteral("// f\u00FCr Panzer \u20AC"),
-                                            QStringLiteral("requiredVersion = 1.85\u20AC\u00FC;")}));
+                                            QStringLiteral("class CfgPatches { class T { requiredVersion = \"1.85\u20AC\u00FC\"; }; };")}));
     EXPECT_EQ(opening->MinVer, QStringLiteral("1.85\u20AC\u00FC"));
 
     WriteArchive("author.pbo", {{"config.cpp", "class CfgPatches { class P { author = \"J\xFCrgen \x80\"; }; };"}});
@@ -236,22 +236,49 @@ TEST_F(AddonInfoTest, ShowsTheStartOfAHugeConfigAndLetsItGoOnClose)
     EXPECT_EQ(shown.availableUndoSteps(), 0);
 }
 
-TEST_F(AddonInfoTest, AddonWithoutConfigAfterOneWithAVersionShowsNeither)
+// As players met them in their first hour: a config in capitals, a page saved as ".pbo", a
+// download cut short. Each opening shows its own archive, and the reason where the config would
+// be, on the page that shows it.
+TEST_F(AddonInfoTest, ShowsEachArchivesOwnConfigOrWhyItCannotBeRead)
 {
-    WriteArchive("a.pbo", {{"config.cpp", "requiredVersion = 1.85;"}});
-    WriteArchive("b.pbo", {{"Config.cpp", "requiredVersion = 1.90;"}});
-    Environment.WriteAddon("c.pbo", 10);
+    const std::string config = "class CfgPatches { class A { requiredVersion = 1.90; }; };";
+    const std::string download = archive_testing::PboWriter().Member("config.cpp", config).Member("a.paa", std::string(300, 'p')).Bytes();
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        QString Config;
+        QString MinVer;
+        QString Tab;
+    } cases[] = {
+        {"first.pbo", Pbo({{"config.cpp", "class CfgPatches { class F { requiredVersion = 1.85; }; };"}}),
+         "class CfgPatches { class F { requiredVersion = 1.85; }; };", "1.85", "Info"},
+        {"capitals.pbo", Pbo({{"Config.CPP", config}}), QString::fromStdString(config), "1.90", "Info"},
+        {"plain.pbo", Pbo({{"data.paa", "pixels"}}), "", "", "Info"},
+        {"page.pbo", "<html><body>Not Found</body></html>",
+         "the archive cannot be read: it is not a PBO archive, or its table of members is cut short", "", "Config"},
+        {"cut.pbo", download.substr(0, 200), "the archive is cut short: its members' data run past the end of the file",
+         "", "Config"},
+    };
+    for (const auto& c : cases)
+        Environment.Root.Write("prefix/dosdevices/c:/Games/OFP/AddOns/" + std::string(c.Name), c.Bytes);
     Show();
 
-    ASSERT_TRUE(DoubleClickOpen(*Form->ListView1, "a.pbo"));
-    for (const char* name : {"b.pbo", "c.pbo"}) {
-        const auto opening = DoubleClickOpen(*Form->ListView1, name);
-        ASSERT_TRUE(opening) << name;
-        EXPECT_EQ(opening->Filename, name);
-        EXPECT_EQ(opening->Config, QStringList{""}) << name;
-        EXPECT_EQ(opening->MinVer, "") << name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // As the user last left it.
+        Form->InfoForm->PageControl1->setCurrentWidget(Form->InfoForm->TabSheet3);
+        const auto opening = DoubleClickOpen(*Form->ListView1, c.Name);
+        ASSERT_TRUE(opening);
+        EXPECT_EQ(opening->Filename, c.Name);
+        EXPECT_EQ(opening->Config, QStringList{c.Config});
+        EXPECT_EQ(opening->MinVer, c.MinVer);
+        EXPECT_EQ(opening->Tab, c.Tab);
+        // A reason is one long line, wrapped to be read whole.
+        EXPECT_EQ(Form->InfoForm->Memo1->lineWrapMode(),
+                  c.Tab == "Config" ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     }
     EXPECT_TRUE(Prompts.Messages.empty());
+    EXPECT_TRUE(Prompts.Errors.empty());
 }
 
 TEST_F(AddonInfoTest, OpensForTheFirstSelectedAddonAndNotWithoutOne)
@@ -304,7 +331,8 @@ TEST_F(AddonInfoTest, KeepsTabRemarksAndPlaceBetweenOpenings)
 
 TEST_F(AddonInfoTest, ShownTextCanBeCopiedButNotChanged)
 {
-    WriteArchive("a.pbo", {{"config.cpp", "requiredVersion=1.85;"}});
+    const QString config = "class CfgPatches { class A { requiredVersion = 1.85; }; };";
+    WriteArchive("a.pbo", {{"config.cpp", config.toStdString()}});
     Show();
     ui::TInfoForm& dialog = *Form->InfoForm;
 
@@ -315,14 +343,99 @@ TEST_F(AddonInfoTest, ShownTextCanBeCopiedButNotChanged)
             QApplication::clipboard()->clear();
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-            EXPECT_EQ(QApplication::clipboard()->text(), box == dialog.MinVer ? "1.85" : "requiredVersion=1.85;");
+            EXPECT_EQ(QApplication::clipboard()->text(), box == dialog.MinVer ? "1.85" : config);
             // Typing over the selection would replace it in an editable box.
             QTest::keyClicks(box, "x");
             QTest::keyClick(box, Qt::Key_Delete);
         }
         EXPECT_EQ(dialog.MinVer->text(), "1.85");
-        EXPECT_EQ(dialog.Memo1->toPlainText(), "requiredVersion=1.85;");
+        EXPECT_EQ(dialog.Memo1->toPlainText(), config);
     }));
+}
+
+// A long config reads better in a larger window: the pages and their boxes take up what the
+// window grows by, and the button keeps to its corner.
+TEST_F(AddonInfoTest, ConfigPageGrowsWithTheDialog)
+{
+    WriteArchive("a.pbo", {{"config.cpp", "cfg"}});
+    Show();
+    ui::TInfoForm& dialog = *Form->InfoForm;
+    const QSize growth(240, 160);
+
+    ASSERT_TRUE(DoubleClickOpen(*Form->ListView1, "a.pbo", [&] {
+        EXPECT_TRUE(dialog.isSizeGripEnabled());
+        EXPECT_EQ(dialog.size(), QSize(297, 302));
+        const QRect remarks = dialog.Remarks->geometry();
+        const QRect minVer = dialog.MinVer->geometry();
+        const QRect ok = dialog.OKBtn->geometry();
+        // A page takes its size when it is shown. The config box fills its page, whatever room
+        // the style gives the page.
+        dialog.PageControl1->setCurrentWidget(dialog.TabSheet1);
+        QCoreApplication::processEvents();
+        const QRect memo = dialog.Memo1->geometry();
+        EXPECT_EQ(memo.size(), dialog.TabSheet1->size());
+        dialog.PageControl1->setCurrentWidget(dialog.TabSheet3);
+
+        dialog.resize(dialog.size() + growth);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(dialog.PageControl1->geometry(), QRect(0, 18, 297, 247).adjusted(0, 0, growth.width(), growth.height()));
+        EXPECT_EQ(dialog.Remarks->geometry(), remarks.adjusted(0, 0, growth.width(), growth.height()));
+        EXPECT_EQ(dialog.MinVer->geometry(), minVer.translated(growth.width(), 0));
+        EXPECT_EQ(dialog.OKBtn->geometry(), ok.translated(growth.width(), growth.height()));
+        dialog.PageControl1->setCurrentWidget(dialog.TabSheet1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.Memo1->geometry(), memo.adjusted(0, 0, growth.width(), growth.height()));
+
+        // No smaller than designed, where the controls would overlap.
+        dialog.resize(200, 200);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.size(), QSize(297, 302));
+    }));
+}
+
+TEST_F(AddonInfoTest, InfoEntryOfEitherPopupMenuOpensTheDialog)
+{
+    WriteArchive("a.pbo", {{"config.cpp", "a"}});
+    WriteArchive("b.pbo", {{"config.cpp", "b"}});
+    WriteArchive("c.pbx", {{"config.cpp", "c"}});
+    Show();
+
+    Form->ListView1->SelectNames({"b.pbo"});
+    const auto active = Open([&] { Form->Info1->trigger(); });
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->Filename, "b.pbo");
+    EXPECT_EQ(active->Config, QStringList{"b"});
+
+    Form->ListView2->SelectNames({"c.pbx"});
+    const auto hidden = Open([&] { Form->Info2->trigger(); });
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->Filename, "c.pbx");
+}
+
+TEST_F(AddonInfoTest, EnterOpensTheDialogForTheCurrentAddon)
+{
+    for (const char* name : {"a.pbo", "b.pbo", "c.pbo"})
+        WriteArchive(name, {{"config.cpp", name}});
+    Show();
+    ui::AddonListView& list = *Form->ListView1;
+    list.setFocus();
+
+    // Selected a, then c with Ctrl: c is the current one, a the first selected.
+    const auto click = [&](const char* name, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
+                          list.visualRect(list.model()->index(list.Addons().RowOf(name), 0)).center());
+    };
+    click("a.pbo", {});
+    click("c.pbo", Qt::ControlModifier);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        const auto opening = Open([&] { QTest::keyClick(&list, key); });
+        ASSERT_TRUE(opening) << key;
+        EXPECT_EQ(opening->Filename, "c.pbo");
+    }
+
+    list.setCurrentIndex({});
+    EXPECT_FALSE(Open([&] { QTest::keyClick(&list, Qt::Key_Return); }));
 }
 
 TEST_F(AddonInfoTest, TabKeyFollowsTheDesignedOrder)

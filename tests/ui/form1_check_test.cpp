@@ -95,7 +95,7 @@ TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
                                 "  Left out: no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
                                 "OperationFlashpoint.exe or flashpoint.exe) was found beside the addon folder",
                                 "Unreadable (1)",
-                                "  broken.pbo: the archive cannot be read",
+                                "  broken.pbo: the archive cannot be read: it is not a PBO archive, or its table of members is cut short",
                                 "    broken.pbo",
                             }));
     EXPECT_TRUE(report.UnhideButton->isEnabled());
@@ -155,7 +155,7 @@ TEST_F(CheckTest, SaysWhyAMissionCannotBeCheckedAndChecksNothing)
         const char* File;
         QString Line;
     } cases[] = {
-        {"broken.pbo", "The mission cannot be checked: the archive cannot be read"},
+        {"broken.pbo", "The mission cannot be checked: the archive cannot be read: it is not a PBO archive, or its table of members is cut short"},
         {"system.reg", "The mission cannot be checked: not a mission: it has no class Mission"},
     };
     std::shared_ptr<const ui::CheckOutcome> before;
@@ -188,7 +188,7 @@ TEST_F(CheckTest, WithoutTheGamesOwnConfigWhatNoAddonDeclaresIsNotKnownAndSaidFi
 
     EXPECT_TRUE(report.Summary->text().startsWith(
         "The game's own config was not found in " + QString::fromStdString(Environment.Root / "prefix/dosdevices/c:/Games/OFP/")
-        + ", so what no addon declares is not known.\nChecked 1 archives"))
+        + ", so what no addon declares is not known.\nChecked 1 archive;"))
         << report.Summary->text().toStdString();
     EXPECT_TRUE(report.Summary->text().endsWith("\nNothing is known to be missing.")) << report.Summary->text().toStdString();
     EXPECT_EQ(Tree(report).mid(0, 3),

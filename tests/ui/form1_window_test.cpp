@@ -62,17 +62,17 @@ QWidget* ControlNamed(ui::TForm1& form, const std::string& name)
 }
 
 const Place Places[] = {
-    {"ListView1", {0, 0, 265, 404}, false, false, false, true},
-    {"Hbtn", {284, 16, 75, 25}, false, false, false, false},
-    {"UHBtn", {284, 48, 75, 25}, false, false, false, false},
-    {"RadioGroup1", {272, 80, 97, 89}, false, false, false, false},
-    {"GroupBox2", {272, 176, 97, 57}, false, false, false, false},
-    {"RefreshBtn", {284, 335, 75, 25}, false, false, true, false},
-    {"ExitBtn", {284, 370, 75, 25}, false, false, true, false},
-    {"ListView2", {376, 0, 271, 277}, false, true, false, true},
-    {"GroupBox1", {376, 278, 272, 126}, false, true, true, false},
-    {"Memo2", {7, 15, 257, 74}, false, true, false, false},
-    {"SaveBtn", {189, 93, 75, 25}, true, false, false, false},
+    {"ListView1", {0, 0, 250, 404}, false, false, false, true},
+    {"Hbtn", {282, 16, 75, 25}, false, false, false, false},
+    {"UHBtn", {282, 48, 75, 25}, false, false, false, false},
+    {"RadioGroup1", {254, 80, 131, 89}, false, false, false, false},
+    {"GroupBox2", {254, 176, 131, 57}, false, false, false, false},
+    {"RefreshBtn", {282, 335, 75, 25}, false, false, true, false},
+    {"ExitBtn", {282, 370, 75, 25}, false, false, true, false},
+    {"ListView2", {388, 0, 259, 277}, false, true, false, true},
+    {"GroupBox1", {388, 278, 260, 126}, false, true, true, false},
+    {"Memo2", {7, 15, 245, 74}, false, true, false, false},
+    {"SaveBtn", {177, 93, 75, 25}, true, false, false, false},
 };
 
 TEST_F(WindowTest, ControlsKeepTheirDesignedDistancesAsTheWindowResizes)
@@ -134,8 +134,8 @@ TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
                                                       "Brimvale style comments (comments.dat)", "-",
                                                       "Game version..."}));
     EXPECT_EQ(Entries(*form->Tools1), (QStringList{"Check addons...", "Check a mission..."}));
-    EXPECT_EQ(Entries(*form->PopupMenu1), (QStringList{"Hide", "-", "Copy...", "Rename / move...", "Delete"}));
-    EXPECT_EQ(Entries(*form->PopupMenu2), (QStringList{"UnHide", "-", "Copy...", "Rename / move...", "Delete"}));
+    EXPECT_EQ(Entries(*form->PopupMenu1), (QStringList{"Hide", "-", "Copy...", "Rename / move...", "Delete", "-", "Info..."}));
+    EXPECT_EQ(Entries(*form->PopupMenu2), (QStringList{"UnHide", "-", "Copy...", "Rename / move...", "Delete", "-", "Info..."}));
     QStringList menus;
     for (const QAction* menu : form->menuBar()->actions())
         menus << menu->text();
