@@ -208,7 +208,7 @@ TEST(CheckAddonsTest, WhatIsOnlyNotKnownIsNotMissing)
     EXPECT_FALSE(report.SomethingMissing());
     EXPECT_EQ(check::ReportText(report, Western),
               "The game's own config was not found in /games/ofp/, so what no addon declares is not known.\n"
-              "Checked 1 archives; the game is version 1.96.\nNothing is known to be missing.\n"
+              "Checked 1 archive; the game is version 1.96.\nNothing is known to be missing.\n"
               "\nNot known\n  a.pbo (A) needs BIS_WeaponPack, which is not known (the game's own config was not "
               "found)\n");
     index.Archives.push_back(Archive("b.pbo", {Class("B", {"Gone", "A"})}));

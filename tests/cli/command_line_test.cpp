@@ -712,12 +712,12 @@ TEST_F(CommandLine, TakesTheGamesVersionWhereItsProgramHasNone)
         std::string Err; // the end of it
     };
     const std::vector<Case> cases = {
-        {{"check"}, 0, "Checked 1 archives; \"Too new\" is left out: flashpoint.exe: no version in its resources.\n", ""},
+        {{"check"}, 0, "Checked 1 archive; \"Too new\" is left out: flashpoint.exe: no version in its resources.\n", ""},
         {{"check", "--game-version", "1.96"}, 0,
-         "Checked 1 archives; the game is version 1.96.\nNothing is missing.\n\nToo new\n"
+         "Checked 1 archive; the game is version 1.96.\nNothing is missing.\n\nToo new\n"
          "  new.pbo (New) requires version 1.99 or higher; the game is 1.96\n",
          ""},
-        {{"check", "--game-version", "2.01"}, 0, "Checked 1 archives; the game is version 2.01.\nNothing is missing.\n", ""},
+        {{"check", "--game-version", "2.01"}, 0, "Checked 1 archive; the game is version 2.01.\nNothing is missing.\n", ""},
         {{"check", "--game-version", "one"}, 2, "",
          "--game-version: the version given, \"one\", is not a number such as 1.96 (see brimvale-cli --help)\n"},
         {{"check-mission", Root / "nowhere.sqm", "--game-version", "1.9x"}, 2, "", "(see brimvale-cli --help)\n"},
