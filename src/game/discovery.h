@@ -68,6 +68,8 @@ struct AddonFolderChoice {
     std::string Folder; // ends with the path separator
     // For the user: the folder and where it was found, or "not found".
     std::string Description;
+    // An install of the game was found, and Folder is its addon folder on this system.
+    bool Found = false;
     // Nothing was found and the game's key could not be opened either.
     bool Beep = false;
     // The game's key gave "main" of the wrong type, and nothing else was found.
