@@ -216,9 +216,11 @@ private:
     front::Prompts& Prompt;
     // The "Directory" item selected before the current one, to go back to when a pick is cancelled.
     int ShownDirectory = 0;
-    // Each configuration picker opens with the file of its own last confirmed use.
+    // Each file picker opens with the file of its own last confirmed use, not where another left off.
+    std::string OpenDialog1FileName;
     std::string SaveDialog1FileName;
     std::string OpenDialog2FileName;
+    std::string MissionDialogFileName;
 };
 
 } // namespace ui

@@ -55,10 +55,14 @@ void TForm1::CheckAddons1Click()
 
 void TForm1::CheckMission1Click()
 {
-    const std::string missions = game::InstallFolderOf(AddonFolder) + "MPMissions" + platform::PathSeparator;
-    const auto chosen = Prompt.PickFilesToOpen(MissionFilter, false, missions);
+    // The game's missions until the user has picked one.
+    const std::string start = MissionDialogFileName.empty()
+        ? game::InstallFolderOf(AddonFolder) + "MPMissions" + platform::PathSeparator
+        : MissionDialogFileName;
+    const auto chosen = Prompt.PickFilesToOpen(MissionFilter, false, start);
     if (chosen.empty())
         return;
+    MissionDialogFileName = chosen.front();
     CheckReportWindow().StartCheck({AddonFolder, chosen.front(), Codec.CodePage()});
 }
 

@@ -46,9 +46,10 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
 
 void TForm1::InstallPBO1Click()
 {
-    const auto files = Prompt.PickFilesToOpen("PBO Files (*.pbo)", true, {});
+    const auto files = Prompt.PickFilesToOpen("PBO Files (*.pbo)", true, OpenDialog1FileName);
     if (files.empty())
         return;
+    OpenDialog1FileName = files.front();
     ExplorerDropDropped(nullptr, files, static_cast<int>(files.size()), 0, 0);
 }
 

@@ -139,6 +139,26 @@ TEST_F(InstallTest, ShowsProgressAndCancelKeepsTheOldAddonAndInstallsNoMore)
     EXPECT_TRUE(Prompts.Messages.empty());
 }
 
+// Each picker keeps its own place: the configuration and mission pickers used in between do not
+// move where "Install PBO..." opens.
+TEST_F(InstallTest, ThePickerOpensWithItsOwnLastConfirmedFile)
+{
+    Environment.Root.Write("a.pbo", "a");
+    const auto form = Start();
+    Prompts.OpenAnswers.push_back({Environment.Root / "a.pbo"});
+    form->InstallPBO1Click();
+    Prompts.SaveAnswers.push_back(Environment.Root / "elsewhere.fac");
+    form->Save1->trigger();
+    Prompts.OpenAnswers.push_back({});
+    form->CheckMission1->trigger();
+    Prompts.OpenAnswers.push_back({});
+    form->InstallPBO1Click();
+
+    EXPECT_EQ(Prompts.OpenInitialFiles,
+              (std::vector<std::string>{"", Environment.Root / "prefix/dosdevices/c:/Games/OFP/MPMissions/", Environment.Root / "a.pbo"}));
+    EXPECT_EQ(Prompts.SaveInitialFiles, std::vector<std::string>{""});
+}
+
 TEST_F(InstallTest, ThePickerShowsPboFiles)
 {
     std::filesystem::create_directory(Environment.Root / "files");
