@@ -190,8 +190,9 @@ private:
     // Copies or moves the one selected addon of a list to a path the user gives.
     void TransferAddon(const AddonListView& list, folder::Transfer transfer);
     void DeleteAddons(const AddonListView& list);
-    // The target path typed or picked in Form4, or nothing when the dialog was cancelled.
-    std::optional<std::string> AskTargetPath(const char* caption, const std::string& prompt);
+    // The target path typed or picked in Form4 for the named addon, or nothing when the dialog
+    // was cancelled.
+    std::optional<std::string> AskTargetPath(const char* caption, const std::string& prompt, const std::string& name);
     // Shows the failures of an operation, if any, in one message.
     void ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures);
     using ExtensionChanger = folder::ExtensionChange (*)(const std::string& folder, const std::vector<std::string>& names);
