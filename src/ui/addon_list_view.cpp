@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
 
@@ -36,6 +37,22 @@ AddonListView::AddonListView(AddonListModel* model, QWidget* parent) : QTreeView
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::CopyAction);
+}
+
+void AddonListView::SetEmptyNote(const QString& note)
+{
+    Note = note;
+    viewport()->update();
+}
+
+void AddonListView::paintEvent(QPaintEvent* event)
+{
+    QTreeView::paintEvent(event);
+    if (Note.isEmpty() || Model->rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect().adjusted(6, 6, -6, -6), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, Note);
 }
 
 std::vector<int> AddonListView::SelectedRows() const

@@ -179,6 +179,8 @@ private:
     void SetTabOrder();
     void WireEvents();
     void SetAddonFolder(std::string folder);
+    // Says in the empty lists that the game was not found, or takes the note away.
+    void ShowGameMissing(bool missing);
     void WireHideAndUnhide();
     void WireComments();
     void WireConfiguration();
