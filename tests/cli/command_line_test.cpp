@@ -462,7 +462,8 @@ TEST_F(InstalledGame, FindsTheGameAsTheWindowDoes)
 {
     const auto folders = Run({"folders"});
     EXPECT_EQ(folders.Status, 0);
-    EXPECT_EQ(folders.Out, "ofp\tC:\\Games\\OFP\\addons\\ (Wine prefix " + Root / "prefix" + ")\nres\tnot found\n");
+    EXPECT_EQ(folders.Out, "ofp\t" + GameFolder() + "\tC:\\Games\\OFP\\addons\\ (Wine prefix " + Root / "prefix"
+                               + ")\nres\tnot found\n");
 
     EXPECT_EQ(Run({"hide", "Tanks"}).Status, 0);
     EXPECT_TRUE(std::filesystem::exists(GameFolder() + "Tanks.pbx"));
