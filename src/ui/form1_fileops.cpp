@@ -7,7 +7,6 @@
 #include "ui/text.h"
 
 #include <QAction>
-#include <QLineEdit>
 
 namespace ui {
 
@@ -56,7 +55,7 @@ std::optional<std::string> TForm1::AskTargetPath(const char* caption, const std:
     Form4->Prepare(QString::fromLatin1(caption), ToDisplay(prompt), AddonFolder + name);
     if (Form4->exec() != QDialog::Accepted)
         return std::nullopt;
-    return FromDisplayPath(Form4->Edit1->text());
+    return Form4->TargetPath();
 }
 
 void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)

@@ -67,7 +67,7 @@ void TForm4::Prepare(const QString& caption, const QString& prompt, const std::s
 void TForm4::Button3Click()
 {
     // The picker opens where the typed target points, a folder meaning the file's own name in it.
-    const std::string typed = FromDisplayPath(Edit1->text());
+    const std::string typed = TargetPath();
     const std::string start = typed.empty()
         ? CurrentPath
         : folder::TargetFile(typed, std::string(platform::FileNameOf(CurrentPath)));
@@ -76,6 +76,24 @@ void TForm4::Button3Click()
     if (!picked)
         return;
     Edit1->setText(ToDisplayPath(*picked));
+}
+
+std::string TForm4::TargetPath() const
+{
+    const QString typed = Edit1->text();
+    const QString shown = ToDisplayPath(CurrentPath);
+    // The longest start of the file's path that the box still shows as filled in keeps its bytes;
+    // it ends between two whole characters. A path is short, so trying each length costs nothing.
+    std::size_t keptBytes = 0;
+    qsizetype keptLength = 0;
+    for (std::size_t bytes = 1; bytes <= CurrentPath.size(); ++bytes) {
+        const QString head = ToDisplayPath(CurrentPath.substr(0, bytes));
+        if (typed.startsWith(head) && head + ToDisplayPath(CurrentPath.substr(bytes)) == shown) {
+            keptBytes = bytes;
+            keptLength = head.size();
+        }
+    }
+    return CurrentPath.substr(0, keptBytes) + FromDisplayPath(typed.mid(keptLength));
 }
 
 } // namespace ui

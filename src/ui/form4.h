@@ -24,6 +24,9 @@ public:
     // all selected, so that typing replaces it and a small edit keeps the rest.
     void Prepare(const QString& caption, const QString& prompt, const std::string& currentPath);
     void Button3Click();
+    // The path in the box as bytes. What is left as it was filled in keeps the file's own bytes,
+    // which a name not valid in the system's encoding would lose on its way through the text.
+    std::string TargetPath() const;
 
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;

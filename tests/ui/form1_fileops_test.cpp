@@ -251,6 +251,30 @@ TEST_F(FileOperationsTest, RenameConfirmedUnchangedDoesNothingAndSaysNothing)
     EXPECT_TRUE(Prompts.Messages.empty());
 }
 
+// A name from a Windows archive that is not valid UTF-8 cannot pass through the box's text whole.
+TEST_F(FileOperationsTest, ANameThatIsNotUtf8SurvivesThePathBox)
+{
+    const std::string name = "\xC4pfel.pbo";
+    Environment.WriteAddon(name, 1);
+    const auto form = Start();
+    form->ListView1->SelectNames({name});
+    QTimer::singleShot(0, form.get(), [&form] { form->Form4->accept(); });
+    form->Renamemove1Click();
+    form->ListView1->SelectNames({name});
+    // Only the extension is changed, as a user hiding it by hand would.
+    QTimer::singleShot(0, form.get(), [&form] {
+        QString text = form->Form4->Edit1->text();
+        text.back() = 'x';
+        form->Form4->Edit1->setText(text);
+        form->Form4->accept();
+    });
+
+    form->Renamemove1Click();
+
+    EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"\xC4pfel.pbx"});
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
 struct DeleteCase {
     const char* Name;
     std::vector<std::string> Selected;
