@@ -324,7 +324,11 @@ ExitStatus Folders(const game::Discovery& found, Output& output, const platform:
     for (const auto& [game, label] : {std::pair{game::Game::OperationFlashpoint, "ofp"},
                                       std::pair{game::Game::Resistance, "res"}}) {
         const auto choice = game::ChooseAddonFolder(found, game);
-        output.Out << label << '\t' << platform::FileNameToUtf8(codec, choice.Description) << '\n';
+        output.Out << label << '\t';
+        // The folder as this system names it first, so that a script can take the second field.
+        if (choice.Found)
+            output.Out << platform::FileNameToUtf8(codec, choice.Folder) << '\t';
+        output.Out << platform::FileNameToUtf8(codec, choice.Description) << '\n';
     }
     return ExitStatus::Done;
 }

@@ -1,5 +1,7 @@
 #include "folder/file_operations.h"
 
+#include "platform/file_names.h"
+
 namespace folder {
 
 FileChanges DeleteAddons(const std::string& folder, const std::vector<std::string>& names)
@@ -22,6 +24,13 @@ std::optional<FileFailure> RefusedTarget(const std::string& name, const std::str
     return std::nullopt;
 }
 
+std::string TargetFile(const std::string& target, const std::string& name)
+{
+    if (!platform::IsFolder(target))
+        return target;
+    return platform::WithTrailingSeparator(target) + name;
+}
+
 FileChanges TransferAddon(const std::string& folder, const std::string& name, const std::string& target,
                           Transfer transfer, const platform::CopyProgress& progress, std::stop_token stop)
 {
@@ -30,10 +39,15 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
         changes.Failures.push_back(std::move(*refused));
         return changes;
     }
+    const std::string source = folder + name;
+    const std::string file = TargetFile(target, name);
+    // A rename confirmed without a change asks for nothing to be done.
+    if (transfer == Transfer::Move && file == source)
+        return changes;
     if (progress)
         progress(0, 0);
     const auto change = transfer == Transfer::Copy ? &platform::CopyOver : &platform::RenameNoReplace;
-    auto done = change(folder + name, target, progress, std::move(stop));
+    auto done = change(source, file, progress, std::move(stop));
     if (done)
         changes.Changed.push_back(name);
     else if (done.Cancelled)

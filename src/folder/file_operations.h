@@ -21,9 +21,14 @@ enum class Transfer { Copy, Move };
 // failed.
 std::optional<FileFailure> RefusedTarget(const std::string& name, const std::string& target);
 
-// Copies the named addon of the folder to the target, replacing a file there, or moves it there,
-// never replacing one. A relative target is taken against the current folder. The progress hears
-// (0, 0) first. A stop request leaves nothing behind and is no failure.
+// The file that a target means for the named addon: an existing folder means the addon's own
+// name inside it, anything else is the file itself. A relative target is taken against the
+// current folder.
+std::string TargetFile(const std::string& target, const std::string& name);
+
+// Copies the named addon of the folder to the target file (TargetFile), replacing a file there,
+// or moves it there, never replacing one; a move onto its own path does nothing. The progress
+// hears (0, 0) first. A stop request leaves nothing behind and is no failure.
 [[nodiscard("a failed transfer is reported")]] FileChanges TransferAddon(const std::string& folder,
                                                                          const std::string& name,
                                                                          const std::string& target, Transfer transfer,

@@ -17,39 +17,57 @@ std::vector<InstallCandidate> PlanInstall(const std::string& folder, const std::
     std::vector<InstallCandidate> candidates;
     // An earlier file of the same name will stand in the folder by the time this one is copied,
     // whether it was kept or, being a replacement itself, the folder held its name already.
-    std::unordered_set<std::string> names;
+    std::unordered_set<std::string> activeNames;
     for (const auto& path : paths) {
         if (!IsPboPath(path))
             continue;
-        std::string name(platform::FileNameOf(path));
-        const bool replaces = names.contains(name) || platform::IsFile(folder + name);
-        names.insert(std::move(name));
-        candidates.push_back({path, replaces});
+        const std::string name(platform::FileNameOf(path));
+        const std::string hiddenName = platform::ChangeFileExtension(name, ".pbx");
+        if (activeNames.contains(name) || platform::IsFile(folder + name))
+            candidates.push_back({path, name, InstallKind::ReplacesActive});
+        else if (platform::IsFile(folder + hiddenName))
+            candidates.push_back({path, hiddenName, InstallKind::ReplacesHidden});
+        else
+            candidates.push_back({path, name, InstallKind::New});
+        if (candidates.back().Kind != InstallKind::ReplacesHidden)
+            activeNames.insert(name);
     }
     return candidates;
 }
 
-FileChanges InstallAddons(const std::string& folder, const std::vector<std::string>& files,
+std::optional<std::string> ReplaceQuestion(const std::string& folder, const InstallCandidate& candidate)
+{
+    switch (candidate.Kind) {
+    case InstallKind::New:
+        return std::nullopt;
+    case InstallKind::ReplacesActive:
+        return "File " + folder + candidate.TargetName + " exists. Overwrite?";
+    case InstallKind::ReplacesHidden:
+        return platform::ChangeFileExtension(candidate.TargetName, "") + " is installed and hidden. Replace the hidden copy?";
+    }
+    return std::nullopt;
+}
+
+FileChanges InstallAddons(const std::string& folder, const std::vector<InstallCandidate>& candidates,
                           const InstallProgress& progress, std::stop_token stop)
 {
     FileChanges changes;
-    for (const auto& file : files) {
-        std::string name(platform::FileNameOf(file));
+    for (const auto& candidate : candidates) {
         const auto told = [&](std::uint64_t copied, std::uint64_t inAll) {
             if (progress)
-                progress(name, copied, inAll);
+                progress(candidate.TargetName, copied, inAll);
         };
         told(0, 0);
-        auto copied = platform::CopyOver(file, folder + name, told, stop);
+        auto copied = platform::CopyOver(candidate.Path, folder + candidate.TargetName, told, stop);
         if (copied.Cancelled) {
             changes.Stopped = true;
             break;
         }
         if (!copied) {
-            changes.Failures.push_back({file, std::move(copied.Reason)});
+            changes.Failures.push_back({candidate.Path, std::move(copied.Reason)});
             continue;
         }
-        changes.Changed.push_back(std::move(name));
+        changes.Changed.push_back(candidate.TargetName);
     }
     return changes;
 }

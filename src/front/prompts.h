@@ -20,10 +20,12 @@ public:
     virtual void ShowReport(const std::string& text, const std::string& details) = 0;
     // A "Brimvale" box with the stop icon and OK.
     virtual void ShowError(const std::string& text) = 0;
-    // The folder picker, opened at startFolder (where it may choose when that is empty), with the
+    // The folder picker, opened at startFolder (the home folder when that is empty), with the
     // side bar offering sideBar's folders; nothing when the user cancels.
     virtual std::optional<std::string> PickFolder(const std::string& title, const std::string& startFolder,
                                                   const std::vector<std::string>& sideBar) = 0;
+    // Each file picker opens with initialFile (a file or a folder; the home folder when empty),
+    // never where another picker left off.
     // Open picker for existing files; empty when the user cancels.
     virtual std::vector<std::string> PickFilesToOpen(const std::string& filter, bool severalFiles,
                                                      const std::string& initialFile) = 0;

@@ -211,9 +211,16 @@ AddonFolderChoice ChooseAddonFolder(const Discovery& discovery, Game game)
 std::vector<std::string> FoundAddonFolders(const Discovery& discovery)
 {
     std::vector<std::string> folders;
+    // Two installs may reach one folder by other names (a link, a Steam folder linked to another).
+    std::vector<std::string> identities;
     const auto add = [&](const std::string& folder) {
-        if (IsFolder(folder) && std::ranges::find(folders, folder) == folders.end())
-            folders.push_back(folder);
+        if (!IsFolder(folder))
+            return;
+        std::string identity = FolderIdentity(folder);
+        if (std::ranges::find(identities, identity) != identities.end())
+            return;
+        identities.push_back(std::move(identity));
+        folders.push_back(folder);
     };
     for (const Install& install : discovery.Installs) {
         add(ResolveGameFolder(install.WinePrefix, install.InstallPath, SuffixOf(install.ForGame)));

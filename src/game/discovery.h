@@ -68,7 +68,8 @@ struct AddonFolderChoice {
     std::string Folder; // ends with the path separator
     // For the user: the folder and where it was found, or "not found".
     std::string Description;
-    // An install of the game was found; the folder itself may still be missing.
+    // An install of the game was found: Folder is its addon folder on this system, which may
+    // still be missing.
     bool Found = false;
     // Nothing was found and the game's key could not be opened either.
     bool Beep = false;

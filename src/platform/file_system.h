@@ -48,6 +48,8 @@ FileResult RemoveFile(const std::string& path);
 
 // True for a regular file, false for a folder or nothing.
 bool IsFile(const std::string& path);
+// True for a folder, also one reached through a link.
+bool IsFolder(const std::string& path);
 
 FileResult ChangeCurrentDir(const std::string& path);
 

@@ -296,6 +296,12 @@ bool IsFile(const std::string& path)
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool IsFolder(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 FileResult ChangeCurrentDir(const std::string& path)
 {
     if (::chdir(path.c_str()) != 0)

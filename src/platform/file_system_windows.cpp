@@ -66,12 +66,6 @@ bool IsOtherNameOfSameFile(const std::string& from, const std::string& to)
     return fullFrom == fullTo || ::lstrcmpiA(fullFrom.c_str(), fullTo.c_str()) != 0;
 }
 
-bool IsFolder(const std::string& path)
-{
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 constexpr DWORD ChunkSize = 1 << 20;
 
 void RemoveCopy(const std::string& path)
@@ -249,6 +243,12 @@ bool IsFile(const std::string& path)
 {
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool IsFolder(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 FileResult ChangeCurrentDir(const std::string& path)

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
 
@@ -37,6 +38,22 @@ AddonListView::AddonListView(AddonListModel* model, QWidget* parent) : QTreeView
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::CopyAction);
+}
+
+void AddonListView::SetEmptyNote(const QString& note)
+{
+    Note = note;
+    viewport()->update();
+}
+
+void AddonListView::paintEvent(QPaintEvent* event)
+{
+    QTreeView::paintEvent(event);
+    if (Note.isEmpty() || Model->rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect().adjusted(6, 6, -6, -6), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, Note);
 }
 
 std::vector<int> AddonListView::SelectedRows() const

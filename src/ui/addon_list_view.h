@@ -28,6 +28,10 @@ public:
     // Selects exactly the rows of these names that the list holds.
     void SelectNames(const std::vector<std::string>& names);
 
+    // A note painted in place of the rows while the list has none; empty for none.
+    void SetEmptyNote(const QString& note);
+    const QString& EmptyNote() const { return Note; }
+
     // Whether a drag of rows from this source may drop here.
     std::function<bool(QObject* source)> OnDragOver;
     std::function<void(QObject* source)> OnDragDrop;
@@ -48,11 +52,13 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool Accepts(const QDropEvent& event) const;
 
     AddonListModel* Model;
+    QString Note;
 };
 
 } // namespace ui

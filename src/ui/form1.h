@@ -187,6 +187,8 @@ private:
     void SetTabOrder();
     void WireEvents();
     void SetAddonFolder(std::string folder);
+    // Says in the empty lists that the game was not found, or takes the note away.
+    void ShowGameMissing(bool missing);
     void WireHideAndUnhide();
     void WireComments();
     void WireConfiguration();
@@ -198,8 +200,9 @@ private:
     // Copies or moves the one selected addon of a list to a path the user gives.
     void TransferAddon(const AddonListView& list, folder::Transfer transfer);
     void DeleteAddons(const AddonListView& list);
-    // The target path typed or picked in Form4, or nothing when the dialog was cancelled.
-    std::optional<std::string> AskTargetPath(const char* caption, const std::string& prompt);
+    // The target path typed or picked in Form4 for the named addon, or nothing when the dialog
+    // was cancelled.
+    std::optional<std::string> AskTargetPath(const char* caption, const std::string& prompt, const std::string& name);
     // Shows the failures of an operation, if any, in one message.
     void ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures);
     using ExtensionChanger = folder::ExtensionChange (*)(const std::string& folder, const std::vector<std::string>& names);
@@ -227,9 +230,11 @@ private:
     front::Prompts& Prompt;
     // The "Directory" item selected before the current one, to go back to when a pick is cancelled.
     int ShownDirectory = 0;
-    // Each configuration picker opens with the file of its own last confirmed use.
+    // Each file picker opens with the file of its own last confirmed use, not where another left off.
+    std::string OpenDialog1FileName;
     std::string SaveDialog1FileName;
     std::string OpenDialog2FileName;
+    std::string MissionDialogFileName;
 };
 
 } // namespace ui

@@ -62,10 +62,14 @@ void TForm1::CheckAddons1Click()
 
 void TForm1::CheckMission1Click()
 {
-    const std::string missions = game::InstallFolderOf(AddonFolder) + "MPMissions" + platform::PathSeparator;
-    const auto chosen = Prompt.PickFilesToOpen(MissionFilter, false, missions);
+    // The game's missions until the user has picked one.
+    const std::string start = MissionDialogFileName.empty()
+        ? game::InstallFolderOf(AddonFolder) + "MPMissions" + platform::PathSeparator
+        : MissionDialogFileName;
+    const auto chosen = Prompt.PickFilesToOpen(MissionFilter, false, start);
     if (chosen.empty())
         return;
+    MissionDialogFileName = chosen.front();
     platform::Registry registry;
     CheckReportWindow().StartCheck(
         {AddonFolder, chosen.front(), Codec.CodePage(), folder::ReadGameVersionSetting(registry)});

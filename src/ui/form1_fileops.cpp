@@ -7,8 +7,6 @@
 #include "ui/text.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace ui {
 
@@ -52,14 +50,12 @@ void TForm1::MenuItem3Click()
     DeleteAddons(*ListView2);
 }
 
-std::optional<std::string> TForm1::AskTargetPath(const char* caption, const std::string& prompt)
+std::optional<std::string> TForm1::AskTargetPath(const char* caption, const std::string& prompt, const std::string& name)
 {
-    Form4->setWindowTitle(QString::fromLatin1(caption));
-    Form4->Label1->setText(ToDisplay(prompt));
-    Form4->Label1->adjustSize();
+    Form4->Prepare(QString::fromLatin1(caption), ToDisplay(prompt), AddonFolder + name);
     if (Form4->exec() != QDialog::Accepted)
         return std::nullopt;
-    return FromDisplayPath(Form4->Edit1->text());
+    return Form4->TargetPath();
 }
 
 void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)
@@ -69,7 +65,7 @@ void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)
         return;
     const bool copy = transfer == folder::Transfer::Copy;
     const std::string name = list.Addons().NameAt(rows.front());
-    const auto target = AskTargetPath(copy ? "Copy" : "Rename/move", (copy ? "Copy " : "Rename ") + name + " to");
+    const auto target = AskTargetPath(copy ? "Copy" : "Rename/move", (copy ? "Copy " : "Rename ") + name + " to", name);
     if (!target)
         return;
     const char* heading = copy ? "This file was not copied:" : "This file was not renamed:";

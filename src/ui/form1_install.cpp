@@ -24,11 +24,12 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
     const auto count = std::min(static_cast<std::size_t>(std::max(fileCount, 0)), files.size());
     const std::vector<std::string> paths(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(count));
     // Every question comes before the copies, which run on a thread of their own.
-    std::vector<std::string> chosen;
+    std::vector<folder::InstallCandidate> chosen;
     for (auto& candidate : folder::PlanInstall(AddonFolder, paths)) {
-        if (candidate.Replaces && !Prompt.AskYesNo("File " + candidate.Path + " exists. Overwrite?"))
+        const auto question = folder::ReplaceQuestion(AddonFolder, candidate);
+        if (question && !Prompt.AskYesNo(*question))
             continue;
-        chosen.push_back(std::move(candidate.Path));
+        chosen.push_back(std::move(candidate));
     }
     folder::FileChanges installed;
     if (!chosen.empty()) {
@@ -45,9 +46,10 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
 
 void TForm1::InstallPBO1Click()
 {
-    const auto files = Prompt.PickFilesToOpen("PBO Files (*.pbo)", true, {});
+    const auto files = Prompt.PickFilesToOpen("PBO Files (*.pbo)", true, OpenDialog1FileName);
     if (files.empty())
         return;
+    OpenDialog1FileName = files.front();
     ExplorerDropDropped(nullptr, files, static_cast<int>(files.size()), 0, 0);
 }
 

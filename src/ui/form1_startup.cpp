@@ -5,6 +5,7 @@
 #include "front/error_guard.h"
 #include "platform/file_names.h"
 #include "platform/registry.h"
+#include "ui/addon_list_view.h"
 #include "ui/text.h"
 
 #include <QAbstractButton>
@@ -50,6 +51,7 @@ void TForm1::FormCreate()
     registry.CloseKey();
 
     SetAddonFolder(std::move(located.Folder));
+    ShowGameMissing(!located.Found);
     RefreshBtnClick();
     CommentList.clear();
     LoadComments();
@@ -62,6 +64,7 @@ void TForm1::RadioGroup1Click()
     ShownDirectory = index;
 
     std::string folder;
+    bool gameMissing = false;
     if (index == OtherItem) {
         const auto picked = BrowseForFolder("Select addons folder");
         if (!picked) {
@@ -79,10 +82,12 @@ void TForm1::RadioGroup1Click()
             throw std::runtime_error(*located.Error);
         if (located.Beep)
             Prompt.Beep();
+        gameMissing = !located.Found;
         folder = std::move(located.Folder);
     }
 
     SetAddonFolder(std::move(folder));
+    ShowGameMissing(gameMissing);
     LoadComments();
     try {
         RefreshBtnClick();
@@ -107,6 +112,13 @@ void TForm1::FormDestroy()
 void TForm1::ExitBtnClick()
 {
     close();
+}
+
+void TForm1::ShowGameMissing(bool missing)
+{
+    const QString note = missing ? QStringLiteral("No game was found. Choose its addon folder with Other.") : QString();
+    ListView1->SetEmptyNote(note);
+    ListView2->SetEmptyNote(note);
 }
 
 void TForm1::SetAddonFolder(std::string folder)

@@ -1,5 +1,7 @@
 #include "ui/form4.h"
 
+#include "folder/file_operations.h"
+#include "platform/file_names.h"
 #include "ui/design_font.h"
 #include "ui/dialog_opening.h"
 #include "ui/text.h"
@@ -33,9 +35,10 @@ TForm4::TForm4(front::Prompts& prompts, QWidget* parent) : QDialog(parent), Prom
     Button2->setGeometry(244, 49, 75, 25);
     Button2->setAutoDefault(false);
 
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Edit1);
+    // The path box comes first, as it is what the dialog asks for.
     setTabOrder(Edit1, Button3);
+    setTabOrder(Button3, Button1);
+    setTabOrder(Button1, Button2);
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     // Esc and the close box reject the dialog too, as QDialog does by itself.
@@ -47,18 +50,50 @@ void TForm4::showEvent(QShowEvent* event)
 {
     // A spontaneous show is the window system restoring the window, not an opening.
     if (!event->spontaneous())
-        PrepareOpening(*this, *Button1);
+        PrepareOpening(*this, *Edit1);
     QDialog::showEvent(event);
+}
+
+void TForm4::Prepare(const QString& caption, const QString& prompt, const std::string& currentPath)
+{
+    setWindowTitle(caption);
+    Label1->setText(prompt);
+    Label1->adjustSize();
+    CurrentPath = currentPath;
+    Edit1->setText(ToDisplayPath(currentPath));
+    Edit1->selectAll();
 }
 
 void TForm4::Button3Click()
 {
+    // The picker opens where the typed target points, a folder meaning the file's own name in it.
+    const std::string typed = TargetPath();
+    const std::string start = typed.empty()
+        ? CurrentPath
+        : folder::TargetFile(typed, std::string(platform::FileNameOf(CurrentPath)));
     // "*" rather than "*.*", which would hide the files without a dot on Linux.
-    const auto picked = Prompt.PickFileToSave("All files (*)", LastPicked);
+    const auto picked = Prompt.PickFileToSave("All files (*)", start);
     if (!picked)
         return;
-    LastPicked = *picked;
     Edit1->setText(ToDisplayPath(*picked));
+}
+
+std::string TForm4::TargetPath() const
+{
+    const QString typed = Edit1->text();
+    const QString shown = ToDisplayPath(CurrentPath);
+    // The longest start of the file's path that the box still shows as filled in keeps its bytes;
+    // it ends between two whole characters. A path is short, so trying each length costs nothing.
+    std::size_t keptBytes = 0;
+    qsizetype keptLength = 0;
+    for (std::size_t bytes = 1; bytes <= CurrentPath.size(); ++bytes) {
+        const QString head = ToDisplayPath(CurrentPath.substr(0, bytes));
+        if (typed.startsWith(head) && head + ToDisplayPath(CurrentPath.substr(bytes)) == shown) {
+            keptBytes = bytes;
+            keptLength = head.size();
+        }
+    }
+    return CurrentPath.substr(0, keptBytes) + FromDisplayPath(typed.mid(keptLength));
 }
 
 } // namespace ui

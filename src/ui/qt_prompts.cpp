@@ -3,12 +3,36 @@
 #include "ui/text.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
 
 namespace ui {
+
+namespace {
+
+// Where a picker opens: the given file or folder, else the nearest folder above it that still
+// exists, else the home folder. Qt would open where any picker was last confirmed instead,
+// which is the wrong folder for every other picker.
+QString StartPlace(const std::string& initial)
+{
+    if (initial.empty())
+        return QDir::homePath();
+    const QFileInfo info(ToDisplayPath(initial));
+    if (info.isDir() || info.absoluteDir().exists())
+        return info.absoluteFilePath();
+    for (QString above = info.absolutePath(); !QDir(above).isRoot();) {
+        above = QFileInfo(above).absolutePath();
+        if (QFileInfo(above).isDir())
+            return above;
+    }
+    return QDir::homePath();
+}
+
+} // namespace
 
 bool QtPrompts::AskYesNo(const std::string& text)
 {
@@ -38,7 +62,7 @@ void QtPrompts::ShowError(const std::string& text)
 std::optional<std::string> QtPrompts::PickFolder(const std::string& title, const std::string& startFolder,
                                                  const std::vector<std::string>& sideBar)
 {
-    QFileDialog dialog(Parent, ToDisplay(title), ToDisplayPath(startFolder));
+    QFileDialog dialog(Parent, ToDisplay(title), StartPlace(startFolder));
     dialog.setFileMode(QFileDialog::Directory);
     // The system's own pickers have no side bar of ours; Qt's does.
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
@@ -56,9 +80,9 @@ std::vector<std::string> QtPrompts::PickFilesToOpen(const std::string& filter, b
 {
     QStringList chosen;
     if (severalFiles) {
-        chosen = QFileDialog::getOpenFileNames(Parent, QString(), ToDisplayPath(initialFile), ToDisplay(filter));
+        chosen = QFileDialog::getOpenFileNames(Parent, QString(), StartPlace(initialFile), ToDisplay(filter));
     } else {
-        const QString one = QFileDialog::getOpenFileName(Parent, QString(), ToDisplayPath(initialFile),
+        const QString one = QFileDialog::getOpenFileName(Parent, QString(), StartPlace(initialFile),
                                                          ToDisplay(filter));
         if (!one.isEmpty())
             chosen.append(one);
@@ -71,7 +95,7 @@ std::vector<std::string> QtPrompts::PickFilesToOpen(const std::string& filter, b
 
 std::optional<std::string> QtPrompts::PickFileToSave(const std::string& filter, const std::string& initialFile)
 {
-    const QString path = QFileDialog::getSaveFileName(Parent, QString(), ToDisplayPath(initialFile),
+    const QString path = QFileDialog::getSaveFileName(Parent, QString(), StartPlace(initialFile),
                                                       ToDisplay(filter));
     if (path.isEmpty())
         return std::nullopt;

@@ -557,7 +557,8 @@ TEST_F(InstalledGame, FindsTheGameAsTheWindowDoes)
 {
     const auto folders = Run({"folders"});
     EXPECT_EQ(folders.Status, 0);
-    EXPECT_EQ(folders.Out, "ofp\tC:\\Games\\OFP\\addons\\ (Wine prefix " + Root / "prefix" + ")\nres\tnot found\n");
+    EXPECT_EQ(folders.Out, "ofp\t" + GameFolder() + "\tC:\\Games\\OFP\\addons\\ (Wine prefix " + Root / "prefix"
+                               + ")\nres\tnot found\n");
 
     EXPECT_EQ(Run({"hide", "Tanks"}).Status, 0);
     EXPECT_TRUE(std::filesystem::exists(GameFolder() + "Tanks.pbx"));
@@ -594,6 +595,39 @@ TEST_F(InstalledGame, TheWindowProgramRunsCommandsWithoutADisplay)
         EXPECT_EQ(run.Status, c.Status);
         EXPECT_EQ(run.Out, c.Out);
         EXPECT_TRUE(run.Err.ends_with(c.ErrEnd)) << run.Err;
+    }
+}
+
+// Without a display the window's program says so and where the commands are, rather than
+// letting Qt abort with its hint to reinstall.
+TEST_F(CommandLine, TheWindowProgramSaysWhenThereIsNoDisplay)
+{
+#ifndef BRIMVALE_TEST_WINDOW_PROGRAM
+    GTEST_SKIP() << "built without the window";
+#endif
+    struct Case {
+        const char* Name;
+        const char* Display; // nullptr: not set
+        const char* Platform;
+        const char* Said;
+    };
+    const std::vector<Case> cases = {
+        {"NoneNamed", nullptr, nullptr, "brimvale: no display was found"},
+        {"X11AskedForNoneNamed", nullptr, "xcb", "brimvale: no display was found"},
+        // No X server answers on this one.
+        {"NamedButNotThere", ":7319", "xcb", "brimvale: the display could not be opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Environment.Unset("WAYLAND_DISPLAY");
+        c.Display != nullptr ? Environment.Set("DISPLAY", c.Display) : Environment.Unset("DISPLAY");
+        c.Platform != nullptr ? Environment.Set("QT_QPA_PLATFORM", c.Platform) : Environment.Unset("QT_QPA_PLATFORM");
+
+        const auto run = testing_support::RunProgram(testing_support::ProgramBeside("brimvale"), {});
+
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, std::string(c.Said) + "; the commands run without one (see brimvale --help)\n");
+        EXPECT_EQ(run.Out, "");
     }
 }
 

@@ -34,6 +34,7 @@ struct TransferCase {
     const char* Name;
     folder::Transfer Transfer;
     const char* Target; // in the target folder, which holds "taken.pbo"; empty for no target at all
+    const char* Landed; // where the file arrives in the target folder
     std::set<std::string> InFolder;
     std::set<std::string> InTarget;
     const char* Failure; // the reason, "" for none, "*" for the system's own
@@ -58,7 +59,7 @@ TEST_P(TransferTest, ChangesTheFilesAndTellsTheOutcome)
     if (!*c.Failure) {
         EXPECT_EQ(done.Changed, std::vector<std::string>{"a.pbo"});
         EXPECT_TRUE(done.Failures.empty());
-        EXPECT_EQ(target.Read(c.Target), "new");
+        EXPECT_EQ(target.Read(c.Landed), "new");
         return;
     }
     EXPECT_TRUE(done.Changed.empty());
@@ -72,12 +73,31 @@ TEST_P(TransferTest, ChangesTheFilesAndTellsTheOutcome)
 INSTANTIATE_TEST_SUITE_P(
     Transfers, TransferTest,
     testing::Values(
-        TransferCase{"Copy", folder::Transfer::Copy, "b.pbo", {"a.pbo"}, {"b.pbo", "taken.pbo"}, ""},
-        TransferCase{"CopyReplaces", folder::Transfer::Copy, "taken.pbo", {"a.pbo"}, {"taken.pbo"}, ""},
-        TransferCase{"Move", folder::Transfer::Move, "b.pbo", {}, {"b.pbo", "taken.pbo"}, ""},
-        TransferCase{"MoveNeverReplaces", folder::Transfer::Move, "taken.pbo", {"a.pbo"}, {"taken.pbo"}, "*"},
-        TransferCase{"NoTarget", folder::Transfer::Copy, "", {"a.pbo"}, {"taken.pbo"}, "no target path was given"}),
+        TransferCase{"Copy", folder::Transfer::Copy, "b.pbo", "b.pbo", {"a.pbo"}, {"b.pbo", "taken.pbo"}, ""},
+        TransferCase{"CopyReplaces", folder::Transfer::Copy, "taken.pbo", "taken.pbo", {"a.pbo"}, {"taken.pbo"}, ""},
+        TransferCase{"Move", folder::Transfer::Move, "b.pbo", "b.pbo", {}, {"b.pbo", "taken.pbo"}, ""},
+        TransferCase{"MoveNeverReplaces", folder::Transfer::Move, "taken.pbo", "", {"a.pbo"}, {"taken.pbo"}, "*"},
+        // A folder as the target takes the file under its own name.
+        TransferCase{"CopyIntoAFolder", folder::Transfer::Copy, ".", "a.pbo", {"a.pbo"}, {"a.pbo", "taken.pbo"}, ""},
+        TransferCase{"MoveIntoAFolderEndingWithASeparator", folder::Transfer::Move, "./", "a.pbo", {}, {"a.pbo", "taken.pbo"}, ""},
+        TransferCase{"NoTarget", folder::Transfer::Copy, "", "", {"a.pbo"}, {"taken.pbo"}, "no target path was given"}),
     [](const testing::TestParamInfo<TransferCase>& info) { return info.param.Name; });
+
+TEST(TransferAddon, AMoveOntoItsOwnPathDoesNothingAndIsNoFailure)
+{
+    const TempFolder folder;
+    folder.Write("a.pbo", "a");
+    std::string withoutSeparator = folder.Path();
+    withoutSeparator.pop_back();
+
+    for (const std::string& target : {folder / "a.pbo", withoutSeparator}) {
+        const auto done = folder::TransferAddon(folder.Path(), "a.pbo", target, folder::Transfer::Move, {});
+
+        EXPECT_TRUE(done.Changed.empty()) << target;
+        EXPECT_TRUE(done.Failures.empty()) << target;
+    }
+    EXPECT_EQ(folder.Read("a.pbo"), "a");
+}
 
 TEST(TransferAddon, AStoppedCopyLeavesNothingAndIsNoFailure)
 {

@@ -8,6 +8,7 @@
 #include <set>
 #include <stop_token>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,20 +31,90 @@ protected:
     TempFolder Addons;
 };
 
-TEST_F(InstallationTest, PlansThePbosTellingWhichReplaceAFile)
+// What the folder holds before "X.pbo" is installed, what is asked, and what it holds after a
+// Yes or a No.
+struct InstallCase {
+    const char* Name;
+    std::vector<std::string> Before;
+    const char* Question; // "" when nothing is asked; "{folder}" stands for the addon folder
+    bool Answer;
+    std::set<std::string> After;
+    std::string NewCopy; // the file that holds the new bytes, if any
+};
+
+void PrintTo(const InstallCase& installCase, std::ostream* out)
+{
+    *out << installCase.Name;
+}
+
+class InstallCaseTest : public testing::TestWithParam<InstallCase> {};
+
+// Installs the way the window does: plan, ask, copy what the user agreed to.
+TEST_P(InstallCaseTest, AsksAboutTheFileItReplacesAndNeverLeavesBothCopies)
+{
+    const auto& c = GetParam();
+    TempFolder source;
+    TempFolder addons;
+    source.Write("X.pbo", "new");
+    for (const auto& name : c.Before)
+        addons.Write(name, "old");
+
+    std::vector<std::string> asked;
+    std::vector<folder::InstallCandidate> chosen;
+    for (auto& candidate : folder::PlanInstall(addons.Path(), {source / "X.pbo"})) {
+        const auto question = folder::ReplaceQuestion(addons.Path(), candidate);
+        if (question)
+            asked.push_back(*question);
+        if (!question || c.Answer)
+            chosen.push_back(std::move(candidate));
+    }
+    const auto installed = folder::InstallAddons(addons.Path(), chosen, {});
+
+    std::string expected = c.Question;
+    if (const auto at = expected.find("{folder}"); at != std::string::npos)
+        expected.replace(at, 8, addons.Path());
+    EXPECT_EQ(asked, expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+    EXPECT_TRUE(installed.Failures.empty());
+    EXPECT_EQ(NamesIn(addons.Path()), c.After);
+    for (const auto& name : c.After)
+        EXPECT_EQ(addons.Read(name), name == c.NewCopy ? "new" : "old") << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InstallCaseTest,
+    testing::Values(
+        InstallCase{"New", {}, "", true, {"X.pbo"}, "X.pbo"},
+        InstallCase{"ActiveYes", {"X.pbo"}, "File {folder}X.pbo exists. Overwrite?", true, {"X.pbo"}, "X.pbo"},
+        InstallCase{"ActiveNo", {"X.pbo"}, "File {folder}X.pbo exists. Overwrite?", false, {"X.pbo"}, ""},
+        InstallCase{"HiddenYes", {"X.pbx"}, "X is installed and hidden. Replace the hidden copy?", true, {"X.pbx"}, "X.pbx"},
+        InstallCase{"HiddenNo", {"X.pbx"}, "X is installed and hidden. Replace the hidden copy?", false, {"X.pbx"}, ""},
+        // A pair that was there already: the active copy, which the game loads, is the one replaced.
+        InstallCase{"BothYes", {"X.pbo", "X.pbx"}, "File {folder}X.pbo exists. Overwrite?", true, {"X.pbo", "X.pbx"}, "X.pbo"}),
+    [](const testing::TestParamInfo<InstallCase>& info) { return info.param.Name; });
+
+TEST_F(InstallationTest, PlansThePbosTellingWhatEachReplaces)
 {
     TempFolder other;
     other.Write("b.pbo", "other b");
+    other.Write("h.pbo", "other h");
+    Source.Write("h.pbo", "new h");
+    Addons.Write("h.pbx", "old h");
 
-    const auto planned =
-        folder::PlanInstall(Addons.Path(), {Source / "a.pbo", Source / "readme.txt", Source / "b.pbo", other / "b.pbo"});
+    const auto planned = folder::PlanInstall(
+        Addons.Path(), {Source / "a.pbo", Source / "readme.txt", Source / "b.pbo", other / "b.pbo", Source / "h.pbo", other / "h.pbo"});
 
-    // The second "b.pbo" would replace the first one, which is not in the folder yet.
-    std::vector<std::pair<std::string, bool>> seen;
+    // The second "b.pbo" would replace the first one, which is not in the folder yet; both files
+    // named "h" go to the hidden copy.
+    using Kind = folder::InstallKind;
+    std::vector<std::tuple<std::string, std::string, Kind>> seen;
     for (const auto& candidate : planned)
-        seen.emplace_back(candidate.Path, candidate.Replaces);
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
-                        {Source / "a.pbo", true}, {Source / "b.pbo", false}, {other / "b.pbo", true}}));
+        seen.emplace_back(candidate.Path, candidate.TargetName, candidate.Kind);
+    EXPECT_EQ(seen, (std::vector<std::tuple<std::string, std::string, Kind>>{
+                        {Source / "a.pbo", "a.pbo", Kind::ReplacesActive},
+                        {Source / "b.pbo", "b.pbo", Kind::New},
+                        {other / "b.pbo", "b.pbo", Kind::ReplacesActive},
+                        {Source / "h.pbo", "h.pbx", Kind::ReplacesHidden},
+                        {other / "h.pbo", "h.pbx", Kind::ReplacesHidden}}));
     EXPECT_EQ(Addons.Read("a.pbo"), "old a");
 }
 
@@ -51,7 +122,7 @@ TEST_F(InstallationTest, CopiesEachFileTellingItsNameAndGoesOnAfterAFailure)
 {
     std::set<std::string> told;
 
-    const auto installed = folder::InstallAddons(Addons.Path(), {Source / "missing.pbo", Source / "a.pbo", Source / "b.pbo"},
+    const auto installed = folder::InstallAddons(Addons.Path(), folder::PlanInstall(Addons.Path(), {Source / "missing.pbo", Source / "a.pbo", Source / "b.pbo"}),
                                                 [&](const std::string& name, std::uint64_t, std::uint64_t) {
                                                     told.insert(name);
                                                 });
@@ -68,7 +139,7 @@ TEST_F(InstallationTest, AStopKeepsTheFileBeingCopiedAndCopiesNoMore)
 {
     std::stop_source stop;
 
-    const auto installed = folder::InstallAddons(Addons.Path(), {Source / "a.pbo", Source / "b.pbo"},
+    const auto installed = folder::InstallAddons(Addons.Path(), folder::PlanInstall(Addons.Path(), {Source / "a.pbo", Source / "b.pbo"}),
                                                 [&](const std::string&, std::uint64_t copied, std::uint64_t) {
                                                     if (copied > 0)
                                                         stop.request_stop();

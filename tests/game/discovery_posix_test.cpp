@@ -150,6 +150,21 @@ TEST_F(DiscoveryTest, CodemastersKeyWinsOverEveryOtherSource)
                                         Steam + "/steamapps/common/" + CwaFolder + "/Res/AddOns/"}));
 }
 
+TEST_F(DiscoveryTest, TheFolderPickerIsOfferedEachFolderOnceByWhatItNames)
+{
+    // The expansion's key names the base game's folder through a link.
+    MakePrefix(Wine, Key("Software\\Codemasters\\Operation Flashpoint") + Value("main", "C:\\Games\\OFP")
+                         + Key("Software\\Codemasters\\Flashpoint Resistance") + Value("main", "C:\\Games\\Link"));
+    MakeGameFolder(Wine + "/drive_c/Games/OFP");
+    fs::create_directory_symlink("OFP", Wine + "/drive_c/Games/Link");
+
+    const auto found = Discover();
+
+    ASSERT_EQ(found.Installs.size(), 2U);
+    EXPECT_EQ(game::FoundAddonFolders(found), (std::vector<std::string>{Wine + "/dosdevices/c:/Games/OFP/AddOns/",
+                                                                        Wine + "/dosdevices/c:/Games/OFP/Res/AddOns/"}));
+}
+
 TEST_F(DiscoveryTest, EachRegistrySourceIsFoundAndAMissingFolderIsPassedOver)
 {
     const struct {

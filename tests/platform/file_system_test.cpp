@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include "platform/file_names.h"
 #include "platform/names_in.h"
 #include "support/temp_folder.h"
 
@@ -280,7 +281,7 @@ TEST(CopyOver, AFailureIsNoCancellation)
     EXPECT_FALSE(result.Cancelled);
 }
 
-TEST(IsFile, IsTrueOnlyForAFile)
+TEST(IsFile, IsTrueOnlyForAFileAndIsFolderOnlyForAFolder)
 {
     TempFolder folder;
     folder.Write("a.pbo", "");
@@ -289,6 +290,10 @@ TEST(IsFile, IsTrueOnlyForAFile)
     EXPECT_TRUE(platform::IsFile(folder / "a.pbo"));
     EXPECT_FALSE(platform::IsFile(folder / "sub.pbo"));
     EXPECT_FALSE(platform::IsFile(folder / "missing.pbo"));
+    EXPECT_TRUE(platform::IsFolder(folder / "sub.pbo"));
+    EXPECT_TRUE(platform::IsFolder(folder / "sub.pbo" + platform::PathSeparator));
+    EXPECT_FALSE(platform::IsFolder(folder / "a.pbo"));
+    EXPECT_FALSE(platform::IsFolder(folder / "missing"));
 }
 
 TEST(RemoveFile, RemovesAFileButNeitherAFolderNorNothing)

@@ -25,8 +25,8 @@ struct DialogRow {
 
 const DialogRow Dialogs[] = {
     {"Form4", [](ui::TForm1& form) -> QDialog& { return *form.Form4; },
-     [](ui::TForm1& form) -> QWidget& { return *form.Form4->Button1; },
-     [](ui::TForm1& form) -> QWidget& { return *form.Form4->Edit1; }, [](ui::TForm1& form) { form.Copy1Click(); }},
+     [](ui::TForm1& form) -> QWidget& { return *form.Form4->Edit1; },
+     [](ui::TForm1& form) -> QWidget& { return *form.Form4->Button1; }, [](ui::TForm1& form) { form.Copy1Click(); }},
     {"InfoForm", [](ui::TForm1& form) -> QDialog& { return *form.InfoForm; },
      [](ui::TForm1& form) -> QWidget& { return *form.InfoForm->OKBtn; },
      [](ui::TForm1& form) -> QWidget& { return *form.InfoForm->Remarks; },

@@ -248,4 +248,21 @@ TEST_F(CheckTest, ARefreshChecksTheFolderAgainAndTheSizeIsKept)
     WaitForReport(*form->CheckReport);
 }
 
+TEST_F(CheckTest, TheMissionPickerOpensWithTheLastMissionPicked)
+{
+    const std::string mission = Environment.Root / "Hold.Intro/mission.sqm";
+    std::filesystem::create_directory(Environment.Root / "Hold.Intro");
+    Environment.Root.Write("Hold.Intro/mission.sqm", "class Mission { addOns[] = {}; };");
+    const auto form = Start();
+    Prompts.OpenAnswers.push_back({mission});
+    form->CheckMission1->trigger();
+    WaitForReport(*form->CheckReport);
+    Prompts.OpenAnswers.push_back({});
+
+    form->CheckMission1->trigger();
+
+    EXPECT_EQ(Prompts.OpenInitialFiles,
+              (std::vector<std::string>{Environment.Root / "prefix/dosdevices/c:/Games/OFP/MPMissions/", mission}));
+}
+
 } // namespace

@@ -190,22 +190,89 @@ TEST_F(FileOperationsTest, AnEmptyTargetPathIsRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"a.pbo"});
 }
 
-TEST_F(FileOperationsTest, CancelChangesNothingAndTheTypedPathStays)
+TEST_F(FileOperationsTest, ThePathBoxOffersTheAddonsOwnPathSelectedWhateverWasTypedBefore)
 {
     Environment.WriteAddon("a.pbo");
+    Environment.WriteAddon("b.pbx");
     const auto form = Start();
     form->ListView1->SelectNames({"a.pbo"});
-    AnswerTargetDialog(*form, "typed.pbo");
+    AnswerTargetDialog(*form, {});
     form->Copy1Click();
-    Environment.WriteAddon("new.pbo");
+    EXPECT_EQ(DialogText.toStdString(), InAddons("a.pbo"));
+    EXPECT_EQ(DialogSelection, DialogText);
+    EXPECT_EQ(DialogFocus, form->Form4->Edit1);
+
+    form->ListView2->SelectNames({"b.pbx"});
+    QTimer::singleShot(0, form.get(), [&form] {
+        form->Form4->Edit1->setText("typed.pbo");
+        form->Form4->reject();
+    });
+    form->Renamemove2Click();
     form->ListView1->SelectNames({"a.pbo"});
     AnswerTargetDialog(*form, {});
+    form->Renamemove1Click();
+
+    EXPECT_EQ(DialogText.toStdString(), InAddons("a.pbo"));
+    EXPECT_EQ(DialogSelection, DialogText);
+    EXPECT_EQ(DialogFocus, form->Form4->Edit1);
+    EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), (std::set<std::string>{"a.pbo", "b.pbx"}));
+}
+
+TEST_F(FileOperationsTest, AFolderAsTheTargetTakesTheFileUnderItsOwnName)
+{
+    Environment.WriteAddon("a.pbo", 2);
+    Environment.WriteAddon("b.pbo", 3);
+    std::filesystem::create_directory(Environment.Root / "backup");
+    const auto form = Start();
+
+    form->ListView1->SelectNames({"a.pbo"});
+    AnswerTargetDialog(*form, QString::fromStdString(Environment.Root / "backup"));
+    form->Copy1Click();
+    form->ListView1->SelectNames({"b.pbo"});
+    AnswerTargetDialog(*form, QString::fromStdString(Environment.Root / "backup/"));
+    form->Renamemove1Click();
+
+    EXPECT_EQ(Environment.Root.Read("backup/a.pbo"), "xx");
+    EXPECT_EQ(Environment.Root.Read("backup/b.pbo"), "xxx");
+    EXPECT_EQ(Captions(*form->ListView1), QStringList{"a.pbo"});
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+TEST_F(FileOperationsTest, RenameConfirmedUnchangedDoesNothingAndSaysNothing)
+{
+    Environment.WriteAddon("a.pbo", 1);
+    const auto form = Start();
+    form->ListView1->SelectNames({"a.pbo"});
+    QTimer::singleShot(0, form.get(), [&form] { form->Form4->accept(); });
 
     form->Renamemove1Click();
 
-    EXPECT_EQ(DialogText, "typed.pbo");
-    // No refresh ran: the file made after the copy is not listed yet.
-    EXPECT_EQ(Captions(*form->ListView1), (QStringList{"a.pbo", "typed.pbo"}));
+    EXPECT_EQ(Captions(*form->ListView1), QStringList{"a.pbo"});
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+// A name from a Windows archive that is not valid UTF-8 cannot pass through the box's text whole.
+TEST_F(FileOperationsTest, ANameThatIsNotUtf8SurvivesThePathBox)
+{
+    const std::string name = "\xC4pfel.pbo";
+    Environment.WriteAddon(name, 1);
+    const auto form = Start();
+    form->ListView1->SelectNames({name});
+    QTimer::singleShot(0, form.get(), [&form] { form->Form4->accept(); });
+    form->Renamemove1Click();
+    form->ListView1->SelectNames({name});
+    // Only the extension is changed, as a user hiding it by hand would.
+    QTimer::singleShot(0, form.get(), [&form] {
+        QString text = form->Form4->Edit1->text();
+        text.back() = 'x';
+        form->Form4->Edit1->setText(text);
+        form->Form4->accept();
+    });
+
+    form->Renamemove1Click();
+
+    EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"\xC4pfel.pbx"});
+    EXPECT_TRUE(Prompts.Messages.empty());
 }
 
 struct DeleteCase {

@@ -79,12 +79,28 @@ TEST_F(InstallTest, AsksBeforeReplacingAndGoesOnAfterNo)
     form->InstallPBO1Click();
 
     EXPECT_EQ(Prompts.OpenFilters, std::vector<std::string>{"PBO Files (*.pbo)"});
-    EXPECT_EQ(Prompts.Questions, (std::vector<std::string>{"File " + (Environment.Root / "x.pbo") + " exists. Overwrite?",
-                                                           "File " + (Environment.Root / "y.pbo") + " exists. Overwrite?"}));
+    // The question names the file that a Yes replaces, not the one to be installed.
+    EXPECT_EQ(Prompts.Questions, (std::vector<std::string>{"File " + Environment.AddonFolder() + "x.pbo exists. Overwrite?",
+                                                           "File " + Environment.AddonFolder() + "y.pbo exists. Overwrite?"}));
     EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/x.pbo"), "x");
     EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/y.pbo"), "new y");
     EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/z.pbo"), "new z");
     EXPECT_EQ(Captions(*form->ListView1), (QStringList{"x.pbo", "y.pbo", "z.pbo"}));
+}
+
+TEST_F(InstallTest, AHiddenAddonIsReplacedWhereItIsAndStaysHidden)
+{
+    Environment.WriteAddon("x.pbx", 1);
+    Environment.Root.Write("x.pbo", "new x");
+    const auto form = Start();
+    Prompts.YesNoAnswers = {true};
+
+    ASSERT_TRUE(Drop(*form->ListView1, {Source("x.pbo")}));
+
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{"x is installed and hidden. Replace the hidden copy?"});
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/x.pbx"), "new x");
+    EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
+    EXPECT_EQ(Captions(*form->ListView2), QStringList{"x.pbx"});
 }
 
 TEST_F(InstallTest, AFileDroppedOntoItselfStaysWholeAndIsReported)
@@ -121,6 +137,26 @@ TEST_F(InstallTest, ShowsProgressAndCancelKeepsTheOldAddonAndInstallsNoMore)
     EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"x.pbo"});
     EXPECT_EQ(Prompts.Questions.size(), 1U);
     EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+// Each picker keeps its own place: the configuration and mission pickers used in between do not
+// move where "Install PBO..." opens.
+TEST_F(InstallTest, ThePickerOpensWithItsOwnLastConfirmedFile)
+{
+    Environment.Root.Write("a.pbo", "a");
+    const auto form = Start();
+    Prompts.OpenAnswers.push_back({Environment.Root / "a.pbo"});
+    form->InstallPBO1Click();
+    Prompts.SaveAnswers.push_back(Environment.Root / "elsewhere.fac");
+    form->Save1->trigger();
+    Prompts.OpenAnswers.push_back({});
+    form->CheckMission1->trigger();
+    Prompts.OpenAnswers.push_back({});
+    form->InstallPBO1Click();
+
+    EXPECT_EQ(Prompts.OpenInitialFiles,
+              (std::vector<std::string>{"", Environment.Root / "prefix/dosdevices/c:/Games/OFP/MPMissions/", Environment.Root / "a.pbo"}));
+    EXPECT_EQ(Prompts.SaveInitialFiles, std::vector<std::string>{""});
 }
 
 TEST_F(InstallTest, ThePickerShowsPboFiles)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QImage>
 #include <QLabel>
 
 #include <filesystem>
@@ -128,6 +129,27 @@ TEST_F(StartupTest, MissingGameKeyBeepsOnceAndListsTheFolderAtTheRoot)
     EXPECT_EQ(Prompts.Beeps, 1);
     EXPECT_EQ(form->AddonFolder, "/addons/");
     EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+TEST_F(StartupTest, WithNoGameFoundTheEmptyListsSaySoUntilAFolderIsPicked)
+{
+    Environment.WriteMachineRegistry("");
+    const auto form = Start();
+    form->resize(600, 400);
+    const QString note = "No game was found. Choose its addon folder with Other.";
+    EXPECT_EQ(form->ListView1->EmptyNote(), note);
+    EXPECT_EQ(form->ListView2->EmptyNote(), note);
+    const QImage withNote = form->ListView1->viewport()->grab().toImage();
+
+    auto empty = Environment.Root / "empty";
+    std::filesystem::create_directory(empty);
+    Prompts.FolderAnswers.push_back(empty);
+    form->RadioGroup1Items->button(2)->click();
+
+    EXPECT_TRUE(form->ListView1->EmptyNote().isEmpty());
+    EXPECT_TRUE(form->ListView2->EmptyNote().isEmpty());
+    EXPECT_NE(form->ListView1->viewport()->grab().toImage(), withNote) << "the note was painted, and is gone";
+    EXPECT_EQ(Prompts.Beeps, 1);
 }
 
 TEST_F(StartupTest, MainOfTheWrongTypeIsShownAndStartUpGoesOn)

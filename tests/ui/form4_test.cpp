@@ -27,4 +27,32 @@ TEST_F(Form4Test, ThePickerShowsAllFilesAlsoThoseWithoutADot)
     EXPECT_EQ(form->Form4->Edit1->text().toStdString(), Environment.Root / "files/README");
 }
 
+TEST_F(Form4Test, ThePickerOpensWhereTheTypedTargetPoints)
+{
+    std::filesystem::create_directory(Environment.Root / "backup");
+    const std::string current = Environment.AddonFolder() + "a.pbo";
+    const auto form = Start();
+    struct Case {
+        std::string Typed;
+        std::string Opened;
+    };
+    const std::vector<Case> cases = {
+        {current, current},
+        {Environment.Root / "backup/b.pbo", Environment.Root / "backup/b.pbo"},
+        // A folder means the file's own name in it.
+        {Environment.Root / "backup", Environment.Root / "backup/a.pbo"},
+        {"", current},
+    };
+    for (const auto& c : cases) {
+        form->Form4->Prepare("Copy", "Copy a.pbo to", current);
+        form->Form4->Edit1->setText(QString::fromStdString(c.Typed));
+        Prompts.SaveAnswers.push_back(std::nullopt);
+
+        form->Form4->Button3->click();
+
+        EXPECT_EQ(Prompts.SaveInitialFiles.back(), c.Opened) << c.Typed;
+        EXPECT_EQ(form->Form4->Edit1->text().toStdString(), c.Typed) << "a cancelled pick keeps the text";
+    }
+}
+
 } // namespace

@@ -43,6 +43,8 @@ protected:
             DialogCaption = form.Form4->windowTitle();
             DialogPrompt = form.Form4->Label1->text();
             DialogText = form.Form4->Edit1->text();
+            DialogSelection = form.Form4->Edit1->selectedText();
+            DialogFocus = form.Form4->focusWidget();
             if (path.isEmpty()) {
                 form.Form4->reject();
                 return;
@@ -71,6 +73,8 @@ protected:
     QString DialogCaption;
     QString DialogPrompt;
     QString DialogText;
+    QString DialogSelection;
+    QWidget* DialogFocus = nullptr;
     QString ProgressText;
 
     GuiEnvironment Environment;

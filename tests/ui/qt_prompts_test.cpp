@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <filesystem>
 
 namespace {
 
@@ -74,6 +78,54 @@ TEST(QtPrompts, AskTextStartsWithTheGivenTextAndGivesNothingWhenCancelled)
     EXPECT_EQ(shownText, "1.96");
     answer(false);
     EXPECT_EQ(prompts.AskText("The version:", ""), std::nullopt);
+}
+
+// The folder that the file dialog which the call opens shows; the dialog picks the file, when one
+// is given, or is cancelled.
+template <typename Call>
+QString FolderShownBy(Call call, const std::string& pick = {})
+{
+    QString folder;
+    QTimer::singleShot(0, [&folder, &pick] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        folder = dialog->directory().absolutePath();
+        if (pick.empty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(QString::fromStdString(pick));
+        // As the Save button does: QFileDialog's own accept() checks the name first.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    call();
+    return folder;
+}
+
+TEST(QtPrompts, APickerOpensWhereItIsToldAndNeverWhereAnotherPickerWasConfirmed)
+{
+    testing_support::EnsureApplication();
+    const testing_support::GuiEnvironment environment;
+    const auto& root = environment.Root;
+    std::filesystem::create_directories(root / "home");
+    std::filesystem::create_directory(root / "configs");
+    const QString home = QDir::homePath();
+    ASSERT_EQ(home.toStdString(), root / "home");
+    ui::QtPrompts prompts;
+
+    const QString saved = FolderShownBy([&] { EXPECT_EQ(prompts.PickFileToSave("All files (*)", root / "configs/a.fac"), root / "configs/a.fac"); },
+                                        root / "configs/a.fac");
+    EXPECT_EQ(saved.toStdString(), root / "configs");
+
+    EXPECT_EQ(FolderShownBy([&] { (void)prompts.PickFilesToOpen("PBO Files (*.pbo)", true, {}); }), home);
+    EXPECT_EQ(FolderShownBy([&] { (void)prompts.PickFileToSave("All files (*)", {}); }), home);
+    EXPECT_EQ(FolderShownBy([&] { (void)prompts.PickFolder("Select addons folder", {}, {}); }), home);
+    // A remembered file whose folder is gone opens at the nearest folder that is still there.
+    auto above = root.Path();
+    above.pop_back();
+    EXPECT_EQ(FolderShownBy([&] { (void)prompts.PickFilesToOpen("PBO Files (*.pbo)", false, root / "gone/deeper/x.pbo"); })
+                  .toStdString(),
+              above);
 }
 
 } // namespace
