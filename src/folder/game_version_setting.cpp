@@ -1,8 +1,6 @@
 #include "folder/game_version_setting.h"
 
-#include "folder/comment_style_setting.h"
-
-#include <stdexcept>
+#include "folder/text_setting.h"
 
 namespace folder {
 
@@ -14,22 +12,12 @@ constexpr const char* GameVersionValue = "GameVersion";
 
 std::string ReadGameVersionSetting(platform::Registry& registry)
 {
-    registry.SetRootKey(platform::RootKey::CurrentUser);
-    if (!registry.OpenKey(SettingsKey, platform::KeyAccess::OpenExisting))
-        return {};
-    try {
-        return registry.ReadString(GameVersionValue);
-    } catch (const std::runtime_error&) {
-        return {};
-    }
+    return ReadTextSetting(registry, GameVersionValue);
 }
 
 void StoreGameVersionSetting(platform::Registry& registry, const std::string& version)
 {
-    registry.SetRootKey(platform::RootKey::CurrentUser);
-    (void)registry.OpenKey(SettingsKey, platform::KeyAccess::CreateIfMissing);
-    registry.WriteString(GameVersionValue, version);
-    registry.CloseKey();
+    StoreTextSetting(registry, GameVersionValue, version);
 }
 
 } // namespace folder

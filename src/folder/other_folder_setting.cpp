@@ -1,8 +1,6 @@
 #include "folder/other_folder_setting.h"
 
-#include "folder/comment_style_setting.h"
-
-#include <stdexcept>
+#include "folder/text_setting.h"
 
 namespace folder {
 
@@ -14,22 +12,12 @@ constexpr const char* OtherFolderValue = "OtherFolder";
 
 std::string ReadOtherFolderSetting(platform::Registry& registry)
 {
-    registry.SetRootKey(platform::RootKey::CurrentUser);
-    if (!registry.OpenKey(SettingsKey, platform::KeyAccess::OpenExisting))
-        return {};
-    try {
-        return registry.ReadString(OtherFolderValue);
-    } catch (const std::runtime_error&) {
-        return {};
-    }
+    return ReadTextSetting(registry, OtherFolderValue);
 }
 
 void StoreOtherFolderSetting(platform::Registry& registry, const std::string& folder)
 {
-    registry.SetRootKey(platform::RootKey::CurrentUser);
-    (void)registry.OpenKey(SettingsKey, platform::KeyAccess::CreateIfMissing);
-    registry.WriteString(OtherFolderValue, folder);
-    registry.CloseKey();
+    StoreTextSetting(registry, OtherFolderValue, folder);
 }
 
 } // namespace folder
