@@ -1,5 +1,6 @@
 #include "form_test.h"
 
+#include "cli/program_run.h"
 #include "ui/addon_list_model.h"
 
 #include <QAction>
@@ -31,6 +32,14 @@ protected:
     std::string ReadFile(const std::string& name) const
     {
         return Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/" + name);
+    }
+    // Sets a comment from another program, the command line, while the window is open.
+    void SetFromCommandLine(const std::string& addon, const std::string& comment, const char* style) const
+    {
+        const auto run = testing_support::RunProgram(testing_support::ProgramBeside("brimvale-cli"),
+                                                     {"comment", addon, "--set", comment, "--style", style, "--folder",
+                                                      Environment.AddonFolder()});
+        ASSERT_EQ(run.Status, 0) << run.Err;
     }
 };
 
@@ -299,7 +308,8 @@ TEST_F(CommentsTest, ACommentFileThatMayNotBeWrittenRefusesTheSave)
     }
     form->SaveBtn->click();
 
-    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot create file " + Path("comments.dat") + "."});
+    const std::string reason = ::geteuid() == 0 ? "Is a directory" : "Permission denied";
+    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot create file " + Path("comments.dat") + ": " + reason + "."});
     EXPECT_EQ(form->CommentList, before);
     EXPECT_EQ(form->Memo2->toPlainText(), "new");
     EXPECT_TRUE(form->SaveBtn->isEnabled());
@@ -419,6 +429,67 @@ TEST_F(CommentsTest, ADkmCommentThatALongerAddonWouldClaimAsksFirst)
     Prompts.YesNoAnswers = {true};
     form->SaveBtn->click();
     EXPECT_EQ(ReadFile("comments.txt"), "//TanksDesert camo");
+}
+
+// A script that sets another addon's comment while the window is open keeps it through the
+// window's next save, and the window shows it from then on.
+TEST_F(CommentsTest, ASaveKeepsWhatAnotherProgramSavedSinceTheFileWasRead)
+{
+    Environment.WriteSettings(DkmStyle);
+    Environment.WriteAddon("Tanks.pbo");
+    Environment.WriteAddon("Jeeps.pbx");
+    WriteFile("comments.txt", "//Tanksold");
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText("mine");
+
+    SetFromCommandLine("Jeeps", "fast", "dkm");
+    form->SaveBtn->click();
+
+    EXPECT_EQ(ReadFile("comments.txt"), "//Jeepsfast\r\n//Tanksmine");
+    EXPECT_EQ(form->CommentList, (comments::CommentList{"Jeepsfast\r\n", "Tanksmine"}));
+    Click(*form->ListView2, "Jeeps.pbx");
+    EXPECT_EQ(form->Memo2->toPlainText(), "fast\n");
+    // Its own earlier save is no change by another program.
+    form->Memo2->setPlainText("faster");
+    form->SaveBtn->click();
+    EXPECT_EQ(ReadFile("comments.txt"), "//Tanksmine//Jeepsfaster");
+    EXPECT_TRUE(Prompts.Questions.empty());
+    EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+// The comment shown in the box was changed by another program before the save: No keeps the
+// file and the typed text, and is asked again at the next save; Yes overwrites that one entry.
+TEST_F(CommentsTest, ACommentChangedByAnotherProgramIsOverwrittenOnlyAfterAsking)
+{
+    const std::string question = "Another program changed the comment of Tanks after it was shown here. "
+                                 "Overwrite it with this one?";
+    Environment.WriteAddon("Tanks.pbo");
+    Environment.WriteAddon("Jeeps.pbo");
+    WriteFile("comments.dat", "\0Tanks\0old\0\0"s);
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText("mine");
+    SetFromCommandLine("Tanks", "theirs", "brimvale");
+    SetFromCommandLine("Jeeps", "fast", "brimvale");
+    const std::string theirs = "\0Tanks\0theirs\0Jeeps\0fast\0\0"s;
+
+    Prompts.YesNoAnswers = {false};
+    form->SaveBtn->click();
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{question});
+    EXPECT_EQ(ReadFile("comments.dat"), theirs);
+    EXPECT_EQ(form->CommentList, comments::ParseBrimvaleComments(theirs));
+    EXPECT_EQ(form->Memo2->toPlainText(), "mine");
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+
+    Prompts.YesNoAnswers = {true};
+    form->SaveBtn->click();
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>(2, question));
+    EXPECT_EQ(ReadFile("comments.dat"), "\0Jeeps\0fast\0Tanks\0mine\0\0"s);
+    EXPECT_EQ(form->CommentList, (comments::CommentList{"Jeeps\0fast"s, "Tanks\0mine"s}));
+    EXPECT_EQ(form->Memo2->toPlainText(), "mine");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+    EXPECT_TRUE(Prompts.Errors.empty());
 }
 
 TEST_F(CommentsTest, ADamagedCommentFileIsKeptBeforeTheFirstSave)
