@@ -1,6 +1,7 @@
 #include "form_test.h"
 
 #include "cli/program_run.h"
+#include "platform/real_faults.h"
 #include "ui/addon_list_model.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -298,25 +300,26 @@ TEST_F(CommentsTest, ACommentFileThatMayNotBeWrittenRefusesTheSave)
     form->Memo2->setPlainText("new");
     const comments::CommentList before = form->CommentList;
 
-    // Root may write a read-only file, so the folder is what refuses it then.
-    const std::string locked = ::geteuid() == 0 ? Environment.AddonFolder() : Path("comments.dat");
+    // Root may write a read-only file, but not an immutable one. The file stays a file, so the
+    // save finds it unchanged and comes to writing it.
+    std::unique_ptr<testing_support::ImmutableFile> frozen;
     if (::geteuid() == 0) {
-        std::filesystem::remove(Path("comments.dat"));
-        std::filesystem::create_directory(Path("comments.dat"));
+        frozen = std::make_unique<testing_support::ImmutableFile>(Path("comments.dat"));
+        if (!frozen->Refused.empty())
+            GTEST_SKIP() << frozen->Refused;
     } else {
-        ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+        ASSERT_EQ(::chmod(Path("comments.dat").c_str(), 0444), 0);
     }
     form->SaveBtn->click();
 
-    const std::string reason = ::geteuid() == 0 ? "Is a directory" : "Permission denied";
+    const std::string reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
     EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot create file " + Path("comments.dat") + ": " + reason + "."});
     EXPECT_EQ(form->CommentList, before);
     EXPECT_EQ(form->Memo2->toPlainText(), "new");
     EXPECT_TRUE(form->SaveBtn->isEnabled());
-    if (::geteuid() != 0) {
-        EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0old\0\0"s);
-        ::chmod(locked.c_str(), 0644);
-    }
+    EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0old\0\0"s);
+    frozen.reset();
+    ::chmod(Path("comments.dat").c_str(), 0644);
 }
 
 // What the code page cannot hold is asked about, never dropped silently.
@@ -379,9 +382,9 @@ TEST_F(CommentsTest, ADkmCommentThatTheFileWouldSplitIsSavedOnlyWithItsSlashesAp
     Click(*form->ListView1, "FFUR_T80.pbo");
     form->Memo2->setPlainText("new");
     form->SaveBtn->click();
-    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ //FFUR_T80new");
+    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ \r\n//FFUR_T80new");
     EXPECT_EQ(comments::ParseDkmComments(ReadFile("comments.txt")),
-              (comments::CommentList{"JAM_Corehttp:/ /x.org/ ", "FFUR_T80new\r\n"}));
+              (comments::CommentList{"JAM_Corehttp:/ /x.org/ \r\n", "FFUR_T80new\r\n"}));
     EXPECT_EQ(Prompts.Questions, std::vector<std::string>(3, question));
 
     // Both questions, when both are needed; a No to either saves nothing.
@@ -391,7 +394,7 @@ TEST_F(CommentsTest, ADkmCommentThatTheFileWouldSplitIsSavedOnlyWithItsSlashesAp
     form->SaveBtn->click();
     ASSERT_EQ(Prompts.Questions.size(), 2u);
     EXPECT_EQ(Prompts.Questions.back(), question);
-    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ //FFUR_T80new");
+    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ \r\n//FFUR_T80new");
     EXPECT_TRUE(Prompts.Errors.empty());
 }
 
@@ -453,7 +456,8 @@ TEST_F(CommentsTest, ASaveKeepsWhatAnotherProgramSavedSinceTheFileWasRead)
     // Its own earlier save is no change by another program.
     form->Memo2->setPlainText("faster");
     form->SaveBtn->click();
-    EXPECT_EQ(ReadFile("comments.txt"), "//Tanksmine//Jeepsfaster");
+    // The reader gives the entry that was last a line end, which the save keeps.
+    EXPECT_EQ(ReadFile("comments.txt"), "//Tanksmine\r\n//Jeepsfaster");
     EXPECT_TRUE(Prompts.Questions.empty());
     EXPECT_TRUE(Prompts.Errors.empty());
 }
