@@ -460,7 +460,8 @@ TEST_F(CommandLine, TwoProgramsSettingCommentsAtOnceKeepEveryComment)
         for (std::size_t program = 0; program < names.size(); ++program) {
             for (int i = 0; i < PerProgram; ++i) {
                 // Of one length, so that no name begins another in the DKM-Mod file.
-                std::string name = std::string(1, static_cast<char>('A' + program)) + (i < 10 ? "0" : "") + std::to_string(i);
+                std::string name = std::string(1, static_cast<char>('A' + program)) + (i < 10 ? "0" : "")
+                                   + std::to_string(i);
                 Write(name + ".pbo");
                 expected.insert(name + (style == "dkm"s ? "" : "\0"s) + "note of " + name);
                 names[program].push_back(std::move(name));

@@ -65,15 +65,15 @@ TEST(ToStorableComment, TakesANulForACharacterThatCannotBeStored)
     }
 }
 
-// The file is read anew at the save, so entries that another program saved since the caller read
-// it stay; the new entry takes the place of the addon's old one at the end; a damaged file is
-// copied first, with its old bytes.
+// The save works on the file as it is then: the new entry takes the place of the addon's old one
+// at the end, every other entry stays, and a damaged file is copied first, with its old bytes.
 TEST(SaveComment, ReplacesTheAddonsEntryInTheFileAsItIsNowAndKeepsADamagedFilesOldContent)
 {
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "damaged" : "whole");
         const TempFolder folder;
-        const std::string oldBytes = FormatComments({"A\0old"s, "B\0b"s}, CommentStyle::Brimvale) + (damaged ? "rest" : "");
+        const std::string oldBytes =
+            FormatComments({"A\0old"s, "B\0b"s}, CommentStyle::Brimvale) + (damaged ? "rest" : "");
         folder.Write("comments.dat", oldBytes);
 
         const auto saved = SaveComment(folder.Path(), CommentStyle::Brimvale,
@@ -145,7 +145,8 @@ TEST(SaveCommentIfUnchanged, SavesOnlyOverTheCommentThatWasShown)
         }
         EXPECT_EQ(saved.CommentInFile, c.InFile);
         EXPECT_EQ(folder.Read(name), c.File);
-        EXPECT_EQ(saved.Entries, c.Style == CommentStyle::DkmMod ? ParseDkmComments(c.File) : ParseBrimvaleComments(c.File));
+        EXPECT_EQ(saved.Entries,
+                  c.Style == CommentStyle::DkmMod ? ParseDkmComments(c.File) : ParseBrimvaleComments(c.File));
     }
 }
 

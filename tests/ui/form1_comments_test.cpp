@@ -313,7 +313,8 @@ TEST_F(CommentsTest, ACommentFileThatMayNotBeWrittenRefusesTheSave)
     form->SaveBtn->click();
 
     const std::string reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
-    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot create file " + Path("comments.dat") + ": " + reason + "."});
+    EXPECT_EQ(Prompts.Errors,
+              std::vector<std::string>{"Cannot create file " + Path("comments.dat") + ": " + reason + "."});
     EXPECT_EQ(form->CommentList, before);
     EXPECT_EQ(form->Memo2->toPlainText(), "new");
     EXPECT_TRUE(form->SaveBtn->isEnabled());
