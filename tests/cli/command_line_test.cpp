@@ -450,7 +450,12 @@ TEST_F(CommandLine, KeepsADamagedCommentFileBeforeSavingOverIt)
 // lock, so no save drops what the other one saved meanwhile.
 TEST_F(CommandLine, TwoProgramsSettingCommentsAtOnceKeepEveryComment)
 {
+#ifdef _WIN32
+    // A program takes most of a second to start under Wine.
+    constexpr int PerProgram = 10;
+#else
     constexpr int PerProgram = 20;
+#endif
     for (const auto* style : {"dkm", "brimvale"}) {
         SCOPED_TRACE(style);
         std::filesystem::remove_all(Folder());
