@@ -40,16 +40,6 @@ void ReportList(Output& output, const folder::ListReport& report)
     output.Err << (report.Details.empty() ? report.Text : report.Details) << '\n';
 }
 
-// A missing DKM-Mod comment file holds no comments yet; one that is there but cannot be read
-// throws, as it does for the window.
-comments::LoadedComments LoadCommentsOf(const Session& session)
-{
-    if (session.Style == comments::CommentStyle::DkmMod
-        && !platform::IsFile(comments::CommentFilePath(session.Folder, session.Style)))
-        return {};
-    return comments::LoadComments(session.Folder, session.Style);
-}
-
 // The addon of either list that a typed name means, active first.
 Lookup FindInLists(const Session& session, const AddonLists& lists, std::string_view typed)
 {
@@ -103,7 +93,7 @@ ExitStatus List(const Session& session, Output& output, ListedStates states, For
     ExitStatus status = ExitStatus::Done;
     comments::CommentList entries;
     try {
-        entries = LoadCommentsOf(session).Entries;
+        entries = comments::LoadExistingComments(session.Folder, session.Style).Entries;
     } catch (const std::exception& error) {
         output.Err << front::ErrorText(error.what()) << '\n';
         status = ExitStatus::Failed;
@@ -281,8 +271,8 @@ ExitStatus Comment(const Session& session, Output& output, const std::string& na
         return ExitStatus::Failed;
     }
     const auto matcher = MatcherFor(session, lists, *found.Match);
-    auto loaded = LoadCommentsOf(session);
     if (!newComment) {
+        const auto loaded = comments::LoadExistingComments(session.Folder, session.Style);
         const auto comment = comments::FindComment(loaded.Entries, matcher);
         if (comment)
             output.Out << EndedLines(TextLines(session, *comment));
@@ -309,10 +299,7 @@ ExitStatus Comment(const Session& session, Output& output, const std::string& na
                    << "; it was not saved.\n";
         return ExitStatus::Failed;
     }
-    const auto saved = comments::SaveComment(session.Folder, session.Style, loaded.Entries,
-                                             loaded.ReadToEnd ? comments::CommentFileState::Whole
-                                                              : comments::CommentFileState::Damaged,
-                                             matcher, storable.Bytes);
+    const auto saved = comments::SaveComment(session.Folder, session.Style, matcher, storable.Bytes);
     if (!saved.KeptDamagedAs.empty())
         output.Err << "The comment file could not be read to its end, so its old content is kept in "
                    << Shown(session, saved.KeptDamagedAs) << ".\n";

@@ -189,6 +189,13 @@ LoadedComments LoadComments(const std::string& folder, CommentStyle style)
     return loaded;
 }
 
+LoadedComments LoadExistingComments(const std::string& folder, CommentStyle style)
+{
+    if (style == CommentStyle::DkmMod && !platform::IsFile(CommentFilePath(folder, style)))
+        return {};
+    return LoadComments(folder, style);
+}
+
 std::string KeepDamagedCopy(const std::string& folder, CommentStyle style)
 {
     const std::string path = CommentFilePath(folder, style);
@@ -207,19 +214,19 @@ CommentWriter::CommentWriter(const std::string& folder, CommentStyle style)
 
 void CommentWriter::Create()
 {
-    if (!File.Open())
-        FailToCreate();
+    if (const auto opened = File.Open(); !opened)
+        FailToCreate(opened.Reason);
 }
 
 void CommentWriter::Write(const CommentList& list)
 {
-    if (!File.Commit(FormatComments(list, Style)))
-        FailToCreate();
+    if (const auto committed = File.Commit(FormatComments(list, Style)); !committed)
+        FailToCreate(committed.Reason);
 }
 
-void CommentWriter::FailToCreate() const
+void CommentWriter::FailToCreate(const std::string& reason) const
 {
-    throw std::runtime_error("Cannot create file " + Path);
+    throw std::runtime_error("Cannot create file " + Path + ": " + reason);
 }
 
 } // namespace comments

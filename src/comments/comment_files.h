@@ -38,6 +38,9 @@ struct LoadedComments {
 // gives an empty list. A caller empties its own list first, so that it stays empty on a throw.
 LoadedComments LoadComments(const std::string& folder, CommentStyle style);
 
+// As LoadComments, but a missing DKM-Mod file gives an empty list: it holds no comments yet.
+LoadedComments LoadExistingComments(const std::string& folder, CommentStyle style);
+
 // Keeps a copy of a comment file that was not read to its end beside it, as "<name>.damaged",
 // numbered ("<name>.2.damaged") so that an earlier copy is never replaced, and gives its path.
 // Throws std::runtime_error when no copy could be made, so that the file is not overwritten.
@@ -50,8 +53,8 @@ class CommentWriter final {
 public:
     CommentWriter(const std::string& folder, CommentStyle style);
 
-    // Throws std::runtime_error "Cannot create file <path>" when the file cannot be written
-    // (read-only file, folder missing or not writable).
+    // Throws std::runtime_error "Cannot create file <path>: <the system's reason>" when the file
+    // cannot be written (read-only file, folder missing or not writable).
     void Create();
 
     // Replaces the file's content by the list. Throws the same error as Create on failure,
@@ -59,7 +62,7 @@ public:
     void Write(const CommentList& list);
 
 private:
-    [[noreturn]] void FailToCreate() const;
+    [[noreturn]] void FailToCreate(const std::string& reason) const;
 
     std::string Path;
     CommentStyle Style;

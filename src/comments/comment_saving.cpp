@@ -1,6 +1,9 @@
 #include "comments/comment_saving.h"
 
+#include "platform/file_lock.h"
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace comments {
 
@@ -18,6 +21,49 @@ std::string SeparatedSlashes(std::string_view comment)
             separated += ' ';
     }
     return separated;
+}
+
+// A save holds the lock only to read, check and replace the file, never while asking anything,
+// so a holder this slow has stopped.
+constexpr auto LockPatience = std::chrono::seconds(10);
+
+// A DKM-Mod file gives its last entry a line end when read, so one comment reads back with or
+// without it, by where its entry stands.
+bool SameComment(CommentStyle style, const std::optional<std::string>& one, const std::optional<std::string>& other)
+{
+    if (!one || !other || style == CommentStyle::Brimvale)
+        return one == other;
+    auto unended = [](std::string_view text) {
+        return text.ends_with("\r\n") ? text.substr(0, text.size() - 2) : text;
+    };
+    return unended(*one) == unended(*other);
+}
+
+SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
+                  std::string_view comment, const std::optional<std::string>* shown)
+{
+    const std::string lockPath = CommentLockPath(folder, style);
+    platform::FileLock lock;
+    if (const auto locked = lock.Acquire(lockPath, LockPatience); !locked)
+        throw std::runtime_error("Cannot lock file " + lockPath + ": " + locked.Reason);
+    auto loaded = LoadExistingComments(folder, style);
+    SavedComment saved;
+    saved.Entries = std::move(loaded.Entries);
+    if (shown != nullptr) {
+        auto inFile = FindComment(saved.Entries, matcher);
+        if (!SameComment(style, inFile, *shown)) {
+            saved.Saved = false;
+            saved.CommentInFile = std::move(inFile);
+            return saved;
+        }
+    }
+    CommentWriter writer(folder, style);
+    writer.Create();
+    if (!loaded.ReadToEnd)
+        saved.KeptDamagedAs = KeepDamagedCopy(folder, style);
+    ReplaceComment(saved.Entries, matcher, comment);
+    writer.Write(saved.Entries);
+    return saved;
 }
 
 } // namespace
@@ -49,17 +95,22 @@ std::optional<std::string> OwnerMistakenFor(const EntryMatcher& matcher, std::st
     return matcher.LongerOwnerOf(matcher.MakeEntry(comment));
 }
 
-SavedComment SaveComment(const std::string& folder, CommentStyle style, const CommentList& entries,
-                         CommentFileState state, const EntryMatcher& matcher, std::string_view comment)
+SavedComment SaveComment(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
+                         std::string_view comment)
 {
-    CommentWriter writer(folder, style);
-    writer.Create();
-    SavedComment saved{entries, {}};
-    if (state == CommentFileState::Damaged)
-        saved.KeptDamagedAs = KeepDamagedCopy(folder, style);
-    ReplaceComment(saved.Entries, matcher, comment);
-    writer.Write(saved.Entries);
-    return saved;
+    return Save(folder, style, matcher, comment, nullptr);
+}
+
+SavedComment SaveCommentIfUnchanged(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
+                                    std::string_view comment, const std::optional<std::string>& shown)
+{
+    return Save(folder, style, matcher, comment, &shown);
+}
+
+std::string CommentLockPath(const std::string& folder, CommentStyle style)
+{
+    // Neither an addon nor a comment file by its ending, so no listing takes it for one.
+    return CommentFilePath(folder, style) + ".lock";
 }
 
 } // namespace comments

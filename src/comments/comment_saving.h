@@ -33,22 +33,35 @@ struct StorableComment {
 // that a front end can ask before saving it.
 std::optional<std::string> OwnerMistakenFor(const EntryMatcher& matcher, std::string_view comment);
 
-// Whether the comment file was read to its end when its list was loaded.
-enum class CommentFileState { Whole, Damaged };
-
 struct SavedComment {
-    // The list as the file now holds it.
+    // False when the file no longer held the comment that the user was shown, and nothing was
+    // written.
+    bool Saved = true;
+    // The list as the file now holds it, with what other programs saved in it meanwhile.
     CommentList Entries;
     // Where the old content of a damaged file was copied; empty when the file was whole.
     std::string KeptDamagedAs;
+    // When not saved: the addon's comment that the file holds instead, or nothing for no entry.
+    std::optional<std::string> CommentInFile;
 };
 
 // Saves the comment in the folder's comment file of the style as the one of the matcher's addon,
-// in place of its old one. Nothing is changed before the file is known to be writable; a damaged
-// file is copied beside itself before it is first written. Throws std::runtime_error as
-// CommentWriter and KeepDamagedCopy do, and the caller's list stays as the file is.
+// in place of its old one. The file is read anew and replaced under a lock that every save takes,
+// so that a save never drops a comment that another program saved meanwhile. Nothing is changed
+// before the file is known to be writable; a damaged file is copied beside itself before it is
+// written. Throws std::runtime_error as LoadComments, CommentWriter and KeepDamagedCopy do, and
+// when the lock cannot be had.
 [[nodiscard("the new list replaces the caller's")]] SavedComment
-SaveComment(const std::string& folder, CommentStyle style, const CommentList& entries, CommentFileState state,
-            const EntryMatcher& matcher, std::string_view comment);
+SaveComment(const std::string& folder, CommentStyle style, const EntryMatcher& matcher, std::string_view comment);
+
+// As SaveComment, but only while the file still holds the comment of the addon that the user was
+// shown (nothing for none), so that what another program changed meanwhile is not overwritten
+// unasked.
+[[nodiscard("the new list replaces the caller's")]] SavedComment
+SaveCommentIfUnchanged(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
+                       std::string_view comment, const std::optional<std::string>& shown);
+
+// The lock file that every save of the comment file takes, beside it.
+std::string CommentLockPath(const std::string& folder, CommentStyle style);
 
 } // namespace comments

@@ -10,6 +10,7 @@ namespace platform {
 // Writes a new content for a file the user owns without ever truncating it in place: the bytes
 // go into a temporary file beside the target, which is renamed over the target only once it is
 // complete. Until Commit succeeds the old file stays whole; an abandoned temporary file is removed.
+// A target that is a symbolic link keeps the link: the file it leads to is replaced, beside itself.
 class ReplacementFile final {
 public:
     explicit ReplacementFile(std::string target);
@@ -32,6 +33,8 @@ private:
     void Discard();
 
     std::string Target;
+    // The file that is replaced: the target, or the file that its links lead to.
+    std::string Destination;
     std::string TempPath;
 #ifdef _WIN32
     void* File = nullptr; // the HANDLE of the temporary file

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -22,6 +24,26 @@ std::string FolderOf(const std::string& path)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file that a symbolic link at the path leads to, through every link on the way, or the path
+// itself. Replacing the link by a plain file would cut the user's tie to the real one. A link to
+// a file not there yet leads to where the file will be made.
+FileResult FollowLinks(std::string& path)
+{
+    // As many links as the system itself follows before it gives up.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return FileResult::Success();
+        std::vector<char> target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4095) + 1);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return ErrnoFailure(errno);
+        const std::string next(target.data(), static_cast<std::size_t>(length));
+        path = next.starts_with('/') ? next : FolderOf(path) + "/" + next;
+    }
+    return ErrnoFailure(ELOOP);
 }
 
 } // namespace
@@ -46,22 +68,25 @@ void ReplacementFile::Discard()
 FileResult ReplacementFile::Open()
 {
     Discard();
+    Destination = Target;
+    if (auto followed = FollowLinks(Destination); !followed)
+        return followed;
     // An existing target that may not be written is refused here, as writing it in place would be.
     // A new file gets the permissions that the user's umask gives any new file.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode_t mode = 0666 & ~mask;
     struct stat existing {};
-    if (::stat(Target.c_str(), &existing) == 0) {
+    if (::stat(Destination.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode))
             return ErrnoFailure(EISDIR);
-        const int probe = ::open(Target.c_str(), O_WRONLY | O_CLOEXEC);
+        const int probe = ::open(Destination.c_str(), O_WRONLY | O_CLOEXEC);
         if (probe < 0)
             return ErrnoFailure(errno);
         ::close(probe);
         mode = existing.st_mode & 07777;
     }
-    std::string pattern = Target + ".XXXXXX";
+    std::string pattern = Destination + ".XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return ErrnoFailure(errno);
@@ -100,14 +125,14 @@ FileResult ReplacementFile::Commit(std::string_view bytes)
         Discard();
         return ErrnoFailure(syncError != 0 ? syncError : closeError);
     }
-    if (::rename(TempPath.c_str(), Target.c_str()) != 0) {
+    if (::rename(TempPath.c_str(), Destination.c_str()) != 0) {
         const int error = errno;
         Discard();
         return ErrnoFailure(error);
     }
     TempPath.clear();
     // The rename is only durable once the folder itself is flushed.
-    const int folder = ::open(FolderOf(Target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(FolderOf(Destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

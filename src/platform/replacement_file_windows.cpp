@@ -6,6 +6,35 @@
 
 namespace platform {
 
+namespace {
+
+// The file that a symbolic link at the path leads to, or the path itself. Replacing the link by a
+// plain file would cut the user's tie to the real one.
+FileResult FollowLinks(std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return FileResult::Success();
+    const Handle linked(::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!linked.IsOpen())
+        return FileResult::Failure(LastErrorText());
+    char final[MAX_PATH * 4];
+    const DWORD length = ::GetFinalPathNameByHandleA(linked.Get(), final, sizeof final, FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= sizeof final)
+        return FileResult::Failure(length == 0 ? LastErrorText() : SystemErrorText(ERROR_FILENAME_EXCED_RANGE));
+    // The system gives the final path in its "\\?\" form, which other calls here do not expect.
+    std::string resolved(final, length);
+    if (resolved.starts_with("\\\\?\\UNC\\"))
+        resolved = "\\\\" + resolved.substr(8);
+    else if (resolved.starts_with("\\\\?\\"))
+        resolved = resolved.substr(4);
+    path = std::move(resolved);
+    return FileResult::Success();
+}
+
+} // namespace
+
 ReplacementFile::ReplacementFile(std::string target) : Target(std::move(target)) {}
 
 ReplacementFile::~ReplacementFile()
@@ -26,9 +55,12 @@ void ReplacementFile::Discard()
 FileResult ReplacementFile::Open()
 {
     Discard();
-    if (auto writable = CheckWritableTarget(Target); !writable)
+    Destination = Target;
+    if (auto followed = FollowLinks(Destination); !followed)
+        return followed;
+    if (auto writable = CheckWritableTarget(Destination); !writable)
         return writable;
-    auto created = CreateFileBeside(Target);
+    auto created = CreateFileBeside(Destination);
     if (!created)
         return FileResult::Failure(LastErrorText());
     File = created->File;
@@ -66,7 +98,7 @@ FileResult ReplacementFile::Commit(std::string_view bytes)
         return FileResult::Failure(SystemErrorText(flushError));
     }
     // Our own file is meant to replace the target, so here, unlike a user's rename, replacing is right.
-    if (!::MoveFileExA(TempPath.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!::MoveFileExA(TempPath.c_str(), Destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = ::GetLastError();
         Discard();
         return FileResult::Failure(SystemErrorText(error));

@@ -166,9 +166,10 @@ public:
     // The state the handlers share.
     std::string AddonFolder;
     comments::CommentList CommentList;
-    // The comment file was not read to its end, so a copy is kept before it is first written.
-    bool CommentFileDamaged = false;
     std::string CurrentAddon;
+    // The comment of CurrentAddon that the editor was given (nothing when the list held none), so
+    // that a save learns whether another program changed it since.
+    std::optional<std::string> ShownComment;
 
     // The game wherever it was found, once per start; the code page is that of its prefix.
     game::Discovery Found = game::Discover(game::PlacesOfThisSystem());

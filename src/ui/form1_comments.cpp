@@ -90,13 +90,11 @@ void TForm1::WireComments()
 void TForm1::LoadComments()
 {
     CommentList.clear();
-    CommentFileDamaged = false;
     // The editor shows the comment of the file now read, of another style or folder, also when
     // that file cannot be read and the list stays empty.
     try {
         auto loaded = comments::LoadComments(AddonFolder, CommentStyle());
         CommentList = std::move(loaded.Entries);
-        CommentFileDamaged = !loaded.ReadToEnd;
     } catch (...) {
         ShowCurrentComment();
         throw;
@@ -116,8 +114,8 @@ void TForm1::ShowCurrentComment()
 {
     // A comment is never saved without a name, so none is shown for one either.
     const auto matcher = MatcherFor(CommentStyle(), CurrentAddon, Codec, ListView1->Addons(), ListView2->Addons());
-    const auto comment = CurrentAddon.empty() ? std::nullopt : comments::FindComment(CommentList, matcher);
-    const QString text = CommentToText(comment.value_or(std::string()), Codec);
+    ShownComment = CurrentAddon.empty() ? std::nullopt : comments::FindComment(CommentList, matcher);
+    const QString text = CommentToText(ShownComment.value_or(std::string()), Codec);
     // Setting the text the editor already holds would count as an edit.
     if (text != EditorText(*Memo2))
         Memo2->setPlainText(text);
@@ -143,13 +141,19 @@ void TForm1::SaveBtnClick()
         if (!Prompt.AskYesNo("This comment would be read as the comment of " + *owner + ". Save it anyway?"))
             return;
     }
-    // The list takes the new entry only once the file holds it, so the two never differ.
-    auto saved = comments::SaveComment(AddonFolder, CommentStyle(), CommentList,
-                                       CommentFileDamaged ? comments::CommentFileState::Damaged
-                                                          : comments::CommentFileState::Whole,
-                                       matcher, *comment);
+    // The file is read anew under the save's lock, so the list takes what other programs saved too.
+    std::optional<std::string> overwritten = ShownComment;
+    auto saved = comments::SaveCommentIfUnchanged(AddonFolder, CommentStyle(), matcher, *comment, overwritten);
+    while (!saved.Saved) {
+        CommentList = std::move(saved.Entries);
+        if (!Prompt.AskYesNo("Another program changed the comment of " + CurrentAddon
+                             + " after it was shown here. Overwrite it with this one?"))
+            return;
+        // Asked again if it changes once more before the save.
+        overwritten = std::move(saved.CommentInFile);
+        saved = comments::SaveCommentIfUnchanged(AddonFolder, CommentStyle(), matcher, *comment, overwritten);
+    }
     CommentList = std::move(saved.Entries);
-    CommentFileDamaged = false;
     // What was replaced to fit the file shows at once.
     ShowCurrentComment();
     if (!saved.KeptDamagedAs.empty())

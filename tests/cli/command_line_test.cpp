@@ -9,9 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifndef _WIN32
@@ -449,6 +451,61 @@ TEST_F(CommandLine, KeepsADamagedCommentFileBeforeSavingOverIt)
     EXPECT_NE(run.Err.find("comments.dat.damaged"), std::string::npos) << run.Err;
     EXPECT_EQ(Root.Read("addons/comments.dat.damaged"), damaged);
     EXPECT_EQ(Root.Read("addons/comments.dat"), BrimvaleComments({"Jeep\0fast"s, "Tanks\0green"s}));
+}
+
+// Two scripts that set comments in one folder at once: each save reads the file anew under the
+// lock, so no save drops what the other one saved meanwhile.
+TEST_F(CommandLine, TwoProgramsSettingCommentsAtOnceKeepEveryComment)
+{
+#ifdef _WIN32
+    // A program takes most of a second to start under Wine.
+    constexpr int PerProgram = 10;
+#else
+    constexpr int PerProgram = 20;
+#endif
+    for (const auto* style : {"dkm", "brimvale"}) {
+        SCOPED_TRACE(style);
+        std::filesystem::remove_all(Folder());
+        std::filesystem::create_directory(Folder());
+        std::array<std::vector<std::string>, 2> names;
+        std::set<std::string> expected;
+        for (std::size_t program = 0; program < names.size(); ++program) {
+            for (int i = 0; i < PerProgram; ++i) {
+                // Of one length, so that no name begins another in the DKM-Mod file.
+                std::string name = std::string(1, static_cast<char>('A' + program)) + (i < 10 ? "0" : "")
+                                   + std::to_string(i);
+                Write(name + ".pbo");
+                expected.insert(name + (style == "dkm"s ? "" : "\0"s) + "note of " + name);
+                names[program].push_back(std::move(name));
+            }
+        }
+        std::array<std::vector<ProgramRun>, 2> runs;
+        std::vector<std::thread> programs;
+        for (std::size_t program = 0; program < names.size(); ++program) {
+            programs.emplace_back([&, program] {
+                for (const auto& name : names[program])
+                    runs[program].push_back(Cli({"comment", name, "--set", "note of " + name, "--style", style}));
+            });
+        }
+        for (auto& program : programs)
+            program.join();
+
+        for (const auto& run : runs[0]) {
+            EXPECT_EQ(run.Status, 0) << run.Err;
+        }
+        for (const auto& run : runs[1]) {
+            EXPECT_EQ(run.Status, 0) << run.Err;
+        }
+        const std::string bytes = Root.Read(style == "dkm"s ? "addons/comments.txt" : "addons/comments.dat");
+        auto entries = style == "dkm"s ? comments::ParseDkmComments(bytes) : comments::ParseBrimvaleComments(bytes);
+        // The DKM-Mod reader ends the last entry with a line end, which the next save keeps.
+        for (auto& entry : entries) {
+            if (style == "dkm"s && entry.ends_with("\r\n"))
+                entry.resize(entry.size() - 2);
+        }
+        EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()), expected);
+        EXPECT_EQ(entries.size(), expected.size());
+    }
 }
 
 TEST_F(CommandLine, RefusesACommentThatWouldBeReadAsAnotherAddons)

@@ -124,7 +124,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 {
     std::array<int, 2> out{};
     std::array<int, 2> err{};
-    if (::pipe(out.data()) != 0 || ::pipe(err.data()) != 0)
+    // Closed on exec, so that a program that another thread starts meanwhile does not keep them open.
+    if (::pipe2(out.data(), O_CLOEXEC) != 0 || ::pipe2(err.data(), O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make pipes");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

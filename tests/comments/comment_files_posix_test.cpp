@@ -28,7 +28,7 @@ TEST(CommentWriter, CreateFailsWhereTheFileMayNotBeWrittenAndKeepsIt)
         const std::string locked = lockFolder ? folder.Path() : folder / "comments.txt";
         ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
         CommentWriter writer(folder.Path(), CommentStyle::DkmMod);
-        EXPECT_EQ(ErrorOf([&] { writer.Create(); }), "Cannot create file " + folder / "comments.txt");
+        EXPECT_EQ(ErrorOf([&] { writer.Create(); }), "Cannot create file " + folder / "comments.txt: Permission denied");
         EXPECT_EQ(folder.Read("comments.txt"), "//Tanksold");
         // The folder must be writable again for its removal.
         ::chmod(locked.c_str(), 0755);
@@ -50,7 +50,7 @@ TEST(CommentWriter, WriteFailingMidwayKeepsTheOldFile)
         ASSERT_TRUE(limit.Active);
         error = ErrorOf([&] { writer.Write(list); });
     }
-    EXPECT_EQ(error, "Cannot create file " + folder / "comments.dat");
+    EXPECT_EQ(error, "Cannot create file " + folder / "comments.dat: File too large");
     EXPECT_EQ(folder.Read("comments.dat"), old);
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"comments.dat"});
 }

@@ -181,7 +181,10 @@ TEST(CommentWriter, CreateFailsForAMissingFolder)
     const TempFolder folder;
     const std::string missing = folder / "missing/";
     CommentWriter writer(missing, CommentStyle::Brimvale);
-    EXPECT_EQ(ErrorOf([&] { writer.Create(); }), "Cannot create file " + missing + "comments.dat");
+    // The system's reason follows, in its own words.
+    const std::string error = ErrorOf([&] { writer.Create(); });
+    const std::string start = "Cannot create file " + missing + "comments.dat: ";
+    EXPECT_TRUE(error.starts_with(start) && error.size() > start.size()) << error;
     EXPECT_FALSE(folder.Exists("missing"));
 }
 

@@ -31,7 +31,8 @@ TEST(CommentWriterWindows, CreateFailsForAFileThatAnotherProgramHoldsAndKeepsIt)
     }
     ::CloseHandle(held);
 
-    EXPECT_EQ(error, "Cannot create file " + file);
+    const std::string start = "Cannot create file " + file + ": ";
+    EXPECT_TRUE(error.starts_with(start) && error.size() > start.size()) << error;
     EXPECT_EQ(folder.Read("comments.txt"), "//Tanksold");
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"comments.txt"});
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace comments {
@@ -64,29 +65,88 @@ TEST(ToStorableComment, TakesANulForACharacterThatCannotBeStored)
     }
 }
 
-// The new entry takes the place of the addon's old one at the end of the list, the file holds
-// the list returned, and only a damaged file is copied first, with its old bytes.
-TEST(SaveComment, ReplacesTheAddonsEntryInTheFileAndKeepsADamagedFilesOldContent)
+// The save works on the file as it is then: the new entry takes the place of the addon's old one
+// at the end, every other entry stays, and a damaged file is copied first, with its old bytes.
+TEST(SaveComment, ReplacesTheAddonsEntryInTheFileAsItIsNowAndKeepsADamagedFilesOldContent)
 {
-    for (const auto state : {CommentFileState::Whole, CommentFileState::Damaged}) {
-        SCOPED_TRACE(state == CommentFileState::Whole ? "whole" : "damaged");
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "whole");
         const TempFolder folder;
-        const CommentList before{"A\0old"s, "B\0b"s};
-        const std::string oldBytes = FormatComments(before, CommentStyle::Brimvale);
+        const std::string oldBytes =
+            FormatComments({"A\0old"s, "B\0b"s}, CommentStyle::Brimvale) + (damaged ? "rest" : "");
         folder.Write("comments.dat", oldBytes);
 
-        const auto saved = SaveComment(folder.Path(), CommentStyle::Brimvale, before, state,
+        const auto saved = SaveComment(folder.Path(), CommentStyle::Brimvale,
                                        EntryMatcher(CommentStyle::Brimvale, "A", Western), "new");
 
+        EXPECT_TRUE(saved.Saved);
         EXPECT_EQ(saved.Entries, (CommentList{"B\0b"s, "A\0new"s}));
         EXPECT_EQ(folder.Read("comments.dat"), FormatComments(saved.Entries, CommentStyle::Brimvale));
-        if (state == CommentFileState::Whole) {
+        // The lock file is left for the next save; it is neither an addon nor a comment file.
+        EXPECT_TRUE(folder.Exists("comments.dat.lock"));
+        if (!damaged) {
             EXPECT_TRUE(saved.KeptDamagedAs.empty());
             EXPECT_FALSE(folder.Exists("comments.dat.damaged"));
             continue;
         }
         EXPECT_EQ(saved.KeptDamagedAs, folder / "comments.dat.damaged");
         EXPECT_EQ(folder.Read("comments.dat.damaged"), oldBytes);
+    }
+}
+
+TEST(SaveComment, CreatesAMissingFileOfEitherStyle)
+{
+    for (const auto style : {CommentStyle::DkmMod, CommentStyle::Brimvale}) {
+        const TempFolder folder;
+        const auto saved = SaveComment(folder.Path(), style, EntryMatcher(style, "A", Western), "new");
+        EXPECT_EQ(folder.Read(std::string(CommentFileName(style))), FormatComments(saved.Entries, style));
+        EXPECT_EQ(FindComment(saved.Entries, EntryMatcher(style, "A", Western)), "new");
+    }
+}
+
+// What the user was shown is compared with the file as it is at the save: another program's
+// change is not overwritten unasked, and the caller learns what the file holds instead.
+TEST(SaveCommentIfUnchanged, SavesOnlyOverTheCommentThatWasShown)
+{
+    const struct {
+        const char* Name;
+        CommentStyle Style;
+        std::string File;
+        std::optional<std::string> Shown;
+        bool Saved;
+        std::optional<std::string> InFile;
+    } cases[] {
+        {"unchanged", CommentStyle::Brimvale, "\0A\0old\0B\0b\0\0"s, "old", true, {}},
+        {"changed", CommentStyle::Brimvale, "\0A\0theirs\0B\0b\0\0"s, "old", false, "theirs"},
+        {"added", CommentStyle::Brimvale, "\0B\0b\0A\0theirs\0\0"s, std::nullopt, false, "theirs"},
+        {"removed", CommentStyle::Brimvale, "\0B\0b\0\0"s, "old", false, std::nullopt},
+        {"still none", CommentStyle::Brimvale, "\0B\0b\0\0"s, std::nullopt, true, {}},
+        {"no file yet", CommentStyle::DkmMod, "", std::nullopt, true, {}},
+        // The last entry of a DKM-Mod file reads back with a line end that its writer never gave it.
+        {"last dkm entry", CommentStyle::DkmMod, "//Bb//Aold", "old", true, {}},
+        {"dkm entry before another", CommentStyle::DkmMod, "//Aold\r\n//Bb", "old", true, {}},
+        {"dkm changed", CommentStyle::DkmMod, "//Atheirs//Bb", "old\r\n", false, "theirs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TempFolder folder;
+        const std::string name(CommentFileName(c.Style));
+        if (!c.File.empty())
+            folder.Write(name, c.File);
+        const EntryMatcher matcher(c.Style, "A", Western);
+
+        const auto saved = SaveCommentIfUnchanged(folder.Path(), c.Style, matcher, "mine", c.Shown);
+
+        EXPECT_EQ(saved.Saved, c.Saved);
+        if (c.Saved) {
+            EXPECT_EQ(folder.Read(name), FormatComments(saved.Entries, c.Style));
+            EXPECT_EQ(FindComment(saved.Entries, matcher), "mine");
+            continue;
+        }
+        EXPECT_EQ(saved.CommentInFile, c.InFile);
+        EXPECT_EQ(folder.Read(name), c.File);
+        EXPECT_EQ(saved.Entries,
+                  c.Style == CommentStyle::DkmMod ? ParseDkmComments(c.File) : ParseBrimvaleComments(c.File));
     }
 }
 

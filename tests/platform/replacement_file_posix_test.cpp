@@ -48,4 +48,40 @@ TEST(ReplacementFilePosix, KeepsTheModeOfTheFileItReplaces)
     EXPECT_EQ(std::filesystem::status(folder / "comments.dat").permissions(), mode);
 }
 
+// A comment file kept elsewhere and linked into the addon folder stays linked: the file that the
+// links lead to is replaced in its own folder, relative links read from where each link stands.
+TEST(ReplacementFilePosix, ReplacesTheFileThatALinkLeadsToAndKeepsTheLink)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "shared/deeper");
+    std::filesystem::create_directory(folder / "addons");
+    folder.Write("shared/deeper/comments.txt", "//Tanksold");
+    std::filesystem::create_symlink("deeper/comments.txt", folder / "shared/link");
+    std::filesystem::create_symlink("../shared/link", folder / "addons/comments.txt");
+    std::filesystem::create_symlink("../shared/new.fac", folder / "addons/setup.fac");
+
+    ASSERT_TRUE(platform::ReplaceFileContents(folder / "addons/comments.txt", "//Tanksnew"));
+    ASSERT_TRUE(platform::ReplaceFileContents(folder / "addons/setup.fac", "made"));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "addons/comments.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "shared/link"));
+    EXPECT_EQ(folder.Read("shared/deeper/comments.txt"), "//Tanksnew");
+    EXPECT_EQ(folder.Read("shared/new.fac"), "made");
+    EXPECT_EQ(NamesIn(folder / "addons"), (std::set<std::string>{"comments.txt", "setup.fac"}));
+    EXPECT_EQ(NamesIn(folder / "shared/deeper"), std::set<std::string>{"comments.txt"});
+}
+
+TEST(ReplacementFilePosix, RefusesALoopOfLinks)
+{
+    TempFolder folder;
+    std::filesystem::create_symlink("b", folder / "a");
+    std::filesystem::create_symlink("a", folder / "b");
+
+    const auto result = platform::ReplaceFileContents(folder / "a", "x");
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Reason, std::strerror(ELOOP));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "a"));
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "form_test.h"
 
+#include "cli/program_run.h"
+#include "platform/real_faults.h"
 #include "ui/addon_list_model.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -31,6 +34,14 @@ protected:
     std::string ReadFile(const std::string& name) const
     {
         return Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/" + name);
+    }
+    // Sets a comment from another program, the command line, while the window is open.
+    void SetFromCommandLine(const std::string& addon, const std::string& comment, const char* style) const
+    {
+        const auto run = testing_support::RunProgram(testing_support::ProgramBeside("brimvale-cli"),
+                                                     {"comment", addon, "--set", comment, "--style", style, "--folder",
+                                                      Environment.AddonFolder()});
+        ASSERT_EQ(run.Status, 0) << run.Err;
     }
 };
 
@@ -289,24 +300,27 @@ TEST_F(CommentsTest, ACommentFileThatMayNotBeWrittenRefusesTheSave)
     form->Memo2->setPlainText("new");
     const comments::CommentList before = form->CommentList;
 
-    // Root may write a read-only file, so the folder is what refuses it then.
-    const std::string locked = ::geteuid() == 0 ? Environment.AddonFolder() : Path("comments.dat");
+    // Root may write a read-only file, but not an immutable one. The file stays a file, so the
+    // save finds it unchanged and comes to writing it.
+    std::unique_ptr<testing_support::ImmutableFile> frozen;
     if (::geteuid() == 0) {
-        std::filesystem::remove(Path("comments.dat"));
-        std::filesystem::create_directory(Path("comments.dat"));
+        frozen = std::make_unique<testing_support::ImmutableFile>(Path("comments.dat"));
+        if (!frozen->Refused.empty())
+            GTEST_SKIP() << frozen->Refused;
     } else {
-        ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+        ASSERT_EQ(::chmod(Path("comments.dat").c_str(), 0444), 0);
     }
     form->SaveBtn->click();
 
-    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot create file " + Path("comments.dat") + "."});
+    const std::string reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+    EXPECT_EQ(Prompts.Errors,
+              std::vector<std::string>{"Cannot create file " + Path("comments.dat") + ": " + reason + "."});
     EXPECT_EQ(form->CommentList, before);
     EXPECT_EQ(form->Memo2->toPlainText(), "new");
     EXPECT_TRUE(form->SaveBtn->isEnabled());
-    if (::geteuid() != 0) {
-        EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0old\0\0"s);
-        ::chmod(locked.c_str(), 0644);
-    }
+    EXPECT_EQ(ReadFile("comments.dat"), "\0Tanks\0old\0\0"s);
+    frozen.reset();
+    ::chmod(Path("comments.dat").c_str(), 0644);
 }
 
 // What the code page cannot hold is asked about, never dropped silently.
@@ -369,9 +383,9 @@ TEST_F(CommentsTest, ADkmCommentThatTheFileWouldSplitIsSavedOnlyWithItsSlashesAp
     Click(*form->ListView1, "FFUR_T80.pbo");
     form->Memo2->setPlainText("new");
     form->SaveBtn->click();
-    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ //FFUR_T80new");
+    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ \r\n//FFUR_T80new");
     EXPECT_EQ(comments::ParseDkmComments(ReadFile("comments.txt")),
-              (comments::CommentList{"JAM_Corehttp:/ /x.org/ ", "FFUR_T80new\r\n"}));
+              (comments::CommentList{"JAM_Corehttp:/ /x.org/ \r\n", "FFUR_T80new\r\n"}));
     EXPECT_EQ(Prompts.Questions, std::vector<std::string>(3, question));
 
     // Both questions, when both are needed; a No to either saves nothing.
@@ -381,7 +395,7 @@ TEST_F(CommentsTest, ADkmCommentThatTheFileWouldSplitIsSavedOnlyWithItsSlashesAp
     form->SaveBtn->click();
     ASSERT_EQ(Prompts.Questions.size(), 2u);
     EXPECT_EQ(Prompts.Questions.back(), question);
-    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ //FFUR_T80new");
+    EXPECT_EQ(ReadFile("comments.txt"), "//JAM_Corehttp:/ /x.org/ \r\n//FFUR_T80new");
     EXPECT_TRUE(Prompts.Errors.empty());
 }
 
@@ -419,6 +433,68 @@ TEST_F(CommentsTest, ADkmCommentThatALongerAddonWouldClaimAsksFirst)
     Prompts.YesNoAnswers = {true};
     form->SaveBtn->click();
     EXPECT_EQ(ReadFile("comments.txt"), "//TanksDesert camo");
+}
+
+// A script that sets another addon's comment while the window is open keeps it through the
+// window's next save, and the window shows it from then on.
+TEST_F(CommentsTest, ASaveKeepsWhatAnotherProgramSavedSinceTheFileWasRead)
+{
+    Environment.WriteSettings(DkmStyle);
+    Environment.WriteAddon("Tanks.pbo");
+    Environment.WriteAddon("Jeeps.pbx");
+    WriteFile("comments.txt", "//Tanksold");
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText("mine");
+
+    SetFromCommandLine("Jeeps", "fast", "dkm");
+    form->SaveBtn->click();
+
+    EXPECT_EQ(ReadFile("comments.txt"), "//Jeepsfast\r\n//Tanksmine");
+    EXPECT_EQ(form->CommentList, (comments::CommentList{"Jeepsfast\r\n", "Tanksmine"}));
+    Click(*form->ListView2, "Jeeps.pbx");
+    EXPECT_EQ(form->Memo2->toPlainText(), "fast\n");
+    // Its own earlier save is no change by another program.
+    form->Memo2->setPlainText("faster");
+    form->SaveBtn->click();
+    // The reader gives the entry that was last a line end, which the save keeps.
+    EXPECT_EQ(ReadFile("comments.txt"), "//Tanksmine\r\n//Jeepsfaster");
+    EXPECT_TRUE(Prompts.Questions.empty());
+    EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+// The comment shown in the box was changed by another program before the save: No keeps the
+// file and the typed text, and is asked again at the next save; Yes overwrites that one entry.
+TEST_F(CommentsTest, ACommentChangedByAnotherProgramIsOverwrittenOnlyAfterAsking)
+{
+    const std::string question = "Another program changed the comment of Tanks after it was shown here. "
+                                 "Overwrite it with this one?";
+    Environment.WriteAddon("Tanks.pbo");
+    Environment.WriteAddon("Jeeps.pbo");
+    WriteFile("comments.dat", "\0Tanks\0old\0\0"s);
+    const auto form = Start();
+    Click(*form->ListView1, "Tanks.pbo");
+    form->Memo2->setPlainText("mine");
+    SetFromCommandLine("Tanks", "theirs", "brimvale");
+    SetFromCommandLine("Jeeps", "fast", "brimvale");
+    const std::string theirs = "\0Tanks\0theirs\0Jeeps\0fast\0\0"s;
+
+    Prompts.YesNoAnswers = {false};
+    form->SaveBtn->click();
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{question});
+    EXPECT_EQ(ReadFile("comments.dat"), theirs);
+    EXPECT_EQ(form->CommentList, comments::ParseBrimvaleComments(theirs));
+    EXPECT_EQ(form->Memo2->toPlainText(), "mine");
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+
+    Prompts.YesNoAnswers = {true};
+    form->SaveBtn->click();
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>(2, question));
+    EXPECT_EQ(ReadFile("comments.dat"), "\0Jeeps\0fast\0Tanks\0mine\0\0"s);
+    EXPECT_EQ(form->CommentList, (comments::CommentList{"Jeeps\0fast"s, "Tanks\0mine"s}));
+    EXPECT_EQ(form->Memo2->toPlainText(), "mine");
+    EXPECT_FALSE(form->SaveBtn->isEnabled());
+    EXPECT_TRUE(Prompts.Errors.empty());
 }
 
 TEST_F(CommentsTest, ADamagedCommentFileIsKeptBeforeTheFirstSave)

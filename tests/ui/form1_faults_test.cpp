@@ -62,6 +62,9 @@ protected:
     {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(Environment.AddonFolder())) {
+            // A comment save leaves its empty lock file for the next one.
+            if (entry.path().filename() == "comments.dat.lock")
+                continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream bytes;
             bytes << in.rdbuf();
@@ -209,9 +212,11 @@ TEST_P(FaultTest, KeepsEveryFileWholeAndTellsTheUser)
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultTest,
     testing::Values(
-        FaultCase{"SizeLimitSaveComment", Fault::SizeLimit, Action::SaveComment, "Cannot create file %Fcomments.dat."},
+        FaultCase{"SizeLimitSaveComment", Fault::SizeLimit, Action::SaveComment,
+                  "Cannot create file %Fcomments.dat: File too large."},
         FaultCase{"SizeLimitInstallOver", Fault::SizeLimit, Action::Install, "%Ra.pbo: File too large"},
-        FaultCase{"FullDiskSaveComment", Fault::FullDisk, Action::SaveComment, "Cannot create file %Fcomments.dat."},
+        FaultCase{"FullDiskSaveComment", Fault::FullDisk, Action::SaveComment,
+                  "Cannot create file %Fcomments.dat: No space left on device."},
         FaultCase{"FullDiskSaveConfiguration", Fault::FullDisk, Action::SaveConfiguration,
                   "Cannot write file %Fsetup.fac: No space left on device."},
         FaultCase{"FullDiskInstallOver", Fault::FullDisk, Action::Install, "%Ra.pbo: No space left on device"},
@@ -221,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadOnlyCopy", Fault::ReadOnlyFolder, Action::Copy, "a.pbo: Read-only file system"},
         FaultCase{"ReadOnlyMove", Fault::ReadOnlyFolder, Action::Move, "a.pbo: Read-only file system"},
         FaultCase{"ReadOnlyInstall", Fault::ReadOnlyFolder, Action::Install, "%Ra.pbo: Read-only file system"},
-        FaultCase{"ReadOnlySaveComment", Fault::ReadOnlyFolder, Action::SaveComment, "Cannot create file %Fcomments.dat."},
+        FaultCase{"ReadOnlySaveComment", Fault::ReadOnlyFolder, Action::SaveComment,
+                  "Cannot lock file %Fcomments.dat.lock: Read-only file system."},
         FaultCase{"ReadOnlySaveConfiguration", Fault::ReadOnlyFolder, Action::SaveConfiguration,
                   "Cannot create file %Fsetup.fac."},
         FaultCase{"ReadOnlyLoadConfiguration", Fault::ReadOnlyFolder, Action::LoadConfiguration,
@@ -230,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ImmutableDelete", Fault::ImmutableAddon, Action::Delete, "a.pbo: Operation not permitted"},
         FaultCase{"ImmutableInstallOver", Fault::ImmutableAddon, Action::Install, "%Ra.pbo: Operation not permitted"},
         FaultCase{"ImmutableSaveComment", Fault::ImmutableCommentFile, Action::SaveComment,
-                  "Cannot create file %Fcomments.dat."},
+                  "Cannot create file %Fcomments.dat: Operation not permitted."},
         FaultCase{"ImmutableSaveConfiguration", Fault::ImmutableConfiguration, Action::SaveConfiguration,
                   "Cannot create file %Fsetup.fac."},
         FaultCase{"VanishedHide", Fault::Vanished, Action::Hide, "a.pbo: No such file or directory"},
