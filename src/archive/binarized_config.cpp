@@ -1,5 +1,7 @@
 #include "archive/binarized_config.h"
 
+#include "platform/ascii_case.h"
+
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -28,6 +30,8 @@ constexpr std::size_t TextAllowance = std::size_t{1} << 16;
 constexpr std::size_t MaxNumberGroups = 5;
 
 enum class Layout { StringTable, BodyOffsets };
+// What of the text is made: all of it, or only the top-level CfgPatches classes.
+enum class Extent { Whole, PatchesOnly };
 
 // The kinds of entry in a class body.
 enum EntryType : std::uint8_t { ClassEntry = 0, ValueEntry = 1, ArrayEntry = 2, ExternEntry = 3, DeleteEntry = 4,
@@ -124,9 +128,14 @@ public:
 
     [[nodiscard]] bool Full() const { return Overflowed; }
     [[nodiscard]] std::string Take() { return std::move(Text); }
+    [[nodiscard]] bool Muted() const { return Silent; }
+    // While muted, nothing is added: the input is still read and checked, but makes no text.
+    void Mute(bool silent) { Silent = silent; }
 
     void Add(std::string_view piece)
     {
+        if (Silent)
+            return;
         if (Overflowed || piece.size() > Limit - Text.size()) {
             Overflowed = true;
             return;
@@ -162,6 +171,7 @@ private:
     std::string Text;
     std::size_t Limit;
     bool Overflowed = false;
+    bool Silent = false;
 };
 
 std::string At(std::size_t position)
@@ -178,9 +188,11 @@ ConfigText Damaged(std::string_view reason)
 // for the later layout, which class bodies were already read.
 class Unfolder final {
 public:
-    Unfolder(std::string_view bytes, Layout layout, std::uint32_t version)
-        : In(bytes), Out(TextPerInputByte * bytes.size() + TextAllowance), Kind(layout), Version(version)
+    Unfolder(std::string_view bytes, Layout layout, std::uint32_t version, Extent extent)
+        : In(bytes), Out(TextPerInputByte * bytes.size() + TextAllowance), Kind(layout), Version(version),
+          Patches(extent == Extent::PatchesOnly)
     {
+        Out.Mute(Patches);
         if (Kind == Layout::BodyOffsets)
             BodyRead.resize(bytes.size());
     }
@@ -338,6 +350,15 @@ private:
         const std::uint64_t count = Count();
         if (In.Failed())
             return;
+        const bool wasMuted = Out.Muted();
+        if (Patches && depth == 0)
+            Out.Mute(!platform::SameIgnoringAsciiCase(name, "cfgpatches"));
+        ClassText(name, base, count, depth);
+        Out.Mute(wasMuted);
+    }
+
+    void ClassText(std::string_view name, std::string_view base, std::uint64_t count, std::size_t depth)
+    {
         Out.Indent(depth);
         Out.Add("class ");
         Out.Add(name);
@@ -469,11 +490,10 @@ private:
     std::uint32_t Version;
     std::vector<std::string_view> Table;
     std::vector<bool> BodyRead;
+    bool Patches = false;
 };
 
-} // namespace
-
-ConfigText TextOfBinarizedConfig(std::string_view bytes)
+ConfigText TextOf(std::string_view bytes, Extent extent)
 {
     if (!bytes.starts_with(Signature))
         return {{}, std::string(UnknownConfigFormatProblem)};
@@ -485,16 +505,28 @@ ConfigText TextOfBinarizedConfig(std::string_view bytes)
     if (version > LastTableVersion)
         return {{}, std::string(UnknownConfigFormatProblem)};
     if (version >= FirstTableVersion)
-        return Unfolder(bytes, Layout::StringTable, version).Run();
+        return Unfolder(bytes, Layout::StringTable, version, extent).Run();
     if (version == 0) {
         const std::uint32_t mark = header.Le32();
         (void)header.Le32();
         if (header.Failed())
             return Damaged(header.Reason());
         if (mark == OffsetLayoutMark)
-            return Unfolder(bytes, Layout::BodyOffsets, version).Run();
+            return Unfolder(bytes, Layout::BodyOffsets, version, extent).Run();
     }
     return Damaged("version " + std::to_string(version));
+}
+
+} // namespace
+
+ConfigText TextOfBinarizedConfig(std::string_view bytes)
+{
+    return TextOf(bytes, Extent::Whole);
+}
+
+ConfigText PatchesTextOfBinarizedConfig(std::string_view bytes)
+{
+    return TextOf(bytes, Extent::PatchesOnly);
 }
 
 } // namespace archive
