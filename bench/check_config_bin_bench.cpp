@@ -27,7 +27,7 @@ std::string ConfigBin()
     // Every class repeats the same strings, so that its text is far larger than its bytes.
     const ConfigClass vehicle{"Tank", "Base", {Value("displayName", "A tank of the desert"), Value("armor", 400),
                                                Array("weapons", {"Gun", "MachineGun", 0.5f})}};
-    for (std::size_t i = 0; i < ConfigSize / 48; ++i)
+    for (std::size_t i = 0; i < ConfigSize / 28; ++i)
         vehicles.Entries.push_back(Class(vehicle));
     root.Entries.push_back(Class(vehicles));
     std::string bytes = TableLayoutBytes(root, 4);
