@@ -30,8 +30,9 @@ constexpr std::size_t TextAllowance = std::size_t{1} << 16;
 constexpr std::size_t MaxNumberGroups = 5;
 
 enum class Layout { StringTable, BodyOffsets };
-// What of the text is made: all of it, or only the top-level CfgPatches classes.
-enum class Extent { Whole, PatchesOnly };
+// What of the text is made: all of it, only the top-level CfgPatches classes, or only the
+// top-level classes' frames with every addOns[] and addOnsAuto[] array inside them.
+enum class Extent { Whole, PatchesOnly, MissionAddons };
 
 // The kinds of entry in a class body.
 enum EntryType : std::uint8_t { ClassEntry = 0, ValueEntry = 1, ArrayEntry = 2, ExternEntry = 3, DeleteEntry = 4,
@@ -190,9 +191,9 @@ class Unfolder final {
 public:
     Unfolder(std::string_view bytes, Layout layout, std::uint32_t version, Extent extent)
         : In(bytes), Out(TextPerInputByte * bytes.size() + TextAllowance), Kind(layout), Version(version),
-          Patches(extent == Extent::PatchesOnly)
+          Only(extent)
     {
-        Out.Mute(Patches);
+        Out.Mute(Only != Extent::Whole);
         if (Kind == Layout::BodyOffsets)
             BodyRead.resize(bytes.size());
     }
@@ -351,8 +352,10 @@ private:
         if (In.Failed())
             return;
         const bool wasMuted = Out.Muted();
-        if (Patches && depth == 0)
+        if (Only == Extent::PatchesOnly && depth == 0)
             Out.Mute(!platform::SameIgnoringAsciiCase(name, "cfgpatches"));
+        if (Only == Extent::MissionAddons)
+            Out.Mute(depth > 0);
         ClassText(name, base, count, depth);
         Out.Mute(wasMuted);
     }
@@ -374,7 +377,11 @@ private:
         Out.Indent(depth);
         Out.Add("{");
         Out.EndLine();
+        const bool frameMuted = Out.Muted();
+        if (Only == Extent::MissionAddons)
+            Out.Mute(true);
         Entries(count, depth + 1);
+        Out.Mute(frameMuted);
         Out.Indent(depth);
         Out.Add("};");
         Out.EndLine();
@@ -398,12 +405,17 @@ private:
     void ArrayLine(std::size_t depth, std::string_view assignment)
     {
         const std::string_view name = Name();
+        const bool wasMuted = Out.Muted();
+        if (Only == Extent::MissionAddons && (platform::SameIgnoringAsciiCase(name, "addons")
+                                              || platform::SameIgnoringAsciiCase(name, "addonsauto")))
+            Out.Mute(false);
         Out.Indent(depth);
         Out.Add(name);
         Out.Add(assignment);
         Array(0);
         Out.Add(";");
         Out.EndLine();
+        Out.Mute(wasMuted);
     }
 
     void Array(std::size_t depth)
@@ -490,7 +502,7 @@ private:
     std::uint32_t Version;
     std::vector<std::string_view> Table;
     std::vector<bool> BodyRead;
-    bool Patches = false;
+    Extent Only;
 };
 
 ConfigText TextOf(std::string_view bytes, Extent extent)
@@ -527,6 +539,11 @@ ConfigText TextOfBinarizedConfig(std::string_view bytes)
 ConfigText PatchesTextOfBinarizedConfig(std::string_view bytes)
 {
     return TextOf(bytes, Extent::PatchesOnly);
+}
+
+ConfigText MissionAddonsTextOfBinarizedConfig(std::string_view bytes)
+{
+    return TextOf(bytes, Extent::MissionAddons);
 }
 
 } // namespace archive

@@ -26,4 +26,9 @@ struct ConfigText {
 // text, and memory follows the file rather than its text.
 [[nodiscard("the text or its problem is the only result")]] ConfigText PatchesTextOfBinarizedConfig(std::string_view bytes);
 
+// The top-level classes' frames, each holding every addOns[] and addOnsAuto[] array found at any
+// depth within it, as TextOfBinarizedConfig writes those lines; read and checked as
+// PatchesTextOfBinarizedConfig is.
+[[nodiscard("the text or its problem is the only result")]] ConfigText MissionAddonsTextOfBinarizedConfig(std::string_view bytes);
+
 } // namespace archive

@@ -214,6 +214,22 @@ TEST_P(BinarizedConfigEncodingTest, PatchesTextGivesTheClassesOfTheWholeText)
     EXPECT_EQ(ClassNames(archive::PatchesTextOfBinarizedConfig(GetParam().Encode(TwoPatches())).Text).size(), 2U);
 }
 
+TEST_P(BinarizedConfigEncodingTest, MissionAddonsTextHoldsOnlyFramesAndAddonArrays)
+{
+    ConfigClass mission{"Mission", "", {Array("addOns", {"a"}), Value("side", "WEST"),
+                                         Class({"Groups", "", {Class({"Item0", "", {Array("addOnsAuto", {"b"}),
+                                                                                     Array("position", {1.5f})}})}})}};
+    const ConfigClass root{"", "", {Value("version", std::int32_t{11}), Class(mission)}};
+    const archive::ConfigText text = archive::MissionAddonsTextOfBinarizedConfig(GetParam().Encode(root));
+    EXPECT_EQ(text.Problem, "");
+    EXPECT_EQ(text.Text, "class Mission\r\n{\r\n\taddOns[] = {\"a\"};\r\n\t\t\taddOnsAuto[] = {\"b\"};\r\n};\r\n");
+    const std::string bytes = GetParam().Encode(Vehicles());
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        const std::string_view cut = std::string_view(bytes).substr(0, length);
+        EXPECT_EQ(archive::MissionAddonsTextOfBinarizedConfig(cut).Problem, archive::TextOfBinarizedConfig(cut).Problem);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, BinarizedConfigEncodingTest, testing::ValuesIn(Encodings),
                          [](const auto& info) { return std::string(info.param.Name); });
 
