@@ -8,6 +8,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace bench {
 
 ScratchFolder::ScratchFolder(const std::string& parent)
@@ -31,6 +35,32 @@ void MakeFiles(const std::string& folder, const std::string& prefix, int count, 
     const std::string content(size, 'x');
     for (int i = 0; i < count; ++i)
         std::ofstream(folder + prefix + std::to_string(i) + extension, std::ios::binary) << content;
+}
+
+void RunInChild(const std::function<void()>& work)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start a child process");
+    if (child == 0) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the child process failed");
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 double BestSeconds(int runs, const std::function<void()>& work)

@@ -24,6 +24,13 @@ private:
 void MakeFiles(const std::string& folder, const std::string& prefix, int count, const std::string& extension,
                std::size_t size = 0);
 
+// Runs work in a child process and waits for it, so that what it allocates never counts toward
+// this process's peak memory; throws when the child fails.
+void RunInChild(const std::function<void()>& work);
+
+// This process's peak memory so far, in MB.
+double PeakMegabytes();
+
 // The best of several runs, in seconds: the least disturbed by the rest of the machine.
 double BestSeconds(int runs, const std::function<void()>& work);
 

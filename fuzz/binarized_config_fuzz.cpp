@@ -14,7 +14,8 @@ constexpr std::size_t TextAllowance = std::size_t{1} << 16;
 } // namespace
 
 // Any bytes as a binarized config: a text or a problem, never both, never an unterminated last
-// line, and never a text out of proportion to the input.
+// line, and never a text out of proportion to the input. The CfgPatches text alone reads the
+// same bytes as good: it fails only where the whole text does, and is never longer.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -24,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.Text.size() > TextPerInputByte * size + TextAllowance)
         __builtin_trap();
     if (!result.Text.empty() && !result.Text.ends_with("\r\n"))
+        __builtin_trap();
+    const archive::ConfigText patches = archive::PatchesTextOfBinarizedConfig(bytes);
+    if (result.Problem.empty() && (!patches.Problem.empty() || patches.Text.size() > result.Text.size()))
         __builtin_trap();
     return 0;
 }

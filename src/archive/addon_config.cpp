@@ -3,6 +3,8 @@
 #include "archive/binarized_config.h"
 #include "platform/ascii_case.h"
 
+#include <algorithm>
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -36,15 +38,22 @@ std::string ProblemOfMember(const PboMember& member)
 }
 
 // A binarized config cut at the reading limit would only read as damaged.
-PboMember WholeBinarized(PboArchive& archive, PboMember member, std::size_t readBytes)
+PboMember WholeBinarized(ArchiveReading& reading, PboMember member, std::size_t readBytes)
 {
     if (member.Data.size() < readBytes || readBytes > BinarizedBytes)
         return member;
     const std::array<std::string_view, 1> name = {BinarizedMember};
-    return archive.Read(name, BinarizedBytes + 1);
+    return reading.Read(name, BinarizedBytes + 1);
 }
 
-AddonConfig ConfigOfMember(PboMember member)
+bool IsSource(const PboMember& member)
+{
+    return platform::SameIgnoringAsciiCase(member.Name, SourceMember);
+}
+
+// The text of the config member, or its problem; a binarized one is turned into text by convert.
+template <typename Convert>
+AddonConfig ConfigOfMember(PboMember member, ReadingBudget& budget, Convert convert)
 {
     AddonConfig config;
     config.MemberName = member.Name;
@@ -52,7 +61,7 @@ AddonConfig ConfigOfMember(PboMember member)
         config.Problem = ProblemOfMember(member);
         return config;
     }
-    if (platform::SameIgnoringAsciiCase(member.Name, SourceMember)) {
+    if (IsSource(member)) {
         config.Text = std::move(member.Data);
         return config;
     }
@@ -60,12 +69,27 @@ AddonConfig ConfigOfMember(PboMember member)
         config.Problem = member.Name + ": too large to be read";
         return config;
     }
-    ConfigText text = TextOfBinarizedConfig(member.Data);
+    ConfigText text = convert(member.Data);
     if (!text.Problem.empty())
         config.Problem = member.Name + ": " + text.Problem;
+    else if (!budget.Charge(text.Text.size()))
+        config.Problem = member.Name + ": " + budget.Reason();
     else
         config.Text = std::move(text.Text);
     return config;
+}
+
+template <typename Convert>
+AddonConfig ReadConfig(ArchiveReading& reading, std::size_t maxTextBytes, Convert convert)
+{
+    PboMember member = reading.Read(ConfigMembers, maxTextBytes);
+    if (member.State == MemberState::Missing)
+        return {};
+    if (member.State == MemberState::Unreadable)
+        return {.MemberName = {}, .Text = {}, .Problem = member.Damage.empty() ? reading.Archive().Problem() : member.Damage};
+    if (member.State == MemberState::Read && !IsSource(member))
+        member = WholeBinarized(reading, std::move(member), maxTextBytes);
+    return ConfigOfMember(std::move(member), reading.Account(), convert);
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
@@ -98,34 +122,75 @@ std::optional<std::string> MemberOfInclude(const std::string& name, const std::s
     return std::string(path.substr(ownPrefix.size() + 1));
 }
 
-} // namespace
-
-AddonConfig ReadAddonConfig(PboArchive& archive, std::size_t maxTextBytes)
+// Names that the archive takes as one share one entry of the cache.
+std::string Folded(std::string_view name)
 {
-    PboMember member = archive.Read(ConfigMembers, maxTextBytes);
-    if (member.State == MemberState::Missing)
-        return {};
-    if (member.State == MemberState::Unreadable)
-        return {.MemberName = {}, .Text = {}, .Problem = archive.Problem()};
-    if (member.State == MemberState::Read && !platform::SameIgnoringAsciiCase(member.Name, SourceMember))
-        member = WholeBinarized(archive, std::move(member), maxTextBytes);
-    return ConfigOfMember(std::move(member));
+    std::string folded = platform::AsciiLowered(name);
+    std::replace(folded.begin(), folded.end(), '/', '\\');
+    return folded;
 }
 
-ConfigPatches ReadAddonPatches(PboArchive& archive, const AddonConfig& config)
+} // namespace
+
+PboMember ArchiveReading::Read(std::span<const std::string_view> names, std::size_t maxBytes)
 {
-    const std::string prefix = PrefixOf(archive);
+    const auto stopped = [this] {
+        PboMember member;
+        member.State = MemberState::Unreadable;
+        member.Damage = Budget.Reason();
+        return member;
+    };
+    if (!Budget.CountLookup())
+        return stopped();
+    const std::uint64_t before = Pbo.Counts().Bytes;
+    PboMember member = Pbo.Read(names, maxBytes);
+    if (!Budget.Charge(static_cast<std::size_t>(Pbo.Counts().Bytes - before)))
+        return stopped();
+    return member;
+}
+
+std::optional<std::string> ArchiveReading::Included(const std::string& memberName)
+{
+    const auto [entry, added] = IncludedTexts.try_emplace(Folded(memberName));
+    if (!added)
+        return entry->second;
+    const std::array<std::string_view, 1> names = {memberName};
+    PboMember member = Read(names, IncludedBytes);
+    if (member.State != MemberState::Read)
+        return std::nullopt;
+    // Only the text up to the first 0x00 is ever read, so only that much is kept.
+    member.Data.resize(std::min(member.Data.find('\0'), member.Data.size()));
+    member.Data.shrink_to_fit();
+    entry->second = std::move(member.Data);
+    return entry->second;
+}
+
+AddonConfig ReadAddonConfig(ArchiveReading& reading, std::size_t maxTextBytes)
+{
+    return ReadConfig(reading, maxTextBytes, TextOfBinarizedConfig);
+}
+
+ConfigPatches ReadAddonPatches(ArchiveReading& reading, const AddonConfig& config)
+{
+    const std::string prefix = PrefixOf(reading.Archive());
     const IncludeReader include = [&](const std::string& name) -> std::optional<std::string> {
         const std::optional<std::string> memberName = MemberOfInclude(name, prefix);
         if (!memberName)
             return std::nullopt;
-        const std::array<std::string_view, 1> names = {*memberName};
-        PboMember member = archive.Read(names, IncludedBytes);
-        if (member.State != MemberState::Read)
-            return std::nullopt;
-        return std::move(member.Data);
+        return reading.Included(*memberName);
     };
-    return ReadConfigPatches(config.Text, config.MemberName, include);
+    return ReadConfigPatches(config.Text, config.MemberName, include, &reading.Account());
+}
+
+ArchivePatches ReadArchivePatches(ArchiveReading& reading, std::size_t maxTextBytes)
+{
+    const AddonConfig config = ReadConfig(reading, maxTextBytes, PatchesTextOfBinarizedConfig);
+    ArchivePatches result;
+    result.HasConfig = !config.MemberName.empty();
+    result.Problem = config.Problem;
+    if (config.Problem.empty() && result.HasConfig)
+        result.Patches = ReadAddonPatches(reading, config);
+    return result;
 }
 
 } // namespace archive

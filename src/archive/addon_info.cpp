@@ -174,14 +174,15 @@ std::string RequiredVersionOf(const ConfigPatches& patches, std::string_view con
 AddonInfo ReadAddonInfo(const std::string& archivePath)
 {
     PboArchive archive(archivePath);
+    ArchiveReading reading(archive);
     // One byte more than is shown tells whether the text goes on.
-    const AddonConfig config = ReadAddonConfig(archive, ShownConfigBytes + 1);
+    const AddonConfig config = ReadAddonConfig(reading, ShownConfigBytes + 1);
     AddonInfo info;
     if (!config.Problem.empty())
         info.ConfigText = info.Problem = config.Problem;
     if (!archive.IsReadable())
         return info;
-    const ConfigPatches patches = ReadAddonPatches(archive, config);
+    const ConfigPatches patches = ReadAddonPatches(reading, config);
     if (config.Problem.empty()) {
         info.ConfigText = ShownConfigText(config.Text);
         info.MinVer = RequiredVersionOf(patches, config.Text);

@@ -1,5 +1,7 @@
 #include "archive/binarized_config.h"
 
+#include "platform/ascii_case.h"
+
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -28,6 +30,9 @@ constexpr std::size_t TextAllowance = std::size_t{1} << 16;
 constexpr std::size_t MaxNumberGroups = 5;
 
 enum class Layout { StringTable, BodyOffsets };
+// What of the text is made: all of it, only the top-level CfgPatches classes, or only the
+// top-level classes' frames with every addOns[] and addOnsAuto[] array inside them.
+enum class Extent { Whole, PatchesOnly, MissionAddons };
 
 // The kinds of entry in a class body.
 enum EntryType : std::uint8_t { ClassEntry = 0, ValueEntry = 1, ArrayEntry = 2, ExternEntry = 3, DeleteEntry = 4,
@@ -124,9 +129,14 @@ public:
 
     [[nodiscard]] bool Full() const { return Overflowed; }
     [[nodiscard]] std::string Take() { return std::move(Text); }
+    [[nodiscard]] bool Muted() const { return Silent; }
+    // While muted, nothing is added: the input is still read and checked, but makes no text.
+    void Mute(bool silent) { Silent = silent; }
 
     void Add(std::string_view piece)
     {
+        if (Silent)
+            return;
         if (Overflowed || piece.size() > Limit - Text.size()) {
             Overflowed = true;
             return;
@@ -162,6 +172,7 @@ private:
     std::string Text;
     std::size_t Limit;
     bool Overflowed = false;
+    bool Silent = false;
 };
 
 std::string At(std::size_t position)
@@ -178,9 +189,11 @@ ConfigText Damaged(std::string_view reason)
 // for the later layout, which class bodies were already read.
 class Unfolder final {
 public:
-    Unfolder(std::string_view bytes, Layout layout, std::uint32_t version)
-        : In(bytes), Out(TextPerInputByte * bytes.size() + TextAllowance), Kind(layout), Version(version)
+    Unfolder(std::string_view bytes, Layout layout, std::uint32_t version, Extent extent)
+        : In(bytes), Out(TextPerInputByte * bytes.size() + TextAllowance), Kind(layout), Version(version),
+          Only(extent)
     {
+        Out.Mute(Only != Extent::Whole);
         if (Kind == Layout::BodyOffsets)
             BodyRead.resize(bytes.size());
     }
@@ -338,6 +351,17 @@ private:
         const std::uint64_t count = Count();
         if (In.Failed())
             return;
+        const bool wasMuted = Out.Muted();
+        if (Only == Extent::PatchesOnly && depth == 0)
+            Out.Mute(!platform::SameIgnoringAsciiCase(name, "cfgpatches"));
+        if (Only == Extent::MissionAddons)
+            Out.Mute(depth > 0);
+        ClassText(name, base, count, depth);
+        Out.Mute(wasMuted);
+    }
+
+    void ClassText(std::string_view name, std::string_view base, std::uint64_t count, std::size_t depth)
+    {
         Out.Indent(depth);
         Out.Add("class ");
         Out.Add(name);
@@ -353,7 +377,11 @@ private:
         Out.Indent(depth);
         Out.Add("{");
         Out.EndLine();
+        const bool frameMuted = Out.Muted();
+        if (Only == Extent::MissionAddons)
+            Out.Mute(true);
         Entries(count, depth + 1);
+        Out.Mute(frameMuted);
         Out.Indent(depth);
         Out.Add("};");
         Out.EndLine();
@@ -377,12 +405,17 @@ private:
     void ArrayLine(std::size_t depth, std::string_view assignment)
     {
         const std::string_view name = Name();
+        const bool wasMuted = Out.Muted();
+        if (Only == Extent::MissionAddons && (platform::SameIgnoringAsciiCase(name, "addons")
+                                              || platform::SameIgnoringAsciiCase(name, "addonsauto")))
+            Out.Mute(false);
         Out.Indent(depth);
         Out.Add(name);
         Out.Add(assignment);
         Array(0);
         Out.Add(";");
         Out.EndLine();
+        Out.Mute(wasMuted);
     }
 
     void Array(std::size_t depth)
@@ -469,11 +502,10 @@ private:
     std::uint32_t Version;
     std::vector<std::string_view> Table;
     std::vector<bool> BodyRead;
+    Extent Only;
 };
 
-} // namespace
-
-ConfigText TextOfBinarizedConfig(std::string_view bytes)
+ConfigText TextOf(std::string_view bytes, Extent extent)
 {
     if (!bytes.starts_with(Signature))
         return {{}, std::string(UnknownConfigFormatProblem)};
@@ -485,16 +517,33 @@ ConfigText TextOfBinarizedConfig(std::string_view bytes)
     if (version > LastTableVersion)
         return {{}, std::string(UnknownConfigFormatProblem)};
     if (version >= FirstTableVersion)
-        return Unfolder(bytes, Layout::StringTable, version).Run();
+        return Unfolder(bytes, Layout::StringTable, version, extent).Run();
     if (version == 0) {
         const std::uint32_t mark = header.Le32();
         (void)header.Le32();
         if (header.Failed())
             return Damaged(header.Reason());
         if (mark == OffsetLayoutMark)
-            return Unfolder(bytes, Layout::BodyOffsets, version).Run();
+            return Unfolder(bytes, Layout::BodyOffsets, version, extent).Run();
     }
     return Damaged("version " + std::to_string(version));
+}
+
+} // namespace
+
+ConfigText TextOfBinarizedConfig(std::string_view bytes)
+{
+    return TextOf(bytes, Extent::Whole);
+}
+
+ConfigText PatchesTextOfBinarizedConfig(std::string_view bytes)
+{
+    return TextOf(bytes, Extent::PatchesOnly);
+}
+
+ConfigText MissionAddonsTextOfBinarizedConfig(std::string_view bytes)
+{
+    return TextOf(bytes, Extent::MissionAddons);
 }
 
 } // namespace archive

@@ -21,4 +21,14 @@ struct ConfigText {
 // nothing says how it is laid out. The text grows to no more than a small multiple of the input.
 [[nodiscard("the text or its problem is the only result")]] ConfigText TextOfBinarizedConfig(std::string_view bytes);
 
+// The text of the top-level "CfgPatches" classes alone, as TextOfBinarizedConfig writes them:
+// every entry is read and checked alike, so the same files are damaged, but the rest makes no
+// text, and memory follows the file rather than its text.
+[[nodiscard("the text or its problem is the only result")]] ConfigText PatchesTextOfBinarizedConfig(std::string_view bytes);
+
+// The top-level classes' frames, each holding every addOns[] and addOnsAuto[] array found at any
+// depth within it, as TextOfBinarizedConfig writes those lines; read and checked as
+// PatchesTextOfBinarizedConfig is.
+[[nodiscard("the text or its problem is the only result")]] ConfigText MissionAddonsTextOfBinarizedConfig(std::string_view bytes);
+
 } // namespace archive

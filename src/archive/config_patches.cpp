@@ -47,8 +47,9 @@ std::string* ScalarField(PatchClass* target, std::string_view name)
 // over by counting braces; only CfgPatches and its classes are read entry by entry.
 class PatchesParser final {
 public:
-    explicit PatchesParser(std::string_view text, const std::string& memberName, const IncludeReader& include)
-        : Lexer(text, memberName, include)
+    explicit PatchesParser(std::string_view text, const std::string& memberName, const IncludeReader& include,
+                           ReadingBudget* reading)
+        : Lexer(text, memberName, include, Directives::Followed, reading)
     {
     }
 
@@ -342,9 +343,10 @@ private:
 
 } // namespace
 
-ConfigPatches ReadConfigPatches(std::string_view text, const std::string& memberName, const IncludeReader& include)
+ConfigPatches ReadConfigPatches(std::string_view text, const std::string& memberName, const IncludeReader& include,
+                                ReadingBudget* reading)
 {
-    return PatchesParser(text, memberName, include).Read();
+    return PatchesParser(text, memberName, include, reading).Read();
 }
 
 } // namespace archive

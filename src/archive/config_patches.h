@@ -9,6 +9,8 @@
 
 namespace archive {
 
+class ReadingBudget;
+
 // What one class under "CfgPatches" declares, values as written (quotes removed).
 struct PatchClass {
     std::string Name;
@@ -59,8 +61,11 @@ using IncludeReader = std::function<std::optional<std::string>(const std::string
 // (by a second CfgPatches, or through an include) is merged into the first: later values replace
 // earlier ones and "+=" appends; "delete X;" under CfgPatches removes X. Nested arrays are
 // flattened and their empty items dropped.
+// Within an archive's reading, reading charges its text and includes to it and stops with its
+// reason.
 [[nodiscard("the classes are the result")]] ConfigPatches ReadConfigPatches(std::string_view text,
                                                                             const std::string& memberName,
-                                                                            const IncludeReader& include);
+                                                                            const IncludeReader& include,
+                                                                            ReadingBudget* reading = nullptr);
 
 } // namespace archive

@@ -15,6 +15,9 @@ constexpr int MaxMacroDepth = 64;
 // of short defines or empty includes costs the time it takes rather than the few bytes it makes.
 constexpr std::size_t ExpansionCost = 32;
 constexpr std::size_t IncludeCost = 1024;
+// How often a long text looks whether its reading must stop: often enough to answer at once,
+// seldom enough to cost nothing.
+constexpr std::size_t TokensBetweenLooks = 4096;
 
 enum class CharClass : unsigned char {
     Space,
@@ -243,8 +246,9 @@ std::size_t ExpandedTextCap(std::size_t textSize)
 }
 
 ConfigTextLexer::ConfigTextLexer(std::string_view text, const std::string& memberName, const IncludeReader& include,
-                                 Directives directives)
+                                 Directives directives, ReadingBudget* reading)
     : Include(include)
+    , Reading(reading)
     , DirectiveHandling(directives)
     , Budget(ExpandedTextCap(text.size()))
 {
@@ -258,6 +262,13 @@ Token ConfigTextLexer::Next()
             return {.Kind = TokenKind::Stop};
         if (Sources.empty())
             return {.Kind = TokenKind::End};
+        if (Reading != nullptr && TokensUntilLook-- == 0) {
+            TokensUntilLook = TokensBetweenLooks;
+            if (!Reading->GoesOn()) {
+                Stop(Reading->Reason());
+                continue;
+            }
+        }
         Source& source = Sources.back();
         const bool spaced = SkipBlanks(source) || PendingSpace;
         if (source.Pos >= source.Text.size()) {
@@ -385,7 +396,10 @@ bool ConfigTextLexer::Spend(std::size_t bytes)
 {
     if (bytes <= Budget - Spent) {
         Spent += bytes;
-        return true;
+        if (Reading == nullptr || Reading->Charge(bytes))
+            return true;
+        Stop(Reading->Reason());
+        return false;
     }
     Stop("the includes and defines make more than " + std::to_string(Budget) + " bytes of text");
     return false;
@@ -524,7 +538,15 @@ void ConfigTextLexer::IncludeMember(const std::string& includingMember, std::str
         SkipInclude(*resolved, IncludeProblem::TooDeep);
         return;
     }
+    if (Reading != nullptr && !Reading->CountInclude()) {
+        Stop(Reading->Reason());
+        return;
+    }
     auto text = Include(*resolved);
+    if (Reading != nullptr && Reading->Stopped()) {
+        Stop(Reading->Reason());
+        return;
+    }
     if (!text) {
         SkipInclude(*resolved, IncludeProblem::NoSuchMember);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/config_patches.h"
+#include "archive/reading_budget.h"
 
 #include <cstddef>
 #include <deque>
@@ -57,11 +58,13 @@ ResolveIncludeName(std::string_view includingMember, std::string_view includedNa
 
 // The tokens of a config text with its comments and directives done: includes read through the
 // callback, defines replaced, the branches of #ifdef taken. Token texts stay valid as long as the
-// lexer lives. Linear in the text read; every include and expansion is charged to one budget.
+// lexer lives. Linear in the text read; every include and expansion is charged to one budget, and
+// to the archive's reading when there is one, whose stop is looked at between includes and every
+// few thousand tokens.
 class ConfigTextLexer final {
 public:
     explicit ConfigTextLexer(std::string_view text, const std::string& memberName, const IncludeReader& include,
-                             Directives directives = Directives::Followed);
+                             Directives directives = Directives::Followed, ReadingBudget* reading = nullptr);
 
     [[nodiscard("a token is the only result")]] Token Next();
 
@@ -117,6 +120,8 @@ private:
     const std::string& Keep(std::string text);
 
     const IncludeReader& Include;
+    ReadingBudget* Reading = nullptr;
+    std::size_t TokensUntilLook = 0;
     Directives DirectiveHandling = Directives::Followed;
     std::vector<Source> Sources;
     std::deque<std::string> Kept; // included texts and their names, never moved

@@ -223,7 +223,8 @@ MissionAddons MissionAddonsOfText(std::string_view sqm)
 {
     if (!sqm.starts_with(BinarizedMagic))
         return AddonsScanner(sqm).Scan();
-    const ConfigText text = TextOfBinarizedConfig(sqm);
+    // Only the arrays that name addons are made into text, never the whole mission.
+    const ConfigText text = MissionAddonsTextOfBinarizedConfig(sqm);
     if (!text.Problem.empty())
         return Unread(Prefixed(text.Problem));
     return AddonsScanner(text.Text).Scan();

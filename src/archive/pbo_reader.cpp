@@ -213,14 +213,18 @@ std::string ReadBytes(std::istream& in, std::int64_t streamLength, std::int64_t 
 // Packed data that run past the end of the file cannot unpack; the sizes are checked before
 // anything is read, so that a table's word never decides what is allocated.
 PboMember UnpackMember(PboMember member, std::istream& in, std::int64_t streamLength, std::int64_t offset,
-                       const EntryFields& fields, std::size_t maxBytes)
+                       const EntryFields& fields, std::size_t maxBytes, ReadCounts& counts)
 {
     const auto dataSize = static_cast<std::size_t>(fields.DataSize);
     if (!UnpackedSizeIsPlausible(fields.OriginalSize, dataSize))
         return WithState(std::move(member), MemberState::Damaged, DamageImpossibleSizes);
     const std::string packed = ReadBytes(in, streamLength, offset, dataSize);
+    counts.Bytes += packed.size();
     if (packed.size() < dataSize)
         return WithState(std::move(member), MemberState::Damaged, DamageEndsEarly);
+    // A stream that turns out damaged has cost its whole unpacking all the same.
+    ++counts.Unpackings;
+    counts.Bytes += fields.OriginalSize;
     UnpackedMember unpacked = UnpackLzss(packed, fields.OriginalSize);
     if (!unpacked.Damage.empty())
         return WithState(std::move(member), MemberState::Damaged, unpacked.Damage);
@@ -232,7 +236,7 @@ PboMember UnpackMember(PboMember member, std::istream& in, std::int64_t streamLe
 
 // A member packed with an original size equal to its data size was stored as it is.
 PboMember ReadFound(Candidate found, std::istream& in, std::int64_t streamLength, std::int64_t dataStart,
-                    bool encryptedTable, std::size_t maxBytes)
+                    bool encryptedTable, std::size_t maxBytes, ReadCounts& counts)
 {
     PboMember member;
     member.Name = std::move(found.Name);
@@ -244,8 +248,9 @@ PboMember ReadFound(Candidate found, std::istream& in, std::int64_t streamLength
     const std::int64_t offset = dataStart + found.DataOffset;
     const auto dataSize = static_cast<std::uint32_t>(fields.DataSize);
     if (fields.PackingMethod == PackedMethod && fields.OriginalSize != dataSize)
-        return UnpackMember(std::move(member), in, streamLength, offset, fields, maxBytes);
+        return UnpackMember(std::move(member), in, streamLength, offset, fields, maxBytes, counts);
     member.Data = ReadBytes(in, streamLength, offset, std::min<std::uint64_t>(dataSize, maxBytes));
+    counts.Bytes += member.Data.size();
     return WithState(std::move(member), MemberState::Read);
 }
 
@@ -365,6 +370,7 @@ PboMember PboArchive::Read(std::span<const std::string_view> names, std::size_t 
         // Held just past the end, where every later member lies anyway, so that the sum never overflows.
         dataOffset = std::min(dataOffset + std::max(fields->DataSize, 0), Length + 1);
     }
+    Spent.Bytes += static_cast<std::uint64_t>(scanner.Offset() - TableStart);
     // A download cut off part way keeps its whole table; any member might then be cut, and the
     // game would read past the end, so none is trusted.
     if (scanner.Offset() + dataOffset > Length) {
@@ -373,7 +379,7 @@ PboMember PboArchive::Read(std::span<const std::string_view> names, std::size_t 
     }
     if (best.NameIndex == NotFound)
         return {};
-    return ReadFound(std::move(best), *Stream, Length, scanner.Offset(), EncryptedTable, maxBytes);
+    return ReadFound(std::move(best), *Stream, Length, scanner.Offset(), EncryptedTable, maxBytes, Spent);
 }
 
 PboMember ReadPboMember(const std::string& archivePath, const std::string& memberName, std::size_t maxBytes)

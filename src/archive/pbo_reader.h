@@ -37,6 +37,13 @@ struct PboProperty {
     std::string Value;
 };
 
+// What an archive's lookups have cost so far: the bytes read of its table and members' data and
+// the bytes unpacked, and how many members were unpacked.
+struct ReadCounts {
+    std::uint64_t Bytes = 0;
+    std::size_t Unpackings = 0;
+};
+
 inline constexpr std::string_view DamageNegativeSize = "a size in the table is below 0";
 
 // An archive whose table is read afresh for every lookup: only the members sought are kept, so
@@ -70,6 +77,8 @@ public:
     [[nodiscard("the member's state says whether Data holds it")]] PboMember
     Read(std::span<const std::string_view> names, std::size_t maxBytes = WholeMember);
 
+    [[nodiscard]] const ReadCounts& Counts() const { return Spent; }
+
 private:
     enum class ArchiveFault { None, CannotOpen, NoTable, DataCutShort };
 
@@ -83,6 +92,7 @@ private:
     std::string OpenError; // the system's words when it cannot be opened
     bool EncryptedTable = false;
     std::vector<PboProperty> HeaderProperties;
+    ReadCounts Spent;
 };
 
 // The member named memberName, as PboArchive::Read finds it.

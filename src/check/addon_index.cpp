@@ -65,25 +65,23 @@ std::vector<IndexedClass> ClassesOf(std::vector<archive::PatchClass>& classes)
     return indexed;
 }
 
-void ReadArchive(const std::string& path, IndexedArchive& indexed)
+void ReadArchive(const std::string& path, IndexedArchive& indexed, std::stop_token stop)
 {
     archive::PboArchive pbo(path);
-    const archive::AddonConfig config = archive::ReadAddonConfig(pbo, MaxConfigBytes);
-    archive::ConfigPatches patches;
-    if (config.Problem.empty() && !config.MemberName.empty())
-        patches = archive::ReadAddonPatches(pbo, config);
-    indexed.Classes = ClassesOf(patches.Classes);
+    archive::ArchiveReading reading(pbo, {}, std::move(stop));
+    archive::ArchivePatches read = archive::ReadArchivePatches(reading, MaxConfigBytes);
+    indexed.Classes = ClassesOf(read.Patches.Classes);
     // An archive that cannot be read, or is cut short, says so rather than what its config lacks.
-    if (!config.Problem.empty())
-        indexed.Problem = config.Problem;
-    else if (!patches.Complete)
-        indexed.Problem = std::move(patches.StopReason);
+    if (!read.Problem.empty())
+        indexed.Problem = std::move(read.Problem);
+    else if (!read.Patches.Complete)
+        indexed.Problem = std::move(read.Patches.StopReason);
 }
 
-void ReadGameFile(const game::GameConfigFile& file, IndexedArchive& indexed)
+void ReadGameFile(const game::GameConfigFile& file, IndexedArchive& indexed, std::stop_token stop)
 {
     if (file.Kind == game::GameConfigKind::Archive) {
-        ReadArchive(file.Path, indexed);
+        ReadArchive(file.Path, indexed, std::move(stop));
         return;
     }
     archive::LooseConfig config = archive::ReadLooseConfig(file.Path);
@@ -235,19 +233,27 @@ AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, c
     if (total > 0)
         tell(0);
     const std::string base = platform::WithTrailingSeparator(folder);
+    // A file whose reading the stop cut short counts as unread.
+    const auto dropFrom = [&](std::size_t read) {
+        const std::size_t gameRead = std::min(read, gameToRead.size());
+        DropUnread(index.GameConfig.Files, std::span(gameToRead).subspan(gameRead));
+        DropUnread(index.Archives, std::span(toRead).subspan(read - gameRead));
+    };
     for (std::size_t read = 0; read < total; ++read) {
         if (stop.stop_requested()) {
-            const std::size_t gameRead = std::min(read, gameToRead.size());
-            DropUnread(index.GameConfig.Files, std::span(gameToRead).subspan(gameRead));
-            DropUnread(index.Archives, std::span(toRead).subspan(read - gameRead));
+            dropFrom(read);
             return index;
         }
         if (read < gameToRead.size()) {
             const std::size_t at = gameToRead[read];
-            ReadGameFile(game.Files[at], index.GameConfig.Files[at]);
+            ReadGameFile(game.Files[at], index.GameConfig.Files[at], stop);
         } else {
             IndexedArchive& archive = index.Archives[toRead[read - gameToRead.size()]];
-            ReadArchive(base + archive.FileName, archive);
+            ReadArchive(base + archive.FileName, archive, stop);
+        }
+        if (stop.stop_requested()) {
+            dropFrom(read);
+            return index;
         }
         if ((read + 1) % ProgressEvery == 0 && read + 1 < total)
             tell(read + 1);

@@ -1,6 +1,7 @@
 #include "archive/binarized_config.h"
 
 #include "archive/binarized_config_writer.h"
+#include "archive/config_patches.h"
 
 #include <gtest/gtest.h>
 
@@ -170,11 +171,62 @@ TEST_P(BinarizedConfigEncodingTest, EveryCutShortFileIsDamagedWithoutText)
 {
     const std::string bytes = GetParam().Encode(Vehicles());
     for (std::size_t length = 0; length < bytes.size(); ++length) {
-        const archive::ConfigText result = archive::TextOfBinarizedConfig(std::string_view(bytes).substr(0, length));
+        const std::string_view cut = std::string_view(bytes).substr(0, length);
+        const archive::ConfigText result = archive::TextOfBinarizedConfig(cut);
         EXPECT_EQ(result.Text, "") << "cut at " << length;
+        EXPECT_EQ(archive::PatchesTextOfBinarizedConfig(cut).Problem, result.Problem) << "cut at " << length;
         const std::string_view expected =
             length < 4 ? archive::UnknownConfigFormatProblem : archive::DamagedConfigProblem;
         EXPECT_TRUE(result.Problem.starts_with(expected)) << "cut at " << length << ": " << result.Problem;
+    }
+}
+
+// Only a top-level CfgPatches counts, in any letter case; one nested elsewhere is not the addon's.
+ConfigClass TwoPatches()
+{
+    ConfigClass root = Vehicles();
+    root.Entries.push_back(Class({"cfgPATCHES", "", {Class({"Boats", "Tanks", {Array("units", {"Rhib"})}})}}));
+    root.Entries.push_back(Class({"CfgWorlds", "", {Class({"CfgPatches", "", {Class({"Nested", "", {}})}})}}));
+    return root;
+}
+
+std::vector<std::string> ClassNames(std::string_view text)
+{
+    std::vector<std::string> names;
+    const archive::ConfigPatches patches = archive::ReadConfigPatches(text, "config.bin", {});
+    EXPECT_TRUE(patches.Complete) << patches.StopReason;
+    for (const archive::PatchClass& patch : patches.Classes)
+        names.push_back(patch.Name + ":" + testing::PrintToString(patch.Units) + ":" + patch.RequiredVersion);
+    return names;
+}
+
+TEST_P(BinarizedConfigEncodingTest, PatchesTextGivesTheClassesOfTheWholeText)
+{
+    for (const ConfigClass& tree : {TwoPatches(), Wide()}) {
+        const std::string bytes = GetParam().Encode(tree);
+        const archive::ConfigText whole = archive::TextOfBinarizedConfig(bytes);
+        const archive::ConfigText patches = archive::PatchesTextOfBinarizedConfig(bytes);
+        ASSERT_EQ(patches.Problem, "");
+        EXPECT_EQ(ClassNames(patches.Text), ClassNames(whole.Text));
+        EXPECT_EQ(patches.Text.find("CfgVehicles"), std::string::npos) << patches.Text;
+        EXPECT_EQ(patches.Text.find("value1"), std::string::npos) << patches.Text;
+    }
+    EXPECT_EQ(ClassNames(archive::PatchesTextOfBinarizedConfig(GetParam().Encode(TwoPatches())).Text).size(), 2U);
+}
+
+TEST_P(BinarizedConfigEncodingTest, MissionAddonsTextHoldsOnlyFramesAndAddonArrays)
+{
+    ConfigClass mission{"Mission", "", {Array("addOns", {"a"}), Value("side", "WEST"),
+                                         Class({"Groups", "", {Class({"Item0", "", {Array("addOnsAuto", {"b"}),
+                                                                                     Array("position", {1.5f})}})}})}};
+    const ConfigClass root{"", "", {Value("version", std::int32_t{11}), Class(mission)}};
+    const archive::ConfigText text = archive::MissionAddonsTextOfBinarizedConfig(GetParam().Encode(root));
+    EXPECT_EQ(text.Problem, "");
+    EXPECT_EQ(text.Text, "class Mission\r\n{\r\n\taddOns[] = {\"a\"};\r\n\t\t\taddOnsAuto[] = {\"b\"};\r\n};\r\n");
+    const std::string bytes = GetParam().Encode(Vehicles());
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        const std::string_view cut = std::string_view(bytes).substr(0, length);
+        EXPECT_EQ(archive::MissionAddonsTextOfBinarizedConfig(cut).Problem, archive::TextOfBinarizedConfig(cut).Problem);
     }
 }
 

@@ -37,7 +37,7 @@ archive_testing::ConfigClass EditedMission()
                     "",
                     {Array("addOns", {"bis_resistance", "Tanks_T72"}),
                      Array("addOnsAuto", {"tanks_t72", "Jeep"}),
-                     Class({"Groups", "", {Class({"Item0", "", {Value("side", "WEST")}})}})}}),
+                     Class({"Groups", "", {Class({"Item0", "", {Value("side", "WEST"), Array("addOns", {"Deep"})}})}})}}),
              Class({"Intro", "", {Array("addOns", {"Intro_Cam"})}})}};
 }
 
@@ -52,7 +52,7 @@ std::string Nested(std::size_t depth, const std::string& inner)
     return text;
 }
 
-const Names EditedAddOns = {"bis_resistance", "Tanks_T72", "Jeep", "Intro_Cam"};
+const Names EditedAddOns = {"bis_resistance", "Tanks_T72", "Jeep", "Deep", "Intro_Cam"};
 
 class MissionTextTest : public testing::TestWithParam<TextCase> {};
 
