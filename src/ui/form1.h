@@ -168,6 +168,11 @@ public:
     comments::CommentList CommentList;
     // The comment file was not read to its end, so a copy is kept before it is first written.
     bool CommentFileDamaged = false;
+    // Why the last refresh did not list the addon folder whole; the lists then show only part of
+    // it, so nothing is saved or applied from them.
+    std::string ListingProblem;
+    // No game was found, which the empty lists already say of the folder it would have had.
+    bool GameMissing = false;
     std::string CurrentAddon;
 
     // The game wherever it was found, once per start; the code page is that of its prefix.
@@ -189,6 +194,10 @@ private:
     void SetAddonFolder(std::string folder);
     // Says in the empty lists that the game was not found, or takes the note away.
     void ShowGameMissing(bool missing);
+    // Says why the folder was not listed whole, in a box and in the lists if they are empty.
+    void ShowListingProblem();
+    // Refuses, with the reason, an action that would take the lists for the whole folder.
+    void RequireWholeListing() const;
     void WireHideAndUnhide();
     void WireComments();
     void WireConfiguration();
