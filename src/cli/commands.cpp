@@ -2,6 +2,7 @@
 
 #include "archive/addon_info.h"
 #include "cli/addon_lists.h"
+#include "cli/name_bytes.h"
 #include "comments/comment_files.h"
 #include "comments/comment_matching.h"
 #include "comments/comment_saving.h"
@@ -117,10 +118,16 @@ ExitStatus List(const Session& session, Output& output, ListedStates states, For
     for (const auto& row : RowsToList(lists, states)) {
         const std::string comment = TextLines(session, found[row.Index].value_or(std::string()));
         if (format == Format::Json) {
-            json.push_back({{"name", Shown(session, row.Entry->Name)},
-                            {"state", row.State},
-                            {"size_bytes", row.Entry->Size},
-                            {"comment", comment}});
+            const std::string name = Shown(session, row.Entry->Name);
+            nlohmann::ordered_json item = {{"name", name}};
+            // A name that UTF-8 cannot give as it is comes with its exact bytes too, which the
+            // commands take back as "base64:" and those bytes.
+            if (name != row.Entry->Name)
+                item["name_bytes"] = Base64(row.Entry->Name);
+            item["state"] = row.State;
+            item["size_bytes"] = row.Entry->Size;
+            item["comment"] = comment;
+            json.push_back(std::move(item));
             continue;
         }
         output.Out << row.State << '\t' << folder::FormatSize(row.Entry->Size) << '\t'
