@@ -161,7 +161,10 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     AddStyleOption(*list, request);
     auto* activeFlag = list->add_flag("--active", request.Active, "Only the active addons");
     list->add_flag("--hidden", request.Hidden, "Only the hidden addons")->excludes(activeFlag);
-    list->add_flag("--json", request.Json, "One JSON array of {name, state, size_bytes, comment}, in UTF-8");
+    list->add_flag("--json", request.Json,
+                   "One JSON array of {name, state, size_bytes, comment}, in UTF-8; a name that is not UTF-8 "
+                   "also has name_bytes, its exact bytes in base64, which other commands take as \"base64:\" and "
+                   "those bytes");
     actions.emplace_back(list, [](const Request& r, const game::Discovery& found, Output& output) {
         const auto states = r.Active ? ListedStates::Active : r.Hidden ? ListedStates::Hidden : ListedStates::Both;
         return List(SessionFor(r, found), output, states, r.Json ? Format::Json : Format::Text);
