@@ -207,11 +207,14 @@ MissionAddons ReadMissionFolder(const std::string& path)
 {
     const std::string folder = platform::WithTrailingSeparator(path);
     const auto isSqm = [](std::string_view name) { return platform::AsciiLowered(name) == SqmName; };
+    const platform::FolderListing listing = platform::ListFolder(folder, isSqm);
     std::string found;
-    for (const platform::FolderEntry& entry : platform::ListFolder(folder, isSqm)) {
+    for (const platform::FolderEntry& entry : listing.Entries) {
         if (!entry.IsFolder && (found.empty() || entry.Name == SqmName))
             found = entry.Name;
     }
+    if (found.empty() && !listing.Complete())
+        return Unread("the mission folder cannot be read: " + listing.Problem);
     if (found.empty())
         return Unread("no mission.sqm in the folder");
     return ReadSqmFile(folder + found);

@@ -38,11 +38,13 @@ bool IsArchiveName(std::string_view name)
     return extension == "pbo" || extension == "pbx";
 }
 
-// The folder's archives, in the order in which the lists show them.
-std::vector<platform::FolderEntry> ListArchives(const std::string& folder, unsigned codePage)
+// The folder's archives, in the order in which the lists show them. Only regular files are
+// archives: a folder is none, and a pipe or a device could block the reading.
+platform::FolderListing ListArchives(const std::string& folder, unsigned codePage)
 {
-    std::vector<platform::FolderEntry> entries = platform::ListFolder(folder, IsArchiveName);
-    std::erase_if(entries, [](const platform::FolderEntry& entry) { return entry.IsFolder; });
+    platform::FolderListing listing = platform::ListFolder(folder, IsArchiveName);
+    std::vector<platform::FolderEntry>& entries = listing.Entries;
+    std::erase_if(entries, [](const platform::FolderEntry& entry) { return entry.IsFolder || entry.IsSpecial; });
     const platform::CaptionCollation collation(codePage);
     std::vector<std::pair<platform::CaptionKey, platform::FolderEntry>> keyed;
     keyed.reserve(entries.size());
@@ -52,7 +54,7 @@ std::vector<platform::FolderEntry> ListArchives(const std::string& folder, unsig
     entries.clear();
     for (auto& [key, entry] : keyed)
         entries.push_back(std::move(entry));
-    return entries;
+    return listing;
 }
 
 std::vector<IndexedClass> ClassesOf(std::vector<archive::PatchClass>& classes)
@@ -219,7 +221,13 @@ AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, c
     CacheLookup archiveCache(cached.has_value(), cached ? std::move(cached->Archives) : std::vector<CachedArchive> {});
     CacheLookup gameCache(cached.has_value(), cached ? std::move(cached->GameFiles) : std::vector<CachedArchive> {});
     AddonIndex index;
-    const std::vector<std::size_t> toRead = FillFromCache(ListArchives(folder, codePage), archiveCache, index.Archives);
+    platform::FolderListing archives = ListArchives(folder, codePage);
+    // A folder read in part would pass for one without the rest of its addons.
+    if (!archives.Complete()) {
+        index.ListingProblem = std::move(archives.Problem);
+        return index;
+    }
+    const std::vector<std::size_t> toRead = FillFromCache(std::move(archives.Entries), archiveCache, index.Archives);
     const game::GameConfigFiles game = game::FindGameConfig(folder);
     index.GameConfig.InstallFolder = game.InstallFolder;
     const std::vector<std::size_t> gameToRead = FillFromCache(game.Files, gameCache, index.GameConfig.Files);

@@ -43,6 +43,9 @@ struct AddonIndex {
     GameConfigIndex GameConfig;
     // Why the cache file could not be written, for the user to see; the index stands all the same.
     std::string CacheProblem;
+    // Why the addon folder could not be listed whole; then the index holds nothing and no cache
+    // is written, as a check of part of the folder would report what it did not see.
+    std::string ListingProblem;
 };
 
 // The order of captions when no code page is given: Windows' western one.

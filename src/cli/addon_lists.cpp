@@ -1,6 +1,7 @@
 #include "cli/addon_lists.h"
 
 #include "folder/file_search.h"
+#include "front/error_guard.h"
 #include "platform/ascii_case.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
@@ -20,7 +21,11 @@ std::vector<Addon> ReadList(const std::string& folder, const char* mask, const p
     search.OnFileFinded = [&](const folder::FileInformations& found) {
         list.push_back({found.Name, found.Size, platform::MakeCaptionKey(found.Name, collation)});
     };
+    std::string problem;
+    search.OnStatistics = [&](const folder::Statistics& statistics) { problem = statistics.Problem; };
     search.Start();
+    if (!problem.empty())
+        throw std::runtime_error(front::UnlistedFolderText(folder, problem));
     std::sort(list.begin(), list.end(),
               [](const Addon& a, const Addon& b) { return platform::CaptionLess(a.Key, b.Key); });
     return list;
@@ -48,14 +53,18 @@ AddonLists ReadAddonLists(const std::string& folder, unsigned codePage)
 AddonLists ReadAddonNames(const std::string& folder)
 {
     AddonLists lists;
-    // The filter sees every name and keeps what it needs; declining them all spares their sizes.
-    (void)platform::ListFolder(platform::WithTrailingSeparator(folder), [&](std::string_view name) {
-        if (folder::MatchesMask(name, "*.pbo"))
-            lists.Active.push_back({std::string(name), 0, {}});
-        else if (folder::MatchesMask(name, "*.pbx"))
-            lists.Hidden.push_back({std::string(name), 0, {}});
-        return false;
-    });
+    // Only regular files are addons, which the listing tells only of the entries its filter keeps.
+    const platform::FolderListing listing =
+        platform::ListFolder(platform::WithTrailingSeparator(folder), [](std::string_view name) {
+            return folder::MatchesMask(name, "*.pbo") || folder::MatchesMask(name, "*.pbx");
+        });
+    if (!listing.Complete())
+        throw std::runtime_error(front::UnlistedFolderText(folder, listing.Problem));
+    for (const platform::FolderEntry& entry : listing.Entries) {
+        if (entry.IsFolder || entry.IsSpecial)
+            continue;
+        (folder::MatchesMask(entry.Name, "*.pbo") ? lists.Active : lists.Hidden).push_back({entry.Name, 0, {}});
+    }
     return lists;
 }
 

@@ -23,12 +23,13 @@ struct AddonLists {
     std::vector<Addon> Hidden;
 };
 
-// Reads the folder once per list, as a refresh of the window does.
+// Reads the folder once per list, as a refresh of the window does. A folder that cannot be listed
+// whole throws, with the reason, so that nothing is done from part of it.
 [[nodiscard("the lists are the only result")]] AddonLists ReadAddonLists(const std::string& folder,
                                                                         unsigned codePage);
 
-// The same lists by name alone, in the order the system gives, from one pass over the folder
-// that looks up no sizes: all that a rename needs.
+// The same lists by name alone, in the order the system gives, from one pass over the folder:
+// all that a rename needs. Throws as ReadAddonLists does.
 [[nodiscard("the lists are the only result")]] AddonLists ReadAddonNames(const std::string& folder);
 
 std::vector<std::string> NamesOf(const std::vector<Addon>& list);

@@ -3,11 +3,13 @@
 #include "archive/mission_addons.h"
 #include "check/addon_check.h"
 #include "folder/extension_change.h"
+#include "front/error_guard.h"
 #include "game/game_version.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <stdexcept>
 
 namespace cli {
 
@@ -20,6 +22,8 @@ check::AddonIndex IndexOf(const Session& session, Output& output)
         session.Folder, check::IndexCachePath(session.Folder),
         [&progress](std::size_t read, std::size_t toRead) { progress.Show(read, toRead); }, {},
         session.Codec.CodePage());
+    if (!index.ListingProblem.empty())
+        throw std::runtime_error(front::UnlistedFolderText(session.Folder, index.ListingProblem));
     if (!index.CacheProblem.empty())
         output.Err << "The index is not kept for next time: " << index.CacheProblem << '\n';
     return index;

@@ -3,6 +3,7 @@
 #include "cli/addon_lists.h"
 #include "cli/check_commands.h"
 #include "cli/commands.h"
+#include "cli/name_bytes.h"
 #include "folder/comment_style_setting.h"
 #include "folder/game_version_setting.h"
 #include "front/error_guard.h"
@@ -102,14 +103,19 @@ comments::CommentStyle StyleOf(const Request& request)
     return folder::ReadDkmStyleSetting(registry) ? comments::CommentStyle::DkmMod : comments::CommentStyle::Brimvale;
 }
 
-void CheckNames(const std::vector<std::string>& names)
+// The names as typed, each "base64:" form turned into its bytes.
+std::vector<std::string> TypedNames(const std::vector<std::string>& typed)
 {
+    std::vector<std::string> names;
     try {
-        for (const auto& name : names)
-            CheckTypedName(name);
+        for (const auto& name : typed) {
+            names.push_back(TypedNameBytes(name));
+            CheckTypedName(names.back());
+        }
     } catch (const std::invalid_argument& refused) {
         throw UsageError(refused.what());
     }
+    return names;
 }
 
 void AddCheckOptions(CLI::App& command, Request& request)
@@ -155,7 +161,10 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     AddStyleOption(*list, request);
     auto* activeFlag = list->add_flag("--active", request.Active, "Only the active addons");
     list->add_flag("--hidden", request.Hidden, "Only the hidden addons")->excludes(activeFlag);
-    list->add_flag("--json", request.Json, "One JSON array of {name, state, size_bytes, comment}, in UTF-8");
+    list->add_flag("--json", request.Json,
+                   "One JSON array of {name, state, size_bytes, comment}, in UTF-8; a name that is not UTF-8 "
+                   "also has name_bytes, its exact bytes in base64, which other commands take as \"base64:\" and "
+                   "those bytes");
     actions.emplace_back(list, [](const Request& r, const game::Discovery& found, Output& output) {
         const auto states = r.Active ? ListedStates::Active : r.Hidden ? ListedStates::Hidden : ListedStates::Both;
         return List(SessionFor(r, found), output, states, r.Json ? Format::Json : Format::Text);
@@ -169,13 +178,13 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
         AddFolderOptions(*command, request);
         AddVerboseFlag(*command, request);
         command->add_option("names", request.Names,
-                            "Addon names, with or without extension, letter case as the game ignores it");
+                            "Addon names, with or without extension, letter case as the game ignores it; "
+                            "\"base64:\" and the exact bytes in base64 for a name that is not UTF-8");
         command->add_flag("--all", request.All, hide ? "Every active addon" : "Every hidden addon");
         actions.emplace_back(command, [direction](const Request& r, const game::Discovery& found, Output& output) {
             if (r.All == !r.Names.empty())
                 throw UsageError(r.All ? "--all takes no names" : "name the addons, or give --all");
-            CheckNames(r.Names);
-            return ChangeState(SessionFor(r, found), output, direction, r.Names,
+            return ChangeState(SessionFor(r, found), output, direction, TypedNames(r.Names),
                                r.All ? Selection::All : Selection::Named);
         });
     }
@@ -199,17 +208,20 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
 
     auto* info = app.add_subcommand("info", "Shows what an addon is: its name, author, version and required version");
     AddFolderOptions(*info, request);
-    info->add_option("name", request.Names, "The addon")->required()->expected(1);
+    info->add_option("name", request.Names, "The addon (\"base64:\" and its bytes for a name that is not UTF-8)")
+        ->required()
+        ->expected(1);
     info->add_flag("--config", request.Config, "Prints its config text instead");
     actions.emplace_back(info, [](const Request& r, const game::Discovery& found, Output& output) {
-        CheckNames(r.Names);
-        return Info(SessionFor(r, found), output, r.Names.front(), r.Config ? InfoPart::Config : InfoPart::Fields);
+        return Info(SessionFor(r, found), output, TypedNames(r.Names).front(), r.Config ? InfoPart::Config : InfoPart::Fields);
     });
 
     auto* comment = app.add_subcommand("comment", "Prints an addon's comment, or changes it");
     AddFolderOptions(*comment, request);
     AddStyleOption(*comment, request);
-    comment->add_option("name", request.Names, "The addon")->required()->expected(1);
+    comment->add_option("name", request.Names, "The addon (\"base64:\" and its bytes for a name that is not UTF-8)")
+        ->required()
+        ->expected(1);
     auto* setOption = comment->add_option("--set", request.NewComment, "Saves this text as its comment");
     comment->add_flag("--clear", request.Clear, "Saves an empty comment")->excludes(setOption);
     comment->add_flag("--replace-slashes", request.ReplaceSlashes,
@@ -219,9 +231,8 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
                       "Saves each character that the game's code page cannot store as \"?\"")
         ->needs(setOption);
     actions.emplace_back(comment, [](const Request& r, const game::Discovery& found, Output& output) {
-        CheckNames(r.Names);
         const auto newComment = r.Clear ? std::optional<std::string>(std::string()) : r.NewComment;
-        return Comment(SessionFor(r, found), output, r.Names.front(), newComment,
+        return Comment(SessionFor(r, found), output, TypedNames(r.Names).front(), newComment,
                        {r.ReplaceSlashes, r.ReplaceUnstorable});
     });
 

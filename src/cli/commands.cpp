@@ -2,6 +2,7 @@
 
 #include "archive/addon_info.h"
 #include "cli/addon_lists.h"
+#include "cli/name_bytes.h"
 #include "comments/comment_files.h"
 #include "comments/comment_matching.h"
 #include "comments/comment_saving.h"
@@ -62,6 +63,13 @@ comments::EntryMatcher MatcherFor(const Session& session, const AddonLists& list
                                   fileNames);
 }
 
+// The text that a reader of the output gets for a string, invalid UTF-8 replaced as it is printed.
+std::string GivenBack(const nlohmann::ordered_json& text)
+{
+    return nlohmann::ordered_json::parse(text.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
+        .get<std::string>();
+}
+
 struct ListedRow {
     const Addon* Entry;
     const char* State;
@@ -107,10 +115,15 @@ ExitStatus List(const Session& session, Output& output, ListedStates states, For
     for (const auto& row : RowsToList(lists, states)) {
         const std::string comment = TextLines(session, found[row.Index].value_or(std::string()));
         if (format == Format::Json) {
-            json.push_back({{"name", Shown(session, row.Entry->Name)},
-                            {"state", row.State},
-                            {"size_bytes", row.Entry->Size},
-                            {"comment", comment}});
+            nlohmann::ordered_json item = {{"name", Shown(session, row.Entry->Name)}};
+            // A name that the JSON text does not give back byte for byte (not UTF-8, or converted
+            // from the code page) comes with its exact bytes too, which the commands take back.
+            if (GivenBack(item["name"]) != row.Entry->Name)
+                item["name_bytes"] = Base64(row.Entry->Name);
+            item["state"] = row.State;
+            item["size_bytes"] = row.Entry->Size;
+            item["comment"] = comment;
+            json.push_back(std::move(item));
             continue;
         }
         output.Out << row.State << '\t' << folder::FormatSize(row.Entry->Size) << '\t'

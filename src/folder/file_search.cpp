@@ -38,14 +38,19 @@ void FileSearch::Start() const
     FileInformations found;
     found.Path = root;
     const auto matches = [this](std::string_view name) { return MatchesMask(name, Filter); };
-    for (auto& entry : platform::ListFolder(root, matches)) {
-        ++(entry.IsFolder ? statistics.Folders : statistics.Files);
+    platform::FolderListing listing = platform::ListFolder(root, matches);
+    for (auto& entry : listing.Entries) {
+        if (entry.IsFolder)
+            ++statistics.Folders;
+        if (entry.IsFolder || entry.IsSpecial)
+            continue;
+        ++statistics.Files;
         found.Name = std::move(entry.Name);
-        found.IsFolder = entry.IsFolder;
         found.Size = entry.Size;
         if (OnFileFinded)
             OnFileFinded(found);
     }
+    statistics.Problem = std::move(listing.Problem);
     statistics.Milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                   std::chrono::steady_clock::now() - started)
                                   .count();

@@ -9,4 +9,9 @@ std::string ErrorText(const std::string& message)
     return message;
 }
 
+std::string UnlistedFolderText(const std::string& folder, const std::string& problem)
+{
+    return "Cannot read folder " + folder + ": " + problem;
+}
+
 } // namespace front

@@ -12,6 +12,9 @@ namespace front {
 // after ".", so that a message ending in a file name still ends as a sentence.
 std::string ErrorText(const std::string& message);
 
+// A folder listed in part: what it shows is not what it holds, so nothing is done from it.
+std::string UnlistedFolderText(const std::string& folder, const std::string& problem);
+
 // Runs a handler; an error it raises ends that handler and is shown in one "Brimvale" box, and
 // the program goes on with the next event.
 template <typename Handler>

@@ -22,7 +22,7 @@ std::optional<platform::FolderEntry> EntryIn(const std::string& folder, std::str
 {
     const auto named = [name](std::string_view entry) { return platform::SameIgnoringAsciiCase(entry, name); };
     std::optional<platform::FolderEntry> found;
-    for (platform::FolderEntry& entry : platform::ListFolder(folder, named)) {
+    for (platform::FolderEntry& entry : platform::ListFolder(folder, named).Entries) {
         if (entry.IsFolder != wantFolder)
             continue;
         if (!found || entry.Name == name)
@@ -60,8 +60,8 @@ void AddArchives(const std::string& gameFolder, std::vector<GameConfigFile>& fil
     const auto isArchive = [](std::string_view name) {
         return platform::SameIgnoringAsciiCase(platform::FileExtension(name), ".pbo");
     };
-    std::vector<platform::FolderEntry> entries = platform::ListFolder(*dta, isArchive);
-    std::erase_if(entries, [](const platform::FolderEntry& entry) { return entry.IsFolder; });
+    std::vector<platform::FolderEntry> entries = platform::ListFolder(*dta, isArchive).Entries;
+    std::erase_if(entries, [](const platform::FolderEntry& entry) { return entry.IsFolder || entry.IsSpecial; });
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; });
     for (const platform::FolderEntry& entry : entries)
         files.push_back({*dta + entry.Name, GameConfigKind::Archive, entry.Size, entry.ModifiedTime});

@@ -272,7 +272,7 @@ std::optional<FoundProgram> ProgramIn(const std::string& folder)
         return std::any_of(Programs.begin(), Programs.end(),
                            [&](std::string_view p) { return platform::SameIgnoringAsciiCase(name, p); });
     };
-    const std::vector<platform::FolderEntry> entries = platform::ListFolder(folder, isProgram);
+    const std::vector<platform::FolderEntry> entries = platform::ListFolder(folder, isProgram).Entries;
     for (const std::string_view program : Programs) {
         for (const platform::FolderEntry& entry : entries) {
             if (!entry.IsFolder && platform::SameIgnoringAsciiCase(entry.Name, program))

@@ -15,18 +15,31 @@ namespace platform {
 struct FolderEntry {
     std::string Name; // bytes exactly as the file system gave them
     bool IsFolder = false;
+    // Neither a regular file nor a folder (a pipe, a device, a socket): no archive, and opening
+    // one can block. A link whose target is gone stays a file, as it can be renamed or deleted.
+    bool IsSpecial = false;
     std::uint64_t Size = 0; // 0 for a folder
     // The last write in the system's own units (nanoseconds on posix, 100 ns on Windows); kept
     // by a rename, so that a hidden addon can be known again. 0 for a folder.
     std::int64_t ModifiedTime = 0;
 };
 
+// The entries of a folder, and why they are not all of them when the listing failed.
+struct [[nodiscard]] FolderListing {
+    std::vector<FolderEntry> Entries;
+    // Empty when the whole folder was read; else the system's reason, for a folder that could not
+    // be opened (no entries) or whose reading failed half-way (the entries read until then).
+    std::string Problem;
+
+    bool Complete() const { return Problem.empty(); }
+};
+
 // Every entry of one folder except "." and "..", hidden, system and read-only ones included,
-// in the order the system gives them; sub-folders are not entered. A folder that cannot be
-// read lists nothing. When a name filter is given, only the entries whose names it accepts are
-// described, which spares looking up the size of every other entry.
+// in the order the system gives them; sub-folders are not entered. When a name filter is given,
+// only the entries whose names it accepts are described, which spares looking up the size of
+// every other entry.
 using NameFilter = std::function<bool(std::string_view name)>;
-std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter& wanted = {});
+FolderListing ListFolder(const std::string& folder, const NameFilter& wanted = {});
 
 // Hears, after each piece of a copy, the bytes copied so far and the size of the whole file.
 using CopyProgress = std::function<void(std::uint64_t bytesCopied, std::uint64_t bytesInAll)>;

@@ -68,7 +68,7 @@ bool IsDot(const char* name)
 
 FolderEntry DescribeEntry(int folder, const dirent& entry)
 {
-    FolderEntry described {entry.d_name, entry.d_type == DT_DIR, 0, 0};
+    FolderEntry described {entry.d_name, entry.d_type == DT_DIR, false, 0, 0};
     if (described.IsFolder)
         return described;
     // Links are followed, as the user means what they point to. A link whose target is gone
@@ -77,7 +77,8 @@ FolderEntry DescribeEntry(int folder, const dirent& entry)
     if (::fstatat(folder, entry.d_name, &status, 0) != 0)
         return described;
     described.IsFolder = S_ISDIR(status.st_mode);
-    if (described.IsFolder)
+    described.IsSpecial = !described.IsFolder && !S_ISREG(status.st_mode);
+    if (!S_ISREG(status.st_mode))
         return described;
     described.Size = static_cast<std::uint64_t>(status.st_size);
     described.ModifiedTime = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
@@ -221,18 +222,27 @@ FileResult SameFileCheck(const struct stat& sourceStatus, const std::string& to)
 
 } // namespace
 
-std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter& wanted)
+FolderListing ListFolder(const std::string& folder, const NameFilter& wanted)
 {
-    std::vector<FolderEntry> entries;
+    FolderListing listing;
     const std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(folder.c_str()), ::closedir);
-    if (!stream)
-        return entries;
-    const int descriptor = ::dirfd(stream.get());
-    while (const dirent* entry = ::readdir(stream.get())) {
-        if (!IsDot(entry->d_name) && (!wanted || wanted(entry->d_name)))
-            entries.push_back(DescribeEntry(descriptor, *entry));
+    if (!stream) {
+        listing.Problem = std::strerror(errno);
+        return listing;
     }
-    return entries;
+    const int descriptor = ::dirfd(stream.get());
+    // Only a change of errno tells the end of the folder from a failed read.
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(stream.get());
+        if (entry == nullptr)
+            break;
+        if (!IsDot(entry->d_name) && (!wanted || wanted(entry->d_name)))
+            listing.Entries.push_back(DescribeEntry(descriptor, *entry));
+    }
+    if (errno != 0)
+        listing.Problem = std::strerror(errno);
+    return listing;
 }
 
 FileResult RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress,

@@ -165,31 +165,39 @@ FileResult MoveAcrossVolumes(const std::string& from, const std::string& to, con
 
 } // namespace
 
-std::vector<FolderEntry> ListFolder(const std::string& folder, const NameFilter& wanted)
+FolderListing ListFolder(const std::string& folder, const NameFilter& wanted)
 {
-    std::vector<FolderEntry> entries;
-    if (folder.empty())
-        return entries;
+    FolderListing listing;
+    if (folder.empty()) {
+        listing.Problem = SystemErrorText(ERROR_PATH_NOT_FOUND);
+        return listing;
+    }
     const bool endsWithSeparator = folder.back() == '\\' || folder.back() == '/';
     const std::string pattern = folder + (endsWithSeparator ? "*" : "\\*");
     WIN32_FIND_DATAA found {};
     const HANDLE search = ::FindFirstFileA(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return entries;
+    if (search == INVALID_HANDLE_VALUE) {
+        // Only the empty root of a drive lacks "." and "..", and says that no file matched.
+        if (const DWORD error = ::GetLastError(); error != ERROR_FILE_NOT_FOUND)
+            listing.Problem = SystemErrorText(error);
+        return listing;
+    }
     do {
         const std::string_view name = found.cFileName;
         if (name == "." || name == ".." || (wanted && !wanted(name)))
             continue;
-        FolderEntry entry {std::string(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, 0, 0};
+        FolderEntry entry {std::string(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, false, 0, 0};
         if (!entry.IsFolder) {
             entry.Size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
             entry.ModifiedTime = static_cast<std::int64_t>(
                 (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) | found.ftLastWriteTime.dwLowDateTime);
         }
-        entries.push_back(std::move(entry));
+        listing.Entries.push_back(std::move(entry));
     } while (::FindNextFileA(search, &found));
+    if (const DWORD error = ::GetLastError(); error != ERROR_NO_MORE_FILES)
+        listing.Problem = SystemErrorText(error);
     ::FindClose(search);
-    return entries;
+    return listing;
 }
 
 FileResult RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress,

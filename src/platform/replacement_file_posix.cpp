@@ -86,7 +86,8 @@ FileResult ReplacementFile::Open()
         ::close(probe);
         mode = existing.st_mode & 07777;
     }
-    std::string pattern = Destination + ".XXXXXX";
+    // A short name of its own, as the target's name plus a suffix could pass the system's limit.
+    std::string pattern = FolderOf(Destination) + "/.brimvale-XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return ErrnoFailure(errno);

@@ -43,9 +43,11 @@ std::optional<FileBeside> CreateFileBeside(const std::string& target)
     static std::mt19937 random(std::random_device {}());
     std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string path = target + '.';
+        // A short name of its own, as the target's name plus a suffix could pass the system's limit.
+        std::string path = target.substr(0, target.find_last_of("\\/") + 1) + "~brimvale-";
         for (int i = 0; i < 6; ++i)
             path += Letters[pick(random)];
+        path += ".tmp";
         const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                           nullptr);
         if (file != INVALID_HANDLE_VALUE)

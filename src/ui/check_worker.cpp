@@ -7,6 +7,8 @@
 
 #include <QThread>
 
+#include <stdexcept>
+
 namespace ui {
 
 namespace {
@@ -25,6 +27,8 @@ CheckOutcome RunCheck(const CheckRequest& request, const check::IndexProgress& p
     }
     auto index = check::BuildIndex(request.Folder, check::IndexCachePath(request.Folder), progress, stop,
                                    request.CodePage);
+    if (!index.ListingProblem.empty())
+        throw std::runtime_error(front::UnlistedFolderText(request.Folder, index.ListingProblem));
     outcome.CacheProblem = std::move(index.CacheProblem);
     const auto game = game::GameVersionOf(request.Folder, request.GameVersion);
     // A codec of its own, as the window's belongs to the window's thread.

@@ -166,6 +166,11 @@ public:
     // The state the handlers share.
     std::string AddonFolder;
     comments::CommentList CommentList;
+    // Why the last refresh did not list the addon folder whole; the lists then show only part of
+    // it, so nothing is saved or applied from them.
+    std::string ListingProblem;
+    // No game was found, which the empty lists already say of the folder it would have had.
+    bool GameMissing = false;
     std::string CurrentAddon;
     // The comment of CurrentAddon that the editor was given (nothing when the list held none), so
     // that a save learns whether another program changed it since.
@@ -190,6 +195,10 @@ private:
     void SetAddonFolder(std::string folder);
     // Says in the empty lists that the game was not found, or takes the note away.
     void ShowGameMissing(bool missing);
+    // Says why the folder was not listed whole, in a box and in the lists if they are empty.
+    void ShowListingProblem();
+    // Refuses, with the reason, an action that would take the lists for the whole folder.
+    void RequireWholeListing() const;
     void WireHideAndUnhide();
     void WireComments();
     void WireConfiguration();

@@ -33,6 +33,7 @@ void TForm1::WireConfiguration()
 
 void TForm1::Save1Click()
 {
+    RequireWholeListing();
     const auto chosen = Prompt.PickFileToSave(ConfigurationFilter, SaveDialog1FileName);
     if (!chosen)
         return;
@@ -42,6 +43,7 @@ void TForm1::Save1Click()
 
 void TForm1::Load1Click()
 {
+    RequireWholeListing();
     const auto chosen = Prompt.PickFilesToOpen(ConfigurationFilter, false, OpenDialog2FileName);
     if (chosen.empty())
         return;

@@ -116,6 +116,7 @@ void TForm1::ExitBtnClick()
 
 void TForm1::ShowGameMissing(bool missing)
 {
+    GameMissing = missing;
     const QString note = missing ? QStringLiteral("No game was found. Choose its addon folder with Other.") : QString();
     ListView1->SetEmptyNote(note);
     ListView2->SetEmptyNote(note);

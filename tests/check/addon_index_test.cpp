@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -423,6 +427,36 @@ TEST(AddonIndexTest, ToldProgressEndsWithEveryArchiveRead)
         EXPECT_EQ(told[i].second, Count);
     }
 }
+
+// An index of a folder that was not read would pass for a folder without addons.
+TEST(AddonIndexTest, GivesTheReasonAndNoIndexOrCacheForAFolderThatCannotBeListed)
+{
+    const TempFolder folder;
+    folder.Write("file.pbo", Archive("F", "U"));
+    std::filesystem::create_directory(folder / "gone");
+    const std::string gone = folder / "gone/";
+    std::filesystem::remove(gone);
+    for (const std::string& path : {folder / "file.pbo/", gone}) {
+        SCOPED_TRACE(path);
+        const check::AddonIndex index = check::BuildIndex(path, folder / "index.bin", {}, {});
+        EXPECT_FALSE(index.ListingProblem.empty());
+        EXPECT_TRUE(index.Archives.empty());
+        EXPECT_FALSE(folder.Exists("index.bin"));
+    }
+}
+
+#ifndef _WIN32
+// Opening a pipe to read it waits for a writer, which would hang the check.
+TEST(AddonIndexTest, ReadsNoPipeOrDeviceNamedAsAnArchive)
+{
+    const TempFolder folder;
+    folder.Write("tanks.pbo", Archive("Tanks", "T72"));
+    ASSERT_EQ(::mkfifo((folder / "pipe.pbo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.pbx");
+    const check::AddonIndex index = Build(folder, "");
+    EXPECT_EQ(NamesOf(index), std::vector<std::string>{"tanks.pbo"});
+}
+#endif
 
 TEST(AddonIndexTest, StopsBetweenArchivesAndWritesNoCache)
 {

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -18,6 +20,8 @@
 
 #ifndef _WIN32
 #include "platform/scoped_environment.h"
+
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -251,6 +255,120 @@ TEST_F(CommandLine, FailsOnAFolderThatIsNotThere)
         EXPECT_FALSE(Root.Exists("x.fac"));
     }
 }
+
+#ifdef BRIMVALE_READDIR_FAULT
+// A listing that fails half-way leaves a folder that looks smaller than it is; nothing may be
+// done or written from it, and no report may pass it for the whole folder.
+TEST_F(CommandLine, RefusesEveryCommandOnAFolderWhoseListingFailsHalfWay)
+{
+    WriteAll({"a.pbo", "b.pbo", "c.pbo", "d.pbx", "e.pbx"});
+    const std::string goodConfiguration = config::FormatConfiguration({"a.pbo", "b.pbo", "c.pbo"}, {"d.pbx", "e.pbx"});
+    Root.Write("coop.fac", goodConfiguration);
+    Root.Write("other.fac", config::FormatConfiguration({"d.pbo"}, {"a.pbx"}));
+    Environment.Set("LD_PRELOAD", BRIMVALE_READDIR_FAULT);
+    Environment.Set("ASAN_OPTIONS", "verify_asan_link_order=0");
+    const std::vector<Arguments> lines = {
+        {"list"},           {"list", "--json"},     {"hide", "--all"},         {"unhide", "d"},
+        {"save", Root / "coop.fac"}, {"apply", Root / "other.fac"}, {"check"}, {"info", "a"},
+        {"comment", "a", "--set", "x", "--style", "brimvale"},
+    };
+    // Failing at a name in the middle and at every name reaches both a partial and an empty listing.
+    for (const char* failAt : {"c.pbo", "a.pbo", "e.pbx"}) {
+        Environment.Set("BRIMVALE_TEST_READDIR_FAIL_AT", failAt);
+        for (const auto& line : lines) {
+            SCOPED_TRACE(std::string(failAt) + " " + line.front());
+            const auto run = Cli(line);
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_EQ(run.Out, "");
+            EXPECT_TRUE(run.Err.starts_with("Cannot read folder " + Folder())) << run.Err;
+            EXPECT_NE(run.Err.find(std::strerror(EIO)), std::string::npos) << run.Err;
+            EXPECT_EQ(Addons(), (Files{"a.pbo", "b.pbo", "c.pbo", "d.pbx", "e.pbx"}));
+            EXPECT_EQ(Root.Read("coop.fac"), goodConfiguration);
+        }
+    }
+    Environment.Set("BRIMVALE_TEST_READDIR_FAIL_AT", "no such name");
+    EXPECT_EQ(Cli({"save", Root / "coop.fac"}).Status, 0);
+    EXPECT_EQ(Root.Read("coop.fac"), goodConfiguration);
+}
+#endif
+
+#ifndef _WIN32
+// Opening a pipe waits for a writer; one taken for an addon hung the check.
+TEST_F(CommandLine, TakesOnlyRegularFilesForAddons)
+{
+    WriteAll({"a.pbo", "b.pbx"});
+    ASSERT_EQ(::mkfifo((Folder() + "/pipe.pbo").c_str(), 0600), 0);
+    std::filesystem::create_directory(Folder() + "/folder.pbo");
+    std::filesystem::create_directory(Folder() + "/folder.pbx");
+    const Files others = {"pipe.pbo", "folder.pbo", "folder.pbx"};
+
+    const auto listed = Cli({"list"});
+    EXPECT_EQ(listed.Status, 0);
+    EXPECT_EQ(listed.Out, "active\t0B\ta.pbo\t\nhidden\t0B\tb.pbx\t\n");
+    const auto checked = Cli({"check"});
+    EXPECT_EQ(checked.Out.find("pipe.pbo"), std::string::npos) << checked.Out;
+    EXPECT_EQ(checked.Out.find("folder.pb"), std::string::npos) << checked.Out;
+    EXPECT_EQ(Cli({"hide", "--all"}).Status, 0);
+    EXPECT_EQ(Cli({"unhide", "--all"}).Status, 0);
+    Files expected = {"a.pbo", "b.pbo"};
+    expected.insert(others.begin(), others.end());
+    EXPECT_EQ(Addons(), expected);
+    for (const char* name : {"pipe", "folder"}) {
+        SCOPED_TRACE(name);
+        const auto hidden = Cli({"hide", name});
+        EXPECT_EQ(hidden.Status, 1);
+        EXPECT_NE(hidden.Err.find("no addon of that name"), std::string::npos) << hidden.Err;
+    }
+    EXPECT_EQ(Addons(), expected);
+}
+
+// Names that are not UTF-8 are printed with a stand-in character, which no command could take back.
+TEST_F(CommandLine, GivesTheBytesOfANameThatIsNotUtf8AndTakesThemBack)
+{
+    const std::string odd = "\xFF\xED.pbo";
+    WriteAll({odd, "plain.pbo"});
+    const auto listed = Cli({"list", "--json"});
+    ASSERT_EQ(listed.Status, 0);
+    const auto json = nlohmann::json::parse(listed.Out);
+    ASSERT_EQ(json.size(), 2U);
+    std::string bytesOfOdd;
+    for (const auto& row : json) {
+        if (row["name"] == "plain.pbo") {
+            EXPECT_FALSE(row.contains("name_bytes"));
+            continue;
+        }
+        bytesOfOdd = row.at("name_bytes");
+    }
+    EXPECT_EQ(bytesOfOdd, "/+0ucGJv");
+
+    EXPECT_EQ(Cli({"hide", "base64:" + bytesOfOdd}).Status, 0);
+    EXPECT_EQ(Addons(), (Files{"\xFF\xED.pbx", "plain.pbo"}));
+    // Without its extension, as other names may be typed.
+    EXPECT_EQ(Cli({"comment", "base64:/+0=", "--set", "odd one", "--style", "brimvale"}).Status, 0);
+    EXPECT_EQ(Cli({"comment", "base64:/+0ucGJ4", "--style", "brimvale"}).Out, "odd one\n");
+    EXPECT_EQ(Cli({"unhide", "base64:/+0ucGJ4"}).Status, 0);
+    EXPECT_EQ(Addons(), (Files{odd, "plain.pbo", "comments.dat"}));
+
+    for (const char* wrong : {"base64:/+0", "base64:*+0=", "base64:/=0=", "base64:", "base64:Li4="}) {
+        SCOPED_TRACE(wrong);
+        const auto run = Cli({"hide", wrong});
+        EXPECT_EQ(run.Status, 2) << run.Err;
+    }
+}
+
+// Windows keeps whole paths within 260 characters, which such a name under a temporary folder passes.
+TEST_F(CommandLine, SavesAConfigurationWhoseNameReachesTheSystemsLimit)
+{
+    WriteAll({"a.pbo", "b.pbx"});
+    for (const std::size_t length : {249u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'c') + ".fac";
+        const auto run = Cli({"save", Root / name});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(Root.Read(name), config::FormatConfiguration({"a.pbo"}, {"b.pbx"}));
+    }
+}
+#endif
 
 TEST_F(CommandLine, ExplainsItselfAndItsCommands)
 {

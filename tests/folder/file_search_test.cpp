@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 struct MaskCase {
@@ -51,7 +55,7 @@ SearchResult RunSearch(const std::string& root, const char* filter)
     return result;
 }
 
-TEST(FileSearchTest, ReportsMatchingFilesAndFoldersButCountsFoldersApart)
+TEST(FileSearchTest, ReportsMatchingFilesAndCountsFoldersApartWithoutReportingThem)
 {
     testing_support::TempFolder addons;
     addons.Write("b.pbo", std::string(1500, 'x'));
@@ -73,18 +77,30 @@ TEST(FileSearchTest, ReportsMatchingFilesAndFoldersButCountsFoldersApart)
         EXPECT_EQ(info.Path, addons.Path());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".hidden.pbo", "A.PBO", "Extra.pbo", "b.pbo"}));
-    const auto folderEntry = std::find_if(result.Found.begin(), result.Found.end(),
-                                          [](const auto& info) { return info.Name == "Extra.pbo"; });
-    EXPECT_TRUE(folderEntry->IsFolder);
-    EXPECT_EQ(folderEntry->Size, 0U);
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden.pbo", "A.PBO", "b.pbo"}));
     const auto big = std::find_if(result.Found.begin(), result.Found.end(),
                                   [](const auto& info) { return info.Name == "b.pbo"; });
     EXPECT_EQ(big->Size, 1500U);
     ASSERT_EQ(result.Ended.size(), 1U);
     EXPECT_EQ(result.Ended[0].Files, 3U);
     EXPECT_EQ(result.Ended[0].Folders, 1U);
+    EXPECT_TRUE(result.Ended[0].Problem.empty());
 }
+
+#ifndef _WIN32
+// Opening a pipe to read it waits for a writer, so a pipe taken for an addon would hang its reading.
+TEST(FileSearchTest, LeavesOutPipesAndDevices)
+{
+    testing_support::TempFolder addons;
+    addons.Write("a.pbo", "");
+    ASSERT_EQ(::mkfifo((addons / "pipe.pbo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", addons / "zero.pbo");
+    const auto result = RunSearch(addons.Path(), "*.pbo");
+    ASSERT_EQ(result.Found.size(), 1U);
+    EXPECT_EQ(result.Found[0].Name, "a.pbo");
+    EXPECT_EQ(result.Ended[0].Files, 1U);
+}
+#endif
 
 TEST(FileSearchTest, EndsWithZeroCountsForAMissingFolder)
 {
@@ -94,6 +110,7 @@ TEST(FileSearchTest, EndsWithZeroCountsForAMissingFolder)
     ASSERT_EQ(result.Ended.size(), 1U);
     EXPECT_EQ(result.Ended[0].Files, 0U);
     EXPECT_EQ(result.Ended[0].Folders, 0U);
+    EXPECT_FALSE(result.Ended[0].Problem.empty());
 }
 
 } // namespace

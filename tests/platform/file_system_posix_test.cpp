@@ -39,12 +39,32 @@ TEST(ListFolderPosix, FollowsLinksAndListsABrokenLinkAsAnEmptyFile)
     std::filesystem::create_symlink("gone.pbo", folder / "broken.pbo");
 
     std::set<std::tuple<std::string, bool, std::uint64_t>> described;
-    for (const auto& entry : platform::ListFolder(folder.Path()))
+    for (const auto& entry : platform::ListFolder(folder.Path()).Entries)
         described.emplace(entry.Name, entry.IsFolder, entry.Size);
 
     const std::set<std::tuple<std::string, bool, std::uint64_t>> expected {
         {"real.pbo", false, 5}, {"sub", true, 0}, {"file-link.pbo", false, 5},
         {"folder-link.pbo", true, 0}, {"broken.pbo", false, 0},
+    };
+    EXPECT_EQ(described, expected);
+}
+
+TEST(ListFolderPosix, TellsAPipeOrALinkToOneApartFromFilesAndFolders)
+{
+    TempFolder folder;
+    folder.Write("file.pbo", "1");
+    std::filesystem::create_directory(folder / "folder.pbo");
+    ASSERT_EQ(::mkfifo((folder / "pipe.pbo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe.pbo", folder / "pipe-link.pbo");
+    std::filesystem::create_symlink("/dev/null", folder / "device.pbo");
+
+    std::set<std::tuple<std::string, bool, bool>> described;
+    for (const auto& entry : platform::ListFolder(folder.Path()).Entries)
+        described.emplace(entry.Name, entry.IsFolder, entry.IsSpecial);
+
+    const std::set<std::tuple<std::string, bool, bool>> expected {
+        {"file.pbo", false, false}, {"folder.pbo", true, false}, {"pipe.pbo", false, true},
+        {"pipe-link.pbo", false, true}, {"device.pbo", false, true},
     };
     EXPECT_EQ(described, expected);
 }

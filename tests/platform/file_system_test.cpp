@@ -57,8 +57,10 @@ TEST(ListFolder, ReportsEveryEntryOnceWithoutEnteringSubFolders)
     std::filesystem::create_directory(folder / "Extra.pbo");
     folder.Write("Extra.pbo/inner.pbo", "inner");
 
-    const auto entries = platform::ListFolder(folder.Path());
+    const auto listing = platform::ListFolder(folder.Path());
+    const auto& entries = listing.Entries;
 
+    EXPECT_TRUE(listing.Complete());
     EXPECT_EQ(entries.size(), 5u);
     const std::set<std::tuple<std::string, bool, std::uint64_t>> expected {
         {"b.pbo", false, 5},      {".hidden.pbo", false, 1}, {"empty.pbx", false, 0},
@@ -67,13 +69,20 @@ TEST(ListFolder, ReportsEveryEntryOnceWithoutEnteringSubFolders)
     EXPECT_EQ(Described(entries), expected);
 }
 
-TEST(ListFolder, ListsNothingForAFolderThatCannotBeRead)
+TEST(ListFolder, GivesTheReasonForAFolderThatCannotBeRead)
 {
     TempFolder folder;
     folder.Write("a.pbo", "a");
-    EXPECT_TRUE(platform::ListFolder(folder / "missing/").empty());
-    EXPECT_TRUE(platform::ListFolder(folder / "a.pbo").empty());
-    EXPECT_TRUE(platform::ListFolder("").empty());
+    std::filesystem::create_directory(folder / "removed");
+    const std::string removed = folder / "removed/";
+    std::filesystem::remove(removed);
+    for (const std::string& path : {folder / "missing/", folder / "a.pbo", removed, std::string()}) {
+        SCOPED_TRACE(path);
+        const auto listing = platform::ListFolder(path);
+        EXPECT_TRUE(listing.Entries.empty());
+        EXPECT_FALSE(listing.Complete());
+        EXPECT_FALSE(listing.Problem.empty());
+    }
 }
 
 // The time is only compared, so its units do not matter; what matters is that a rename keeps it
@@ -89,7 +98,7 @@ TEST(ListFolder, GivesAFileItsWriteTimeWhichARenameKeeps)
     std::filesystem::last_write_time(folder / "a.pbo", time);
     std::filesystem::last_write_time(folder / "b.pbo", time + std::chrono::seconds(1));
     const auto timeOf = [&](const std::string& name) {
-        for (const auto& entry : platform::ListFolder(folder.Path()))
+        for (const auto& entry : platform::ListFolder(folder.Path()).Entries)
             if (entry.Name == name)
                 return entry.ModifiedTime;
         ADD_FAILURE() << name << " is not listed";

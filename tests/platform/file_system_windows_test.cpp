@@ -51,7 +51,7 @@ TEST(ListFolderWindows, ListsHiddenSystemAndReadOnlyEntries)
     ASSERT_TRUE(::SetFileAttributesA((folder / "Hidden folder.pbo").c_str(), FILE_ATTRIBUTE_HIDDEN));
 
     std::set<std::tuple<std::string, bool, std::uint64_t>> described;
-    for (const auto& entry : platform::ListFolder(folder.Path()))
+    for (const auto& entry : platform::ListFolder(folder.Path()).Entries)
         described.emplace(entry.Name, entry.IsFolder, entry.Size);
 
     const std::set<std::tuple<std::string, bool, std::uint64_t>> expected {

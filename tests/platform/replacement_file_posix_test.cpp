@@ -36,6 +36,22 @@ TEST(ReplacementFilePosix, AWriteThatFailsMidwayKeepsTheOldFileWhole)
     EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"comments.dat"});
 }
 
+// The system allows 255 bytes in a name; a temporary name made of the target's own plus a suffix
+// would pass that limit for the longest names.
+TEST(ReplacementFilePosix, WritesTargetsWhoseNamesReachTheSystemsLimit)
+{
+    TempFolder folder;
+    for (const std::size_t length : {249u, 252u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'c') + ".fac";
+        EXPECT_TRUE(platform::ReplaceFileContents(folder / name, "new"));
+        EXPECT_TRUE(platform::ReplaceFileContents(folder / name, "newer"));
+        EXPECT_EQ(folder.Read(name), "newer");
+        std::filesystem::remove(folder / name);
+        EXPECT_TRUE(NamesIn(folder.Path()).empty());
+    }
+}
+
 TEST(ReplacementFilePosix, KeepsTheModeOfTheFileItReplaces)
 {
     TempFolder folder;

@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
 
 namespace {
 
@@ -46,6 +49,40 @@ TEST_F(ConfigTest, SavesTheListsAsTheyStandUnderTheFacExtension)
     }
     EXPECT_EQ(Prompts.SaveFilters, (std::vector<std::string>{Filter, Filter}));
     EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+// Lists of a folder that could not be read are not the folder: a save of them would replace a good
+// configuration with an empty one.
+TEST_F(ConfigTest, SaysWhenTheFolderCannotBeListedAndSavesOrLoadsNothingFromIt)
+{
+    for (const char* name : {"b.pbo", "a.pbo", "c.pbx"})
+        Environment.WriteAddon(name);
+    const auto form = Start();
+    std::string folder = Environment.AddonFolder();
+    folder.pop_back();
+    std::filesystem::rename(folder, folder + ".away");
+    form->RefreshBtn->click();
+    ASSERT_EQ(Prompts.Errors.size(), 1U);
+    EXPECT_TRUE(Prompts.Errors[0].starts_with("Cannot read folder ")) << Prompts.Errors[0];
+    EXPECT_NE(Prompts.Errors[0].find("AddOns"), std::string::npos) << Prompts.Errors[0];
+    EXPECT_EQ(form->ListView1->Addons().rowCount(), 0);
+
+    Environment.Root.Write("setup.fac", Example);
+    Environment.Root.Write("load.fac", Example);
+    form->Save1->trigger();
+    form->Load1->trigger();
+    EXPECT_EQ(Prompts.Errors.size(), 3U);
+    EXPECT_TRUE(Prompts.SaveFilters.empty());
+    EXPECT_TRUE(Prompts.OpenFilters.empty());
+    EXPECT_EQ(Environment.Root.Read("setup.fac"), Example);
+
+    std::filesystem::rename(folder + ".away", folder);
+    form->RefreshBtn->click();
+    Environment.Root.Write("setup.fac", "old");
+    Prompts.SaveAnswers.push_back(Saved("setup.fac"));
+    form->Save1->trigger();
+    EXPECT_EQ(Prompts.Errors.size(), 3U);
+    EXPECT_EQ(Environment.Root.Read("setup.fac"), Example);
 }
 
 TEST_F(ConfigTest, TwoEmptyListsGiveThreeBytes)

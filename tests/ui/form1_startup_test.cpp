@@ -25,11 +25,11 @@ TEST_F(StartupTest, FillsBothListsInCaptionOrderWithSizesAndCounts)
     const auto form = Start();
 
     EXPECT_EQ(form->AddonFolder, Environment.AddonFolder());
-    EXPECT_EQ(Captions(*form->ListView1), (QStringList{"A.pbo", "b.pbo", "Extra.pbo"}));
-    EXPECT_EQ(Captions(*form->ListView1, 1), (QStringList{"10B", "1KB", "0B"}));
+    // A folder is no addon, whatever its name.
+    EXPECT_EQ(Captions(*form->ListView1), (QStringList{"A.pbo", "b.pbo"}));
+    EXPECT_EQ(Captions(*form->ListView1, 1), (QStringList{"10B", "1KB"}));
     EXPECT_EQ(Captions(*form->ListView2), QStringList{"c.pbx"});
     EXPECT_EQ(Captions(*form->ListView2, 1), QStringList{"1MB"});
-    // The sub-folder is listed but not counted.
     EXPECT_EQ(form->Label1->text(), "Active: 2 files");
     EXPECT_EQ(form->Label2->text(), "Hidden: 1 files");
     EXPECT_EQ(form->DirectoryIndex(), 0);
