@@ -13,6 +13,10 @@ namespace {
 constexpr std::string_view EntryMark = "//";
 constexpr std::string_view LineEnd = "\r\n";
 
+// A comment file holds a line or two for each addon: some kilobytes. One far larger is refused
+// rather than taking memory many times its size as a list of entries.
+constexpr std::size_t MaxCommentFileBytes = 64 * platform::MiB;
+
 // The text of a DKM-Mod file: everything before the first NUL, every line ended by CR LF,
 // and a last line without an end given one.
 std::string DkmText(std::string_view bytes)
@@ -177,15 +181,18 @@ bool HoldsWholeFile(std::string_view bytes, CommentStyle style, const CommentLis
 LoadedComments LoadComments(const std::string& folder, CommentStyle style)
 {
     const std::string path = CommentFilePath(folder, style);
-    const std::optional<std::string> bytes = platform::ReadFileBytes(path);
+    const platform::FileBytes bytes = platform::ReadFileBytes(path, MaxCommentFileBytes);
+    // A file too large to be a comment file is never taken as empty: a save would overwrite it.
+    if (bytes.TooLarge)
+        throw std::runtime_error("Cannot open file " + path + ": " + bytes.Reason);
     if (!bytes) {
         if (style == CommentStyle::DkmMod)
             throw std::runtime_error("Cannot open file " + path);
         return {};
     }
     LoadedComments loaded;
-    loaded.Entries = style == CommentStyle::DkmMod ? ParseDkmComments(*bytes) : ParseBrimvaleComments(*bytes);
-    loaded.ReadToEnd = HoldsWholeFile(*bytes, style, loaded.Entries);
+    loaded.Entries = style == CommentStyle::DkmMod ? ParseDkmComments(bytes.Bytes) : ParseBrimvaleComments(bytes.Bytes);
+    loaded.ReadToEnd = HoldsWholeFile(bytes.Bytes, style, loaded.Entries);
     return loaded;
 }
 
