@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -66,6 +67,11 @@ void StartMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char* argv[])
 {
+#ifdef SIGXFSZ
+    // A write past the file-size limit then fails with EFBIG and is reported like any other
+    // failure, instead of ending the program with its temporary files left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // A command runs before any window object exists, so it needs no display.
     if (argc > 1)
         return cli::RunCommandLineMain(argc, argv);

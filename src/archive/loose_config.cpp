@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view BinarizedSignature{"\0raP", 4};
 
 // The game's own config is a few megabytes; one far larger is no config.
-constexpr std::uint64_t MaxConfigBytes = std::uint64_t{64} << 20;
+constexpr std::size_t MaxConfigBytes = 64 * platform::MiB;
 
 std::string FolderOf(const std::string& path)
 {
@@ -28,15 +28,15 @@ LooseConfig ReadLooseConfig(const std::string& path)
 {
     LooseConfig read;
     const std::string name(platform::FileNameOf(path));
-    const std::optional<std::string> bytes = platform::ReadFileBytes(path);
-    if (!bytes || bytes->size() > MaxConfigBytes) {
+    const platform::FileBytes bytes = platform::ReadFileBytes(path, MaxConfigBytes);
+    if (!bytes) {
         read.Patches.Complete = false;
-        read.Problem = name + (bytes ? ": too large to be read" : " cannot be read");
+        read.Problem = name + (bytes.TooLarge ? ": too large to be read" : " cannot be read");
         return read;
     }
-    std::string text = *bytes;
-    if (bytes->starts_with(BinarizedSignature)) {
-        ConfigText unpacked = TextOfBinarizedConfig(*bytes);
+    std::string text = bytes.Bytes;
+    if (bytes.Bytes.starts_with(BinarizedSignature)) {
+        ConfigText unpacked = TextOfBinarizedConfig(bytes.Bytes);
         if (!unpacked.Problem.empty()) {
             read.Patches.Complete = false;
             read.Problem = name + ": " + unpacked.Problem;
@@ -51,7 +51,8 @@ LooseConfig ReadLooseConfig(const std::string& path)
             return std::nullopt;
         std::string relative = memberName;
         std::replace(relative.begin(), relative.end(), '\\', platform::PathSeparator);
-        return platform::ReadFileBytes(folder + relative);
+        platform::FileBytes included = platform::ReadFileBytes(folder + relative, MaxConfigBytes);
+        return included ? std::optional<std::string>(std::move(included.Bytes)) : std::nullopt;
     };
     read.Patches = ReadConfigPatches(text, name, include);
     if (!read.Patches.Complete)

@@ -19,6 +19,9 @@ namespace {
 constexpr std::string_view SqmName = "mission.sqm";
 constexpr std::string_view BinarizedMagic{"\0raP", 4};
 
+// A mission.sqm of a large mission is a few megabytes; this is far above any real one.
+constexpr std::size_t MaxSqmBytes = 256 * platform::MiB;
+
 bool IsAddonsArrayName(std::string_view name)
 {
     return platform::SameIgnoringAsciiCase(name, "addons") || platform::SameIgnoringAsciiCase(name, "addonsauto");
@@ -196,10 +199,10 @@ MissionAddons ReadPackedMission(const std::string& path)
 
 MissionAddons ReadSqmFile(const std::string& path)
 {
-    const std::optional<std::string> bytes = platform::ReadFileBytes(path);
+    const platform::FileBytes bytes = platform::ReadFileBytes(path, MaxSqmBytes);
     if (!bytes)
-        return Unread("mission.sqm cannot be read");
-    return MissionAddonsOfText(*bytes);
+        return Unread("mission.sqm cannot be read: " + bytes.Reason);
+    return MissionAddonsOfText(bytes.Bytes);
 }
 
 // The exact name wins over one in another letter case, as it does for the game under Wine.

@@ -63,6 +63,10 @@ public:
     // of the file.
     [[nodiscard]] bool IsReadable() const { return Fault == ArchiveFault::None; }
 
+    // True when the file could not be opened: a fault of the moment (a permission, a file gone),
+    // not of its bytes.
+    [[nodiscard]] bool CouldNotOpen() const { return Fault == ArchiveFault::CannotOpen; }
+
     // Why the archive cannot be read, in one line for the user; empty text while it can.
     [[nodiscard]] std::string Problem() const;
 

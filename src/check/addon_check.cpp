@@ -72,6 +72,8 @@ public:
         else
             Report.VersionNote = FileText(game.Problem);
         Report.GameConfigNote = GameConfigNote(index.GameConfig);
+        if (index.FolderChanged)
+            Report.FolderNote = "The addon folder changed while it was read: check again.";
     }
 
     // Each requirement of the class that neither an active archive nor the game meets.
@@ -441,7 +443,9 @@ std::string ReportText(const CheckReport& report, const platform::CodePageCodec&
     std::vector<std::string> unhidden;
     for (const std::string& name : report.NeededHidden)
         unhidden.push_back(platform::FileNameToUtf8(codec, name));
-    std::string text = report.GameConfigNote.empty() ? std::string() : report.GameConfigNote + "\n";
+    std::string text = report.FolderNote.empty() ? std::string() : report.FolderNote + "\n";
+    if (!report.GameConfigNote.empty())
+        text += report.GameConfigNote + "\n";
     text += "Checked " + folder::Counted(report.ArchivesChecked, "archive", "archives");
     text += report.GameVersion.empty() ? "; \"Too new\" is left out: " + report.VersionNote
                                        : "; the game is version " + report.GameVersion;

@@ -43,6 +43,9 @@ struct CheckReport {
     // A sentence for the top of the report when the game's own config was not found or not read
     // whole, in UTF-8; empty when it was.
     std::string GameConfigNote;
+    // A sentence for the top of the report when the folder changed while it was read, so that
+    // the findings may not hold; empty when it did not.
+    std::string FolderNote;
     std::size_t ArchivesChecked = 0;
 
     // Something that the game or the mission needs is not there: what the exit status and the

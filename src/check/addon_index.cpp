@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -26,6 +27,9 @@ namespace {
 
 // No config of a real addon comes near this; a larger one is read no further.
 constexpr std::size_t MaxConfigBytes = std::size_t{64} << 20;
+
+// A cache file holds some hundred bytes an archive; this is far above that of any real folder.
+constexpr std::size_t MaxCacheBytes = 256 * platform::MiB;
 
 // Telling the progress of every archive would cost more than reading a small one.
 constexpr std::size_t ProgressEvery = 64;
@@ -67,11 +71,19 @@ std::vector<IndexedClass> ClassesOf(std::vector<archive::PatchClass>& classes)
     return indexed;
 }
 
+// Whether the file is no longer the one that was listed: gone, renamed, or written meanwhile.
+bool ChangedSinceListed(const std::string& path, const IndexedArchive& indexed)
+{
+    const std::optional<platform::FileStamp> now = platform::StampOfFile(path);
+    return !now || *now != platform::FileStamp{indexed.Size, indexed.ModifiedTime};
+}
+
 void ReadArchive(const std::string& path, IndexedArchive& indexed, std::stop_token stop)
 {
     archive::PboArchive pbo(path);
     archive::ArchiveReading reading(pbo, {}, std::move(stop));
     archive::ArchivePatches read = archive::ReadArchivePatches(reading, MaxConfigBytes);
+    indexed.ReadFailedForNow = pbo.CouldNotOpen();
     indexed.Classes = ClassesOf(read.Patches.Classes);
     // An archive that cannot be read, or is cut short, says so rather than what its config lacks.
     if (!read.Problem.empty())
@@ -143,22 +155,21 @@ std::optional<CachedIndex> LoadCache(const std::string& cachePath, const std::st
 {
     if (cachePath.empty())
         return std::nullopt;
-    const std::optional<std::string> bytes = platform::ReadFileBytes(cachePath);
+    // A file over the cap (or a link to a device) is taken as damaged, and so rewritten.
+    const platform::FileBytes bytes = platform::ReadFileBytes(cachePath, MaxCacheBytes);
     if (!bytes)
         return std::nullopt;
-    return ReadIndexCache(*bytes, folder);
+    return ReadIndexCache(bytes.Bytes, folder);
 }
 
-// Empty when the cache was written, else why not.
-std::string SaveCache(const std::string& cachePath, const std::string& folder, const AddonIndex& index)
+// What a read that failed for the moment gave is left out, so that the next check reads it again.
+std::vector<IndexedArchive> Lasting(const std::vector<IndexedArchive>& archives)
 {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(cachePath).parent_path(), error);
-    if (error)
-        return "the cache folder cannot be made: " + error.message();
-    const platform::FileResult written = platform::ReplaceFileContents(
-        cachePath, FormatIndexCache(folder, index.Archives, index.GameConfig.Files));
-    return written ? std::string {} : "the cache cannot be written: " + written.Reason;
+    std::vector<IndexedArchive> lasting;
+    lasting.reserve(archives.size());
+    std::copy_if(archives.begin(), archives.end(), std::back_inserter(lasting),
+                 [](const IndexedArchive& archive) { return !archive.ReadFailedForNow; });
+    return lasting;
 }
 
 // What was not read is left out rather than shown as an archive without classes.
@@ -214,8 +225,8 @@ bool GameConfigIndex::Known() const
     return std::any_of(Files.begin(), Files.end(), [](const IndexedArchive& file) { return !file.Classes.empty(); });
 }
 
-AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
-                      std::stop_token stop, unsigned codePage)
+AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
+                     std::stop_token stop, unsigned codePage)
 {
     std::optional<CachedIndex> cached = LoadCache(cachePath, folder);
     CacheLookup archiveCache(cached.has_value(), cached ? std::move(cached->Archives) : std::vector<CachedArchive> {});
@@ -257,7 +268,12 @@ AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, c
             ReadGameFile(game.Files[at], index.GameConfig.Files[at], stop);
         } else {
             IndexedArchive& archive = index.Archives[toRead[read - gameToRead.size()]];
-            ReadArchive(base + archive.FileName, archive, stop);
+            const std::string path = base + archive.FileName;
+            ReadArchive(path, archive, stop);
+            if (ChangedSinceListed(path, archive)) {
+                archive.ReadFailedForNow = true;
+                index.FolderChanged = true;
+            }
         }
         if (stop.stop_requested()) {
             dropFrom(read);
@@ -268,8 +284,33 @@ AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, c
     }
     tell(total);
 
-    if (!cachePath.empty() && (total > 0 || archiveCache.Outdated() || gameCache.Outdated()))
-        index.CacheProblem = SaveCache(cachePath, folder, index);
+    if (!cachePath.empty() && (total > 0 || archiveCache.Outdated() || gameCache.Outdated())) {
+        index.PendingCachePath = cachePath;
+        index.Folder = folder;
+    }
+    return index;
+}
+
+std::string KeepIndexCache(const AddonIndex& index)
+{
+    if (index.PendingCachePath.empty())
+        return {};
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(index.PendingCachePath).parent_path(), error);
+    if (error)
+        return "the cache folder cannot be made: " + error.message();
+    // Written to a temporary file and renamed over the old one, so a reader finds it whole or not at all.
+    const platform::FileResult written = platform::ReplaceFileContents(
+        index.PendingCachePath,
+        FormatIndexCache(index.Folder, Lasting(index.Archives), Lasting(index.GameConfig.Files)));
+    return written ? std::string {} : "the cache cannot be written: " + written.Reason;
+}
+
+AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
+                      std::stop_token stop, unsigned codePage)
+{
+    AddonIndex index = ReadIndex(folder, cachePath, progress, stop, codePage);
+    index.CacheProblem = KeepIndexCache(index);
     return index;
 }
 

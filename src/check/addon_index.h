@@ -25,6 +25,9 @@ struct IndexedArchive {
     std::int64_t ModifiedTime = 0; // as the folder listing gives it; only compared, never shown
     std::vector<IndexedClass> Classes;
     std::string Problem; // why its config could not be read whole; empty when it was
+    // The file could not be opened, or changed while it was read: a fault of the moment, which
+    // the cache never keeps, so that the next check reads the file again.
+    bool ReadFailedForNow = false;
 
     friend bool operator==(const IndexedArchive&, const IndexedArchive&) = default;
 };
@@ -46,6 +49,13 @@ struct AddonIndex {
     // Why the addon folder could not be listed whole; then the index holds nothing and no cache
     // is written, as a check of part of the folder would report what it did not see.
     std::string ListingProblem;
+    // An archive that was listed was gone or had changed by the time it was read: the folder
+    // changed during the check, whose findings may not hold.
+    bool FolderChanged = false;
+    // Where KeepIndexCache writes the cache and for which folder; an empty path when the cache
+    // file is up to date, none is kept, or the reading was stopped.
+    std::string PendingCachePath;
+    std::string Folder;
 };
 
 // The order of captions when no code page is given: Windows' western one.
@@ -62,10 +72,21 @@ using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t a
 // file is replaced atomically when anything changed; a cache file that is damaged, foreign or of
 // another folder is ignored and rewritten. An empty cachePath keeps no cache. On a stop request
 // it returns what it has and writes no cache. The archives are sorted in the caption order of
-// codePage, as the addon lists sort them.
+// codePage, as the addon lists sort them. An archive whose reading failed for a reason of the
+// moment is left out of the cache file.
 [[nodiscard("the index is the result")]] AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath,
                                                                 const IndexProgress& progress, std::stop_token stop,
                                                                 unsigned codePage = WesternCodePage);
+
+// BuildIndex without writing the cache file: KeepIndexCache does that once the index has been
+// used, so that a failing write never holds back a report.
+[[nodiscard("the index is the result")]] AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath,
+                                                               const IndexProgress& progress, std::stop_token stop,
+                                                               unsigned codePage = WesternCodePage);
+
+// Writes the cache file that ReadIndex found out of date, whole or not at all. Empty when it was
+// written or nothing was to be written, else why not.
+[[nodiscard("the reason is for the user")]] std::string KeepIndexCache(const AddonIndex& index);
 
 // Where the cache of the folder's index is kept: a file named after the folder under
 // $XDG_CACHE_HOME/Brimvale (else ~/.cache/Brimvale), or %LOCALAPPDATA%\Brimvale on Windows.

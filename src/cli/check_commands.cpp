@@ -18,15 +18,19 @@ namespace {
 check::AddonIndex IndexOf(const Session& session, Output& output)
 {
     Progress progress(output, 0, "Read archives:");
-    auto index = check::BuildIndex(
+    check::AddonIndex index = check::ReadIndex(
         session.Folder, check::IndexCachePath(session.Folder),
         [&progress](std::size_t read, std::size_t toRead) { progress.Show(read, toRead); }, {},
         session.Codec.CodePage());
     if (!index.ListingProblem.empty())
         throw std::runtime_error(front::UnlistedFolderText(session.Folder, index.ListingProblem));
-    if (!index.CacheProblem.empty())
-        output.Err << "The index is not kept for next time: " << index.CacheProblem << '\n';
     return index;
+}
+
+void KeepIndex(const check::AddonIndex& index, Output& output)
+{
+    if (const std::string problem = check::KeepIndexCache(index); !problem.empty())
+        output.Err << "The index is not kept for next time: " << problem << '\n';
 }
 
 nlohmann::ordered_json FileNames(const Session& session, const std::vector<std::string>& names)
@@ -63,6 +67,7 @@ void Print(const Session& session, Output& output, const check::CheckReport& rep
         {"game_version", report.GameVersion.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(report.GameVersion)},
         {"version_note", report.VersionNote},
         {"game_config_note", report.GameConfigNote},
+        {"folder_note", report.FolderNote},
         {"findings", findings},
         {"unhide", FileNames(session, report.NeededHidden)},
     };
@@ -80,9 +85,11 @@ using CheckOf = std::function<check::CheckReport(const check::AddonIndex&)>;
 // made again; prints the report, and gives the exit status of both.
 ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOptions& options, const CheckOf& checkOf)
 {
-    auto report = checkOf(IndexOf(session, output));
+    auto index = IndexOf(session, output);
+    auto report = checkOf(index);
     std::vector<folder::FileFailure> failures;
     if (options.Repair == Fix::Unhide && !report.NeededHidden.empty()) {
+        KeepIndex(index, output);
         const auto changed = folder::UnhideAddons(session.Folder, report.NeededHidden);
         for (std::size_t i = 0; output.Verbose && i < changed.NewNames.size(); ++i) {
             if (changed.NewNames[i])
@@ -90,10 +97,13 @@ ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOption
                            << '\n';
         }
         failures = changed.Failures;
-        report = checkOf(IndexOf(session, output));
+        index = IndexOf(session, output);
+        report = checkOf(index);
     }
+    // The report first: a cache that cannot be written must not keep it from the user.
     Print(session, output, report, options.ReportFormat);
     Report(session, output, "These files were not renamed:", failures);
+    KeepIndex(index, output);
     return failures.empty() ? StatusOf(report) : ExitStatus::Failed;
 }
 

@@ -209,7 +209,7 @@ ExitStatus Apply(const Session& session, Output& output, const std::string& file
     const auto lists = ReadAddonNames(session.Folder);
     const auto planned = config::PlanConfiguration(file, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
     if (planned.Read == config::ConfigurationRead::Unreadable) {
-        output.Err << "Cannot read file " << Shown(session, file) << ".\n";
+        output.Err << "Cannot read file " << Shown(session, file) << ": " << planned.Problem << ".\n";
         return ExitStatus::Failed;
     }
     if (planned.Read == config::ConfigurationRead::NotAConfiguration) {

@@ -13,15 +13,23 @@ namespace {
 constexpr std::string_view EntryMark = "//";
 constexpr std::string_view LineEnd = "\r\n";
 
-// The text of a DKM-Mod file: everything before the first NUL, every line ended by CR LF,
-// and a last line without an end given one.
-std::string DkmText(std::string_view bytes)
+// A comment file holds a line or two for each addon: some kilobytes. One far larger is refused
+// rather than taking memory many times its size as a list of entries.
+constexpr std::size_t MaxCommentFileBytes = 64 * platform::MiB;
+
+// Whether the list is the file's records exactly as FormatComments would write it, compared in
+// place rather than through a second copy of the file.
+bool IsBrimvaleFileOf(std::string_view bytes, const CommentList& list)
 {
-    bytes = bytes.substr(0, bytes.find('\0'));
-    std::string text = WithCrLfLineEnds(bytes);
-    if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n')
-        text += LineEnd;
-    return text;
+    if (bytes.empty() || bytes.front() != '\0')
+        return false;
+    bytes.remove_prefix(1);
+    for (const std::string& entry : list) {
+        if (bytes.size() <= entry.size() || !bytes.starts_with(entry) || bytes[entry.size()] != '\0')
+            return false;
+        bytes.remove_prefix(entry.size() + 1);
+    }
+    return bytes.size() == 1 && bytes.front() == '\0';
 }
 
 std::size_t CountMarks(std::string_view text)
@@ -83,6 +91,9 @@ bool ReadComment(ByteReader& reader, char& byte, std::string& entry)
 std::string WithCrLfLineEnds(std::string_view text)
 {
     std::string ended;
+    // An entry with no line end, the most common, takes no more room than it needs.
+    if (text.find_first_of("\r\n") == std::string_view::npos)
+        return std::string(text);
     ended.reserve(text.size() + LineEnd.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -99,8 +110,10 @@ std::string WithCrLfLineEnds(std::string_view text)
 
 CommentList ParseDkmComments(std::string_view bytes)
 {
-    const std::string text = DkmText(bytes);
-    std::string_view rest = text;
+    // Only what comes before the first NUL counts. Line ends are made CR LF entry by entry, as
+    // no line end holds a mark's slash: the file is never copied whole.
+    std::string_view rest = bytes.substr(0, bytes.find('\0'));
+    const bool endsLine = rest.empty() || rest.back() == '\r' || rest.back() == '\n';
     // Text before the first mark belongs to no entry; a text without any mark (which this
     // program never writes) is kept whole rather than dropped.
     if (const auto first = rest.find(EntryMark); first != std::string_view::npos)
@@ -110,10 +123,13 @@ CommentList ParseDkmComments(std::string_view bytes)
     // list would hold up to twice the room it needs.
     list.reserve(CountMarks(rest) + 1);
     for (auto mark = rest.find(EntryMark); mark != std::string_view::npos; mark = rest.find(EntryMark)) {
-        list.emplace_back(rest.substr(0, mark));
+        list.push_back(WithCrLfLineEnds(rest.substr(0, mark)));
         rest.remove_prefix(mark + EntryMark.size());
     }
-    list.emplace_back(rest);
+    list.push_back(WithCrLfLineEnds(rest));
+    // A last line without an end is given one.
+    if (!endsLine)
+        list.back() += LineEnd;
     return list;
 }
 
@@ -171,21 +187,24 @@ bool HoldsWholeFile(std::string_view bytes, CommentStyle style, const CommentLis
         const auto end = bytes.find('\0');
         return end == std::string_view::npos || bytes.find_first_not_of('\0', end) == std::string_view::npos;
     }
-    return bytes.empty() || FormatComments(list, style) == bytes;
+    return bytes.empty() || IsBrimvaleFileOf(bytes, list);
 }
 
 LoadedComments LoadComments(const std::string& folder, CommentStyle style)
 {
     const std::string path = CommentFilePath(folder, style);
-    const std::optional<std::string> bytes = platform::ReadFileBytes(path);
+    const platform::FileBytes bytes = platform::ReadFileBytes(path, MaxCommentFileBytes);
+    // A file too large to be a comment file is never taken as empty: a save would overwrite it.
+    if (bytes.TooLarge)
+        throw std::runtime_error("Cannot open file " + path + ": " + bytes.Reason);
     if (!bytes) {
         if (style == CommentStyle::DkmMod)
             throw std::runtime_error("Cannot open file " + path);
         return {};
     }
     LoadedComments loaded;
-    loaded.Entries = style == CommentStyle::DkmMod ? ParseDkmComments(*bytes) : ParseBrimvaleComments(*bytes);
-    loaded.ReadToEnd = HoldsWholeFile(*bytes, style, loaded.Entries);
+    loaded.Entries = style == CommentStyle::DkmMod ? ParseDkmComments(bytes.Bytes) : ParseBrimvaleComments(bytes.Bytes);
+    loaded.ReadToEnd = HoldsWholeFile(bytes.Bytes, style, loaded.Entries);
     return loaded;
 }
 

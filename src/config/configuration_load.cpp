@@ -12,6 +12,9 @@ namespace {
 
 using NameSet = std::unordered_set<std::string_view>;
 
+// A configuration names the addons of one folder: a real one is a few kilobytes.
+constexpr std::size_t MaxConfigurationBytes = 64 * platform::MiB;
+
 NameSet SetOf(const std::vector<std::string>& captions)
 {
     return NameSet(captions.begin(), captions.end());
@@ -90,13 +93,13 @@ PlannedConfiguration PlanConfiguration(const std::string& path, const std::vecto
                                        const std::vector<std::string>& hiddenList,
                                        const platform::CodePageCodec& codec)
 {
-    const auto bytes = platform::ReadFileBytes(path);
+    const auto bytes = platform::ReadFileBytes(path, MaxConfigurationBytes);
     if (!bytes)
-        return {ConfigurationRead::Unreadable, {}};
-    const auto names = ParseConfiguration(*bytes);
+        return {ConfigurationRead::Unreadable, {}, bytes.Reason};
+    const auto names = ParseConfiguration(bytes.Bytes);
     if (!names)
-        return {ConfigurationRead::NotAConfiguration, {}};
-    return {ConfigurationRead::Read, PlanLoad(*names, activeList, hiddenList, codec)};
+        return {ConfigurationRead::NotAConfiguration, {}, {}};
+    return {ConfigurationRead::Read, PlanLoad(*names, activeList, hiddenList, codec), {}};
 }
 
 LoadedConfiguration LoadConfiguration(const std::string& folder, const std::string& path,
@@ -105,8 +108,8 @@ LoadedConfiguration LoadConfiguration(const std::string& folder, const std::stri
 {
     const auto planned = PlanConfiguration(path, activeList, hiddenList, codec);
     if (planned.Read != ConfigurationRead::Read)
-        return {planned.Read, {}};
-    return {ConfigurationRead::Read, ApplyConfiguration(folder, planned.Steps)};
+        return {planned.Read, {}, planned.Problem};
+    return {ConfigurationRead::Read, ApplyConfiguration(folder, planned.Steps), {}};
 }
 
 folder::ListReport DescribeMissing(const std::vector<std::string>& names)

@@ -44,6 +44,7 @@ struct PlannedConfiguration {
     ConfigurationRead Read = ConfigurationRead::Read;
     // Empty unless the file was read.
     std::vector<LoadStep> Steps;
+    std::string Problem; // why the file could not be read, when it could not
 };
 
 // Reads the configuration file at the path and plans what applying it to the lists asks for, so
@@ -56,6 +57,7 @@ struct LoadedConfiguration {
     ConfigurationRead Read = ConfigurationRead::Read;
     // Empty unless the file was read.
     AppliedConfiguration Applied;
+    std::string Problem; // why the file could not be read, when it could not
 };
 
 // Reads the configuration file at the path and applies it to the folder, whose addons the two

@@ -78,8 +78,8 @@ std::vector<std::string> PathsOf(const std::string& key)
 
 WineHive::WineHive(const std::string& prefix)
 {
-    if (const auto bytes = platform::ReadFileBytes(prefix + "/system.reg"))
-        File = platform::ParseRegFile(GameSections(*bytes), platform::RegDialect::Wine);
+    if (const auto bytes = platform::ReadFileBytes(prefix + "/system.reg", platform::MaxRegistryFileBytes))
+        File = platform::ParseRegFile(GameSections(bytes.Bytes), platform::RegDialect::Wine);
 }
 
 StringRead WineHive::Read(const std::string& key, const std::string& name)

@@ -27,10 +27,10 @@ std::optional<VdfNode> ReadVdfFile(const std::string& path)
     const auto size = std::filesystem::file_size(path, error);
     if (error || size > SteamFileLimit)
         return std::nullopt;
-    const auto bytes = platform::ReadFileBytes(path);
-    if (!bytes || bytes->size() > SteamFileLimit)
+    const auto bytes = platform::ReadFileBytes(path, SteamFileLimit);
+    if (!bytes)
         return std::nullopt;
-    VdfDocument document = ParseVdf(*bytes);
+    VdfDocument document = ParseVdf(bytes.Bytes);
     if (!document.Problem.empty())
         return std::nullopt;
     return std::move(document.Root);

@@ -2,12 +2,14 @@
 
 #include "platform/file_result.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -66,7 +68,41 @@ bool IsFolder(const std::string& path);
 
 FileResult ChangeCurrentDir(const std::string& path);
 
-// The whole content of a file, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+// The size and last write of a file, in the units of FolderEntry.
+struct FileStamp {
+    std::uint64_t Size = 0;
+    std::int64_t ModifiedTime = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of a file, following links, to tell whether it changed since it was listed; nothing
+// when it is gone or is a folder.
+std::optional<FileStamp> StampOfFile(const std::string& path);
+
+inline constexpr std::size_t MiB = std::size_t{1} << 20;
+
+// "the file is larger than N MB": why a file over a cap of maxBytes is not read.
+inline std::string TooLargeReason(std::size_t maxBytes)
+{
+    return "the file is larger than " + std::to_string((maxBytes + MiB - 1) / MiB) + " MB";
+}
+
+// A file read whole: Ok with its bytes, or the reason why not.
+struct [[nodiscard]] FileBytes {
+    bool Ok = false;
+    std::string Bytes;
+    std::string Reason; // the system's words, or that the file is larger than the cap
+    // The file was larger than the cap (Reason says so), rather than not readable.
+    bool TooLarge = false;
+    explicit operator bool() const { return Ok; }
+
+    static FileBytes Failure(std::string reason) { return {false, {}, std::move(reason), false}; }
+    static FileBytes Oversized(std::size_t maxBytes) { return {false, {}, TooLargeReason(maxBytes), true}; }
+};
+
+// The whole content of a file of at most maxBytes. A larger one, or one that never ends (a link
+// to a device), is refused with "the file is larger than N MB" once that many bytes were read,
+// so that no file can make the program take memory without bound.
+FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes);
 
 } // namespace platform

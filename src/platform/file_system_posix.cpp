@@ -319,25 +319,42 @@ FileResult ChangeCurrentDir(const std::string& path)
     return FileResult::Success();
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path)
+std::optional<FileStamp> StampOfFile(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(status.st_size),
+                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen())
-        return std::nullopt;
-    std::string bytes;
+        return FileBytes::Failure(std::strerror(errno));
+    FileBytes read;
     struct stat status {};
-    if (::fstat(file.Get(), &status) == 0 && status.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    if (::fstat(file.Get(), &status) == 0 && status.st_size > 0) {
+        if (static_cast<std::uint64_t>(status.st_size) > maxBytes)
+            return FileBytes::Oversized(maxBytes);
+        read.Bytes.reserve(static_cast<std::size_t>(status.st_size));
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got == 0)
-            return bytes;
+        if (got == 0) {
+            read.Ok = true;
+            return read;
+        }
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return std::nullopt;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+            return FileBytes::Failure(std::strerror(errno));
+        // A file may grow while it is read, and a device has no size at all.
+        if (static_cast<std::size_t>(got) > maxBytes - read.Bytes.size())
+            return FileBytes::Oversized(maxBytes);
+        read.Bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }
 

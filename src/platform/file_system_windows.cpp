@@ -266,24 +266,43 @@ FileResult ChangeCurrentDir(const std::string& path)
     return FileResult::Success();
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path)
+std::optional<FileStamp> StampOfFile(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data {};
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)
+        || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::nullopt;
+    return FileStamp{(static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+                     static_cast<std::int64_t>((static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32)
+                                               | data.ftLastWriteTime.dwLowDateTime)};
+}
+
+FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
     const Handle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.IsOpen())
-        return std::nullopt;
-    std::string bytes;
+        return FileBytes::Failure(LastErrorText());
+    FileBytes read;
     LARGE_INTEGER size {};
-    if (::GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0)
-        bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    if (::GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0) {
+        if (static_cast<std::uint64_t>(size.QuadPart) > maxBytes)
+            return FileBytes::Oversized(maxBytes);
+        read.Bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    }
     char buffer[65536];
     for (;;) {
         DWORD got = 0;
         if (!::ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr))
-            return std::nullopt;
-        if (got == 0)
-            return bytes;
-        bytes.append(buffer, got);
+            return FileBytes::Failure(LastErrorText());
+        if (got == 0) {
+            read.Ok = true;
+            return read;
+        }
+        // A file may grow while it is read.
+        if (got > maxBytes - read.Bytes.size())
+            return FileBytes::Oversized(maxBytes);
+        read.Bytes.append(buffer, got);
     }
 }
 

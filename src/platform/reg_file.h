@@ -71,6 +71,9 @@ private:
 // every value in it; the other keys are still listed, so that HasKey answers for them.
 using RegKeyFilter = std::function<bool(std::string_view path)>;
 
+// A Wine prefix's system.reg is some megabytes; a registry file is never read past this.
+inline constexpr std::size_t MaxRegistryFileBytes = std::size_t{256} << 20;
+
 // Reads the keys and values of a registry text file. The bytes come from outside: lines that
 // are not understood are passed over, and a key that appears twice is merged, later values
 // replacing earlier ones of the same name. Without a filter every key keeps its values.

@@ -88,11 +88,11 @@ std::optional<MachineKey> OpenMachineKey(const std::string& prefix, const std::s
 {
     if (prefix.empty())
         return std::nullopt;
-    const auto bytes = ReadFileBytes(prefix + "/system.reg");
+    const auto bytes = ReadFileBytes(prefix + "/system.reg", MaxRegistryFileBytes);
     if (!bytes)
         return std::nullopt;
     const auto wow64 = Wow64Path(path);
-    const RegFile file = ParseRegFile(*bytes, RegDialect::Wine, [&](std::string_view keyPath) {
+    const RegFile file = ParseRegFile(bytes.Bytes, RegDialect::Wine, [&](std::string_view keyPath) {
         return EqualsIgnoringCase(keyPath, path) || (wow64 && EqualsIgnoringCase(keyPath, *wow64));
     });
     if (auto key = KeyOf(file, path))
@@ -128,10 +128,10 @@ std::optional<RegFile> LoadSettings(const std::string& path)
         return std::nullopt;
     if (!exists)
         return RegFile();
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, MaxRegistryFileBytes);
     if (!bytes)
         return std::nullopt;
-    return ParseRegFile(*bytes, RegDialect::Regedit4);
+    return ParseRegFile(bytes.Bytes, RegDialect::Regedit4);
 }
 
 bool SaveSettings(const std::string& path, const RegFile& file)

@@ -216,6 +216,19 @@ TEST(CheckAddonsTest, WhatIsOnlyNotKnownIsNotMissing)
     EXPECT_TRUE(check::CheckAddons(index, Game196, Western).SomethingMissing());
 }
 
+TEST(CheckAddonsTest, SaysFirstInBothChecksThatTheFolderChangedWhileItWasRead)
+{
+    check::AddonIndex index = Index({Archive("a.pbo", {Class("A")})});
+    index.GameConfig.Files.push_back(Archive("/games/ofp/Res/bin/config.bin", {Class("BIS_WeaponPack")}));
+    index.FolderChanged = true;
+    for (const auto& report : {check::CheckAddons(index, Game196, Western), check::CheckMission(index, {"A"}, Game196, Western)}) {
+        EXPECT_EQ(report.FolderNote, "The addon folder changed while it was read: check again.");
+        EXPECT_TRUE(check::ReportText(report, Western).starts_with(report.FolderNote + "\nChecked 1 archive"));
+    }
+    index.FolderChanged = false;
+    EXPECT_EQ(check::CheckAddons(index, Game196, Western).FolderNote, "");
+}
+
 TEST(CheckAddonsTest, LeavesOutTooNewWithoutTheGamesVersionAndSaysWhy)
 {
     const check::AddonIndex index = Index({Archive("a.pbo", {Class("A", {}, "2.01")})});

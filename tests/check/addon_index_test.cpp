@@ -410,6 +410,36 @@ TEST(AddonIndexTest, GivesTheIndexWhenTheCacheCannotBeWritten)
     EXPECT_EQ(Find(index, "tanks.pbo").Classes, std::vector<IndexedClass>{Class("Tanks", "T72")});
 }
 
+// Another program renames and rewrites archives between the listing and their reading: what
+// was read then is not what the folder holds, so it is said and never kept.
+TEST(AddonIndexTest, SaysTheFolderChangedAndCachesNothingOfWhatChangedWhileItWasRead)
+{
+    const TempFolder folder;
+    for (const char* name : {"a", "b", "c"})
+        folder.Write(std::string(name) + ".pbo", Archive(std::string("C") + name, "U"));
+    const std::string cache = folder / "index.bin";
+    const check::IndexProgress renameFirst = [&](std::size_t read, std::size_t) {
+        if (read > 0)
+            return;
+        std::filesystem::rename(folder / "a.pbo", folder / "a.pbx");
+        folder.Write("b.pbo", Archive("Cb", "a unit of a longer name"));
+    };
+
+    const check::AddonIndex raced = check::BuildIndex(folder.Path(), cache, renameFirst, {});
+    EXPECT_TRUE(raced.FolderChanged);
+    EXPECT_TRUE(Find(raced, "a.pbo").ReadFailedForNow);
+    EXPECT_TRUE(Find(raced, "b.pbo").ReadFailedForNow);
+    EXPECT_FALSE(Find(raced, "c.pbo").ReadFailedForNow);
+    EXPECT_EQ(raced.CacheProblem, "");
+
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const check::AddonIndex again = Build(folder, cache, &told);
+    EXPECT_FALSE(again.FolderChanged);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), (std::pair<std::size_t, std::size_t>{0, 2})) << "a.pbx and b.pbo read again, c.pbo cached";
+    EXPECT_EQ(Find(again, "b.pbo").Classes, std::vector<IndexedClass>{Class("Cb", "a unit of a longer name")});
+}
+
 TEST(AddonIndexTest, ToldProgressEndsWithEveryArchiveRead)
 {
     const TempFolder folder;

@@ -1,5 +1,6 @@
 #include "archive/binarized_config_writer.h"
 #include "archive/pbo_writer.h"
+#include "check/addon_index.h"
 #include "cli/program_run.h"
 #include "comments/comment_files.h"
 #include "config/configuration_file.h"
@@ -22,6 +23,9 @@
 #include "platform/scoped_environment.h"
 
 #include <sys/stat.h>
+
+#include <csignal>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -963,5 +967,109 @@ TEST_F(CommandLine, SaysWhyAMissionCannotBeChecked)
         EXPECT_TRUE(run.Err.ends_with(c.Err)) << run.Err;
     }
 }
+
+#ifndef _WIN32
+
+// Every file under the folder, by its path below it.
+Files FilesUnder(const std::string& folder)
+{
+    Files found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory())
+            found.insert(std::filesystem::relative(entry.path(), folder).string());
+    }
+    return found;
+}
+
+// A file that root may not open cannot be made by its permissions alone: the check runs as
+// "nobody" then, in a test folder that it may enter and write.
+ProgramRun RunAsNobody(const std::string& root, const Arguments& arguments)
+{
+    if (::geteuid() != 0)
+        return testing_support::RunProgram(testing_support::ProgramBeside("brimvale-cli"), arguments);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_directory())
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::all, std::filesystem::perm_options::add);
+    }
+    std::filesystem::permissions(root, std::filesystem::perms::all, std::filesystem::perm_options::add);
+    Arguments asNobody{"--reuid=65534", "--regid=65534", "--clear-groups", testing_support::ProgramBeside("brimvale-cli")};
+    asNobody.insert(asNobody.end(), arguments.begin(), arguments.end());
+    return testing_support::RunProgram("/usr/bin/setpriv", asNobody);
+}
+
+TEST_F(CommandLine, ForgetsAnArchiveThatCouldNotBeOpenedOnceItCanBe)
+{
+    for (const char* name : {"a001.pbo", "a002.pbo", "a003.pbo"})
+        Write(name, ArchiveOf(std::string("C_") + name[3]));
+    Write("needs.pbo", ArchiveOf("N", "\"C_2\""));
+    const Arguments check{"check", "--folder", Folder()};
+
+    std::filesystem::permissions(Root / "addons/a002.pbo", std::filesystem::perms::none);
+    const auto refused = RunAsNobody(Root.Path(), check);
+    std::filesystem::permissions(Root / "addons/a002.pbo", std::filesystem::perms::owner_read
+                                                               | std::filesystem::perms::owner_write
+                                                               | std::filesystem::perms::group_read
+                                                               | std::filesystem::perms::others_read);
+    ASSERT_NE(refused.Out.find("a002.pbo"), std::string::npos) << refused.Out << refused.Err;
+
+    const auto again = RunAsNobody(Root.Path(), check);
+    EXPECT_EQ(again.Status, 0) << again.Out << again.Err;
+    EXPECT_NE(again.Out.find("Nothing is missing."), std::string::npos) << again.Out;
+    EXPECT_EQ(again.Out.find("a002.pbo"), std::string::npos) << again.Out;
+}
+
+TEST_F(CommandLine, TakesACacheFileThatNeverEndsAsDamagedAndReplacesIt)
+{
+    Write("a.pbo", ArchiveOf("A"));
+    const std::string cache = check::IndexCachePath(Folder() + "/");
+    ASSERT_FALSE(cache.empty());
+    std::filesystem::create_directories(std::filesystem::path(cache).parent_path());
+    std::filesystem::create_symlink("/dev/zero", cache);
+
+    const auto run = Cli({"check"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Nothing is missing."), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(cache)));
+    EXPECT_EQ(Cli({"check"}).Status, 0);
+}
+
+// Past the file-size limit the program is not ended by the signal: it says why its write failed
+// and leaves no temporary file behind. The test's child gets the signal at its default.
+TEST_F(CommandLine, ReportsAWritePastTheFileSizeLimitAndLeavesNoTemporaryFile)
+{
+    const std::string longName(120, 'n');
+    for (int i = 0; i < 12; ++i)
+        Write(longName + std::to_string(i) + ".pbo", ArchiveOf("Class" + std::to_string(i) + std::string(60, 'x')));
+    Root.Write("addons/comments.txt", "");
+    const struct {
+        const char* Name;
+        Arguments Line;
+        const char* Out; // what is printed all the same
+        const char* Err;
+        int Status; // the check's report stands without its cache
+    } cases[] = {
+        {"check", {"check"}, "Nothing is missing.", "File too large", 0},
+        {"comment", {"comment", longName + "1", "--set", std::string(2000, 'c'), "--style", "dkm"}, "", "Cannot create file", 1},
+        {"save", {"save", Root / "out.fac"}, "", "File too large", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Files before = FilesUnder(Root.Path());
+        Arguments line{"-c", "ulimit -f 1 && exec \"$0\" \"$@\"", testing_support::ProgramBeside("brimvale-cli")};
+        line.insert(line.end(), c.Line.begin(), c.Line.end());
+        line.insert(line.end(), {"--folder", Folder()});
+        const auto run = testing_support::RunProgram("/bin/sh", line);
+        EXPECT_NE(run.Status, 128 + SIGXFSZ);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_NE(run.Err.find(c.Err), std::string::npos) << run.Err;
+        EXPECT_NE(run.Out.find(c.Out), std::string::npos) << run.Out;
+        Files after = FilesUnder(Root.Path());
+        std::erase_if(after, [&](const std::string& name) { return before.contains(name); });
+        EXPECT_EQ(after, Files{}) << "left behind";
+    }
+}
+
+#endif
 
 } // namespace

@@ -152,6 +152,26 @@ TEST(LoadComments, MissingFileFailsOnlyInTheDkmModStyle)
     EXPECT_TRUE(LoadComments(folder.Path(), CommentStyle::Brimvale).Entries.empty());
 }
 
+// A file past the cap is refused in both styles rather than read as an empty list, which a save
+// would then write over it.
+TEST(LoadComments, RefusesAFileLargerThanTheCapInBothStyles)
+{
+    const TempFolder folder;
+    for (const CommentStyle style : {CommentStyle::DkmMod, CommentStyle::Brimvale}) {
+        const std::string path = CommentFilePath(folder.Path(), style);
+        folder.Write(std::filesystem::path(path).filename().string(), "");
+        std::filesystem::resize_file(path, (std::uintmax_t{64} << 20) + 1);
+        try {
+            (void)LoadComments(folder.Path(), style);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "Cannot open file " + path + ": the file is larger than 64 MB");
+        }
+        std::filesystem::resize_file(path, std::uintmax_t{64} << 20);
+        EXPECT_NO_THROW((void)LoadComments(folder.Path(), style));
+    }
+}
+
 TEST(CommentWriter, ReplacesTheFileWithTheExactBytes)
 {
     struct WriteCase {

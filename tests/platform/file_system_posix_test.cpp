@@ -226,4 +226,15 @@ TEST_F(RenameAcrossFileSystems, LeavesAFolderWhereItIs)
     EXPECT_TRUE(NamesIn(There->Path()).empty());
 }
 
+// A file without an end would otherwise be read until memory runs out.
+TEST(ReadFileBytes, StopsAtTheCapOnAFileThatNeverEnds)
+{
+    TempFolder folder;
+    std::filesystem::create_symlink("/dev/zero", folder / "endless");
+    const platform::FileBytes read = platform::ReadFileBytes(folder / "endless", platform::MiB);
+    EXPECT_FALSE(read.Ok);
+    EXPECT_TRUE(read.TooLarge);
+    EXPECT_EQ(read.Reason, "the file is larger than 1 MB");
+}
+
 } // namespace

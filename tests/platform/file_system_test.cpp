@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <set>
 #include <stop_token>
 #include <string>
@@ -335,7 +337,7 @@ TEST(ChangeCurrentDir, MakesRelativePathsResolveInTheFolder)
     std::filesystem::current_path(previous);
 }
 
-TEST(ReadFileBytes, GivesTheWholeContentOrNothing)
+TEST(ReadFileBytes, GivesTheWholeContentUpToTheCapOrWhyNot)
 {
     TempFolder folder;
     const std::string content = LargeContent();
@@ -343,12 +345,31 @@ TEST(ReadFileBytes, GivesTheWholeContentOrNothing)
     folder.Write("empty.pbo", "");
     folder.Write("zeros.pbo", std::string("a\0b\0", 4));
     std::filesystem::create_directory(folder / "sub");
+    const std::size_t noCap = std::numeric_limits<std::size_t>::max();
 
-    EXPECT_TRUE(platform::ReadFileBytes(folder / "large.pbo") == content);
-    EXPECT_EQ(platform::ReadFileBytes(folder / "empty.pbo"), std::string());
-    EXPECT_EQ(platform::ReadFileBytes(folder / "zeros.pbo"), std::string("a\0b\0", 4));
-    EXPECT_EQ(platform::ReadFileBytes(folder / "missing.pbo"), std::nullopt);
-    EXPECT_EQ(platform::ReadFileBytes(folder / "sub"), std::nullopt);
+    const struct {
+        std::string Name;
+        std::size_t Cap;
+        std::optional<std::string> Bytes; // nothing for a failure
+        bool TooLarge;
+    } cases[] = {
+        {"large.pbo", noCap, content, false},
+        {"large.pbo", content.size(), content, false},
+        {"large.pbo", content.size() - 1, std::nullopt, true},
+        {"empty.pbo", 0, "", false},
+        {"zeros.pbo", 4, std::string("a\0b\0", 4), false},
+        {"missing.pbo", noCap, std::nullopt, false},
+        {"sub", noCap, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name + " capped at " + std::to_string(c.Cap));
+        const platform::FileBytes read = platform::ReadFileBytes(folder / c.Name, c.Cap);
+        EXPECT_EQ(read.Ok, c.Bytes.has_value());
+        EXPECT_EQ(read.Bytes, c.Bytes.value_or(""));
+        EXPECT_EQ(read.TooLarge, c.TooLarge);
+        EXPECT_EQ(read.Reason.empty(), read.Ok) << read.Reason;
+    }
+    EXPECT_EQ(platform::ReadFileBytes(folder / "large.pbo", 1).Reason, "the file is larger than 1 MB");
 }
 
 } // namespace
