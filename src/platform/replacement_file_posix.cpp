@@ -71,16 +71,25 @@ FileResult ReplacementFile::Open()
     Destination = Target;
     if (auto followed = FollowLinks(Destination); !followed)
         return followed;
+    // A link to a device or a pipe does not lead to the user's file: the link itself is replaced,
+    // never what it leads to (a cache linked to /dev/zero must not replace the device).
+    bool replaceLink = false;
+    if (struct stat led {}; Destination != Target && ::stat(Destination.c_str(), &led) == 0
+        && !S_ISREG(led.st_mode) && !S_ISDIR(led.st_mode)) {
+        Destination = Target;
+        replaceLink = true;
+    }
     // An existing target that may not be written is refused here, as writing it in place would be.
     // A new file gets the permissions that the user's umask gives any new file.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode_t mode = 0666 & ~mask;
     struct stat existing {};
-    if (::stat(Destination.c_str(), &existing) == 0) {
+    if (!replaceLink && ::stat(Destination.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode))
             return ErrnoFailure(EISDIR);
-        const int probe = ::open(Destination.c_str(), O_WRONLY | O_CLOEXEC);
+        // Without a reader, a pipe would hold the open forever.
+        const int probe = ::open(Destination.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (probe < 0)
             return ErrnoFailure(errno);
         ::close(probe);

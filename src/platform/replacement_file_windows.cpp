@@ -19,6 +19,9 @@ FileResult FollowLinks(std::string& path)
                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!linked.IsOpen())
         return FileResult::Failure(LastErrorText());
+    // A link to a device does not lead to the user's file: the link itself is replaced.
+    if (::GetFileType(linked.Get()) != FILE_TYPE_DISK)
+        return FileResult::Success();
     char final[MAX_PATH * 4];
     const DWORD length = ::GetFinalPathNameByHandleA(linked.Get(), final, sizeof final, FILE_NAME_NORMALIZED);
     if (length == 0 || length >= sizeof final)

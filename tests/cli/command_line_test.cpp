@@ -351,7 +351,7 @@ TEST_F(CommandLine, GivesTheBytesOfANameThatIsNotUtf8AndTakesThemBack)
     EXPECT_EQ(Cli({"comment", "base64:/+0=", "--set", "odd one", "--style", "brimvale"}).Status, 0);
     EXPECT_EQ(Cli({"comment", "base64:/+0ucGJ4", "--style", "brimvale"}).Out, "odd one\n");
     EXPECT_EQ(Cli({"unhide", "base64:/+0ucGJ4"}).Status, 0);
-    EXPECT_EQ(Addons(), (Files{odd, "plain.pbo", "comments.dat"}));
+    EXPECT_EQ(Addons(), (Files{odd, "plain.pbo", "comments.dat", "comments.dat.lock"}));
 
     for (const char* wrong : {"base64:/+0", "base64:*+0=", "base64:/=0=", "base64:", "base64:Li4="}) {
         SCOPED_TRACE(wrong);
@@ -1065,7 +1065,8 @@ TEST_F(CommandLine, ReportsAWritePastTheFileSizeLimitAndLeavesNoTemporaryFile)
         EXPECT_NE(run.Err.find(c.Err), std::string::npos) << run.Err;
         EXPECT_NE(run.Out.find(c.Out), std::string::npos) << run.Out;
         Files after = FilesUnder(Root.Path());
-        std::erase_if(after, [&](const std::string& name) { return before.contains(name); });
+        // The comment file's lock is left on purpose, for the next writer to wait on.
+        std::erase_if(after, [&](const std::string& name) { return before.contains(name) || name.ends_with(".lock"); });
         EXPECT_EQ(after, Files{}) << "left behind";
     }
 }

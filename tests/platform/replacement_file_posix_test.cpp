@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 using testing_support::FileSizeLimit;
@@ -85,6 +87,23 @@ TEST(ReplacementFilePosix, ReplacesTheFileThatALinkLeadsToAndKeepsTheLink)
     EXPECT_EQ(folder.Read("shared/new.fac"), "made");
     EXPECT_EQ(NamesIn(folder / "addons"), (std::set<std::string>{"comments.txt", "setup.fac"}));
     EXPECT_EQ(NamesIn(folder / "shared/deeper"), std::set<std::string>{"comments.txt"});
+}
+
+// Following such a link would put the temporary file beside the device and rename it over the
+// device itself: as root, a cache linked to /dev/zero replaced /dev/zero.
+TEST(ReplacementFilePosix, ReplacesALinkToAPipeRatherThanThePipe)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "devices");
+    ASSERT_EQ(::mkfifo((folder / "devices/pipe").c_str(), 0600), 0) << std::strerror(errno);
+    std::filesystem::create_symlink("devices/pipe", folder / "cache");
+
+    ASSERT_TRUE(platform::ReplaceFileContents(folder / "cache", "index"));
+
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "cache"));
+    EXPECT_EQ(folder.Read("cache"), "index");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "devices/pipe"));
+    EXPECT_EQ(NamesIn(folder / "devices"), std::set<std::string>{"pipe"});
 }
 
 TEST(ReplacementFilePosix, RefusesALoopOfLinks)
