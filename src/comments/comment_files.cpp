@@ -2,6 +2,7 @@
 
 #include "platform/file_system.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -24,7 +25,7 @@ bool IsBrimvaleFileOf(std::string_view bytes, const CommentList& list)
     if (bytes.empty() || bytes.front() != '\0')
         return false;
     bytes.remove_prefix(1);
-    for (const std::string& entry : list) {
+    for (const std::string_view entry : list) {
         if (bytes.size() <= entry.size() || !bytes.starts_with(entry) || bytes[entry.size()] != '\0')
             return false;
         bytes.remove_prefix(entry.size() + 1);
@@ -119,40 +120,49 @@ CommentList ParseDkmComments(std::string_view bytes)
     if (const auto first = rest.find(EntryMark); first != std::string_view::npos)
         rest.remove_prefix(first + EntryMark.size());
     CommentList list;
-    // Counted first: a file of nothing but marks holds one entry per two bytes, and a growing
-    // list would hold up to twice the room it needs.
-    list.reserve(CountMarks(rest) + 1);
+    // Counted first: a growing list would hold up to twice the room it needs.
+    list.reserve(CountMarks(rest) + 1, rest.size() + LineEnd.size());
+    const auto add = [&list](std::string_view entry) {
+        if (entry.find_first_of("\r\n") == std::string_view::npos)
+            list.push_back(entry);
+        else
+            list.push_back(WithCrLfLineEnds(entry));
+    };
     for (auto mark = rest.find(EntryMark); mark != std::string_view::npos; mark = rest.find(EntryMark)) {
-        list.push_back(WithCrLfLineEnds(rest.substr(0, mark)));
+        add(rest.substr(0, mark));
         rest.remove_prefix(mark + EntryMark.size());
     }
-    list.push_back(WithCrLfLineEnds(rest));
+    add(rest);
     // A last line without an end is given one.
     if (!endsLine)
-        list.back() += LineEnd;
+        list.append_to_back(LineEnd);
     return list;
 }
 
 CommentList ParseBrimvaleComments(std::string_view bytes)
 {
     CommentList list;
+    // Each record ends in two NULs, or one at the cut end; counted first, as for DKM-Mod files.
+    list.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0')) / 2 + 1, bytes.size());
     ByteReader reader(bytes);
     char byte = 0;
     reader.Read(byte);
     if (byte != 0)
         return list;
+    // One buffer for every record, so that reading a record allocates nothing.
+    std::string entry;
     for (;;) {
-        std::string entry;
+        entry.clear();
         const bool complete = ReadName(reader, byte, entry) && ReadComment(reader, byte, entry);
         if (!complete) {
             // A cut record is kept, completed to the name-NUL-comment form so a save writes it
             // back as a valid record.
             if (entry.find('\0') == std::string::npos)
                 entry += '\0';
-            list.push_back(std::move(entry));
+            list.push_back(entry);
             return list;
         }
-        list.push_back(std::move(entry));
+        list.push_back(entry);
         // A non-zero byte starts the next name; a NUL, or the end of the file, ends the list.
         if (!reader.Read(byte) || byte == 0)
             return list;
@@ -163,17 +173,17 @@ CommentList ParseBrimvaleComments(std::string_view bytes)
 std::string FormatComments(const CommentList& list, CommentStyle style)
 {
     std::size_t size = 2;
-    for (const auto& entry : list)
+    for (const std::string_view entry : list)
         size += entry.size() + 2;
     std::string bytes;
     bytes.reserve(size);
     if (style == CommentStyle::DkmMod) {
-        for (const auto& entry : list)
+        for (const std::string_view entry : list)
             bytes.append(EntryMark).append(entry);
         return bytes;
     }
     bytes += '\0';
-    for (const auto& entry : list) {
+    for (const std::string_view entry : list) {
         bytes += entry;
         bytes += '\0';
     }

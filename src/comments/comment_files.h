@@ -1,17 +1,13 @@
 #pragma once
 
+#include "comments/comment_list.h"
 #include "comments/comment_style.h"
 #include "platform/replacement_file.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace comments {
-
-// Entries are raw bytes in file order. A DKM-Mod entry is the base name directly followed by
-// the comment; a Brimvale entry is the base name, one 0x00 byte, the comment.
-using CommentList = std::vector<std::string>;
 
 // The text with every line end, whether CR LF, a lone CR or a lone LF, made CR LF, which is how
 // the comment files end their lines. An LF followed by a CR ends two lines.

@@ -97,11 +97,11 @@ EntryMatcher MatcherAmong(CommentStyle style, std::string_view baseName, const p
 
 std::optional<std::string> FindComment(const CommentList& list, const EntryMatcher& matcher)
 {
-    const auto last = std::find_if(list.rbegin(), list.rend(),
-                                   [&](const std::string& entry) { return matcher.Matches(entry); });
-    if (last == list.rend())
-        return std::nullopt;
-    return std::string(matcher.CommentOf(*last));
+    for (std::size_t at = list.size(); at-- > 0;) {
+        if (matcher.Matches(list[at]))
+            return std::string(matcher.CommentOf(list[at]));
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -155,11 +155,11 @@ std::vector<std::optional<std::string>> FindComments(const CommentList& list, Co
     }
     std::vector<std::optional<std::string>> found(fileNames.size());
     // A later entry is the more recent one, so it wins.
-    for (const auto& entry : list) {
+    for (const std::string_view entry : list) {
         for (const std::size_t length : lengths) {
             if (length > entry.size())
                 continue;
-            const auto [first, last] = owners.equal_range(entry.substr(0, length));
+            const auto [first, last] = owners.equal_range(std::string(entry.substr(0, length)));
             for (auto owner = first; owner != last; ++owner) {
                 if (matchers[owner->second].Matches(entry))
                     found[owner->second] = std::string(matchers[owner->second].CommentOf(entry));
@@ -172,9 +172,9 @@ std::vector<std::optional<std::string>> FindComments(const CommentList& list, Co
 void ReplaceComment(CommentList& list, const EntryMatcher& matcher, std::string_view comment)
 {
     const auto first = std::find_if(list.begin(), list.end(),
-                                    [&](const std::string& entry) { return matcher.Matches(entry); });
+                                    [&](std::string_view entry) { return matcher.Matches(entry); });
     if (first != list.end())
-        list.erase(first);
+        list.erase(first.index());
     list.push_back(matcher.MakeEntry(comment));
 }
 

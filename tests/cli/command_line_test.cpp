@@ -619,13 +619,15 @@ TEST_F(CommandLine, TwoProgramsSettingCommentsAtOnceKeepEveryComment)
             EXPECT_EQ(run.Status, 0) << run.Err;
         }
         const std::string bytes = Root.Read(style == "dkm"s ? "addons/comments.txt" : "addons/comments.dat");
-        auto entries = style == "dkm"s ? comments::ParseDkmComments(bytes) : comments::ParseBrimvaleComments(bytes);
-        // The DKM-Mod reader ends the last entry with a line end, which the next save keeps.
-        for (auto& entry : entries) {
+        const auto entries = style == "dkm"s ? comments::ParseDkmComments(bytes) : comments::ParseBrimvaleComments(bytes);
+        std::set<std::string> kept;
+        for (std::string_view entry : entries) {
+            // The DKM-Mod reader ends the last entry with a line end, which the next save keeps.
             if (style == "dkm"s && entry.ends_with("\r\n"))
-                entry.resize(entry.size() - 2);
+                entry.remove_suffix(2);
+            kept.emplace(entry);
         }
-        EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()), expected);
+        EXPECT_EQ(kept, expected);
         EXPECT_EQ(entries.size(), expected.size());
     }
 }
