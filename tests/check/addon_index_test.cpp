@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -509,5 +513,40 @@ TEST(AddonIndexTest, StopsBetweenArchivesAndWritesNoCache)
         EXPECT_EQ(archive.Classes.size(), 1u) << archive.FileName;
     EXPECT_FALSE(folder.Exists("index.bin"));
 }
+
+#ifndef _WIN32
+TEST(AddonIndexTest, LeavesOutTheArchiveWhoseReadingAStopCutShort)
+{
+    const TempFolder folder;
+    folder.Write("a.pbo", Archive("A", "U"));
+    // Long to read: its config includes many members of whitespace, each charged as it is read.
+    PboWriter slow;
+    std::string config;
+    for (int i = 0; i < 100; ++i) {
+        const std::string member = "m" + std::to_string(i) + ".h";
+        config += "#include \"" + member + "\"\n";
+        slow.Member(member, std::string(512 * 1024, ' '));
+    }
+    folder.Write("b.pbo", slow.Member("config.cpp", config + Config("B", "U")).Bytes());
+    // The stop comes as soon as the index opens b.pbo.
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, (folder / "b.pbo").c_str(), IN_OPEN), 0);
+    std::stop_source stop;
+    std::thread stopper([&] {
+        pollfd opened {watch, POLLIN, 0};
+        if (::poll(&opened, 1, 60'000) == 1)
+            stop.request_stop();
+    });
+
+    const check::AddonIndex index = check::BuildIndex(folder.Path(), folder / "index.bin", {}, stop.get_token());
+    stopper.join();
+    ::close(watch);
+
+    EXPECT_TRUE(stop.stop_requested());
+    EXPECT_EQ(NamesOf(index), std::vector<std::string>{"a.pbo"});
+    EXPECT_FALSE(folder.Exists("index.bin"));
+}
+#endif
 
 } // namespace
