@@ -208,8 +208,9 @@ private:
     {
         const auto problem = std::find_if(gameConfig.Files.begin(), gameConfig.Files.end(),
                                           [](const IndexedArchive& file) { return !file.Problem.empty(); });
-        const std::string unread =
-            problem == gameConfig.Files.end() ? std::string() : FileText(problem->FileName) + ": " + Text(problem->Problem);
+        const std::string unread = problem != gameConfig.Files.end()
+                                       ? FileText(problem->FileName) + ": " + Text(problem->Problem)
+                                       : FileText(gameConfig.ListingProblem);
         if (GameKnown)
             return unread.empty() ? std::string() : "Part of the game's own config could not be read (" + unread + ").";
         const std::string consequence = ", so what no addon declares is not known.";

@@ -241,6 +241,7 @@ AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, co
     const std::vector<std::size_t> toRead = FillFromCache(std::move(archives.Entries), archiveCache, index.Archives);
     const game::GameConfigFiles game = game::FindGameConfig(folder);
     index.GameConfig.InstallFolder = game.InstallFolder;
+    index.GameConfig.ListingProblem = game.ListingProblem;
     const std::vector<std::size_t> gameToRead = FillFromCache(game.Files, gameCache, index.GameConfig.Files);
 
     // The game's few files first, then the archives.

@@ -70,8 +70,8 @@ void WriteConfiguration(const std::string& path, const std::vector<std::string>&
                         const std::vector<std::string>& hidden)
 {
     platform::ReplacementFile file(path);
-    if (!file.Open())
-        throw std::runtime_error("Cannot create file " + path);
+    if (const auto opened = file.Open(); !opened)
+        throw std::runtime_error("Cannot create file " + path + ": " + opened.Reason);
     if (const auto written = file.Commit(FormatConfiguration(active, hidden)); !written)
         throw std::runtime_error("Cannot write file " + path + ": " + written.Reason);
 }

@@ -27,7 +27,7 @@ std::optional<ConfigurationNames> ParseConfiguration(std::string_view bytes);
 std::optional<ConfigurationNames> ParseConfiguration(std::string&& bytes) = delete;
 
 // Writes a configuration file, replacing the old one only once the new one is complete. Throws
-// std::runtime_error "Cannot create file <path>" when the file cannot be created, and
+// std::runtime_error "Cannot create file <path>: <reason>" when the file cannot be created, and
 // "Cannot write file <path>: <reason>" when writing fails (a full disk); either way the old file
 // stays as it was.
 void WriteConfiguration(const std::string& path, const std::vector<std::string>& active,

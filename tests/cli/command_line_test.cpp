@@ -294,6 +294,20 @@ TEST_F(CommandLine, RefusesEveryCommandOnAFolderWhoseListingFailsHalfWay)
     EXPECT_EQ(Cli({"save", Root / "coop.fac"}).Status, 0);
     EXPECT_EQ(Root.Read("coop.fac"), goodConfiguration);
 }
+
+// Without a folder of the game's config, its classes would be reported as found nowhere.
+TEST_F(CommandLine, TheCheckSaysWhichFolderOfTheGamesConfigCouldNotBeListed)
+{
+    WriteAll({"a.pbo"});
+    std::filesystem::create_directory(Root / "dta");
+    Root.Write("dta/fail.pbo", "");
+    Environment.Set("LD_PRELOAD", BRIMVALE_READDIR_FAULT);
+    Environment.Set("ASAN_OPTIONS", "verify_asan_link_order=0");
+    Environment.Set("BRIMVALE_TEST_READDIR_FAIL_AT", "fail.pbo");
+    const auto run = Cli({"check"});
+    EXPECT_NE(run.Out.find("could not be read (" + Root / "dta/: " + std::strerror(EIO) + ")"), std::string::npos)
+        << run.Out;
+}
 #endif
 
 #ifndef _WIN32

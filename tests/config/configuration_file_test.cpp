@@ -82,7 +82,10 @@ TEST(WriteConfiguration, AMissingFolderCannotBeCreated)
 {
     const TempFolder folder;
     const std::string path = folder / "missing/setup.fac";
-    EXPECT_EQ(ErrorOf([&] { WriteConfiguration(path, {}, {}); }), "Cannot create file " + path);
+    // The system's reason follows, in its own words on each system.
+    const std::string error = ErrorOf([&] { WriteConfiguration(path, {}, {}); });
+    EXPECT_TRUE(error.starts_with("Cannot create file " + path + ": ")) << error;
+    EXPECT_GT(error.size(), ("Cannot create file " + path + ": ").size()) << error;
 }
 
 } // namespace

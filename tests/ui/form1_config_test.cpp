@@ -133,7 +133,7 @@ TEST_F(ConfigTest, ASaveIntoAMissingFolderCannotCreateTheFile)
     const auto form = Start();
     Prompts.SaveAnswers.push_back(Saved("missing/setup"));
     form->Save1->trigger();
-    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot create file " + Saved("missing/setup.fac") + "."});
+    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot create file " + Saved("missing/setup.fac") + ": No such file or directory."});
 }
 
 TEST_F(ConfigTest, LoadingRenamesIntoTheStateTheFileGivesAndRefreshes)
