@@ -1,5 +1,6 @@
 #include "check/addon_check.h"
 
+#include "folder/addon_names.h"
 #include "folder/file_failures.h"
 #include "platform/ascii_case.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 bool IsHidden(const IndexedArchive& archive)
 {
-    return archive.FileName.size() >= 4 && platform::AsciiLowered(archive.FileName.substr(archive.FileName.size() - 4)) == ".pbx";
+    return folder::StateOfName(archive.FileName) == folder::AddonState::Hidden;
 }
 
 std::string Joined(const std::vector<std::string>& items, std::string_view separator = ", ")

@@ -4,6 +4,7 @@
 #include "archive/loose_config.h"
 #include "archive/pbo_reader.h"
 #include "check/index_cache.h"
+#include "folder/addon_folder.h"
 #include "game/game_config.h"
 #include "platform/ascii_case.h"
 #include "platform/caption_order.h"
@@ -33,33 +34,6 @@ constexpr std::size_t MaxCacheBytes = 256 * platform::MiB;
 
 // Telling the progress of every archive would cost more than reading a small one.
 constexpr std::size_t ProgressEvery = 64;
-
-bool IsArchiveName(std::string_view name)
-{
-    if (name.size() < 4 || name[name.size() - 4] != '.')
-        return false;
-    const std::string extension = platform::AsciiLowered(name.substr(name.size() - 3));
-    return extension == "pbo" || extension == "pbx";
-}
-
-// The folder's archives, in the order in which the lists show them. Only regular files are
-// archives: a folder is none, and a pipe or a device could block the reading.
-platform::FolderListing ListArchives(const std::string& folder, unsigned codePage)
-{
-    platform::FolderListing listing = platform::ListFolder(folder, IsArchiveName);
-    std::vector<platform::FolderEntry>& entries = listing.Entries;
-    std::erase_if(entries, [](const platform::FolderEntry& entry) { return entry.IsFolder || entry.IsSpecial; });
-    const platform::CaptionCollation collation(codePage);
-    std::vector<std::pair<platform::CaptionKey, platform::FolderEntry>> keyed;
-    keyed.reserve(entries.size());
-    for (platform::FolderEntry& entry : entries)
-        keyed.emplace_back(platform::MakeCaptionKey(entry.Name, collation), std::move(entry));
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return platform::CaptionLess(a.first, b.first); });
-    entries.clear();
-    for (auto& [key, entry] : keyed)
-        entries.push_back(std::move(entry));
-    return listing;
-}
 
 std::vector<IndexedClass> ClassesOf(std::vector<archive::PatchClass>& classes)
 {
@@ -185,12 +159,12 @@ void DropUnread(std::vector<IndexedArchive>& archives, std::span<const std::size
 
 // Every listed archive in the index, filled from the cache where it can be; gives the places of
 // those that are still to be read.
-std::vector<std::size_t> FillFromCache(std::vector<platform::FolderEntry> listed, CacheLookup& cache,
+std::vector<std::size_t> FillFromCache(std::vector<folder::Addon> listed, CacheLookup& cache,
                                        std::vector<IndexedArchive>& archives)
 {
     std::vector<std::size_t> toRead;
     archives.reserve(listed.size());
-    for (platform::FolderEntry& entry : listed) {
+    for (folder::Addon& entry : listed) {
         IndexedArchive& archive = archives.emplace_back();
         archive.FileName = std::move(entry.Name);
         archive.Size = entry.Size;
@@ -232,13 +206,14 @@ AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, co
     CacheLookup archiveCache(cached.has_value(), cached ? std::move(cached->Archives) : std::vector<CachedArchive> {});
     CacheLookup gameCache(cached.has_value(), cached ? std::move(cached->GameFiles) : std::vector<CachedArchive> {});
     AddonIndex index;
-    platform::FolderListing archives = ListArchives(folder, codePage);
+    folder::AddonFolder archives = folder::ReadAddonFolder(folder, codePage, folder::ListOrder::Caption);
     // A folder read in part would pass for one without the rest of its addons.
     if (!archives.Complete()) {
-        index.ListingProblem = std::move(archives.Problem);
+        index.ListingProblem = std::move(archives.ListingProblem);
         return index;
     }
-    const std::vector<std::size_t> toRead = FillFromCache(std::move(archives.Entries), archiveCache, index.Archives);
+    // Both lists as one, so that where hidden archives compete the first shown wins.
+    const std::vector<std::size_t> toRead = FillFromCache(folder::InCaptionOrder(archives), archiveCache, index.Archives);
     const game::GameConfigFiles game = game::FindGameConfig(folder);
     index.GameConfig.InstallFolder = game.InstallFolder;
     index.GameConfig.ListingProblem = game.ListingProblem;

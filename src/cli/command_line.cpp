@@ -1,9 +1,9 @@
 #include "cli/command_line.h"
 
-#include "cli/addon_lists.h"
 #include "cli/check_commands.h"
 #include "cli/commands.h"
 #include "cli/name_bytes.h"
+#include "folder/addon_names.h"
 #include "folder/comment_style_setting.h"
 #include "folder/game_version_setting.h"
 #include "front/error_guard.h"
@@ -110,7 +110,7 @@ std::vector<std::string> TypedNames(const std::vector<std::string>& typed)
     try {
         for (const auto& name : typed) {
             names.push_back(TypedNameBytes(name));
-            CheckTypedName(names.back());
+            folder::CheckTypedName(names.back());
         }
     } catch (const std::invalid_argument& refused) {
         throw UsageError(refused.what());

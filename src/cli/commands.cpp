@@ -1,13 +1,14 @@
 #include "cli/commands.h"
 
 #include "archive/addon_info.h"
-#include "cli/addon_lists.h"
 #include "cli/name_bytes.h"
 #include "comments/comment_files.h"
 #include "comments/comment_matching.h"
 #include "comments/comment_saving.h"
 #include "config/configuration_file.h"
 #include "config/configuration_load.h"
+#include "folder/addon_folder.h"
+#include "folder/addon_lookup.h"
 #include "folder/extension_change.h"
 #include "folder/file_failures.h"
 #include "folder/size_text.h"
@@ -41,26 +42,21 @@ void ReportList(Output& output, const folder::ListReport& report)
     output.Err << (report.Details.empty() ? report.Text : report.Details) << '\n';
 }
 
-// The addon of either list that a typed name means, active first.
-Lookup FindInLists(const Session& session, const AddonLists& lists, std::string_view typed)
+// The folder's two lists; a folder that cannot be listed whole stops the command, so that nothing
+// is done or written from part of it.
+folder::AddonFolder ReadWhole(const Session& session, folder::ListOrder order)
 {
-    auto found = AddonFinder(lists.Active, session.Codec).Find(typed);
-    if (found.Match)
-        return found;
-    auto hidden = AddonFinder(lists.Hidden, session.Codec).Find(typed);
-    return hidden.Match || !found.Ambiguous ? hidden : found;
+    folder::AddonFolder read = folder::ReadAddonFolder(session.Folder, session.Codec.CodePage(), order);
+    if (!read.Complete())
+        throw std::runtime_error(front::UnlistedFolderText(session.Folder, read.ListingProblem));
+    return read;
 }
 
-comments::EntryMatcher MatcherFor(const Session& session, const AddonLists& lists, const Addon& addon)
+comments::EntryMatcher MatcherFor(const Session& session, const folder::AddonFolder& lists, const folder::Addon& addon)
 {
-    std::vector<std::string_view> fileNames;
-    fileNames.reserve(lists.Active.size() + lists.Hidden.size());
-    for (const auto* list : {&lists.Active, &lists.Hidden}) {
-        for (const auto& other : *list)
-            fileNames.push_back(other.Name);
-    }
-    return comments::MatcherAmong(session.Style, platform::ChangeFileExtension(addon.Name, ""), session.Codec,
-                                  fileNames);
+    const std::vector<std::string> names = lists.FileNames();
+    return comments::MatcherAmong(session.Style, folder::BaseNameOf(addon.Name), session.Codec,
+                                  std::vector<std::string_view>(names.begin(), names.end()));
 }
 
 // The text that a reader of the output gets for a string, invalid UTF-8 replaced as it is printed.
@@ -71,12 +67,12 @@ std::string GivenBack(const nlohmann::ordered_json& text)
 }
 
 struct ListedRow {
-    const Addon* Entry;
+    const folder::Addon* Entry;
     const char* State;
     std::size_t Index; // in the active list, then the hidden one
 };
 
-std::vector<ListedRow> RowsToList(const AddonLists& lists, ListedStates states)
+std::vector<ListedRow> RowsToList(const folder::AddonFolder& lists, ListedStates states)
 {
     std::vector<ListedRow> rows;
     if (states != ListedStates::Hidden) {
@@ -97,7 +93,7 @@ std::vector<ListedRow> RowsToList(const AddonLists& lists, ListedStates states)
 
 ExitStatus List(const Session& session, Output& output, ListedStates states, Format format)
 {
-    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    const auto lists = ReadWhole(session, folder::ListOrder::Caption);
     ExitStatus status = ExitStatus::Done;
     comments::CommentList entries;
     try {
@@ -106,10 +102,7 @@ ExitStatus List(const Session& session, Output& output, ListedStates states, For
         output.Err << front::ErrorText(error.what()) << '\n';
         status = ExitStatus::Failed;
     }
-    auto names = NamesOf(lists.Active);
-    const auto hiddenNames = NamesOf(lists.Hidden);
-    names.insert(names.end(), hiddenNames.begin(), hiddenNames.end());
-    const auto found = comments::FindComments(entries, session.Style, names, session.Codec);
+    const auto found = comments::FindComments(entries, session.Style, lists.FileNames(), session.Codec);
 
     nlohmann::ordered_json json = nlohmann::ordered_json::array();
     for (const auto& row : RowsToList(lists, states)) {
@@ -141,7 +134,7 @@ ExitStatus List(const Session& session, Output& output, ListedStates states, For
 ExitStatus ChangeState(const Session& session, Output& output, Direction direction,
                        const std::vector<std::string>& names, Selection selection)
 {
-    const auto lists = ReadAddonNames(session.Folder);
+    const auto lists = ReadWhole(session, folder::ListOrder::AsListed);
     const bool hide = direction == Direction::Hide;
     const auto& from = hide ? lists.Active : lists.Hidden;
     const auto& to = hide ? lists.Hidden : lists.Active;
@@ -149,11 +142,11 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
     std::vector<std::string> chosen;
     std::vector<folder::FileFailure> failures;
     if (selection == Selection::All) {
-        chosen = NamesOf(from);
+        chosen = folder::NamesOf(from);
     } else {
-        const AddonFinder inFrom(from, session.Codec);
-        const AddonFinder inTo(to, session.Codec);
-        std::unordered_set<const Addon*> taken;
+        const folder::AddonFinder inFrom(from, session.Codec);
+        const folder::AddonFinder inTo(to, session.Codec);
+        std::unordered_set<const folder::Addon*> taken;
         for (const auto& typed : names) {
             const auto found = inFrom.Find(typed);
             if (found.Match) {
@@ -196,9 +189,9 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
 ExitStatus Save(const Session& session, Output& output, const std::string& file)
 {
     // The window saves its lists, which are in caption order.
-    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
+    const auto lists = ReadWhole(session, folder::ListOrder::Caption);
     const std::string written =
-        config::SaveConfiguration(file, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
+        config::SaveConfiguration(file, folder::NamesOf(lists.Active), folder::NamesOf(lists.Hidden), session.Codec);
     if (output.Verbose)
         output.Out << Shown(session, written) << '\n';
     return ExitStatus::Done;
@@ -206,8 +199,8 @@ ExitStatus Save(const Session& session, Output& output, const std::string& file)
 
 ExitStatus Apply(const Session& session, Output& output, const std::string& file, Run run)
 {
-    const auto lists = ReadAddonNames(session.Folder);
-    const auto planned = config::PlanConfiguration(file, NamesOf(lists.Active), NamesOf(lists.Hidden), session.Codec);
+    const auto lists = ReadWhole(session, folder::ListOrder::AsListed);
+    const auto planned = config::PlanConfiguration(file, folder::NamesOf(lists.Active), folder::NamesOf(lists.Hidden), session.Codec);
     if (planned.Read == config::ConfigurationRead::Unreadable) {
         output.Err << "Cannot read file " << Shown(session, file) << ": " << planned.Problem << ".\n";
         return ExitStatus::Failed;
@@ -247,8 +240,8 @@ ExitStatus Apply(const Session& session, Output& output, const std::string& file
 
 ExitStatus Info(const Session& session, Output& output, const std::string& name, InfoPart part)
 {
-    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
-    const auto found = FindInLists(session, lists, name);
+    const auto lists = ReadWhole(session, folder::ListOrder::Caption);
+    const auto found = folder::FindAddon(lists, name, session.Codec);
     if (!found.Match) {
         output.Err << Shown(session, name) << ": " << found.Problem << '\n';
         return ExitStatus::Failed;
@@ -277,8 +270,8 @@ ExitStatus Info(const Session& session, Output& output, const std::string& name,
 ExitStatus Comment(const Session& session, Output& output, const std::string& name,
                    const std::optional<std::string>& newComment, CommentLeave leave)
 {
-    const auto lists = ReadAddonLists(session.Folder, session.Codec.CodePage());
-    const auto found = FindInLists(session, lists, name);
+    const auto lists = ReadWhole(session, folder::ListOrder::Caption);
+    const auto found = folder::FindAddon(lists, name, session.Codec);
     if (!found.Match) {
         output.Err << Shown(session, name) << ": " << found.Problem << '\n';
         return ExitStatus::Failed;

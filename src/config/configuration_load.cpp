@@ -1,5 +1,7 @@
 #include "config/configuration_load.h"
 
+#include "folder/addon_names.h"
+
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
@@ -67,8 +69,8 @@ std::vector<LoadStep> PlanLoad(const ConfigurationNames& names, const std::vecto
     const NameSet hidden = SetOf(hiddenList);
     NameSet renamed;
     std::vector<LoadStep> steps;
-    PlanSection(names.Active, {active, hidden, codec}, ".pbx", ".pbo", renamed, steps);
-    PlanSection(names.Hidden, {hidden, active, codec}, ".pbo", ".pbx", renamed, steps);
+    PlanSection(names.Active, {active, hidden, codec}, folder::HiddenExtension, folder::ActiveExtension, renamed, steps);
+    PlanSection(names.Hidden, {hidden, active, codec}, folder::ActiveExtension, folder::HiddenExtension, renamed, steps);
     return steps;
 }
 

@@ -1,5 +1,6 @@
 #include "folder/extension_change.h"
 
+#include "folder/addon_names.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
@@ -31,12 +32,12 @@ ExtensionChange ChangeExtensions(const std::string& folder, const std::vector<st
 
 ExtensionChange HideAddons(const std::string& folder, const std::vector<std::string>& names)
 {
-    return ChangeExtensions(folder, names, ".pbx");
+    return ChangeExtensions(folder, names, HiddenExtension);
 }
 
 ExtensionChange UnhideAddons(const std::string& folder, const std::vector<std::string>& names)
 {
-    return ChangeExtensions(folder, names, ".pbo");
+    return ChangeExtensions(folder, names, ActiveExtension);
 }
 
 } // namespace folder

@@ -1,5 +1,6 @@
 #include "folder/installation.h"
 
+#include "folder/addon_names.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
@@ -9,7 +10,8 @@ namespace folder {
 
 bool IsPboPath(const std::string& path)
 {
-    return platform::FileExtension(path) == ".pbo";
+    // Only the exact extension, as a drop has always been taken.
+    return platform::FileExtension(path) == ActiveExtension;
 }
 
 std::vector<InstallCandidate> PlanInstall(const std::string& folder, const std::vector<std::string>& paths)
@@ -22,7 +24,7 @@ std::vector<InstallCandidate> PlanInstall(const std::string& folder, const std::
         if (!IsPboPath(path))
             continue;
         const std::string name(platform::FileNameOf(path));
-        const std::string hiddenName = platform::ChangeFileExtension(name, ".pbx");
+        const std::string hiddenName = NameInState(name, AddonState::Hidden);
         if (activeNames.contains(name) || platform::IsFile(folder + name))
             candidates.push_back({path, name, InstallKind::ReplacesActive});
         else if (platform::IsFile(folder + hiddenName))
