@@ -17,6 +17,15 @@ bool RowLess(const AddonListModel::Row& a, const AddonListModel::Row& b)
     return platform::CaptionLess(a.Key, b.Key);
 }
 
+// Both in caption order; names of equal keys in another order count as a change, which only
+// shows the same rows anew.
+bool SameFiles(const std::vector<AddonListModel::Row>& a, const std::vector<AddonListModel::Row>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.Name == y.Name && x.Size == y.Size;
+    });
+}
+
 } // namespace
 
 AddonListModel::AddonListModel(unsigned codePage, QObject* parent)
@@ -62,29 +71,34 @@ Qt::ItemFlags AddonListModel::flags(const QModelIndex& index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
 }
 
-void AddonListModel::BeginUpdate()
+void AddonListModel::BeginUpdate(Unchanged unchanged)
 {
-    if (UpdateDepth++ == 0)
-        beginResetModel();
+    if (UpdateDepth++ > 0)
+        return;
+    Incoming.clear();
+    IfUnchanged = unchanged;
 }
 
 void AddonListModel::EndUpdate()
 {
     if (UpdateDepth == 0 || --UpdateDepth > 0)
         return;
-    std::sort(Rows.begin(), Rows.end(), RowLess);
+    std::sort(Incoming.begin(), Incoming.end(), RowLess);
+    if (IfUnchanged == Unchanged::Kept && SameFiles(Incoming, Rows)) {
+        Incoming.clear();
+        return;
+    }
+    beginResetModel();
+    Rows.swap(Incoming);
     endResetModel();
-}
-
-void AddonListModel::Clear()
-{
-    Rows.clear();
+    ++Revisions;
+    Incoming.clear();
 }
 
 void AddonListModel::Add(std::string name, std::uint64_t size)
 {
     auto key = platform::MakeCaptionKey(name, Collation);
-    Rows.push_back({std::move(name), std::move(key), size});
+    Incoming.push_back({std::move(name), std::move(key), size});
 }
 
 void AddonListModel::InsertRows(std::vector<std::pair<std::string, std::uint64_t>> added)
@@ -104,6 +118,7 @@ void AddonListModel::InsertRows(std::vector<std::pair<std::string, std::uint64_t
     beginResetModel();
     Rows = std::move(merged);
     endResetModel();
+    ++Revisions;
 }
 
 void AddonListModel::RemoveRows(const std::vector<int>& rows)
@@ -122,6 +137,7 @@ void AddonListModel::RemoveRows(const std::vector<int>& rows)
     }
     Rows.resize(kept);
     endResetModel();
+    ++Revisions;
 }
 
 int AddonListModel::RowOf(const std::string& name) const

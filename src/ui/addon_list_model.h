@@ -31,11 +31,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Updates nest; only the outermost EndUpdate sorts and shows the rows. Clear and Add are
-    // called within an update.
-    void BeginUpdate();
+    // Whether an update that ends with the rows the list already holds shows them anew, which
+    // takes the selection and the scroll position with it.
+    enum class Unchanged { Reset, Kept };
+
+    // An update replaces the rows by those added within it. Updates nest; only the outermost
+    // EndUpdate sorts and shows the rows, as the outermost BeginUpdate asked.
+    void BeginUpdate(Unchanged unchanged = Unchanged::Reset);
     void EndUpdate();
-    void Clear();
     void Add(std::string name, std::uint64_t size);
 
     // Adds many rows in one pass and one sort, for a move of thousands of addons.
@@ -47,11 +50,16 @@ public:
     std::uint64_t SizeAt(int row) const { return Rows[static_cast<std::size_t>(row)].Size; }
     // The row of a file name, or -1.
     int RowOf(const std::string& name) const;
+    // Grows with each change of the rows, so that a caller learns whether an update made one.
+    std::uint64_t Revision() const { return Revisions; }
 
 private:
     platform::CaptionCollation Collation;
     std::vector<Row> Rows;
+    std::vector<Row> Incoming;
+    Unchanged IfUnchanged = Unchanged::Reset;
     int UpdateDepth = 0;
+    std::uint64_t Revisions = 0;
 };
 
 } // namespace ui

@@ -97,6 +97,31 @@ void AddonListView::SelectNames(const std::vector<std::string>& names)
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+AddonListView::Place AddonListView::CurrentPlace() const
+{
+    Place place{SelectedNames(), std::nullopt, std::nullopt};
+    if (const QModelIndex current = currentIndex(); current.isValid())
+        place.Current = Model->NameAt(current.row());
+    if (const QModelIndex top = indexAt(QPoint(0, 0)); top.isValid())
+        place.Top = Model->NameAt(top.row());
+    return place;
+}
+
+void AddonListView::Restore(const Place& place)
+{
+    // The selection comes first: with no current row yet, the window takes it for no choice of
+    // the user's and shows no other comment.
+    SelectNames(place.Selected);
+    if (place.Current) {
+        if (const int row = Model->RowOf(*place.Current); row >= 0)
+            selectionModel()->setCurrentIndex(Model->index(row, 0), QItemSelectionModel::NoUpdate);
+    }
+    if (place.Top) {
+        if (const int row = Model->RowOf(*place.Top); row >= 0)
+            scrollTo(Model->index(row, 0), QAbstractItemView::PositionAtTop);
+    }
+}
+
 bool AddonListView::Accepts(const QDropEvent& event) const
 {
     if (event.source() == nullptr)

@@ -3,6 +3,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ public:
     std::vector<std::string> SelectedNames() const;
     // Selects exactly the rows of these names that the list holds.
     void SelectNames(const std::vector<std::string>& names);
+
+    // Where the user is in the list, by name, so that it survives the rows being read anew.
+    struct Place {
+        std::vector<std::string> Selected;
+        std::optional<std::string> Current;
+        std::optional<std::string> Top;
+    };
+    Place CurrentPlace() const;
+    // Goes back to the names of the place that the list still holds.
+    void Restore(const Place& place);
 
     // A note painted in place of the rows while the list has none; empty for none.
     void SetEmptyNote(const QString& note);

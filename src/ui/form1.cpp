@@ -201,6 +201,7 @@ void TForm1::WireEvents()
     WireFileOperations();
     WireInstallation();
     WireCheck();
+    WireFolderWatch();
 }
 
 comments::CommentStyle TForm1::CommentStyle() const

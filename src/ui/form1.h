@@ -10,8 +10,10 @@
 #include "game/discovery.h"
 #include "game/places.h"
 #include "platform/text_codec.h"
+#include "ui/addon_list_model.h"
 
 #include <QMainWindow>
+#include <QScopedValueRollback>
 
 #include <optional>
 #include <string>
@@ -29,8 +31,8 @@ class QRadioButton;
 
 namespace ui {
 
-class AddonListModel;
 class AddonListView;
+class FolderWatch;
 class TCheckReportForm;
 class TForm4;
 class TInfoForm;
@@ -59,6 +61,9 @@ public:
     void Search2FileFinded(const folder::FileInformations& fileFinded);
     void SearchStatistics(const folder::Statistics& stats);
     void Search2Statistics(const folder::Statistics& stats);
+    // Another program changed the addon folder or its comment file: the lists and the comments
+    // are read anew, and what the user selected, scrolled to and is typing stays.
+    void FollowAddonFolder();
 
     // Hide and unhide (form1_hide.cpp).
     void HbtnClick();
@@ -193,10 +198,16 @@ private:
     void SetTabOrder();
     void WireEvents();
     void SetAddonFolder(std::string folder);
+    void WireFolderWatch();
+    // Moves the watch to the addon folder and the comment file of the chosen style.
+    void WatchAddonFolder();
+    void ListAddonFolder(AddonListModel::Unchanged unchanged);
     // Says in the empty lists that the game was not found, or takes the note away.
     void ShowGameMissing(bool missing);
     // Says why the folder was not listed whole, in a box and in the lists if they are empty.
     void ShowListingProblem();
+    // Says it in the lists only, and gives the text for a box, if any.
+    std::optional<std::string> NoteListingProblem();
     // Refuses, with the reason, an action that would take the lists for the whole folder.
     void RequireWholeListing() const;
     void WireHideAndUnhide();
@@ -234,10 +245,18 @@ private:
     template <typename Handler>
     void Guarded(Handler&& handler)
     {
+        const QScopedValueRollback running(RunningHandlers, RunningHandlers + 1);
         front::Guarded(Prompt, std::forward<Handler>(handler));
     }
 
     front::Prompts& Prompt;
+    FolderWatch* Watch = nullptr;
+    // A handler that waits for an answer runs the event loop, and the lists must not change under
+    // it; what the watch saw meanwhile is followed once it ends.
+    int RunningHandlers = 0;
+    // The problems that a box told of, so that a refresh that follows other programs does not
+    // tell the same one at each change of a folder that stays unreadable.
+    std::vector<std::string> ToldProblems;
     // The "Directory" item selected before the current one, to go back to when a pick is cancelled.
     int ShownDirectory = 0;
     // Each file picker opens with the file of its own last confirmed use, not where another left off.

@@ -179,6 +179,7 @@ std::optional<std::string> TForm1::CommentToSave()
 
 void TForm1::DKMstyleClick()
 {
+    WatchAddonFolder();
     LoadComments();
 }
 

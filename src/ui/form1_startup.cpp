@@ -127,6 +127,7 @@ void TForm1::SetAddonFolder(std::string folder)
     AddonFolder = std::move(folder);
     Search.RootPath = AddonFolder;
     Search2.RootPath = AddonFolder;
+    WatchAddonFolder();
 }
 
 } // namespace ui
