@@ -440,11 +440,8 @@ CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>
     return checker.Finish();
 }
 
-std::string ReportText(const CheckReport& report, const platform::CodePageCodec& codec)
+std::string ReportSummary(const CheckReport& report)
 {
-    std::vector<std::string> unhidden;
-    for (const std::string& name : report.NeededHidden)
-        unhidden.push_back(platform::FileNameToUtf8(codec, name));
     std::string text = report.FolderNote.empty() ? std::string() : report.FolderNote + "\n";
     if (!report.GameConfigNote.empty())
         text += report.GameConfigNote + "\n";
@@ -456,6 +453,15 @@ std::string ReportText(const CheckReport& report, const platform::CodePageCodec&
                                      [](const Finding& finding) { return finding.Kind == FindingKind::NotKnown; });
     if (!report.SomethingMissing())
         text += unknown ? "Nothing is known to be missing.\n" : "Nothing is missing.\n";
+    return text;
+}
+
+std::string ReportText(const CheckReport& report, const platform::CodePageCodec& codec)
+{
+    std::vector<std::string> unhidden;
+    for (const std::string& name : report.NeededHidden)
+        unhidden.push_back(platform::FileNameToUtf8(codec, name));
+    std::string text = ReportSummary(report);
     for (const FindingKind kind : FindingKinds) {
         bool heading = false;
         for (const Finding& finding : report.Findings) {

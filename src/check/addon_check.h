@@ -66,8 +66,11 @@ struct CheckReport {
                                                                    const game::GameVersionResult& game,
                                                                    const platform::CodePageCodec& codec);
 
-// The report as plain UTF-8 text, one finding a line under the heading of its kind, then what
-// the fix would unhide.
+// The report's first lines, in UTF-8: its notes, what was checked, and whether anything is missing.
+[[nodiscard]] std::string ReportSummary(const CheckReport& report);
+
+// The report as plain UTF-8 text: its summary, one finding a line under the heading of its kind,
+// then what the fix would unhide.
 [[nodiscard]] std::string ReportText(const CheckReport& report, const platform::CodePageCodec& codec);
 
 } // namespace check

@@ -1,30 +1,25 @@
 #include "cli/check_commands.h"
 
-#include "archive/mission_addons.h"
-#include "check/addon_check.h"
+#include "check/check_run.h"
 #include "folder/extension_change.h"
 #include "front/error_guard.h"
-#include "game/game_version.h"
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <stdexcept>
 
 namespace cli {
 
 namespace {
 
-check::AddonIndex IndexOf(const Session& session, Output& output)
+check::CheckRun RunAndShowProgress(const Session& session, Output& output, const check::CheckRequest& request)
 {
     Progress progress(output, 0, "Read archives:");
-    check::AddonIndex index = check::ReadIndex(
-        session.Folder, check::IndexCachePath(session.Folder),
-        [&progress](std::size_t read, std::size_t toRead) { progress.Show(read, toRead); }, {},
-        session.Codec.CodePage());
-    if (!index.ListingProblem.empty())
-        throw std::runtime_error(front::UnlistedFolderText(session.Folder, index.ListingProblem));
-    return index;
+    check::CheckRun run = check::RunCheck(
+        request, [&progress](std::size_t read, std::size_t toRead) { progress.Show(read, toRead); }, {});
+    if (!run.Index.ListingProblem.empty())
+        throw std::runtime_error(front::UnlistedFolderText(session.Folder, run.Index.ListingProblem));
+    return run;
 }
 
 void KeepIndex(const check::AddonIndex& index, Output& output)
@@ -79,56 +74,54 @@ ExitStatus StatusOf(const check::CheckReport& report)
     return report.SomethingMissing() ? ExitStatus::Failed : ExitStatus::Done;
 }
 
-using CheckOf = std::function<check::CheckReport(const check::AddonIndex&)>;
-
 // The check, and with the fix, the hidden addons that its report names unhidden and the check
 // made again; prints the report, and gives the exit status of both.
-ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOptions& options, const CheckOf& checkOf)
+ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOptions& options,
+                       const check::CheckRequest& request)
 {
-    auto index = IndexOf(session, output);
-    auto report = checkOf(index);
+    auto run = RunAndShowProgress(session, output, request);
+    if (!run.MissionProblem.empty())
+        output.Err << Shown(session, *request.Mission) << ": " << TextLines(session, run.MissionProblem) << '\n';
+    if (!run.Checked)
+        return ExitStatus::Failed;
     std::vector<folder::FileFailure> failures;
-    if (options.Repair == Fix::Unhide && !report.NeededHidden.empty()) {
-        KeepIndex(index, output);
-        const auto changed = folder::UnhideAddons(session.Folder, report.NeededHidden);
+    if (options.Repair == Fix::Unhide && !run.Report.NeededHidden.empty()) {
+        KeepIndex(run.Index, output);
+        const auto& needed = run.Report.NeededHidden;
+        const auto changed = folder::UnhideAddons(session.Folder, needed);
         for (std::size_t i = 0; output.Verbose && i < changed.NewNames.size(); ++i) {
             if (changed.NewNames[i])
-                output.Out << Shown(session, report.NeededHidden[i]) << " -> " << Shown(session, *changed.NewNames[i])
-                           << '\n';
+                output.Out << Shown(session, needed[i]) << " -> " << Shown(session, *changed.NewNames[i]) << '\n';
         }
         failures = changed.Failures;
-        index = IndexOf(session, output);
-        report = checkOf(index);
+        run = RunAndShowProgress(session, output, request);
     }
     // The report first: a cache that cannot be written must not keep it from the user.
-    Print(session, output, report, options.ReportFormat);
+    Print(session, output, run.Report, options.ReportFormat);
     Report(session, output, "These files were not renamed:", failures);
-    KeepIndex(index, output);
-    return failures.empty() ? StatusOf(report) : ExitStatus::Failed;
+    KeepIndex(run.Index, output);
+    if (!failures.empty() || !run.MissionProblem.empty())
+        return ExitStatus::Failed;
+    return StatusOf(run.Report);
+}
+
+check::CheckRequest RequestOf(const Session& session, const CheckOptions& options)
+{
+    return {session.Folder, std::nullopt, session.Codec.CodePage(), options.GameVersion};
 }
 
 } // namespace
 
 ExitStatus Check(const Session& session, Output& output, const CheckOptions& options)
 {
-    const auto game = game::GameVersionOf(session.Folder, options.GameVersion);
-    return CheckAndFix(session, output, options, [&](const check::AddonIndex& index) {
-        return check::CheckAddons(index, game, session.Codec);
-    });
+    return CheckAndFix(session, output, options, RequestOf(session, options));
 }
 
 ExitStatus CheckMission(const Session& session, Output& output, const std::string& mission, const CheckOptions& options)
 {
-    const auto needs = archive::ReadMissionAddons(mission);
-    if (!needs.Problem.empty())
-        output.Err << Shown(session, mission) << ": " << TextLines(session, needs.Problem) << '\n';
-    if (!needs.Checkable())
-        return ExitStatus::Failed;
-    const auto game = game::GameVersionOf(session.Folder, options.GameVersion);
-    const ExitStatus status = CheckAndFix(session, output, options, [&](const check::AddonIndex& index) {
-        return check::CheckMission(index, needs.AddOns, game, session.Codec);
-    });
-    return needs.Problem.empty() ? status : ExitStatus::Failed;
+    check::CheckRequest request = RequestOf(session, options);
+    request.Mission = mission;
+    return CheckAndFix(session, output, options, request);
 }
 
 } // namespace cli

@@ -164,8 +164,8 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
         return;
     }
     const auto& report = Outcome->Report;
-    // The text's first lines are the summary; the findings are in the tree below.
-    QString summary = QString::fromStdString(Outcome->ReportText.substr(0, Outcome->ReportText.find("\n\n")));
+    // The findings are in the tree below.
+    QString summary = QString::fromStdString(check::ReportSummary(report)).trimmed();
     // Before the counts, which say nothing is missing of a mission that could not be read.
     if (!Outcome->MissionProblem.empty())
         summary = MissionProblemLine() + "\n" + summary;

@@ -1,9 +1,6 @@
 #include "ui/check_worker.h"
 
-#include "archive/mission_addons.h"
-#include "check/addon_index.h"
 #include "front/error_guard.h"
-#include "game/game_version.h"
 
 #include <QThread>
 
@@ -13,29 +10,20 @@ namespace ui {
 
 namespace {
 
-CheckOutcome RunCheck(const CheckRequest& request, const check::IndexProgress& progress, std::stop_token stop)
+CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& progress, std::stop_token stop)
 {
+    check::CheckRun run = check::RunCheck(request, progress, std::move(stop));
+    if (!run.Index.ListingProblem.empty())
+        throw std::runtime_error(front::UnlistedFolderText(request.Folder, run.Index.ListingProblem));
     CheckOutcome outcome;
-    std::vector<std::string> missionClasses;
-    if (request.Mission) {
-        auto needs = archive::ReadMissionAddons(*request.Mission);
-        outcome.Checked = needs.Checkable();
-        missionClasses = std::move(needs.AddOns);
-        outcome.MissionProblem = std::move(needs.Problem);
-        if (!outcome.Checked)
-            return outcome;
-    }
-    auto index = check::BuildIndex(request.Folder, check::IndexCachePath(request.Folder), progress, stop,
-                                   request.CodePage);
-    if (!index.ListingProblem.empty())
-        throw std::runtime_error(front::UnlistedFolderText(request.Folder, index.ListingProblem));
-    outcome.CacheProblem = std::move(index.CacheProblem);
-    const auto game = game::GameVersionOf(request.Folder, request.GameVersion);
+    outcome.Checked = run.Checked;
+    outcome.MissionProblem = std::move(run.MissionProblem);
+    if (!run.Checked)
+        return outcome;
+    outcome.Report = std::move(run.Report);
     // A codec of its own, as the window's belongs to the window's thread.
-    const platform::CodePageCodec codec(request.CodePage);
-    outcome.Report = request.Mission ? check::CheckMission(index, missionClasses, game, codec)
-                                     : check::CheckAddons(index, game, codec);
-    outcome.ReportText = check::ReportText(outcome.Report, codec);
+    outcome.ReportText = check::ReportText(outcome.Report, platform::CodePageCodec(request.CodePage));
+    outcome.CacheProblem = check::KeepIndexCache(run.Index);
     return outcome;
 }
 
@@ -70,7 +58,7 @@ void CheckWorker::Start(CheckRequest request)
             const auto progress = [this, run](std::size_t read, std::size_t toRead) {
                 Post(run, [this, read, toRead] { emit ArchivesRead(read, toRead); });
             };
-            auto outcome = std::make_shared<const CheckOutcome>(RunCheck(request, progress, stop));
+            auto outcome = std::make_shared<const CheckOutcome>(OutcomeOf(request, progress, stop));
             if (!stop.stop_requested())
                 Post(run, [this, outcome] { emit Finished(outcome); });
         } catch (const std::exception& error) {

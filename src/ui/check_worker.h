@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/addon_check.h"
+#include "check/check_run.h"
 
 #include <QObject>
 
@@ -13,13 +13,7 @@ class QThread;
 
 namespace ui {
 
-// What a check reads: copied whole, so that its thread shares nothing with the window.
-struct CheckRequest {
-    std::string Folder;                 // the addon folder, ending with its separator
-    std::optional<std::string> Mission; // a mission.sqm, mission folder or mission archive
-    unsigned CodePage = 1252;           // of the names, which the report lists in caption order
-    std::string GameVersion;            // for when the program's version cannot be read; empty for none
-};
+using check::CheckRequest;
 
 struct CheckOutcome {
     check::CheckReport Report;

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "folder/file_failures.h"
 #include "folder/game_version_setting.h"
 #include "game/game_version.h"
 #include "platform/file_names.h"
@@ -19,17 +20,10 @@ constexpr const char* MissionFilter = "Missions (mission.sqm *.pbo)";
 constexpr const char* GameVersionQuestion =
     "The game's version, for a check where its program states none (such as 1.96; empty for none):";
 
-// A question lists no more names than fit on a screen.
-constexpr std::size_t NamesAsked = 20;
-
+// A question lists no more names than fit on a screen, as every list of names in a message does.
 std::string UnhideQuestion(const std::vector<std::string>& names)
 {
-    std::string question = names.size() == 1 ? "Unhide this addon?\n" : "Unhide these addons?\n";
-    for (std::size_t i = 0; i < names.size() && i < NamesAsked; ++i)
-        question += "\n" + names[i];
-    if (names.size() > NamesAsked)
-        question += "\nand " + std::to_string(names.size() - NamesAsked) + " more";
-    return question;
+    return folder::DescribeList(names.size() == 1 ? "Unhide this addon?\n" : "Unhide these addons?\n", names).Text;
 }
 
 } // namespace
