@@ -11,19 +11,7 @@ std::string Shown(const Session& session, std::string_view name)
 
 std::string TextLines(const Session& session, std::string_view bytes)
 {
-    const std::string utf8 = session.Codec.ToUtf8(bytes);
-    std::string text;
-    text.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] != '\r') {
-            text += utf8[i];
-            continue;
-        }
-        text += '\n';
-        if (i + 1 < utf8.size() && utf8[i + 1] == '\n')
-            ++i;
-    }
-    return text;
+    return session.Codec.ToUtf8Lines(bytes);
 }
 
 void Report(const Session& session, Output& output, std::string_view heading,

@@ -93,6 +93,23 @@ void CodePageCodec::FillLowerCase()
     }
 }
 
+std::string CodePageCodec::ToUtf8Lines(std::string_view bytes) const
+{
+    const std::string utf8 = ToUtf8(bytes);
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '\r') {
+            text += utf8[i];
+            continue;
+        }
+        text += '\n';
+        if (i + 1 < utf8.size() && utf8[i + 1] == '\n')
+            ++i;
+    }
+    return text;
+}
+
 std::string CodePageCodec::LowerCase(std::string_view bytes) const
 {
     std::string lowered(bytes);

@@ -24,6 +24,9 @@ public:
     unsigned CodePage() const { return Page; }
 
     std::string ToUtf8(std::string_view bytes) const;
+    // As ToUtf8, with every line end (CR LF, or a lone CR) made "\n", as an editor and a terminal
+    // take lines, whatever line ends the game's files use.
+    std::string ToUtf8Lines(std::string_view bytes) const;
     // Nothing when a character of the text has no place in the code page.
     std::optional<std::string> FromUtf8(std::string_view text) const;
     // Every character that has no place in the code page becomes "?".

@@ -22,11 +22,8 @@ namespace {
 // The editor separates lines with "\n"; the comment files keep CR LF.
 QString CommentToText(const std::string& comment, const platform::CodePageCodec& codec)
 {
-    const std::string utf8 = codec.ToUtf8(comment);
-    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
+    const std::string utf8 = codec.ToUtf8Lines(comment);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 // The raw text keeps non-breaking spaces, which the plain text would turn into spaces.

@@ -39,6 +39,14 @@ TEST(TextCodec, KeepsUndefinedBytesThroughARoundTrip)
     EXPECT_EQ(codec.FromUtf8(text), bytes);
 }
 
+// Comments are saved with CR LF, and older programs wrote lone CRs; an editor and a terminal take "\n".
+TEST(TextCodec, GivesLinesEndedByLineFeeds)
+{
+    const CodePageCodec codec(1251);
+    EXPECT_EQ(codec.ToUtf8Lines("\xCF\r\n\r\na\rb\n\rc\r"), "\u041F\n\na\nb\n\nc\n");
+    EXPECT_EQ(codec.ToUtf8Lines(""), "");
+}
+
 TEST(TextCodec, RefusesOrReplacesCharactersTheCodePageCannotStore)
 {
     const CodePageCodec codec(1252);
