@@ -4,8 +4,6 @@
 #include "cli/check_commands.h"
 #include "cli/commands.h"
 #include "cli/name_bytes.h"
-#include "folder/comment_style_setting.h"
-#include "folder/game_version_setting.h"
 #include "front/error_guard.h"
 #include "game/game_version.h"
 #include "game/places.h"
@@ -13,6 +11,8 @@
 #include "platform/file_system.h"
 #include "platform/registry.h"
 #include "platform/terminal.h"
+#include "settings/comment_style_setting.h"
+#include "settings/game_version_setting.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -100,7 +100,7 @@ comments::CommentStyle StyleOf(const Request& request)
     if (request.Style == "brimvale")
         return comments::CommentStyle::Brimvale;
     platform::Registry registry;
-    return folder::ReadDkmStyleSetting(registry) ? comments::CommentStyle::DkmMod : comments::CommentStyle::Brimvale;
+    return settings::ReadDkmStyleSetting(registry) ? comments::CommentStyle::DkmMod : comments::CommentStyle::Brimvale;
 }
 
 // The names as typed, each "base64:" form turned into its bytes.
@@ -140,7 +140,7 @@ CheckOptions CheckOptionsOf(const Request& request)
         return options;
     }
     platform::Registry registry;
-    options.GameVersion = folder::ReadGameVersionSetting(registry);
+    options.GameVersion = settings::ReadGameVersionSetting(registry);
     return options;
 }
 
