@@ -67,21 +67,8 @@ public:
     }
 
 private:
-    Token Next()
-    {
-        if (!Peeked)
-            return Lexer.Next();
-        const Token token = *Peeked;
-        Peeked.reset();
-        return token;
-    }
-
-    const Token& Peek()
-    {
-        if (!Peeked)
-            Peeked = Lexer.Next();
-        return *Peeked;
-    }
+    Token Next() { return Tokens.Next(); }
+    const Token& Peek() { return Tokens.Peek(); }
 
     bool Stop(std::string_view why)
     {
@@ -334,7 +321,7 @@ private:
     }
 
     ConfigTextLexer Lexer;
-    std::optional<Token> Peeked;
+    TokenLookahead Tokens{Lexer};
     std::vector<PatchClass> Classes;
     std::vector<bool> Deleted;
     std::unordered_map<std::string, std::size_t> IndexByName; // lowered name, index in Classes

@@ -8,7 +8,6 @@
 #include "platform/file_system.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <unordered_set>
 
@@ -48,14 +47,7 @@ public:
     }
 
 private:
-    Token Next()
-    {
-        if (!Pending)
-            return Lexer.Next();
-        const Token token = *Pending;
-        Pending.reset();
-        return token;
-    }
+    Token Next() { return Tokens.Next(); }
 
     bool Stop(std::string_view why)
     {
@@ -107,12 +99,11 @@ private:
     {
         constexpr std::array<TokenKind, 3> head = {TokenKind::LeftBracket, TokenKind::RightBracket, TokenKind::Assign};
         for (const TokenKind expected : head) {
-            const Token token = Next();
-            const bool assign = expected == TokenKind::Assign && token.Kind == TokenKind::PlusAssign;
-            if (token.Kind != expected && !assign) {
-                Pending = token;
+            const TokenKind kind = Tokens.Peek().Kind;
+            const bool assign = expected == TokenKind::Assign && kind == TokenKind::PlusAssign;
+            if (kind != expected && !assign)
                 return true;
-            }
+            (void)Next();
         }
         const Token open = Next();
         if (open.Kind != TokenKind::LeftBrace)
@@ -165,7 +156,7 @@ private:
 
     const IncludeReader NoIncludes = NoInclude;
     ConfigTextLexer Lexer;
-    std::optional<Token> Pending;
+    TokenLookahead Tokens{Lexer};
     std::unordered_set<std::string> Seen; // lowered names
     MissionAddons Result;
 };
@@ -242,8 +233,7 @@ MissionAddons ReadMissionAddons(const std::string& path)
     if (platform::IsFile(path)) {
         read = IsPackedMission(path) ? ReadPackedMission(path) : ReadSqmFile(path);
     } else {
-        std::error_code error;
-        if (!std::filesystem::is_directory(path, error))
+        if (!platform::IsFolder(path))
             return Unread("there is no such file or folder");
         read = ReadMissionFolder(path);
     }
