@@ -296,8 +296,8 @@ std::string KeepIndexCache(const AddonIndex& index)
     if (index.PendingCachePath.empty())
         return {};
     const std::string& path = index.PendingCachePath;
-    if (const platform::FileResult made = platform::CreateFolders(path.substr(0, path.size() - platform::FileNameOf(path).size()));
-        !made)
+    const std::string cacheFolder = path.substr(0, path.size() - platform::FileNameOf(path).size());
+    if (const platform::FileResult made = platform::CreateFolders(cacheFolder); !made)
         return "the cache folder cannot be made: " + made.Reason;
     // Written to a temporary file and renamed over the old one, so a reader finds it whole or not at all.
     const platform::FileResult written = platform::ReplaceFileContents(
