@@ -47,8 +47,6 @@ public:
     }
 
 private:
-    Token Next() { return Tokens.Next(); }
-
     bool Stop(std::string_view why)
     {
         if (Result.Problem.empty())
@@ -68,7 +66,7 @@ private:
         bool entryStart = true;
         bool topClass = false; // the token before was "class" starting an entry at the top level
         for (;;) {
-            const Token token = Next();
+            const Token token = Tokens.Next();
             if (topClass && token.Kind == TokenKind::Identifier && platform::SameIgnoringAsciiCase(token.Text, "mission"))
                 Result.HasMissionClass = true;
             topClass = depth == 0 && entryStart && token.Kind == TokenKind::Identifier
@@ -103,9 +101,9 @@ private:
             const bool assign = expected == TokenKind::Assign && kind == TokenKind::PlusAssign;
             if (kind != expected && !assign)
                 return true;
-            (void)Next();
+            (void)Tokens.Next();
         }
-        const Token open = Next();
+        const Token open = Tokens.Next();
         if (open.Kind != TokenKind::LeftBrace)
             return open.Kind == TokenKind::Stop ? LexerStopped() : Stop("an addons array has no '{'");
         return ReadArray();
@@ -116,7 +114,7 @@ private:
     {
         std::string item;
         for (std::size_t depth = 1; depth > 0;) {
-            const Token token = Next();
+            const Token token = Tokens.Next();
             switch (token.Kind) {
             case TokenKind::LeftBrace: ++depth; [[fallthrough]];
             case TokenKind::Comma:
