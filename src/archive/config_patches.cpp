@@ -67,22 +67,6 @@ public:
     }
 
 private:
-    Token Next()
-    {
-        if (!Peeked)
-            return Lexer.Next();
-        const Token token = *Peeked;
-        Peeked.reset();
-        return token;
-    }
-
-    const Token& Peek()
-    {
-        if (!Peeked)
-            Peeked = Lexer.Next();
-        return *Peeked;
-    }
-
     bool Stop(std::string_view why)
     {
         if (Reason.empty() && Lexer.StopReason().empty())
@@ -101,7 +85,7 @@ private:
     bool ReadBody(Level level, PatchClass* target)
     {
         for (;;) {
-            const Token token = Next();
+            const Token token = Tokens.Next();
             switch (token.Kind) {
             case TokenKind::End:
                 return level == Level::Top || Stop("the text ends inside a class");
@@ -127,7 +111,7 @@ private:
             return ReadClass(level);
         if (platform::SameIgnoringAsciiCase(first.Text, "delete"))
             return ReadDelete(level);
-        if (platform::SameIgnoringAsciiCase(first.Text, "enum") && Peek().Kind == TokenKind::LeftBrace)
+        if (platform::SameIgnoringAsciiCase(first.Text, "enum") && Tokens.Peek().Kind == TokenKind::LeftBrace)
             return ReadEnum();
         return ReadMember(ReadName(first), level == Level::PatchClass ? target : nullptr);
     }
@@ -136,25 +120,25 @@ private:
     std::string ReadName(const Token& first)
     {
         std::string name(first.Text);
-        while (IsNamePart(Peek()) && !Peek().SpaceBefore)
-            name.append(Next().Text);
+        while (IsNamePart(Tokens.Peek()) && !Tokens.Peek().SpaceBefore)
+            name.append(Tokens.Next().Text);
         return name;
     }
 
     bool ReadClass(Level level)
     {
-        const Token nameToken = Next();
+        const Token nameToken = Tokens.Next();
         if (!IsNamePart(nameToken))
             return StopAt(nameToken, "a class name");
         const std::string name = ReadName(nameToken);
-        Token after = Next();
+        Token after = Tokens.Next();
         const bool derived = after.Kind == TokenKind::Colon;
         if (derived) {
-            const Token base = Next();
+            const Token base = Tokens.Next();
             if (!IsNamePart(base))
                 return StopAt(base, "a base class name");
             (void)ReadName(base);
-            after = Next();
+            after = Tokens.Next();
         }
         // "class X;" only declares X, but "class X: Base;" defines it with an empty body.
         if (after.Kind == TokenKind::Semicolon) {
@@ -166,8 +150,8 @@ private:
             return StopAt(after, "'{' or ';' after class " + name);
         if (!ReadClassBody(level, name))
             return false;
-        if (Peek().Kind == TokenKind::Semicolon)
-            (void)Next();
+        if (Tokens.Peek().Kind == TokenKind::Semicolon)
+            (void)Tokens.Next();
         return true;
     }
 
@@ -183,7 +167,7 @@ private:
     bool SkipBody()
     {
         for (int depth = 1;;) {
-            const Token token = Next();
+            const Token token = Tokens.Next();
             if (token.Kind == TokenKind::LeftBrace)
                 ++depth;
             else if (token.Kind == TokenKind::RightBrace && --depth == 0)
@@ -198,17 +182,17 @@ private:
     // "enum { a = 1, b };" names constants; none of them is kept.
     bool ReadEnum()
     {
-        (void)Next();
+        (void)Tokens.Next();
         if (!SkipBody())
             return false;
-        if (Peek().Kind == TokenKind::Semicolon)
-            (void)Next();
+        if (Tokens.Peek().Kind == TokenKind::Semicolon)
+            (void)Tokens.Next();
         return true;
     }
 
     bool ReadDelete(Level level)
     {
-        const Token nameToken = Next();
+        const Token nameToken = Tokens.Next();
         if (!IsNamePart(nameToken))
             return StopAt(nameToken, "a class name after delete");
         const std::string name = ReadName(nameToken);
@@ -219,17 +203,17 @@ private:
 
     bool ReadMember(const std::string& name, PatchClass* target)
     {
-        const Token token = Next();
+        const Token token = Tokens.Next();
         if (token.Kind == TokenKind::Assign)
             return ReadScalar(ScalarField(target, name));
         if (token.Kind != TokenKind::LeftBracket)
             return StopAt(token, "'=' after " + name);
-        if (const Token close = Next(); close.Kind != TokenKind::RightBracket)
+        if (const Token close = Tokens.Next(); close.Kind != TokenKind::RightBracket)
             return StopAt(close, "']' after " + name + "[");
-        const Token assign = Next();
+        const Token assign = Tokens.Next();
         if (assign.Kind != TokenKind::Assign && assign.Kind != TokenKind::PlusAssign)
             return StopAt(assign, "'=' or '+=' after " + name + "[]");
-        if (const Token open = Next(); open.Kind != TokenKind::LeftBrace)
+        if (const Token open = Tokens.Next(); open.Kind != TokenKind::LeftBrace)
             return StopAt(open, "'{' after " + name + "[] =");
         std::vector<std::string>* field = ArrayField(target, name);
         if (field != nullptr && assign.Kind == TokenKind::Assign)
@@ -262,7 +246,7 @@ private:
             element.clear();
         };
         for (int depth = 1; depth > 0;) {
-            const Token token = Next();
+            const Token token = Tokens.Next();
             switch (token.Kind) {
             case TokenKind::LeftBrace: ++depth; [[fallthrough]];
             case TokenKind::Comma: flush(); break;
@@ -277,8 +261,8 @@ private:
             default: Append(into != nullptr ? &element : nullptr, token);
             }
         }
-        if (Peek().Kind == TokenKind::Semicolon)
-            (void)Next();
+        if (Tokens.Peek().Kind == TokenKind::Semicolon)
+            (void)Tokens.Next();
         return true;
     }
 
@@ -287,18 +271,18 @@ private:
     {
         std::string value;
         for (;;) {
-            const Token token = Peek();
+            const Token token = Tokens.Peek();
             switch (token.Kind) {
-            case TokenKind::Semicolon: (void)Next(); [[fallthrough]];
+            case TokenKind::Semicolon: (void)Tokens.Next(); [[fallthrough]];
             case TokenKind::RightBrace:
                 if (into != nullptr)
                     *into = std::move(value);
                 return true;
             case TokenKind::Stop: return false;
             case TokenKind::End:
-            case TokenKind::LeftBrace: return StopAt(Next(), "a value");
-            case TokenKind::MacroCall: (void)Next(); break;
-            default: Append(into != nullptr ? &value : nullptr, Next());
+            case TokenKind::LeftBrace: return StopAt(Tokens.Next(), "a value");
+            case TokenKind::MacroCall: (void)Tokens.Next(); break;
+            default: Append(into != nullptr ? &value : nullptr, Tokens.Next());
             }
         }
     }
@@ -334,7 +318,7 @@ private:
     }
 
     ConfigTextLexer Lexer;
-    std::optional<Token> Peeked;
+    TokenLookahead Tokens{Lexer};
     std::vector<PatchClass> Classes;
     std::vector<bool> Deleted;
     std::unordered_map<std::string, std::size_t> IndexByName; // lowered name, index in Classes

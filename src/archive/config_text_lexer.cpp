@@ -571,4 +571,20 @@ const std::string& ConfigTextLexer::Keep(std::string text)
     return Kept.emplace_back(std::move(text));
 }
 
+Token TokenLookahead::Next()
+{
+    if (!Peeked)
+        return Lexer.Next();
+    const Token token = *Peeked;
+    Peeked.reset();
+    return token;
+}
+
+const Token& TokenLookahead::Peek()
+{
+    if (!Peeked)
+        Peeked = Lexer.Next();
+    return *Peeked;
+}
+
 } // namespace archive

@@ -138,4 +138,18 @@ private:
     bool PendingSpace = false;
 };
 
+// The lexer's tokens with one token of lookahead: a token seen with Peek is the one that Next
+// gives after it.
+class TokenLookahead final {
+public:
+    explicit TokenLookahead(ConfigTextLexer& lexer) : Lexer(lexer) {}
+
+    [[nodiscard("a token is the only result")]] Token Next();
+    [[nodiscard("a token is the only result")]] const Token& Peek();
+
+private:
+    ConfigTextLexer& Lexer;
+    std::optional<Token> Peeked;
+};
+
 } // namespace archive

@@ -8,7 +8,6 @@
 #include "platform/file_system.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <unordered_set>
 
@@ -48,15 +47,6 @@ public:
     }
 
 private:
-    Token Next()
-    {
-        if (!Pending)
-            return Lexer.Next();
-        const Token token = *Pending;
-        Pending.reset();
-        return token;
-    }
-
     bool Stop(std::string_view why)
     {
         if (Result.Problem.empty())
@@ -76,7 +66,7 @@ private:
         bool entryStart = true;
         bool topClass = false; // the token before was "class" starting an entry at the top level
         for (;;) {
-            const Token token = Next();
+            const Token token = Tokens.Next();
             if (topClass && token.Kind == TokenKind::Identifier && platform::SameIgnoringAsciiCase(token.Text, "mission"))
                 Result.HasMissionClass = true;
             topClass = depth == 0 && entryStart && token.Kind == TokenKind::Identifier
@@ -107,14 +97,13 @@ private:
     {
         constexpr std::array<TokenKind, 3> head = {TokenKind::LeftBracket, TokenKind::RightBracket, TokenKind::Assign};
         for (const TokenKind expected : head) {
-            const Token token = Next();
-            const bool assign = expected == TokenKind::Assign && token.Kind == TokenKind::PlusAssign;
-            if (token.Kind != expected && !assign) {
-                Pending = token;
+            const TokenKind kind = Tokens.Peek().Kind;
+            const bool assign = expected == TokenKind::Assign && kind == TokenKind::PlusAssign;
+            if (kind != expected && !assign)
                 return true;
-            }
+            (void)Tokens.Next();
         }
-        const Token open = Next();
+        const Token open = Tokens.Next();
         if (open.Kind != TokenKind::LeftBrace)
             return open.Kind == TokenKind::Stop ? LexerStopped() : Stop("an addons array has no '{'");
         return ReadArray();
@@ -125,7 +114,7 @@ private:
     {
         std::string item;
         for (std::size_t depth = 1; depth > 0;) {
-            const Token token = Next();
+            const Token token = Tokens.Next();
             switch (token.Kind) {
             case TokenKind::LeftBrace: ++depth; [[fallthrough]];
             case TokenKind::Comma:
@@ -165,7 +154,7 @@ private:
 
     const IncludeReader NoIncludes = NoInclude;
     ConfigTextLexer Lexer;
-    std::optional<Token> Pending;
+    TokenLookahead Tokens{Lexer};
     std::unordered_set<std::string> Seen; // lowered names
     MissionAddons Result;
 };
@@ -242,8 +231,7 @@ MissionAddons ReadMissionAddons(const std::string& path)
     if (platform::IsFile(path)) {
         read = IsPackedMission(path) ? ReadPackedMission(path) : ReadSqmFile(path);
     } else {
-        std::error_code error;
-        if (!std::filesystem::is_directory(path, error))
+        if (!platform::IsFolder(path))
             return Unread("there is no such file or folder");
         read = ReadMissionFolder(path);
     }

@@ -1,6 +1,7 @@
 #include "archive/pbo_reader.h"
 
 #include "archive/lzss.h"
+#include "platform/ascii_case.h"
 
 #include <algorithm>
 #include <array>
@@ -126,9 +127,7 @@ private:
 
 char FoldName(char c)
 {
-    if (c >= 'A' && c <= 'Z')
-        return static_cast<char>(c - 'A' + 'a');
-    return c == '/' ? '\\' : c;
+    return c == '/' ? '\\' : platform::AsciiLower(c);
 }
 
 bool EqualFolded(std::string_view name, std::string_view folded)

@@ -13,7 +13,6 @@
 #include "platform/replacement_file.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -271,10 +270,10 @@ std::string KeepIndexCache(const AddonIndex& index)
 {
     if (index.PendingCachePath.empty())
         return {};
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(index.PendingCachePath).parent_path(), error);
-    if (error)
-        return "the cache folder cannot be made: " + error.message();
+    const std::string& path = index.PendingCachePath;
+    const std::string cacheFolder = path.substr(0, path.size() - platform::FileNameOf(path).size());
+    if (const platform::FileResult made = platform::CreateFolders(cacheFolder); !made)
+        return "the cache folder cannot be made: " + made.Reason;
     // Written to a temporary file and renamed over the old one, so a reader finds it whole or not at all.
     const platform::FileResult written = platform::ReplaceFileContents(
         index.PendingCachePath,

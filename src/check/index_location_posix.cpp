@@ -1,18 +1,17 @@
 #include "check/addon_index.h"
 
 #include "check/index_cache.h"
-
-#include <cstdlib>
+#include "platform/environment.h"
 
 namespace check {
 
 std::string IndexCachePath(const std::string& folder)
 {
     std::string cache;
-    if (const char* own = std::getenv("XDG_CACHE_HOME"); own && *own == '/')
-        cache = own;
-    else if (const char* home = std::getenv("HOME"); home && *home != '\0')
-        cache = std::string(home) + "/.cache";
+    if (const auto own = platform::EnvironmentValue("XDG_CACHE_HOME"); own && own->starts_with('/'))
+        cache = *own;
+    else if (const auto home = platform::EnvironmentValue("HOME"); home && !home->empty())
+        cache = *home + "/.cache";
     else
         return {};
     return cache + "/Brimvale/" + IndexCacheFileName(folder);

@@ -4,15 +4,15 @@
 #include "cli/commands.h"
 #include "cli/name_bytes.h"
 #include "folder/addon_names.h"
-#include "folder/comment_style_setting.h"
-#include "folder/game_version_setting.h"
 #include "front/error_guard.h"
-#include "game/folder_checks.h"
 #include "game/game_version.h"
 #include "game/places.h"
 #include "platform/file_names.h"
+#include "platform/file_system.h"
 #include "platform/registry.h"
 #include "platform/terminal.h"
+#include "settings/comment_style_setting.h"
+#include "settings/game_version_setting.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -77,7 +77,7 @@ void AddVerboseFlag(CLI::App& command, Request& request)
 std::string AddonFolderOf(const Request& request, const game::Discovery& found)
 {
     if (!request.Folder.empty()) {
-        if (!game::IsFolder(request.Folder))
+        if (!platform::IsFolder(request.Folder))
             throw std::runtime_error("Not a folder: " + request.Folder);
         return platform::WithTrailingSeparator(request.Folder);
     }
@@ -85,7 +85,7 @@ std::string AddonFolderOf(const Request& request, const game::Discovery& found)
     const auto choice = game::ChooseAddonFolder(found, game);
     if (choice.Error)
         throw std::runtime_error(*choice.Error);
-    if (!choice.Beep && game::IsFolder(choice.Folder))
+    if (!choice.Beep && platform::IsFolder(choice.Folder))
         return choice.Folder;
     if (!choice.Found)
         throw std::runtime_error("The addon folder of " + request.Game + " was not found; give it with --folder");
@@ -100,7 +100,7 @@ comments::CommentStyle StyleOf(const Request& request)
     if (request.Style == "brimvale")
         return comments::CommentStyle::Brimvale;
     platform::Registry registry;
-    return folder::ReadDkmStyleSetting(registry) ? comments::CommentStyle::DkmMod : comments::CommentStyle::Brimvale;
+    return settings::ReadDkmStyleSetting(registry) ? comments::CommentStyle::DkmMod : comments::CommentStyle::Brimvale;
 }
 
 // The names as typed, each "base64:" form turned into its bytes.
@@ -140,7 +140,7 @@ CheckOptions CheckOptionsOf(const Request& request)
         return options;
     }
     platform::Registry registry;
-    options.GameVersion = folder::ReadGameVersionSetting(registry);
+    options.GameVersion = settings::ReadGameVersionSetting(registry);
     return options;
 }
 

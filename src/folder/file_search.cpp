@@ -1,5 +1,6 @@
 #include "folder/file_search.h"
 
+#include "platform/ascii_case.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
@@ -8,26 +9,12 @@
 
 namespace folder {
 
-namespace {
-
-char AsciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
 bool MatchesMask(std::string_view name, std::string_view mask)
 {
     const std::string_view ending = mask.substr(std::min(mask.find_first_not_of('*'), mask.size()));
     if (name.size() < ending.size())
         return false;
-    const std::string_view tail = name.substr(name.size() - ending.size());
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        if (AsciiLower(tail[i]) != AsciiLower(ending[i]))
-            return false;
-    }
-    return true;
+    return platform::SameIgnoringAsciiCase(name.substr(name.size() - ending.size()), ending);
 }
 
 void FileSearch::Start() const

@@ -1,9 +1,10 @@
 #include "game/discovery.h"
 
-#include "game/folder_checks.h"
 #include "game/game_paths.h"
 #include "game/machine_hive.h"
 #include "game/steam_library.h"
+#include "platform/file_names.h"
+#include "platform/file_system.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -60,7 +61,7 @@ public:
         Found.ResistanceKey = FromKey(Game::Resistance, Source::CodemastersKey, ResistanceKeyPath, "main");
         for (Install& install : Found.Installs) {
             install.HasResistance = install.ForGame == Game::OperationFlashpoint
-                && IsFolder(ResolveGameFolder(install.WinePrefix, install.InstallPath, ResistanceSuffix));
+                && platform::IsFolder(ResolveGameFolder(install.WinePrefix, install.InstallPath, ResistanceSuffix));
         }
         Found.ModFolders = ModAddonFolders();
         return std::move(Found);
@@ -70,7 +71,7 @@ private:
     void AddWineRegistry(const std::string& prefix, const char* kind)
     {
         const bool known = std::ranges::any_of(Registries, [&](const RegistrySource& r) { return r.WinePrefix == prefix; });
-        if (prefix.empty() || known || !IsFolder(prefix))
+        if (prefix.empty() || known || !platform::IsFolder(prefix))
             return;
         Registries.push_back({std::make_unique<WineHive>(prefix), prefix, kind + Shown(prefix, Home)});
     }
@@ -122,14 +123,14 @@ private:
     std::vector<std::string> ModAddonFolders() const
     {
         std::vector<std::string> folders;
-        std::error_code error;
-        for (std::filesystem::directory_iterator entry(ModsFolder, error), end; !error && entry != end;
-             entry.increment(error)) {
-            std::error_code statusError;
-            if (!entry->is_directory(statusError))
+        if (ModsFolder.empty())
+            return folders;
+        const std::string modsFolder = platform::WithTrailingSeparator(ModsFolder);
+        for (const platform::FolderEntry& entry : platform::ListFolder(modsFolder).Entries) {
+            if (!entry.IsFolder)
                 continue;
-            const std::string addons = ResolveGameFolder({}, entry->path().string(), AddonsSuffix);
-            if (IsFolder(addons))
+            const std::string addons = ResolveGameFolder({}, modsFolder + entry.Name, AddonsSuffix);
+            if (platform::IsFolder(addons))
                 folders.push_back(addons);
         }
         // The listing's order says nothing; the picker shows them alike at every start.
@@ -142,10 +143,10 @@ private:
         if (install.InstallPath.empty())
             return;
         const std::string folder = ResolveGameFolder(install.WinePrefix, install.InstallPath, "\\");
-        if (!IsFolder(folder))
+        if (!platform::IsFolder(folder))
             return;
         // The original Resistance shares the base game's folder, so a folder counts once per game.
-        std::string identity = std::to_string(static_cast<int>(install.ForGame)) + FolderIdentity(folder);
+        std::string identity = std::to_string(static_cast<int>(install.ForGame)) + platform::FolderIdentity(folder);
         if (std::ranges::find(Identities, identity) != Identities.end())
             return;
         Identities.push_back(std::move(identity));
@@ -214,9 +215,9 @@ std::vector<std::string> FoundAddonFolders(const Discovery& discovery)
     // Two installs may reach one folder by other names (a link, a Steam folder linked to another).
     std::vector<std::string> identities;
     const auto add = [&](const std::string& folder) {
-        if (!IsFolder(folder))
+        if (!platform::IsFolder(folder))
             return;
-        std::string identity = FolderIdentity(folder);
+        std::string identity = platform::FolderIdentity(folder);
         if (std::ranges::find(identities, identity) != identities.end())
             return;
         identities.push_back(std::move(identity));
@@ -241,7 +242,7 @@ std::string GamePrefix(const Discovery& discovery)
         if (install.From == Source::SteamLibrary) {
             const auto apps = std::filesystem::path(install.InstallPath).parent_path().parent_path();
             const std::string proton = apps.string() + "/compatdata/" + SteamAppId + "/pfx";
-            if (IsFolder(proton))
+            if (platform::IsFolder(proton))
                 return proton;
         }
     }

@@ -1,28 +1,20 @@
 #include "game/game_paths.h"
 
+#include "platform/ascii_case.h"
 #include "platform/file_names.h"
+#include "platform/file_system.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 namespace game {
 
 namespace {
 
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
 bool IsDrivePath(std::string_view path)
 {
-    return path.size() >= 2 && LowerAscii(path[0]) >= 'a' && LowerAscii(path[0]) <= 'z' && path[1] == ':';
+    return path.size() >= 2 && path[1] == ':' && platform::AsciiLower(path[0]) >= 'a'
+        && platform::AsciiLower(path[0]) <= 'z';
 }
 
 // The sub-folder of folder whose name matches without regard to case, as Windows finds it.
@@ -31,17 +23,15 @@ bool IsDrivePath(std::string_view path)
 std::string MatchFolderName(const std::string& folder, const std::string& name)
 {
     std::optional<std::string> match;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string entryName = entry->path().filename().string();
-        std::error_code statusError;
-        if (!EqualIgnoringCase(entryName, name) || !entry->is_directory(statusError))
+    const platform::FolderListing listing = platform::ListFolder(
+        folder, [&](std::string_view entryName) { return platform::SameIgnoringAsciiCase(entryName, name); });
+    for (const platform::FolderEntry& entry : listing.Entries) {
+        if (!entry.IsFolder)
             continue;
-        if (entryName == name)
+        if (entry.Name == name)
             return name;
-        if (!match || entryName < *match)
-            match = entryName;
+        if (!match || entry.Name < *match)
+            match = entry.Name;
     }
     return match.value_or(name);
 }
@@ -66,7 +56,7 @@ std::string ResolveGameFolder(const std::string& winePrefix, const std::string& 
 {
     if (!winePrefix.empty() && IsDrivePath(installPath)) {
         // Wine reaches each drive through a link named after its lower-case letter.
-        const std::string drive = winePrefix + "/dosdevices/" + LowerAscii(installPath[0]) + ':';
+        const std::string drive = winePrefix + "/dosdevices/" + platform::AsciiLower(installPath[0]) + ':';
         return AppendMatched(drive, installPath.substr(2) + std::string(windowsSuffix));
     }
     if (installPath.empty() || installPath.find('/') == std::string::npos) {

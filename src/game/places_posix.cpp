@@ -1,6 +1,6 @@
 #include "game/places.h"
 
-#include <cstdlib>
+#include "platform/environment.h"
 
 namespace game {
 
@@ -8,8 +8,7 @@ namespace {
 
 std::string Variable(const char* name)
 {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
+    return platform::EnvironmentValue(name).value_or(std::string());
 }
 
 } // namespace

@@ -1,11 +1,9 @@
 #include "game/steam_library.h"
 
-#include "game/folder_checks.h"
 #include "game/vdf_reader.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace game {
 
@@ -15,17 +13,17 @@ namespace {
 std::string AppsFolder(const std::string& library)
 {
     const std::string lower = library + "/steamapps";
-    if (IsFolder(lower))
+    if (platform::IsFolder(lower))
         return lower;
     const std::string mixed = library + "/SteamApps";
-    return IsFolder(mixed) ? mixed : lower;
+    return platform::IsFolder(mixed) ? mixed : lower;
 }
 
 std::optional<VdfNode> ReadVdfFile(const std::string& path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > SteamFileLimit)
+    // Only a regular file is read: a pipe in its place would never end.
+    const auto stamp = platform::StampOfFile(path);
+    if (!stamp || !platform::IsFile(path) || stamp->Size > SteamFileLimit)
         return std::nullopt;
     const auto bytes = platform::ReadFileBytes(path, SteamFileLimit);
     if (!bytes)
@@ -71,16 +69,16 @@ std::vector<std::string> SteamLibraries(const std::vector<std::string>& steamFol
     std::vector<std::string> libraries;
     std::vector<std::string> identities;
     const auto add = [&](const std::string& library) {
-        if (!IsFolder(library))
+        if (!platform::IsFolder(library))
             return;
-        std::string identity = FolderIdentity(library);
+        std::string identity = platform::FolderIdentity(library);
         if (std::ranges::find(identities, identity) != identities.end())
             return;
         identities.push_back(std::move(identity));
         libraries.push_back(library);
     };
     for (const std::string& steam : steamFolders) {
-        if (!IsFolder(steam))
+        if (!platform::IsFolder(steam))
             continue;
         add(steam);
         if (const auto root = ReadVdfFile(AppsFolder(steam) + "/libraryfolders.vdf")) {

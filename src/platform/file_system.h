@@ -68,6 +68,17 @@ bool IsFolder(const std::string& path);
 
 FileResult ChangeCurrentDir(const std::string& path);
 
+// Makes one folder in a folder that exists; fails when the name is taken.
+FileResult CreateFolder(const std::string& path);
+
+// Makes a folder and every missing folder above it; a folder that is there already is fine.
+// A failure gives the system's reason for the first folder that could not be made.
+FileResult CreateFolders(const std::string& path);
+
+// The absolute path of a folder with its links, "." and ".." resolved, so that one folder reached
+// by two names is known as one; the path as given when it cannot be resolved (it is gone).
+std::string FolderIdentity(const std::string& folder);
+
 // The size and last write of a file, in the units of FolderEntry.
 struct FileStamp {
     std::uint64_t Size = 0;

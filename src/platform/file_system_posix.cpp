@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -317,6 +318,19 @@ FileResult ChangeCurrentDir(const std::string& path)
     if (::chdir(path.c_str()) != 0)
         return ErrnoFailure(errno);
     return FileResult::Success();
+}
+
+FileResult CreateFolder(const std::string& path)
+{
+    if (::mkdir(path.c_str(), 0777) != 0)
+        return ErrnoFailure(errno);
+    return FileResult::Success();
+}
+
+std::string FolderIdentity(const std::string& folder)
+{
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(folder.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : folder;
 }
 
 std::optional<FileStamp> StampOfFile(const std::string& path)

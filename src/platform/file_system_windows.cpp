@@ -266,6 +266,24 @@ FileResult ChangeCurrentDir(const std::string& path)
     return FileResult::Success();
 }
 
+FileResult CreateFolder(const std::string& path)
+{
+    if (!::CreateDirectoryA(path.c_str(), nullptr))
+        return LastErrorFailure();
+    return FileResult::Success();
+}
+
+std::string FolderIdentity(const std::string& folder)
+{
+    if (!IsFolder(folder))
+        return folder;
+    std::string full = FullPathOf(folder);
+    // "C:\Games\" and "C:\Games" are one folder; a drive's root keeps its separator.
+    while (full.size() > 3 && (full.back() == '\\' || full.back() == '/'))
+        full.pop_back();
+    return full;
+}
+
 std::optional<FileStamp> StampOfFile(const std::string& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data {};

@@ -1,10 +1,9 @@
 #include "platform/known_folders.h"
 
+#include "platform/environment.h"
 #include "platform/windows_support.h"
 
 #include <shlobj.h>
-
-#include <cstdlib>
 
 namespace platform {
 
@@ -21,8 +20,8 @@ std::optional<std::string> LocalAppDataFolder()
     char path[MAX_PATH] = {};
     if (::SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path) == S_OK)
         return std::string(path);
-    if (const char* variable = std::getenv("LOCALAPPDATA"); variable && *variable != '\0')
-        return std::string(variable);
+    if (auto variable = EnvironmentValue("LOCALAPPDATA"); variable && !variable->empty())
+        return variable;
     return std::nullopt;
 }
 

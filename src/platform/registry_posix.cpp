@@ -1,5 +1,7 @@
 #include "platform/registry.h"
 
+#include "platform/file_names.h"
+#include "platform/ascii_case.h"
 #include "platform/file_system.h"
 #include "platform/reg_file.h"
 #include "platform/replacement_file.h"
@@ -24,25 +26,9 @@ std::runtime_error InvalidDataType(const std::string& name)
     return std::runtime_error("Invalid data type for '" + name + "'");
 }
 
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
 {
-    if (text.size() < start.size())
-        return false;
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        if (LowerAscii(text[i]) != LowerAscii(start[i]))
-            return false;
-    }
-    return true;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view other)
-{
-    return text.size() == other.size() && StartsWithIgnoringCase(text, other);
+    return text.size() >= start.size() && SameIgnoringAsciiCase(text.substr(0, start.size()), start);
 }
 
 // A 64-bit prefix keeps the keys of 32-bit programs, such as the game's installer, in this branch.
@@ -73,7 +59,7 @@ std::vector<std::string> ChildNames(const RegFile& file, const std::string& path
         if (child.size() <= path.size() + 1 || child[path.size()] != '\\' || !StartsWithIgnoringCase(child, path))
             continue;
         const std::string name = child.substr(path.size() + 1, child.find('\\', path.size() + 1) - path.size() - 1);
-        if (std::ranges::none_of(names, [&](const std::string& known) { return EqualsIgnoringCase(known, name); }))
+        if (std::ranges::none_of(names, [&](const std::string& known) { return SameIgnoringAsciiCase(known, name); }))
             names.push_back(name);
     }
     return names;
@@ -93,7 +79,7 @@ std::optional<MachineKey> OpenMachineKey(const std::string& prefix, const std::s
         return std::nullopt;
     const auto wow64 = Wow64Path(path);
     const RegFile file = ParseRegFile(bytes.Bytes, RegDialect::Wine, [&](std::string_view keyPath) {
-        return EqualsIgnoringCase(keyPath, path) || (wow64 && EqualsIgnoringCase(keyPath, *wow64));
+        return SameIgnoringAsciiCase(keyPath, path) || (wow64 && SameIgnoringAsciiCase(keyPath, *wow64));
     });
     if (auto key = KeyOf(file, path))
         return MachineKey{std::move(*key), ChildNames(file, path)};
@@ -136,9 +122,7 @@ std::optional<RegFile> LoadSettings(const std::string& path)
 
 bool SaveSettings(const std::string& path, const RegFile& file)
 {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    if (error)
+    if (!CreateFolders(path.substr(0, path.size() - FileNameOf(path).size())))
         return false;
     return static_cast<bool>(ReplaceFileContents(path, FormatRegFile(file)));
 }

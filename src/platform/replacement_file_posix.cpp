@@ -150,12 +150,4 @@ FileResult ReplacementFile::Commit(std::string_view bytes)
     return FileResult::Success();
 }
 
-FileResult ReplaceFileContents(const std::string& target, std::string_view bytes)
-{
-    ReplacementFile file(target);
-    if (auto opened = file.Open(); !opened)
-        return opened;
-    return file.Commit(bytes);
-}
-
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "ui/check_report_form.h"
 
-#include "folder/report_window_setting.h"
 #include "platform/text_codec.h"
+#include "settings/report_window_setting.h"
 #include "ui/text.h"
 
 #include <QApplication>
@@ -70,7 +70,7 @@ TCheckReportForm::TCheckReportForm(const platform::CodePageCodec& codec, QWidget
     connect(Findings, &QTreeView::doubleClicked, this, &TCheckReportForm::FindingsDblClick);
 
     platform::Registry registry;
-    const auto size = folder::ReadReportWindowSize(registry);
+    const auto size = settings::ReadReportWindowSize(registry);
     resize(size ? size->Width : StartWidth, size ? size->Height : StartHeight);
 }
 
@@ -139,7 +139,7 @@ void TCheckReportForm::hideEvent(QHideEvent* event)
 {
     platform::Registry registry;
     try {
-        folder::StoreReportWindowSize(registry, {width(), height()});
+        settings::StoreReportWindowSize(registry, {width(), height()});
     } catch (const std::runtime_error&) {
         // The size is a convenience; a setting that cannot be written costs the user nothing else.
     }

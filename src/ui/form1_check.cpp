@@ -1,9 +1,9 @@
 #include "ui/form1.h"
 
 #include "folder/file_failures.h"
-#include "folder/game_version_setting.h"
 #include "game/game_version.h"
 #include "platform/file_names.h"
+#include "settings/game_version_setting.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 #include "ui/check_report_form.h"
@@ -51,7 +51,7 @@ void TForm1::CheckAddons1Click()
 {
     platform::Registry registry;
     CheckReportWindow().StartCheck(
-        {AddonFolder, std::nullopt, Codec.CodePage(), folder::ReadGameVersionSetting(registry)});
+        {AddonFolder, std::nullopt, Codec.CodePage(), settings::ReadGameVersionSetting(registry)});
 }
 
 void TForm1::CheckMission1Click()
@@ -66,13 +66,13 @@ void TForm1::CheckMission1Click()
     MissionDialogFileName = chosen.front();
     platform::Registry registry;
     CheckReportWindow().StartCheck(
-        {AddonFolder, chosen.front(), Codec.CodePage(), folder::ReadGameVersionSetting(registry)});
+        {AddonFolder, chosen.front(), Codec.CodePage(), settings::ReadGameVersionSetting(registry)});
 }
 
 void TForm1::GameVersion1Click()
 {
     platform::Registry registry;
-    const auto answer = Prompt.AskText(GameVersionQuestion, folder::ReadGameVersionSetting(registry));
+    const auto answer = Prompt.AskText(GameVersionQuestion, settings::ReadGameVersionSetting(registry));
     if (!answer)
         return;
     std::string version;
@@ -84,7 +84,7 @@ void TForm1::GameVersion1Click()
         }
         version = given.Version->Text;
     }
-    folder::StoreGameVersionSetting(registry, version);
+    settings::StoreGameVersionSetting(registry, version);
 }
 
 void TForm1::SelectAddon(const std::string& name)

@@ -1,10 +1,10 @@
 #include "ui/form1.h"
 
-#include "folder/comment_style_setting.h"
-#include "folder/other_folder_setting.h"
 #include "front/error_guard.h"
 #include "platform/file_names.h"
 #include "platform/registry.h"
+#include "settings/comment_style_setting.h"
+#include "settings/other_folder_setting.h"
 #include "ui/addon_list_view.h"
 #include "ui/text.h"
 
@@ -44,10 +44,10 @@ void TForm1::FormCreate()
         Prompt.Beep();
 
     platform::Registry registry;
-    const bool dkmStyle = folder::ReadDkmStyleSetting(registry);
+    const bool dkmStyle = settings::ReadDkmStyleSetting(registry);
     DKMstyle->setChecked(dkmStyle);
     Brimvalestyle->setChecked(!dkmStyle);
-    OtherFolder = folder::ReadOtherFolderSetting(registry);
+    OtherFolder = settings::ReadOtherFolderSetting(registry);
     registry.CloseKey();
 
     SetAddonFolder(std::move(located.Folder));
@@ -104,9 +104,9 @@ std::optional<std::string> TForm1::BrowseForFolder(const std::string& title)
 void TForm1::FormDestroy()
 {
     platform::Registry registry;
-    folder::StoreDkmStyleSetting(registry, DKMstyle->isChecked());
+    settings::StoreDkmStyleSetting(registry, DKMstyle->isChecked());
     if (!OtherFolder.empty())
-        folder::StoreOtherFolderSetting(registry, OtherFolder);
+        settings::StoreOtherFolderSetting(registry, OtherFolder);
 }
 
 void TForm1::ExitBtnClick()

@@ -237,4 +237,13 @@ TEST(ReadFileBytes, StopsAtTheCapOnAFileThatNeverEnds)
     EXPECT_EQ(read.Reason, "the file is larger than 1 MB");
 }
 
+TEST(FolderIdentityPosix, FollowsALinkToTheFolder)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "real");
+    std::filesystem::create_directory_symlink(folder / "real", folder / "link");
+
+    EXPECT_EQ(platform::FolderIdentity(folder / "link"), platform::FolderIdentity(folder / "real"));
+}
+
 } // namespace

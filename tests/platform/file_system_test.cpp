@@ -307,6 +307,42 @@ TEST(IsFile, IsTrueOnlyForAFileAndIsFolderOnlyForAFolder)
     EXPECT_FALSE(platform::IsFolder(folder / "missing"));
 }
 
+TEST(CreateFolders, MakesEveryMissingFolderAndAcceptsOneThatIsThere)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "there");
+    const std::string deep = folder / "there" + platform::PathSeparator + "new" + platform::PathSeparator + "deeper";
+
+    EXPECT_TRUE(platform::CreateFolders(deep));
+    EXPECT_TRUE(platform::IsFolder(deep));
+    EXPECT_TRUE(platform::CreateFolders(deep + platform::PathSeparator));
+    EXPECT_TRUE(platform::CreateFolders(folder / "there"));
+}
+
+TEST(CreateFolders, GivesTheReasonWhenAFileStandsInTheWay)
+{
+    TempFolder folder;
+    folder.Write("file", "x");
+
+    EXPECT_TRUE(FailedWithReason(platform::CreateFolders(folder / "file")));
+    EXPECT_TRUE(FailedWithReason(platform::CreateFolders(folder / "file" + platform::PathSeparator + "below")));
+    EXPECT_EQ(folder.Read("file"), "x");
+    EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"file"});
+}
+
+TEST(FolderIdentity, IsOneForTwoSpellingsOfAFolderAndThePathForAMissingOne)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "a" + platform::PathSeparator + "b");
+    const std::string a = folder / "a";
+    const std::string roundabout = a + platform::PathSeparator + "b" + platform::PathSeparator + "..";
+
+    EXPECT_EQ(platform::FolderIdentity(roundabout), platform::FolderIdentity(a));
+    EXPECT_EQ(platform::FolderIdentity(a + platform::PathSeparator), platform::FolderIdentity(a));
+    EXPECT_NE(platform::FolderIdentity(folder / "a" + platform::PathSeparator + "b"), platform::FolderIdentity(a));
+    EXPECT_EQ(platform::FolderIdentity(folder / "missing"), folder / "missing");
+}
+
 TEST(RemoveFile, RemovesAFileButNeitherAFolderNorNothing)
 {
     TempFolder folder;

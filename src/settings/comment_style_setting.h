@@ -2,10 +2,7 @@
 
 #include "platform/registry.h"
 
-namespace folder {
-
-// The key of the program's settings under HKEY_CURRENT_USER.
-inline constexpr const char* SettingsKey = "Software\\Dunmarrow\\Brimvale";
+namespace settings {
 
 // The comment style setting: whether the DKM-Mod comment style is chosen. A missing key or
 // value, or one of another type, reads as false without a report.
@@ -14,4 +11,4 @@ bool ReadDkmStyleSetting(platform::Registry& registry);
 // Throws std::runtime_error "Failed to set data for 'DKMStyle'" when the value cannot be written.
 void StoreDkmStyleSetting(platform::Registry& registry, bool dkmStyle);
 
-} // namespace folder
+} // namespace settings

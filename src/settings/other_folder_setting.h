@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace folder {
+namespace settings {
 
 // The folder last picked with "Other", beside the comment style in the settings; empty when none
 // was kept or the value is of another type.
@@ -13,4 +13,4 @@ namespace folder {
 // Throws std::runtime_error "Failed to set data for 'OtherFolder'" when the value cannot be written.
 void StoreOtherFolderSetting(platform::Registry& registry, const std::string& folder);
 
-} // namespace folder
+} // namespace settings

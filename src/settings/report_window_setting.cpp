@@ -1,12 +1,11 @@
-#include "folder/report_window_setting.h"
+#include "settings/report_window_setting.h"
 
-#include "folder/comment_style_setting.h"
+#include "settings/setting_values.h"
 
 #include <charconv>
-#include <stdexcept>
 #include <string>
 
-namespace folder {
+namespace settings {
 
 namespace {
 
@@ -28,15 +27,7 @@ std::optional<int> SideOf(std::string_view text)
 
 std::optional<WindowSize> ReadReportWindowSize(platform::Registry& registry)
 {
-    registry.SetRootKey(platform::RootKey::CurrentUser);
-    if (!registry.OpenKey(SettingsKey, platform::KeyAccess::OpenExisting))
-        return std::nullopt;
-    std::string text;
-    try {
-        text = registry.ReadString(ReportWindowSizeValue);
-    } catch (const std::runtime_error&) {
-        return std::nullopt;
-    }
+    const std::string text = ReadTextSetting(registry, ReportWindowSizeValue);
     const auto x = text.find('x');
     if (x == std::string::npos)
         return std::nullopt;
@@ -49,10 +40,7 @@ std::optional<WindowSize> ReadReportWindowSize(platform::Registry& registry)
 
 void StoreReportWindowSize(platform::Registry& registry, WindowSize size)
 {
-    registry.SetRootKey(platform::RootKey::CurrentUser);
-    (void)registry.OpenKey(SettingsKey, platform::KeyAccess::CreateIfMissing);
-    registry.WriteString(ReportWindowSizeValue, std::to_string(size.Width) + "x" + std::to_string(size.Height));
-    registry.CloseKey();
+    StoreTextSetting(registry, ReportWindowSizeValue, std::to_string(size.Width) + "x" + std::to_string(size.Height));
 }
 
-} // namespace folder
+} // namespace settings

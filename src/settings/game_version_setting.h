@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace folder {
+namespace settings {
 
 // The game's version as the user gave it, for when its program's version cannot be read; kept
 // beside the comment style in the settings. Empty when none was given or the value is of another
@@ -15,4 +15,4 @@ namespace folder {
 // std::runtime_error "Failed to set data for 'GameVersion'" when the value cannot be written.
 void StoreGameVersionSetting(platform::Registry& registry, const std::string& version);
 
-} // namespace folder
+} // namespace settings

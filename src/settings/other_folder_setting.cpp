@@ -1,8 +1,8 @@
-#include "folder/other_folder_setting.h"
+#include "settings/other_folder_setting.h"
 
-#include "folder/text_setting.h"
+#include "settings/setting_values.h"
 
-namespace folder {
+namespace settings {
 
 namespace {
 
@@ -20,4 +20,4 @@ void StoreOtherFolderSetting(platform::Registry& registry, const std::string& fo
     StoreTextSetting(registry, OtherFolderValue, folder);
 }
 
-} // namespace folder
+} // namespace settings

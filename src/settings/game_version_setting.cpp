@@ -1,8 +1,8 @@
-#include "folder/game_version_setting.h"
+#include "settings/game_version_setting.h"
 
-#include "folder/text_setting.h"
+#include "settings/setting_values.h"
 
-namespace folder {
+namespace settings {
 
 namespace {
 
@@ -20,4 +20,4 @@ void StoreGameVersionSetting(platform::Registry& registry, const std::string& ve
     StoreTextSetting(registry, GameVersionValue, version);
 }
 
-} // namespace folder
+} // namespace settings

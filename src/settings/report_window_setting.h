@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace folder {
+namespace settings {
 
 struct WindowSize {
     int Width = 0;
@@ -18,4 +18,4 @@ struct WindowSize {
 // Throws std::runtime_error "Failed to set data for 'ReportWindowSize'" when it cannot be written.
 void StoreReportWindowSize(platform::Registry& registry, WindowSize size);
 
-} // namespace folder
+} // namespace settings

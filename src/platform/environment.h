@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The value of an environment variable of this process; nothing when it is not set.
+[[nodiscard("the value is the only result")]] std::optional<std::string> EnvironmentValue(const std::string& name);
+
+} // namespace platform

@@ -1,0 +1,121 @@
+#include "settings/comment_style_setting.h"
+#include "settings/game_version_setting.h"
+#include "settings/other_folder_setting.h"
+#include "settings/report_window_setting.h"
+
+#include "platform/scoped_environment.h"
+#include "support/error_of.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+using platform::Registry;
+using testing_support::ErrorOf;
+
+constexpr const char* SettingsHeader = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Dunmarrow\\Brimvale]\n";
+
+// The settings file of HKEY_CURRENT_USER lives in a temporary folder, never the user's own.
+class SettingsTest : public ::testing::Test {
+protected:
+    SettingsTest() { Environment.Set("XDG_CONFIG_HOME", Temp / "config"); }
+
+    void WriteSettings(const std::string& values) const
+    {
+        std::filesystem::create_directories(Temp / "config/Dunmarrow");
+        Temp.Write("config/Dunmarrow/Brimvale.reg", SettingsHeader + values);
+    }
+
+    std::string SettingsFile() const { return Temp.Read("config/Dunmarrow/Brimvale.reg"); }
+
+    testing_support::TempFolder Temp;
+    testing_support::ScopedEnvironment Environment;
+    Registry Reg;
+};
+
+// Each setting as the program reads it back, to compare whole.
+struct Read {
+    bool DkmStyle = false;
+    std::string OtherFolder;
+    std::string GameVersion;
+    std::optional<settings::WindowSize> ReportSize;
+};
+
+Read ReadAll(Registry& registry)
+{
+    return {settings::ReadDkmStyleSetting(registry), settings::ReadOtherFolderSetting(registry),
+            settings::ReadGameVersionSetting(registry), settings::ReadReportWindowSize(registry)};
+}
+
+void ExpectNothingKept(const Read& read)
+{
+    EXPECT_FALSE(read.DkmStyle);
+    EXPECT_EQ(read.OtherFolder, "");
+    EXPECT_EQ(read.GameVersion, "");
+    EXPECT_FALSE(read.ReportSize.has_value());
+}
+
+TEST_F(SettingsTest, WithoutASettingsFileEverySettingReadsAsNoneAndNothingIsMade)
+{
+    ExpectNothingKept(ReadAll(Reg));
+    EXPECT_FALSE(Temp.Exists("config/Dunmarrow"));
+}
+
+TEST_F(SettingsTest, AValueOfTheOtherTypeReadsAsNoneForEverySetting)
+{
+    WriteSettings("\"DKMStyle\"=\"1\"\n"
+                  "\"OtherFolder\"=dword:00000001\n"
+                  "\"GameVersion\"=hex:31,2e,39\n"
+                  "\"ReportWindowSize\"=dword:00000280\n");
+    ExpectNothingKept(ReadAll(Reg));
+}
+
+TEST_F(SettingsTest, StoredSettingsAreWrittenUnderTheirValueNamesAndReadBack)
+{
+    settings::StoreDkmStyleSetting(Reg, true);
+    settings::StoreOtherFolderSetting(Reg, "/games/other/");
+    settings::StoreGameVersionSetting(Reg, "1.96");
+    settings::StoreReportWindowSize(Reg, {640, 480});
+
+    EXPECT_EQ(SettingsFile(), std::string(SettingsHeader)
+                                  + "\"DKMStyle\"=dword:00000001\n"
+                                    "\"OtherFolder\"=\"/games/other/\"\n"
+                                    "\"GameVersion\"=\"1.96\"\n"
+                                    "\"ReportWindowSize\"=\"640x480\"\n\n");
+    Registry later;
+    const Read read = ReadAll(later);
+    EXPECT_TRUE(read.DkmStyle);
+    EXPECT_EQ(read.OtherFolder, "/games/other/");
+    EXPECT_EQ(read.GameVersion, "1.96");
+    ASSERT_TRUE(read.ReportSize.has_value());
+    EXPECT_EQ(read.ReportSize->Width, 640);
+    EXPECT_EQ(read.ReportSize->Height, 480);
+}
+
+TEST_F(SettingsTest, ASettingThatCannotBeWrittenSaysWhich)
+{
+    Temp.Write("plain-file", "x");
+    Environment.Set("XDG_CONFIG_HOME", Temp / "plain-file/config");
+    EXPECT_EQ(ErrorOf([&] { settings::StoreDkmStyleSetting(Reg, true); }), "Failed to set data for 'DKMStyle'");
+    EXPECT_EQ(ErrorOf([&] { settings::StoreGameVersionSetting(Reg, "1.96"); }),
+              "Failed to set data for 'GameVersion'");
+}
+
+class ReportWindowSizeTest : public SettingsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReportWindowSizeTest, ATextThatIsNotASizeReadsAsNone)
+{
+    WriteSettings("\"ReportWindowSize\"=\"" + std::string(GetParam()) + "\"\n");
+    EXPECT_FALSE(settings::ReadReportWindowSize(Reg).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(NotSizes, ReportWindowSizeTest,
+                         ::testing::Values("", "640", "640x", "x480", "0x480", "640x-1", "640 x480", "640x480x2",
+                                           "100001x480", "abcx480"));
+
+} // namespace
