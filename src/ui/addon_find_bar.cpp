@@ -16,11 +16,11 @@ void FindableAddons::Invalidate()
 {
     Made = false;
     Addons.clear();
+    Places.clear();
 }
 
 void FindableAddons::Make(const comments::CommentList& comments, comments::CommentStyle style,
-                          const platform::CodePageCodec& codec, const AddonListModel& active,
-                          const AddonListModel& hidden)
+                          const platform::CodePageCodec& codec, AddonListModel& active, AddonListModel& hidden)
 {
     std::vector<std::string> names;
     names.reserve(active.TotalCount() + hidden.TotalCount());
@@ -32,23 +32,38 @@ void FindableAddons::Make(const comments::CommentList& comments, comments::Comme
     const auto found = comments::FindComments(comments, style, names, codec);
     Addons.clear();
     Addons.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        Addons.emplace(names[i], folder::MakeFindable(names[i], found[i].value_or(std::string()), codec));
+    Places.clear();
+    Places.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Addons.push_back(folder::MakeFindable(names[i], found[i].value_or(std::string()), codec));
+        Places.emplace(names[i], static_cast<std::uint32_t>(i));
+    }
+    const auto placeOf = [this](const std::string& name) {
+        const auto place = Places.find(name);
+        return place == Places.end() ? AddonListModel::NoTag : place->second;
+    };
+    active.TagRows(placeOf);
+    hidden.TagRows(placeOf);
     Made = true;
 }
 
 void FindableAddons::Rename(const std::string& from, const std::string& to, const platform::CodePageCodec& codec)
 {
-    const auto node = Addons.extract(from);
-    if (node.empty())
+    const auto place = Places.find(from);
+    if (place == Places.end())
         return;
-    Addons.emplace(to, folder::MakeFindable(to, node.mapped().Comment, codec));
+    const std::string comment = Addons[place->second].Comment;
+    Places.erase(place);
+    Places[to] = static_cast<std::uint32_t>(Addons.size());
+    Addons.push_back(folder::MakeFindable(to, comment, codec));
 }
 
-const folder::FindableAddon* FindableAddons::Find(const std::string& fileName) const
+const folder::FindableAddon* FindableAddons::Find(const std::string& fileName, std::uint32_t tag) const
 {
-    const auto found = Addons.find(fileName);
-    return found == Addons.end() ? nullptr : &found->second;
+    if (tag < Addons.size())
+        return &Addons[tag];
+    const auto place = Places.find(fileName);
+    return place == Places.end() ? nullptr : &Addons[place->second];
 }
 
 AddonFindBar::AddonFindBar(QWidget* parent) : QToolBar(parent)

@@ -136,7 +136,7 @@ void AddonListModel::InsertRows(std::vector<std::pair<std::string, std::uint64_t
     std::vector<Row> unshown;
     for (auto& [name, size] : added) {
         auto key = platform::MakeCaptionKey(name, Collation);
-        Row row{std::move(name), std::move(key), size};
+        Row row{std::move(name), std::move(key), size, NoTag};
         (Shown(row) ? incoming : unshown).push_back(std::move(row));
     }
     if (!unshown.empty()) {
@@ -225,12 +225,14 @@ void AddonListModel::RemoveRows(const std::vector<int>& rows)
     Relayout(std::move(kept), newRowOf);
 }
 
-void AddonListModel::SetFilter(std::function<bool(const std::string& name)> shows)
+void AddonListModel::SetFilter(Filter shows)
 {
     Shows = std::move(shows);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<Row> shown;
     std::vector<Row> unshown;
+    shown.reserve(TotalCount());
+    unshown.reserve(TotalCount());
     std::vector<int> newRowOf(Rows.size(), -1);
     std::size_t s = 0;
     std::size_t u = 0;
@@ -246,8 +248,21 @@ void AddonListModel::SetFilter(std::function<bool(const std::string& name)> show
         else
             ++u;
     }
+    // Room made for every row, and far from filled, is given back.
+    for (auto* list : {&shown, &unshown}) {
+        if (list->capacity() > 2 * list->size() + 1024)
+            list->shrink_to_fit();
+    }
     Unshown = std::move(unshown);
     Relayout(std::move(shown), newRowOf);
+}
+
+void AddonListModel::TagRows(const std::function<std::uint32_t(const std::string& name)>& tagOf)
+{
+    for (auto* list : {&Rows, &Unshown}) {
+        for (Row& row : *list)
+            row.Tag = tagOf(row.Name);
+    }
 }
 
 void AddonListModel::Relayout(std::vector<Row> rows, const std::vector<int>& newRowOf)
@@ -279,7 +294,7 @@ std::vector<std::string_view> AddonListModel::AllNames() const
 
 int AddonListModel::RowOf(const std::string& name) const
 {
-    const Row probe{name, platform::MakeCaptionKey(name, Collation), 0};
+    const Row probe{name, platform::MakeCaptionKey(name, Collation), 0, NoTag};
     const auto found = std::lower_bound(Rows.begin(), Rows.end(), probe, RowLess);
     if (found == Rows.end() || found->Name != name)
         return -1;

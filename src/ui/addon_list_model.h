@@ -21,10 +21,15 @@ class AddonListModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    static constexpr std::uint32_t NoTag = UINT32_MAX;
+
     struct Row {
         std::string Name;
         platform::CaptionKey Key;
         std::uint64_t Size = 0;
+        // What a caller keeps of the row elsewhere (a find, where its folded texts are), so that
+        // a filter reaches them without looking the name up; NoTag for a row added since.
+        std::uint32_t Tag = NoTag;
     };
 
     // Keeps the rows in the caption order of the game's code page.
@@ -51,9 +56,12 @@ public:
     // Removes the shown rows at these indexes, given in ascending order.
     void RemoveRows(const std::vector<int>& rows);
 
-    // Which rows to show, by file name; an empty one shows every row. Applied at once, and to
-    // each row added later; the shown rows that stay keep their selection.
-    void SetFilter(std::function<bool(const std::string& name)> shows);
+    using Filter = std::function<bool(const Row& row)>;
+    // Which rows to show; an empty one shows every row. Applied at once, and to each row added
+    // later; the shown rows that stay keep their selection.
+    void SetFilter(Filter shows);
+    // Sets the tag of every row, shown or not.
+    void TagRows(const std::function<std::uint32_t(const std::string& name)>& tagOf);
     bool Filtered() const { return static_cast<bool>(Shows); }
 
     const std::string& NameAt(int row) const { return Rows[static_cast<std::size_t>(row)].Name; }
@@ -68,7 +76,7 @@ public:
     std::uint64_t Revision() const { return Revisions; }
 
 private:
-    bool Shown(const Row& row) const { return !Shows || Shows(row.Name); }
+    bool Shown(const Row& row) const { return !Shows || Shows(row); }
     // Ends a change of many scattered places, begun with layoutAboutToBeChanged, in one step: each
     // persistent index (and so the view's selection and current row) follows its row to the
     // place newRowOf gives it, or goes with it.
@@ -78,7 +86,7 @@ private:
     std::vector<Row> Rows;
     std::vector<Row> Unshown;
     std::vector<Row> Incoming;
-    std::function<bool(const std::string&)> Shows;
+    Filter Shows;
     Unchanged IfUnchanged = Unchanged::Reset;
     int UpdateDepth = 0;
     std::uint64_t Revisions = 0;

@@ -59,8 +59,8 @@ void TForm1::ApplyFind()
     const auto find = std::make_shared<const folder::AddonFind>(std::string_view(typed.constData(), typed.size()), Codec);
     // A name that came after the findable forms were made (none does between a refresh and the
     // remaking) is shown rather than hidden from the user.
-    const auto shows = [find, &findable](const std::string& name) {
-        const folder::FindableAddon* addon = findable.Find(name);
+    const auto shows = [find, &findable](const AddonListModel::Row& row) {
+        const folder::FindableAddon* addon = findable.Find(row.Name, row.Tag);
         return addon == nullptr || find->Matches(*addon);
     };
     ListView1->Addons().SetFilter(shows);

@@ -115,7 +115,7 @@ TEST_F(ListModelTest, FilterShowsSomeRowsAndKeepsTheSelectionOfTheShownOnes)
 {
     Fill(10);
     Select({Name(1), Name(2), Name(5)}, Name(5));
-    const auto endsInOddDigit = [](const std::string& name) { return (name[3] - '0') % 2 == 1; };
+    const auto endsInOddDigit = [](const ui::AddonListModel::Row& row) { return (row.Name[3] - '0') % 2 == 1; };
 
     Model->SetFilter(endsInOddDigit);
     EXPECT_EQ(Captions(*View), (QStringList{"a001.pbo", "a003.pbo", "a005.pbo", "a007.pbo", "a009.pbo"}));
