@@ -167,7 +167,8 @@ void TForm1::AnchorControls()
 {
     auto* anchors = new Anchors(this);
     const AnchorSet fixed = Anchor::Left | Anchor::Top;
-    for (QWidget* control : std::initializer_list<QWidget*>{Hbtn, UHBtn, RadioGroup1, GroupBox2})
+    // The Info box stays at its place too; it is left out because its height follows the counts.
+    for (QWidget* control : std::initializer_list<QWidget*>{Hbtn, UHBtn, RadioGroup1})
         anchors->Add(control, fixed);
     anchors->Add(ListView1, Anchor::Left | Anchor::Top | Anchor::Bottom);
     anchors->Add(ListView2, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);

@@ -8,6 +8,7 @@
 #include "ui/folder_watch.h"
 #include "ui/text.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -157,6 +158,29 @@ void ShowCount(QLabel& label, const char* state, std::uint64_t total, const Addo
     label.adjustSize();
 }
 
+constexpr int DesignedHiddenTop = 32;
+constexpr int DesignedInfoHeight = 57;
+constexpr int InfoBottomMargin = 9;
+
+// A count that a find narrows can be wider than the Info box: it wraps, and the box grows down
+// into the free space below it; the box is back to its designed size once the counts fit again.
+void FitCounts(QGroupBox& box, QLabel& active, QLabel& hidden)
+{
+    const int width = box.width() - 2 * active.x();
+    int top = active.y();
+    for (QLabel* label : {&active, &hidden}) {
+        label->move(label->x(), label == &hidden ? std::max(top, DesignedHiddenTop) : top);
+        const bool wide = label->fontMetrics().horizontalAdvance(label->text()) > width;
+        label->setWordWrap(wide);
+        if (wide)
+            label->resize(width, label->heightForWidth(width));
+        else
+            label->adjustSize();
+        top = label->y() + label->height();
+    }
+    box.resize(box.width(), std::max(DesignedInfoHeight, top + InfoBottomMargin));
+}
+
 } // namespace
 
 void TForm1::SearchStatistics(const folder::Statistics& stats)
@@ -165,6 +189,7 @@ void TForm1::SearchStatistics(const folder::Statistics& stats)
         ListingProblem = stats.Problem;
     ListView1->Addons().EndUpdate();
     ShowCount(*Label1, "Active", stats.Files, ListView1->Addons());
+    FitCounts(*GroupBox2, *Label1, *Label2);
 }
 
 void TForm1::Search2Statistics(const folder::Statistics& stats)
@@ -173,12 +198,14 @@ void TForm1::Search2Statistics(const folder::Statistics& stats)
         ListingProblem = stats.Problem;
     ListView2->Addons().EndUpdate();
     ShowCount(*Label2, "Hidden", stats.Files, ListView2->Addons());
+    FitCounts(*GroupBox2, *Label1, *Label2);
 }
 
 void TForm1::ShowCounts()
 {
     ShowCount(*Label1, "Active", ListView1->Addons().TotalCount(), ListView1->Addons());
     ShowCount(*Label2, "Hidden", ListView2->Addons().TotalCount(), ListView2->Addons());
+    FitCounts(*GroupBox2, *Label1, *Label2);
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "ui/addon_list_model.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QTest>
 #include <QToolButton>
@@ -88,6 +89,40 @@ TEST_F(FindTest, EachKeystrokeNarrowsFurther)
     EXPECT_EQ(Captions(*form->ListView2), QStringList{"Planes.pbx"});
     QTest::keyClick(form->FindBar->FindEdit, Qt::Key_Backspace);
     EXPECT_EQ(Captions(*form->ListView2), (QStringList{"Boats.pbx", "Planes.pbx"}));
+}
+
+// "Active: 1,234 of 999,999 files" is wider than the Info box: it wraps, and the box grows into
+// the free space below it, back to its designed height once the find is closed.
+TEST_F(FindTest, NarrowedCountsFitTheInfoBox)
+{
+    const auto form = StartWithComments();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Type(*form, "s");
+    folder::Statistics most;
+    most.Files = 999999;
+    form->SearchStatistics(most);
+    form->Search2Statistics(most);
+    ASSERT_EQ(form->Label2->text(), "Hidden: 2 of 999,999 files");
+
+    int below = 0;
+    for (const QLabel* label : {form->Label1, form->Label2}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->y(), below);
+        EXPECT_LE(label->x() + label->width(), form->GroupBox2->width());
+        const int oneLine = label->fontMetrics().horizontalAdvance(label->text());
+        if (label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        else
+            EXPECT_LE(oneLine, label->width());
+        below = label->y() + label->height();
+    }
+    EXPECT_LE(below, form->GroupBox2->height());
+    EXPECT_LT(form->GroupBox2->geometry().bottom(), form->RefreshBtn->y());
+
+    QTest::keyClick(form->FindBar->FindEdit, Qt::Key_Escape);
+    EXPECT_EQ(form->GroupBox2->height(), 57);
+    EXPECT_FALSE(form->Label1->wordWrap());
 }
 
 // Esc and the close button both close the bar and show every addon; the rows selected while the
