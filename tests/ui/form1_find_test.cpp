@@ -182,6 +182,21 @@ TEST_F(FindTest, HideAndDeleteActOnlyOnTheShownSelectedRows)
     EXPECT_EQ(form->Label2->text(), "Hidden: 0 of 2 files");
 }
 
+// The check's report asks for an addon that the find leaves out: the find gives way.
+TEST_F(FindTest, SelectingAnAddonTheFindLeavesOutClosesTheFind)
+{
+    const auto form = StartWithComments();
+    Type(*form, "tank");
+    form->SelectAddon("Tanks.pbo");
+    EXPECT_EQ(form->FindBar->FindEdit->text(), "tank");
+
+    form->SelectAddon("Boats.pbx");
+
+    EXPECT_TRUE(form->FindBar->FindEdit->text().isEmpty());
+    EXPECT_EQ(form->ListView2->SelectedNames(), std::vector<std::string>{"Boats.pbx"});
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
 // The hidden list takes the arriving row in place: the rows selected there stay selected, and
 // the active list's other selected rows stay too, with nothing restored by name.
 TEST_F(FindTest, HidingKeepsTheOtherSelectedRowsOfBothLists)
