@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,23 @@ double BestSeconds(int runs, const std::function<void()>& work)
         best = std::min(best, taken.count());
     }
     return best;
+}
+
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    return taken.count();
+}
+
+double Median(std::vector<double> seconds)
+{
+    if (seconds.empty())
+        throw std::runtime_error("no times to take the median of");
+    const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+    std::nth_element(seconds.begin(), middle, seconds.end());
+    return *middle;
 }
 
 double BestCommandSeconds(int runs, const std::string& command)

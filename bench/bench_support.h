@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -33,6 +34,12 @@ double PeakMegabytes();
 
 // The best of several runs, in seconds: the least disturbed by the rest of the machine.
 double BestSeconds(int runs, const std::function<void()>& work);
+
+// The time of one run of the work, in seconds.
+double Seconds(const std::function<void()>& work);
+
+// The middle of several times: a figure of what the user meets as a rule.
+double Median(std::vector<double> seconds);
 
 // The best time of a shell command, its output discarded.
 double BestCommandSeconds(int runs, const std::string& command);

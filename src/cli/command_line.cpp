@@ -44,6 +44,7 @@ struct Request {
     bool ReplaceUnstorable = false;
     std::string GameVersion;
     std::optional<std::string> NewComment;
+    std::optional<std::string> Find;
     std::vector<std::string> Names;
     std::string File;
 };
@@ -161,13 +162,16 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     AddStyleOption(*list, request);
     auto* activeFlag = list->add_flag("--active", request.Active, "Only the active addons");
     list->add_flag("--hidden", request.Hidden, "Only the hidden addons")->excludes(activeFlag);
+    list->add_option("--find", request.Find,
+                     "Only the addons whose name or comment holds this text, letters in any case, as the "
+                     "window's find shows them");
     list->add_flag("--json", request.Json,
                    "One JSON array of {name, state, size_bytes, comment}, in UTF-8; a name that is not UTF-8 "
                    "also has name_bytes, its exact bytes in base64, which other commands take as \"base64:\" and "
                    "those bytes");
     actions.emplace_back(list, [](const Request& r, const game::Discovery& found, Output& output) {
         const auto states = r.Active ? ListedStates::Active : r.Hidden ? ListedStates::Hidden : ListedStates::Both;
-        return List(SessionFor(r, found), output, states, r.Json ? Format::Json : Format::Text);
+        return List(SessionFor(r, found), output, states, r.Json ? Format::Json : Format::Text, r.Find);
     });
 
     for (const auto direction : {Direction::Hide, Direction::Unhide}) {

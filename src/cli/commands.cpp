@@ -7,6 +7,7 @@
 #include "comments/comment_saving.h"
 #include "config/configuration_file.h"
 #include "config/configuration_load.h"
+#include "folder/addon_find.h"
 #include "folder/addon_folder.h"
 #include "folder/addon_lookup.h"
 #include "folder/extension_change.h"
@@ -91,7 +92,8 @@ std::vector<ListedRow> RowsToList(const folder::AddonFolder& lists, ListedStates
 
 } // namespace
 
-ExitStatus List(const Session& session, Output& output, ListedStates states, Format format)
+ExitStatus List(const Session& session, Output& output, ListedStates states, Format format,
+                const std::optional<std::string>& find)
 {
     const auto lists = ReadWhole(session, folder::ListOrder::Caption);
     ExitStatus status = ExitStatus::Done;
@@ -103,10 +105,18 @@ ExitStatus List(const Session& session, Output& output, ListedStates states, For
         status = ExitStatus::Failed;
     }
     const auto found = comments::FindComments(entries, session.Style, lists.FileNames(), session.Codec);
+    const folder::AddonFind finding(platform::FileNameToUtf8(session.Codec, find.value_or(std::string())),
+                                    session.Codec);
+    std::size_t shownActive = 0;
+    std::size_t shownHidden = 0;
 
     nlohmann::ordered_json json = nlohmann::ordered_json::array();
     for (const auto& row : RowsToList(lists, states)) {
-        const std::string comment = TextLines(session, found[row.Index].value_or(std::string()));
+        const std::string& stored = found[row.Index].value_or(std::string());
+        if (!finding.Matches(folder::MakeFindable(row.Entry->Name, stored, session.Codec)))
+            continue;
+        ++(row.Index < lists.Active.size() ? shownActive : shownHidden);
+        const std::string comment = TextLines(session, stored);
         if (format == Format::Json) {
             nlohmann::ordered_json item = {{"name", Shown(session, row.Entry->Name)}};
             // A name that the JSON text does not give back byte for byte (not UTF-8, or converted
@@ -124,10 +134,14 @@ ExitStatus List(const Session& session, Output& output, ListedStates states, For
     }
     if (format == Format::Json)
         output.Out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    // A find says how many of each list it shows, as the window's counts do.
+    const auto count = [&](std::size_t shown, std::size_t files) {
+        return (find ? std::to_string(shown) + " of " : std::string()) + folder::Counted(files, "file", "files");
+    };
     if (states != ListedStates::Hidden)
-        output.Err << "Active: " << folder::Counted(lists.Active.size(), "file", "files") << '\n';
+        output.Err << "Active: " << count(shownActive, lists.Active.size()) << '\n';
     if (states != ListedStates::Active)
-        output.Err << "Hidden: " << folder::Counted(lists.Hidden.size(), "file", "files") << '\n';
+        output.Err << "Hidden: " << count(shownHidden, lists.Hidden.size()) << '\n';
     return status;
 }
 

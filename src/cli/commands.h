@@ -19,8 +19,10 @@ enum class Selection { Named, All };
 enum class Run { Real, Dry };
 enum class InfoPart { Fields, Config };
 
+// With a find text (typed in the encoding of file names), only the addons whose name or comment
+// holds it, as the window's find shows them; none lists every addon.
 [[nodiscard("the exit status")]] ExitStatus List(const Session& session, Output& output, ListedStates states,
-                                                Format format);
+                                                Format format, const std::optional<std::string>& find = std::nullopt);
 [[nodiscard("the exit status")]] ExitStatus ChangeState(const Session& session, Output& output, Direction direction,
                                                        const std::vector<std::string>& names, Selection selection);
 [[nodiscard("the exit status")]] ExitStatus Save(const Session& session, Output& output, const std::string& file);

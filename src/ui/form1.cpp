@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "ui/addon_find_bar.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 #include "ui/anchors.h"
@@ -107,6 +108,10 @@ void TForm1::CreateControls()
     Memo2->setAcceptDrops(false);
     SaveBtn = CreateButton(GroupBox1, "Save", {177, 93, 75, 25}, SavePicture());
     SaveBtn->setEnabled(false);
+
+    FindBar = new AddonFindBar(this);
+    addToolBar(Qt::BottomToolBarArea, FindBar);
+    FindBar->hide();
 }
 
 void TForm1::CreateMenus()
@@ -118,6 +123,10 @@ void TForm1::CreateMenus()
     InstallPBO1 = Configuration1->addAction(QStringLiteral("Install PBO..."));
     Configuration1->addSeparator();
     Exit1 = Configuration1->addAction(QStringLiteral("Exit"));
+
+    Edit1 = menuBar()->addMenu(QStringLiteral("Edit"));
+    Find1 = Edit1->addAction(QStringLiteral("Find..."));
+    Find1->setShortcut(QKeySequence::Find);
 
     Options1 = menuBar()->addMenu(QStringLiteral("Options"));
     CommentStyles = new QActionGroup(this);
@@ -158,7 +167,8 @@ void TForm1::AnchorControls()
 {
     auto* anchors = new Anchors(this);
     const AnchorSet fixed = Anchor::Left | Anchor::Top;
-    for (QWidget* control : std::initializer_list<QWidget*>{Hbtn, UHBtn, RadioGroup1, GroupBox2})
+    // The Info box stays at its place too; it is left out because its height follows the counts.
+    for (QWidget* control : std::initializer_list<QWidget*>{Hbtn, UHBtn, RadioGroup1})
         anchors->Add(control, fixed);
     anchors->Add(ListView1, Anchor::Left | Anchor::Top | Anchor::Bottom);
     anchors->Add(ListView2, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
@@ -201,6 +211,7 @@ void TForm1::WireEvents()
     WireFileOperations();
     WireInstallation();
     WireCheck();
+    WireFind();
     WireFolderWatch();
 }
 

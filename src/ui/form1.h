@@ -31,6 +31,7 @@ class QRadioButton;
 
 namespace ui {
 
+class AddonFindBar;
 class AddonListView;
 class FolderWatch;
 class TCheckReportForm;
@@ -74,6 +75,12 @@ public:
     void ListView2DragDrop();
     // True when the list has no selected item, which suppresses its pop-up menu.
     bool ListView1ContextPopup(const AddonListView& sender) const;
+
+    // Find (form1_find.cpp): both lists show only the addons whose name or comment holds the text.
+    void Find1Click();
+    void FindEditChange();
+    // Shows every addon again; the rows selected stay selected.
+    void FindBarClose();
 
     // Copy, rename or move, delete (form1_fileops.cpp).
     void Copy1Click();
@@ -137,6 +144,8 @@ public:
     QAction* Load1 = nullptr;
     QAction* InstallPBO1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Find1 = nullptr;
     QMenu* Options1 = nullptr;
     QActionGroup* CommentStyles = nullptr;
     QAction* DKMstyle = nullptr;
@@ -158,6 +167,9 @@ public:
     QAction* Renamemove2 = nullptr;
     QAction* MenuItem3 = nullptr;
     QAction* Info2 = nullptr;
+
+    // Under the lists while a find is open.
+    AddonFindBar* FindBar = nullptr;
 
     // The two dialogs, created after the main window and handed to it.
     TInfoForm* InfoForm = nullptr;
@@ -217,6 +229,11 @@ private:
     void WireFileOperations();
     void WireInstallation();
     void WireCheck();
+    void WireFind();
+    // Narrows both lists to the find's text, or shows them whole for none.
+    void ApplyFind();
+    // The lists' names or the comments changed, so what a find compares is made anew.
+    void FindablesChanged();
     TCheckReportForm& CheckReportWindow();
     // Copies or moves the one selected addon of a list to a path the user gives.
     void TransferAddon(const AddonListView& list, folder::Transfer transfer);

@@ -4,12 +4,14 @@
 #include "game/game_version.h"
 #include "platform/file_names.h"
 #include "settings/game_version_setting.h"
+#include "ui/addon_find_bar.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 #include "ui/check_report_form.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 
 namespace ui {
 
@@ -89,6 +91,10 @@ void TForm1::GameVersion1Click()
 
 void TForm1::SelectAddon(const std::string& name)
 {
+    // An addon that a find leaves out is shown by closing the find.
+    if (!FindBar->FindEdit->text().isEmpty() && ListView1->Addons().RowOf(name) < 0
+        && ListView2->Addons().RowOf(name) < 0)
+        FindBarClose();
     for (AddonListView* list : {ListView1, ListView2}) {
         const int row = list->Addons().RowOf(name);
         if (row < 0)

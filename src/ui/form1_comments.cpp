@@ -39,12 +39,9 @@ comments::EntryMatcher MatcherFor(comments::CommentStyle style, const std::strin
                                   const platform::CodePageCodec& codec, const AddonListModel& active,
                                   const AddonListModel& hidden)
 {
-    std::vector<std::string_view> fileNames;
-    fileNames.reserve(static_cast<std::size_t>(active.rowCount() + hidden.rowCount()));
-    for (const AddonListModel* list : {&active, &hidden}) {
-        for (int row = 0; row < list->rowCount(); ++row)
-            fileNames.push_back(list->NameAt(row));
-    }
+    std::vector<std::string_view> fileNames = active.AllNames();
+    const auto hiddenNames = hidden.AllNames();
+    fileNames.insert(fileNames.end(), hiddenNames.begin(), hiddenNames.end());
     return comments::MatcherAmong(style, baseName, codec, fileNames);
 }
 
@@ -93,9 +90,11 @@ void TForm1::LoadComments()
         auto loaded = comments::LoadComments(AddonFolder, CommentStyle());
         CommentList = std::move(loaded.Entries);
     } catch (...) {
+        FindablesChanged();
         ShowCurrentComment();
         throw;
     }
+    FindablesChanged();
     ShowCurrentComment();
 }
 
@@ -151,6 +150,7 @@ void TForm1::SaveBtnClick()
         saved = comments::SaveCommentIfUnchanged(AddonFolder, CommentStyle(), matcher, *comment, overwritten);
     }
     CommentList = std::move(saved.Entries);
+    FindablesChanged();
     // What was replaced to fit the file shows at once.
     ShowCurrentComment();
     if (!saved.KeptDamagedAs.empty())

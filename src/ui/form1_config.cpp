@@ -15,12 +15,9 @@ constexpr const char* ConfigurationFilter = "Configuration files (*.fac)";
 
 std::vector<std::string> CaptionsOf(const AddonListView& list)
 {
-    const AddonListModel& addons = list.Addons();
-    std::vector<std::string> captions;
-    captions.reserve(static_cast<std::size_t>(addons.rowCount()));
-    for (int row = 0; row < addons.rowCount(); ++row)
-        captions.push_back(addons.NameAt(row));
-    return captions;
+    // A find narrows what is shown, never what a configuration holds.
+    const auto names = list.Addons().AllNames();
+    return {names.begin(), names.end()};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "folder/extension_change.h"
+#include "ui/addon_find_bar.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 
@@ -73,23 +74,20 @@ void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, Ex
 
     auto changed = change(AddonFolder, names);
 
-    // A row moves only when its file was renamed; the rows that stay keep their selection.
+    // A row moves only when its file was renamed. The models move the rows in place, so both
+    // lists keep their selection by themselves: the rows that stay keep theirs.
     std::vector<int> movedRows;
     std::vector<std::pair<std::string, std::uint64_t>> arrivals;
-    std::vector<std::string> stayed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!changed.NewNames[i]) {
-            stayed.push_back(names[i]);
+        if (!changed.NewNames[i])
             continue;
-        }
+        if (FindBar->Findable.Valid())
+            FindBar->Findable.Rename(names[i], *changed.NewNames[i], Codec);
         movedRows.push_back(rows[i]);
         arrivals.emplace_back(std::move(*changed.NewNames[i]), from.SizeAt(rows[i]));
     }
-    const auto destinationSelection = destination.SelectedNames();
     destination.Addons().InsertRows(std::move(arrivals));
-    destination.SelectNames(destinationSelection);
     from.RemoveRows(movedRows);
-    source.SelectNames(stayed);
     ShowCounts();
 
     ReportFailures("These files were not renamed:", changed.Failures);

@@ -8,6 +8,7 @@
 #include "ui/folder_watch.h"
 #include "ui/text.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -31,10 +32,13 @@ void TForm1::ListAddonFolder(AddonListModel::Unchanged unchanged)
     // be entered is not reported, and the search below finds nothing there.
     (void)platform::ChangeCurrentDir(AddonFolder);
     ListingProblem.clear();
+    const std::uint64_t revisions = ListView1->Addons().Revision() + ListView2->Addons().Revision();
     ListView1->Addons().BeginUpdate(unchanged);
     Search.Start();
     ListView2->Addons().BeginUpdate(unchanged);
     Search2.Start();
+    if (ListView1->Addons().Revision() + ListView2->Addons().Revision() != revisions)
+        FindablesChanged();
 }
 
 void TForm1::WireFolderWatch()
@@ -83,6 +87,7 @@ void TForm1::FollowAddonFolder()
     try {
         // A comment file that another program removed holds no comments, which is no error.
         CommentList = comments::LoadExistingComments(AddonFolder, CommentStyle()).Entries;
+        FindablesChanged();
         // An edit not saved yet stays as typed, with the comment it began from, so that its save
         // still asks before it overwrites what another program saved meanwhile.
         if (!SaveBtn->isEnabled())
@@ -140,11 +145,40 @@ void TForm1::Search2FileFinded(const folder::FileInformations& fileFinded)
 
 namespace {
 
-void ShowCount(QLabel& label, const char* state, std::uint64_t files)
+// The count of the folder's files, and of those shown while a find narrows the list.
+void ShowCount(QLabel& label, const char* state, std::uint64_t total, const AddonListModel& list)
 {
     // Grouped digits read at a glance in a folder of thousands.
-    label.setText(QStringLiteral("%1: %2 files").arg(QLatin1String(state), QLocale(QLocale::English).toString(files)));
+    const QLocale english(QLocale::English);
+    const QString files = english.toString(static_cast<qulonglong>(total));
+    if (list.Filtered())
+        label.setText(QStringLiteral("%1: %2 of %3 files").arg(QLatin1String(state), english.toString(list.rowCount()), files));
+    else
+        label.setText(QStringLiteral("%1: %2 files").arg(QLatin1String(state), files));
     label.adjustSize();
+}
+
+constexpr int DesignedHiddenTop = 32;
+constexpr int DesignedInfoHeight = 57;
+constexpr int InfoBottomMargin = 9;
+
+// A count that a find narrows can be wider than the Info box: it wraps, and the box grows down
+// into the free space below it; the box is back to its designed size once the counts fit again.
+void FitCounts(QGroupBox& box, QLabel& active, QLabel& hidden)
+{
+    const int width = box.width() - 2 * active.x();
+    int top = active.y();
+    for (QLabel* label : {&active, &hidden}) {
+        label->move(label->x(), label == &hidden ? std::max(top, DesignedHiddenTop) : top);
+        const bool wide = label->fontMetrics().horizontalAdvance(label->text()) > width;
+        label->setWordWrap(wide);
+        if (wide)
+            label->resize(width, label->heightForWidth(width));
+        else
+            label->adjustSize();
+        top = label->y() + label->height();
+    }
+    box.resize(box.width(), std::max(DesignedInfoHeight, top + InfoBottomMargin));
 }
 
 } // namespace
@@ -153,22 +187,25 @@ void TForm1::SearchStatistics(const folder::Statistics& stats)
 {
     if (!stats.Problem.empty())
         ListingProblem = stats.Problem;
-    ShowCount(*Label1, "Active", stats.Files);
     ListView1->Addons().EndUpdate();
+    ShowCount(*Label1, "Active", stats.Files, ListView1->Addons());
+    FitCounts(*GroupBox2, *Label1, *Label2);
 }
 
 void TForm1::Search2Statistics(const folder::Statistics& stats)
 {
     if (!stats.Problem.empty())
         ListingProblem = stats.Problem;
-    ShowCount(*Label2, "Hidden", stats.Files);
     ListView2->Addons().EndUpdate();
+    ShowCount(*Label2, "Hidden", stats.Files, ListView2->Addons());
+    FitCounts(*GroupBox2, *Label1, *Label2);
 }
 
 void TForm1::ShowCounts()
 {
-    ShowCount(*Label1, "Active", static_cast<std::uint64_t>(ListView1->Addons().rowCount()));
-    ShowCount(*Label2, "Hidden", static_cast<std::uint64_t>(ListView2->Addons().rowCount()));
+    ShowCount(*Label1, "Active", ListView1->Addons().TotalCount(), ListView1->Addons());
+    ShowCount(*Label2, "Hidden", ListView2->Addons().TotalCount(), ListView2->Addons());
+    FitCounts(*GroupBox2, *Label1, *Label2);
 }
 
 } // namespace ui

@@ -136,6 +136,37 @@ TEST_F(CommandLine, ListsTheAddonsInCaptionOrderWithSizesAndTheFirstLineOfEachCo
     }
 }
 
+// The window's find, on the command line: a name or a comment that holds the text, in any case.
+TEST_F(CommandLine, ListsWithAFindOnlyTheAddonsWhoseNameOrCommentHoldsTheText)
+{
+    Write("Tanks.pbo");
+    Write("Jeeps.pbo");
+    Write("Boats.pbx");
+    Write("comments.dat", BrimvaleComments({"Jeeps\0f\xFCr die W\xDCste"s, "Boats\0naval"s}));
+    struct Case {
+        Arguments Line;
+        std::string Out;
+        std::string Err;
+    };
+    const std::vector<Case> cases = {
+        {{"list", "--find", "TANK"}, "active\t0B\tTanks.pbo\t\n", "Active: 1 of 2 files\nHidden: 0 of 1 file\n"},
+        {{"list", "--find", "w\u00FCste"}, "active\t0B\tJeeps.pbo\tf\u00FCr die W\u00DCste\n",
+         "Active: 1 of 2 files\nHidden: 0 of 1 file\n"},
+        {{"list", "--find", "s", "--hidden"}, "hidden\t0B\tBoats.pbx\tnaval\n", "Hidden: 1 of 1 file\n"},
+        {{"list", "--find", "nothing"}, "", "Active: 0 of 2 files\nHidden: 0 of 1 file\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line[2]);
+        const auto run = Cli(c.Line);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_EQ(run.Err, c.Err);
+    }
+    const auto json = nlohmann::json::parse(Cli({"list", "--find", "naval", "--json"}).Out);
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(json[0]["name"], "Boats.pbx");
+}
+
 TEST_F(CommandLine, ListsAsJsonWithTheWholeCommentInUtf8)
 {
     Write("B.pbo", std::string(2048, 'x'));

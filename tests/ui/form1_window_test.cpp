@@ -125,6 +125,7 @@ QStringList Entries(const QMenu& menu)
     return entries;
 }
 
+// "Find..." alone has a shortcut, Ctrl+F, as it has in other programs.
 TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
 {
     const auto form = Start();
@@ -139,7 +140,10 @@ TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
     QStringList menus;
     for (const QAction* menu : form->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"File", "Options", "Tools"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Options", "Tools"}));
+    ASSERT_EQ(form->Edit1->actions(), QList<QAction*>{form->Find1});
+    EXPECT_EQ(form->Find1->text(), "Find...");
+    EXPECT_EQ(form->Find1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
 }
 
 TEST_F(WindowTest, TabWalksTheDesignedOrderFromRefresh)
