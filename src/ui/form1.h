@@ -228,7 +228,7 @@ private:
     void WireInstallation();
     void WireCheck();
     void WireLongWork();
-    void EndLongWork(const std::exception_ptr& error);
+    void EndLongWork();
     void AllowFolderChanges(bool allowed);
     TCheckReportForm& CheckReportWindow();
     // Copies or moves the one selected addon of a list to a path the user gives.
@@ -267,6 +267,10 @@ private:
     LongWorker* Work = nullptr;
     // What the handler that started the work does once it has ended.
     std::function<void()> AfterWork;
+    // The work has ended, with this error if any, and the rest of its handler waits for the
+    // handler that runs now to end.
+    bool WorkEndPending = false;
+    std::exception_ptr WorkError;
     // A handler that waits for an answer runs the event loop, and the lists must not change under
     // it; what the watch saw meanwhile is followed once it ends.
     int RunningHandlers = 0;

@@ -5,33 +5,54 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <stdexcept>
 #include <utility>
 
 namespace ui {
 
+namespace {
+
+constexpr int EndRetryMs = 100;
+
+} // namespace
+
 void TForm1::WireLongWork()
 {
     Work = new LongWorker(*this);
-    connect(Work, &LongWorker::Ended, this, [this](const std::exception_ptr& error) { EndLongWork(error); });
+    connect(Work, &LongWorker::Ended, this, [this](const std::exception_ptr& error) {
+        WorkEndPending = true;
+        WorkError = error;
+        EndLongWork();
+    });
 }
 
 bool TForm1::LongWorkRunning() const
 {
-    return Work->Running();
+    return Work->Running() || WorkEndPending;
 }
 
 void TForm1::StartLongWork(LongWork work, std::function<void()> then)
 {
-    if (!Work->Start(std::move(work)))
+    if (LongWorkRunning() || !Work->Start(std::move(work)))
         throw std::logic_error("Another operation is under way; wait for it to end.");
     AfterWork = std::move(then);
     AllowFolderChanges(false);
 }
 
-void TForm1::EndLongWork(const std::exception_ptr& error)
+void TForm1::EndLongWork()
 {
+    if (!WorkEndPending)
+        return;
+    // A handler that waits for an answer runs the event loop, and the refresh would change the
+    // lists under it; the end waits for it, as the folder watch does.
+    if (RunningHandlers > 0) {
+        QTimer::singleShot(EndRetryMs, this, &TForm1::EndLongWork);
+        return;
+    }
+    WorkEndPending = false;
+    const auto error = std::exchange(WorkError, nullptr);
     AllowFolderChanges(true);
     const auto then = std::exchange(AfterWork, nullptr);
     Guarded([&] {

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 
 #include <filesystem>
@@ -139,6 +140,34 @@ TEST_F(LongWorkWindowTest, NoOtherOperationStartsWhileOneRuns)
     ASSERT_TRUE(WorkEnded(*form));
     EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), (std::set<std::string>{"a.pbo", "b.pbx", "copy.pbo"}));
     EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+// A handler that waits for an answer runs the event loop; a copy that ends meanwhile leaves the
+// lists as they are until the handler has had its answer.
+TEST_F(LongWorkWindowTest, TheEndWaitsForAHandlerThatWaitsForAnAnswer)
+{
+    Environment.WriteAddon("a.pbo", 4096);
+    Environment.WriteAddon("b.pbo", 1);
+    const auto form = Start();
+    if (!StartHeldCopy(*form))
+        GTEST_SKIP() << Held->Refused;
+    bool threadEnded = false;
+    QStringList listedMeanwhile;
+    QTimer::singleShot(0, form->InfoForm, [&] {
+        Held->Release();
+        const auto* worker = form->findChild<ui::LongWorker*>();
+        threadEnded = QTest::qWaitFor([worker] { return !worker->Running(); }, 20000);
+        listedMeanwhile = Captions(*form->ListView1);
+        form->InfoForm->reject();
+    });
+
+    form->ListView1->SelectNames({"b.pbo"});
+    form->Info1->trigger();
+
+    EXPECT_TRUE(threadEnded);
+    EXPECT_EQ(listedMeanwhile, (QStringList{"a.pbo", "b.pbo"}));
+    ASSERT_TRUE(WorkEnded(*form));
+    EXPECT_EQ(Captions(*form->ListView1), (QStringList{"a.pbo", "b.pbo", "copy.pbo"}));
 }
 
 TEST_F(LongWorkWindowTest, WhatTheWorkThrowsIsShownOnceAndTheRestOfTheHandlerIsSkipped)
