@@ -124,6 +124,9 @@ void AddonListView::Restore(const Place& place)
 
 bool AddonListView::Accepts(const QDropEvent& event) const
 {
+    // The window refuses drops while its folder is busy.
+    if (!acceptDrops())
+        return false;
     if (event.source() == nullptr)
         return OnFilesDropped && event.mimeData()->hasUrls();
     return OnDragOver && OnDragOver(event.source());

@@ -56,6 +56,8 @@ TForm1::TForm1(front::Prompts& prompts) : Prompt(prompts)
 
 TForm1::~TForm1()
 {
+    // A copy under way is stopped, and its partial file removed, before anything of the window goes.
+    Work->Stop();
     Guarded([this] { FormDestroy(); });
 }
 
@@ -213,6 +215,7 @@ void TForm1::WireEvents()
     WireCheck();
     WireFind();
     WireFolderWatch();
+    WireLongWork();
 }
 
 comments::CommentStyle TForm1::CommentStyle() const

@@ -11,10 +11,13 @@
 #include "game/places.h"
 #include "platform/text_codec.h"
 #include "ui/addon_list_model.h"
+#include "ui/long_work.h"
 
 #include <QMainWindow>
 #include <QScopedValueRollback>
 
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +125,13 @@ public:
     void SelectAddon(const std::string& name);
     // Unhides the named addons through the same renames as "UnHide", once the user agrees.
     void UnhideNeededAddons(const std::vector<std::string>& names);
+
+    // Long work (form1_long_work.cpp). Starts the work on the worker's thread and returns; then
+    // runs once the work has ended, on the window's thread, unless the work threw, which is shown
+    // instead. Meanwhile the controls that would change the folder are disabled and the watch
+    // holds its news. One piece at a time: it throws while other work runs.
+    void StartLongWork(LongWork work, std::function<void()> then);
+    [[nodiscard]] bool LongWorkRunning() const;
 
     // The controls, as designed.
     AddonListView* ListView1 = nullptr;
@@ -234,6 +244,9 @@ private:
     void ApplyFind();
     // The lists' names or the comments changed, so what a find compares is made anew.
     void FindablesChanged();
+    void WireLongWork();
+    void EndLongWork();
+    void AllowFolderChanges(bool allowed);
     TCheckReportForm& CheckReportWindow();
     // Copies or moves the one selected addon of a list to a path the user gives.
     void TransferAddon(const AddonListView& list, folder::Transfer transfer);
@@ -268,6 +281,13 @@ private:
 
     front::Prompts& Prompt;
     FolderWatch* Watch = nullptr;
+    LongWorker* Work = nullptr;
+    // What the handler that started the work does once it has ended.
+    std::function<void()> AfterWork;
+    // The work has ended, with this error if any, and the rest of its handler waits for the
+    // handler that runs now to end.
+    bool WorkEndPending = false;
+    std::exception_ptr WorkError;
     // A handler that waits for an answer runs the event loop, and the lists must not change under
     // it; what the watch saw meanwhile is followed once it ends.
     int RunningHandlers = 0;

@@ -8,6 +8,8 @@
 
 #include <QAction>
 
+#include <memory>
+
 namespace ui {
 
 void TForm1::WireFileOperations()
@@ -60,6 +62,9 @@ std::optional<std::string> TForm1::AskTargetPath(const char* caption, const std:
 
 void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)
 {
+    // The file may be the one the work under way reads or writes.
+    if (LongWorkRunning())
+        return;
     const auto rows = list.SelectedRows();
     if (rows.size() != 1)
         return;
@@ -76,18 +81,23 @@ void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)
     }
     // A copy, or a move to another file system, of a large addon takes a while.
     const QString text = (copy ? QStringLiteral("Copying %1") : QStringLiteral("Moving %1")).arg(ToDisplayPath(name));
-    folder::FileChanges done;
-    RunLongWork(*this, [&, addons = AddonFolder](std::stop_token stop, const ReportProgress& report) {
-        const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
-        done = folder::TransferAddon(addons, name, *target, transfer, progress, std::move(stop));
-    });
-    RefreshBtnClick();
-    // A cancelled copy left nothing behind, which the user asked for and needs no word.
-    ReportFailures(heading, done.Failures);
+    auto done = std::make_shared<folder::FileChanges>();
+    StartLongWork(
+        [text, name, transfer, done, addons = AddonFolder, target = *target](std::stop_token stop, const ReportProgress& report) {
+            const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
+            *done = folder::TransferAddon(addons, name, target, transfer, progress, std::move(stop));
+        },
+        [this, heading, done] {
+            RefreshBtnClick();
+            // A cancelled copy left nothing behind, which the user asked for and needs no word.
+            ReportFailures(heading, done->Failures);
+        });
 }
 
 void TForm1::DeleteAddons(const AddonListView& list)
 {
+    if (LongWorkRunning())
+        return;
     const auto names = list.SelectedNames();
     if (names.size() == 1 && !Prompt.AskYesNo("Delete file " + AddonFolder + names.front() + "?"))
         return;

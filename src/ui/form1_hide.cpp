@@ -63,6 +63,9 @@ bool TForm1::ListView1ContextPopup(const AddonListView& sender) const
 
 void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, ExtensionChanger change)
 {
+    // The check report's fix comes here too, while its buttons stay usable during a copy.
+    if (LongWorkRunning())
+        return;
     const auto rows = source.SelectedRows();
     if (rows.empty())
         return;

@@ -8,6 +8,7 @@
 #include <QAction>
 
 #include <algorithm>
+#include <memory>
 
 namespace ui {
 
@@ -21,6 +22,9 @@ void TForm1::WireInstallation()
 
 void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files, int fileCount, int, int)
 {
+    // A drop that was on its way when other work started is not installed over it.
+    if (LongWorkRunning())
+        return;
     const auto count = std::min(static_cast<std::size_t>(std::max(fileCount, 0)), files.size());
     const std::vector<std::string> paths(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(count));
     // Every question comes before the copies, which run on a thread of their own.
@@ -31,21 +35,29 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
             continue;
         chosen.push_back(std::move(candidate));
     }
-    folder::FileChanges installed;
-    if (!chosen.empty()) {
-        RunLongWork(*this, [&, addons = AddonFolder](std::stop_token stop, const ReportProgress& report) {
+    const auto finish = [this](const std::vector<folder::FileFailure>& failures) {
+        RefreshBtnClick();
+        ReportFailures("These files were not installed:", failures);
+    };
+    if (chosen.empty()) {
+        finish({});
+        return;
+    }
+    auto installed = std::make_shared<folder::FileChanges>();
+    StartLongWork(
+        [installed, chosen = std::move(chosen), addons = AddonFolder](std::stop_token stop, const ReportProgress& report) {
             const auto progress = [&](const std::string& fileName, std::uint64_t copied, std::uint64_t inAll) {
                 report(QStringLiteral("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
             };
-            installed = folder::InstallAddons(addons, chosen, progress, std::move(stop));
-        });
-    }
-    RefreshBtnClick();
-    ReportFailures("These files were not installed:", installed.Failures);
+            *installed = folder::InstallAddons(addons, chosen, progress, std::move(stop));
+        },
+        [finish, installed] { finish(installed->Failures); });
 }
 
 void TForm1::InstallPBO1Click()
 {
+    if (LongWorkRunning())
+        return;
     const auto files = Prompt.PickFilesToOpen("PBO Files (*.pbo)", true, OpenDialog1FileName);
     if (files.empty())
         return;

@@ -45,7 +45,7 @@ void TForm1::WireFolderWatch()
 {
     Watch = new FolderWatch(this);
     connect(Watch, &FolderWatch::Changed, this, [this] {
-        if (RunningHandlers > 0) {
+        if (RunningHandlers > 0 || LongWorkRunning()) {
             Watch->ReportLater();
             return;
         }

@@ -1,7 +1,6 @@
 #include "ui/long_work.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -23,76 +21,122 @@ namespace {
 constexpr int DialogDelayMs = 500;
 constexpr int BarSteps = 1000;
 
-// Runs the work in the thread it was moved to, and tells how it goes by signals.
-class LongWorker final : public QObject {
-    Q_OBJECT
+} // namespace
 
-public:
-    LongWorker(const LongWork& work, std::stop_token stop) : Work(work), Stop(std::move(stop)) {}
+LongWorker::LongWorker(QWidget& window) : QObject(&window), Window(window)
+{
+    DialogDelay.setSingleShot(true);
+    DialogDelay.setInterval(DialogDelayMs);
+    connect(&DialogDelay, &QTimer::timeout, this, &LongWorker::ShowDialog);
+}
 
-    void Run()
+LongWorker::~LongWorker()
+{
+    Stop();
+}
+
+template <typename Function>
+void LongWorker::Post(unsigned run, Function&& function)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, run, function = std::forward<Function>(function)]() mutable {
+            if (run == Run)
+                function();
+        },
+        Qt::QueuedConnection);
+}
+
+bool LongWorker::Start(LongWork work)
+{
+    if (Busy)
+        return false;
+    Busy = true;
+    StopSource = std::stop_source();
+    const unsigned run = ++Run;
     {
+        const std::lock_guard lock(ProgressMutex);
+        ProgressPosted = false;
+    }
+    Shown = {};
+    Thread.reset(QThread::create([this, run, work = std::move(work), stop = StopSource.get_token()] {
+        std::exception_ptr error;
         try {
-            Work(Stop, [this](const QString& text, std::uint64_t done, std::uint64_t inAll) {
-                emit Progressed(text, done, inAll);
+            work(stop, [this, run](const QString& text, std::uint64_t done, std::uint64_t inAll) {
+                Report(run, {text, done, inAll});
             });
         } catch (...) {
-            Error = std::current_exception();
+            error = std::current_exception();
         }
-        Ended = true;
-        emit Finished();
-    }
+        Post(run, [this, error] { End(error); });
+    }));
+    Thread->start();
+    DialogDelay.start();
+    return true;
+}
 
-    bool HasEnded() const { return Ended; }
-
-    // Read only once the thread has been waited for.
-    std::exception_ptr Error;
-
-signals:
-    void Progressed(const QString& text, qulonglong done, qulonglong inAll);
-    void Finished();
-
-private:
-    const LongWork& Work;
-    std::stop_token Stop;
-    std::atomic<bool> Ended = false;
-};
-
-// Owns the thread of one piece of work; asks the work to stop and waits for it when it goes, so
-// that no work outlives the handler that started it.
-class WorkThread final {
-public:
-    explicit WorkThread(const LongWork& work) : Worker(work, Stop.get_token()) { Worker.moveToThread(&Thread); }
-    ~WorkThread() { StopAndWait(); }
-    WorkThread(const WorkThread&) = delete;
-    WorkThread& operator=(const WorkThread&) = delete;
-
-    void Start()
+void LongWorker::Report(unsigned run, Progress progress)
+{
     {
-        Thread.start();
-        QMetaObject::invokeMethod(&Worker, &LongWorker::Run, Qt::QueuedConnection);
+        const std::lock_guard lock(ProgressMutex);
+        Latest = std::move(progress);
+        if (ProgressPosted)
+            return;
+        ProgressPosted = true;
     }
+    Post(run, [this] {
+        {
+            const std::lock_guard lock(ProgressMutex);
+            Shown = Latest;
+            ProgressPosted = false;
+        }
+        if (Dialog)
+            Dialog->ShowProgress(Shown.Text, Shown.Done, Shown.InAll);
+        emit Progressed(Shown.Text, Shown.Done, Shown.InAll);
+    });
+}
 
-    // Stopping work that has ended changes nothing.
-    void StopAndWait()
-    {
-        Stop.request_stop();
-        Thread.quit();
-        Thread.wait();
-    }
+void LongWorker::ShowDialog()
+{
+    if (!Busy || Dialog)
+        return;
+    Dialog = new WorkProgressDialog(&Window);
+    connect(Dialog, &WorkProgressDialog::CancelRequested, this, [this] { StopSource.request_stop(); });
+    Dialog->ShowProgress(Shown.Text, Shown.Done, Shown.InAll);
+    Dialog->show();
+}
 
-    std::stop_source Stop;
-    QThread Thread;
-    LongWorker Worker;
-};
+void LongWorker::CloseDialog()
+{
+    DialogDelay.stop();
+    if (!Dialog)
+        return;
+    Dialog->hide();
+    Dialog->deleteLater();
+    Dialog = nullptr;
+}
 
-struct LastProgress {
-    QString Text;
-    std::uint64_t Done = 0;
-    std::uint64_t InAll = 0;
-};
+void LongWorker::End(std::exception_ptr error)
+{
+    // The work has posted its end as its last act, so this wait is short.
+    Thread->wait();
+    Thread.reset();
+    CloseDialog();
+    Busy = false;
+    emit Ended(std::move(error));
+}
 
-} // namespace
+void LongWorker::Stop()
+{
+    // What the stopped run posted and is still queued is dropped.
+    ++Run;
+    StopSource.request_stop();
+    if (Thread)
+        Thread->wait();
+    Thread.reset();
+    CloseDialog();
+    Busy = false;
+}
 
 WorkProgressDialog::WorkProgressDialog(QWidget* parent) : QDialog(parent)
 {
@@ -135,37 +179,4 @@ void WorkProgressDialog::closeEvent(QCloseEvent* event)
     reject();
 }
 
-void RunLongWork(QWidget& window, const LongWork& work)
-{
-    WorkThread running(work);
-    LastProgress last;
-    std::unique_ptr<WorkProgressDialog> dialog;
-    QEventLoop waiting;
-    QObject::connect(&running.Worker, &LongWorker::Progressed, &waiting,
-                     [&](const QString& text, qulonglong done, qulonglong inAll) {
-                         last = {text, done, inAll};
-                         if (dialog)
-                             dialog->ShowProgress(text, done, inAll);
-                     });
-    QObject::connect(&running.Worker, &LongWorker::Finished, &waiting, &QEventLoop::quit);
-    running.Start();
-    // Until the dialog shows, the window paints but takes no input, as under the modal dialog after.
-    QTimer::singleShot(DialogDelayMs, &waiting, &QEventLoop::quit);
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!running.Worker.HasEnded()) {
-        dialog = std::make_unique<WorkProgressDialog>(&window);
-        QObject::connect(dialog.get(), &WorkProgressDialog::CancelRequested, &waiting,
-                         [&running] { running.Stop.request_stop(); });
-        dialog->ShowProgress(last.Text, last.Done, last.InAll);
-        dialog->show();
-        waiting.exec();
-    }
-    // The loop ends before the work only when the program quits, which the work then does not hold up.
-    running.StopAndWait();
-    if (running.Worker.Error)
-        std::rethrow_exception(running.Worker.Error);
-}
-
 } // namespace ui
-
-#include "long_work.moc"

@@ -4,6 +4,7 @@
 
 #include "cli/program_run.h"
 #include "comments/comment_files.h"
+#include "platform/real_faults.h"
 #include "ui/addon_list_model.h"
 #include "ui/folder_watch.h"
 
@@ -223,6 +224,35 @@ TEST_F(FolderWatchTest, NothingIsFollowedWhileAHandlerWaitsForAnAnswer)
     EXPECT_EQ(listingsWhileAsked, 0);
     ASSERT_TRUE(Eventually([&] { return form->ListView2->Addons().RowOf("Jeeps.pbx") >= 0; }));
     EXPECT_EQ(Listings, 1);
+}
+
+// A copy outlives the handler that started it; the lists are not read under it either, and what
+// another program changed meanwhile is in them once it has ended.
+TEST_F(FolderWatchTest, NothingIsFollowedWhileACopyRuns)
+{
+    Environment.WriteAddon("Tanks.pbo", 4096);
+    Environment.WriteAddon("Jeeps.pbo");
+    const auto form = StartCounting();
+    // The source's opening waits for another program, so that the copy lasts until released.
+    testing_support::LeasedFile held(InAddons("Tanks.pbo"));
+    if (!held.Refused.empty())
+        GTEST_SKIP() << held.Refused;
+    QSignalSpy reports(&Watch(*form), &ui::FolderWatch::Changed);
+    form->ListView1->SelectNames({"Tanks.pbo"});
+    AnswerTargetDialog(*form, QString::fromStdString(InAddons("Copy.pbo")));
+    form->Copy1Click();
+    ASSERT_TRUE(form->LongWorkRunning());
+
+    fs::rename(InAddons("Jeeps.pbo"), InAddons("Jeeps.pbx"));
+    ASSERT_TRUE(reports.wait(FollowMilliseconds));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Listings, 0);
+    EXPECT_EQ(testing_support::Captions(*form->ListView1), (QStringList{"Jeeps.pbo", "Tanks.pbo"}));
+
+    held.Release();
+    ASSERT_TRUE(WorkEnded(*form));
+    EXPECT_EQ(testing_support::Captions(*form->ListView1), (QStringList{"Copy.pbo", "Tanks.pbo"}));
+    EXPECT_EQ(testing_support::Captions(*form->ListView2), QStringList{"Jeeps.pbx"});
 }
 
 TEST_F(FolderWatchTest, AnUnsavedEditOutlivesAnotherProgramsCommentAndTheSaveKeepsBoth)

@@ -155,11 +155,14 @@ protected:
             Select(*form.ListView1, "a.pbo");
             AnswerTargetDialog(form, QString::fromStdString(InAddons("c.pbo")));
             what == Action::Copy ? form.Copy1Click() : form.Renamemove1Click();
+            // Within the fault's lifetime, which a size limit ends once this returns.
+            ASSERT_TRUE(WorkEnded(form));
             return;
         case Action::Install:
             Prompts.OpenAnswers.push_back({Environment.Root / "a.pbo"});
             Prompts.YesNoAnswers.push_back(true);
             form.InstallPBO1->trigger();
+            ASSERT_TRUE(WorkEnded(form));
             return;
         case Action::SaveComment:
             Select(*form.ListView1, "a.pbo");

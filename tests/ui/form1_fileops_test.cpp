@@ -30,6 +30,7 @@ TEST_F(FileOperationsTest, CopyToAFullPathKeepsTheSource)
     AnswerTargetDialog(*form, QString::fromStdString(Environment.Root / "x-backup.pbo"));
 
     form->Copy1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(DialogCaption, "Copy");
     EXPECT_EQ(DialogPrompt, "Copy x.pbo to");
@@ -46,6 +47,7 @@ TEST_F(FileOperationsTest, RelativeTargetLandsInTheAddonFolderAndIsListed)
     AnswerTargetDialog(*form, "x2.pbo");
 
     form->Copy2Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(Captions(*form->ListView1), QStringList{"x2.pbo"});
     EXPECT_EQ(Captions(*form->ListView2), QStringList{"x.pbx"});
@@ -79,6 +81,7 @@ TEST_F(FileOperationsTest, RenameOntoAnExistingFileIsRefusedAndReported)
     AnswerTargetDialog(*form, "b.pbo");
 
     form->Renamemove1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(DialogCaption, "Rename/move");
     EXPECT_EQ(DialogPrompt, "Rename a.pbo to");
@@ -96,6 +99,7 @@ TEST_F(FileOperationsTest, RenameToTheHiddenNameHidesTheAddon)
     AnswerTargetDialog(*form, "a.pbx");
 
     form->Renamemove1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
     EXPECT_EQ(Captions(*form->ListView2), QStringList{"a.pbx"});
@@ -115,6 +119,7 @@ TEST_F(FileOperationsTest, MoveToAnotherFileSystemTakesTheFileAway)
     AnswerTargetDialog(*form, QString::fromStdString(target));
 
     form->Renamemove1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
     EXPECT_EQ(std::filesystem::file_size(target), 3U);
@@ -156,6 +161,7 @@ TEST_P(LongTransferTest, ShowsProgressAndCancelLeavesNoCopyAndKeepsTheSource)
     CancelProgress(*form, [&held] { held.Release(); });
 
     GetParam().Copy ? form->Copy1Click() : form->Renamemove1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(ProgressText, GetParam().Shown);
     EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"big.pbo"});
@@ -228,9 +234,11 @@ TEST_F(FileOperationsTest, AFolderAsTheTargetTakesTheFileUnderItsOwnName)
     form->ListView1->SelectNames({"a.pbo"});
     AnswerTargetDialog(*form, QString::fromStdString(Environment.Root / "backup"));
     form->Copy1Click();
+    ASSERT_TRUE(WorkEnded(*form));
     form->ListView1->SelectNames({"b.pbo"});
     AnswerTargetDialog(*form, QString::fromStdString(Environment.Root / "backup/"));
     form->Renamemove1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(Environment.Root.Read("backup/a.pbo"), "xx");
     EXPECT_EQ(Environment.Root.Read("backup/b.pbo"), "xxx");
@@ -246,6 +254,7 @@ TEST_F(FileOperationsTest, RenameConfirmedUnchangedDoesNothingAndSaysNothing)
     QTimer::singleShot(0, form.get(), [&form] { form->Form4->accept(); });
 
     form->Renamemove1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(Captions(*form->ListView1), QStringList{"a.pbo"});
     EXPECT_TRUE(Prompts.Messages.empty());
@@ -260,6 +269,7 @@ TEST_F(FileOperationsTest, ANameThatIsNotUtf8SurvivesThePathBox)
     form->ListView1->SelectNames({name});
     QTimer::singleShot(0, form.get(), [&form] { form->Form4->accept(); });
     form->Renamemove1Click();
+    ASSERT_TRUE(WorkEnded(*form));
     form->ListView1->SelectNames({name});
     // Only the extension is changed, as a user hiding it by hand would.
     QTimer::singleShot(0, form.get(), [&form] {
@@ -270,6 +280,7 @@ TEST_F(FileOperationsTest, ANameThatIsNotUtf8SurvivesThePathBox)
     });
 
     form->Renamemove1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(testing_support::NamesIn(Environment.AddonFolder()), std::set<std::string>{"\xC4pfel.pbx"});
     EXPECT_TRUE(Prompts.Messages.empty());

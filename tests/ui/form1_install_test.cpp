@@ -31,9 +31,9 @@ protected:
             return false;
         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list.viewport(), &drop);
-        // The install runs once the drop has ended.
+        // The install runs once the drop has ended, and its copies on a thread of their own.
         QCoreApplication::processEvents();
-        return drop.isAccepted();
+        return WorkEnded(*static_cast<ui::TForm1*>(list.window())) && drop.isAccepted();
     }
 
     QUrl Source(const std::string& name) const { return QUrl::fromLocalFile(QString::fromStdString(Environment.Root / name)); }
@@ -77,6 +77,7 @@ TEST_F(InstallTest, AsksBeforeReplacingAndGoesOnAfterNo)
     Prompts.YesNoAnswers = {false, true};
 
     form->InstallPBO1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(Prompts.OpenFilters, std::vector<std::string>{"PBO Files (*.pbo)"});
     // The question names the file that a Yes replaces, not the one to be installed.
@@ -131,6 +132,7 @@ TEST_F(InstallTest, ShowsProgressAndCancelKeepsTheOldAddonAndInstallsNoMore)
     CancelProgress(*form, [&held] { held.Release(); });
 
     form->InstallPBO1Click();
+    ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(ProgressText, "Copying x.pbo");
     EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/x.pbo"), "x");
@@ -147,6 +149,7 @@ TEST_F(InstallTest, ThePickerOpensWithItsOwnLastConfirmedFile)
     const auto form = Start();
     Prompts.OpenAnswers.push_back({Environment.Root / "a.pbo"});
     form->InstallPBO1Click();
+    ASSERT_TRUE(WorkEnded(*form));
     Prompts.SaveAnswers.push_back(Environment.Root / "elsewhere.fac");
     form->Save1->trigger();
     Prompts.OpenAnswers.push_back({});

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -68,6 +69,13 @@ protected:
             afterCancel();
         });
         Poll.start(10);
+    }
+
+    // Waits until the long work that the last action started has ended and the rest of its
+    // handler has run; true at once when none runs.
+    [[nodiscard]] static bool WorkEnded(const ui::TForm1& form)
+    {
+        return QTest::qWaitFor([&form] { return !form.LongWorkRunning(); }, 30000);
     }
 
     QString DialogCaption;

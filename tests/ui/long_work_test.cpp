@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -67,6 +69,18 @@ class LongWorkTest : public WithApplication {
 protected:
     LongWorkTest() { Window.resize(300, 200); }
 
+    // Starts the work and runs the window's events until its end has been told; the error the
+    // end brought, if any.
+    std::exception_ptr Run(const ui::LongWork& work)
+    {
+        QSignalSpy ended(Worker, &ui::LongWorker::Ended);
+        EXPECT_TRUE(Worker->Start(work));
+        EXPECT_TRUE(ended.wait(20000));
+        EXPECT_EQ(ended.size(), 1);
+        EXPECT_FALSE(Worker->Running());
+        return ended.isEmpty() ? nullptr : ended.front().front().value<std::exception_ptr>();
+    }
+
     ui::WorkProgressDialog* ShownDialog() const
     {
         auto* dialog = Window.findChild<ui::WorkProgressDialog*>();
@@ -84,6 +98,7 @@ protected:
     }
 
     QWidget Window;
+    ui::LongWorker* Worker = new ui::LongWorker(Window);
     QTimer Poll;
 };
 
@@ -94,12 +109,13 @@ TEST_F(LongWorkTest, QuickWorkRunsOnAThreadOfItsOwnAndShowsNoDialog)
     qApp->installEventFilter(&shown);
     QThread* ranOn = nullptr;
 
-    ui::RunLongWork(Window, [&](std::stop_token, const ui::ReportProgress& report) {
+    const auto error = Run([&](std::stop_token, const ui::ReportProgress& report) {
         report(QStringLiteral("Copying small.pbo"), 1, 1);
         ranOn = QThread::currentThread();
     });
     qApp->removeEventFilter(&shown);
 
+    EXPECT_FALSE(error);
     EXPECT_NE(ranOn, nullptr);
     EXPECT_NE(ranOn, QThread::currentThread());
     EXPECT_EQ(shown.Count, 0);
@@ -153,9 +169,7 @@ TEST_P(LongWorkCancelTest, ShowsProgressAfterHalfASecondAndCancelOnlyAsksTheWork
     bool stopped = false;
 
     started.start();
-    ui::RunLongWork(Window, [&](std::stop_token stop, const ui::ReportProgress& report) {
-        stopped = RunUntilStopped(stop, report);
-    });
+    Run([&](std::stop_token stop, const ui::ReportProgress& report) { stopped = RunUntilStopped(stop, report); });
 
     EXPECT_TRUE(stopped);
     // Half a second, less what timers may round off.
@@ -178,7 +192,7 @@ TEST_F(LongWorkTest, TheWindowPaintsWhileTheWorkRuns)
     QTimer::singleShot(0, &Window, [this] { Window.update(); });
     bool paintedMeanwhile = false;
 
-    ui::RunLongWork(Window, [&](std::stop_token, const ui::ReportProgress&) {
+    Run([&](std::stop_token, const ui::ReportProgress&) {
         const auto end = std::chrono::steady_clock::now() + 10s;
         while (painted.Count == 0 && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(5ms);
@@ -188,31 +202,77 @@ TEST_F(LongWorkTest, TheWindowPaintsWhileTheWorkRuns)
     EXPECT_TRUE(paintedMeanwhile);
 }
 
-TEST_F(LongWorkTest, AnErrorOfTheWorkIsThrownOnTheWindowsThread)
+TEST_F(LongWorkTest, WhatTheWorkThrowsComesWithItsEndOnTheWindowsThread)
 {
+    QThread* toldOn = nullptr;
+    QObject::connect(Worker, &ui::LongWorker::Ended, Worker, [&] { toldOn = QThread::currentThread(); });
+
+    const auto error = Run([](std::stop_token, const ui::ReportProgress&) { throw std::runtime_error("disk gone"); });
+
+    EXPECT_EQ(toldOn, QThread::currentThread());
+    ASSERT_TRUE(error);
     try {
-        ui::RunLongWork(Window, [](std::stop_token, const ui::ReportProgress&) { throw std::runtime_error("disk gone"); });
-        ADD_FAILURE() << "nothing was thrown";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "disk gone");
+        std::rethrow_exception(error);
+    } catch (const std::runtime_error& thrown) {
+        EXPECT_STREQ(thrown.what(), "disk gone");
     }
 }
 
-// Quitting the program ends every event loop; the work is then stopped rather than waited for.
-// Run in a process of its own, as the quit would end the loops of the tests after it.
-TEST_F(LongWorkTest, QuittingTheProgramStopsTheWork)
+TEST_F(LongWorkTest, MoreWorkIsRefusedUntilTheWorkUnderWayHasEnded)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); });
-            bool stopped = false;
-            ui::RunLongWork(Window, [&](std::stop_token stop, const ui::ReportProgress& report) {
-                stopped = RunUntilStopped(stop, report);
-            });
-            std::_Exit(stopped ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    std::atomic<bool> release = false;
+    int secondRan = 0;
+    QSignalSpy ended(Worker, &ui::LongWorker::Ended);
+    ASSERT_TRUE(Worker->Start([&](std::stop_token, const ui::ReportProgress&) {
+        while (!release)
+            std::this_thread::sleep_for(1ms);
+    }));
+
+    EXPECT_TRUE(Worker->Running());
+    EXPECT_FALSE(Worker->Start([&](std::stop_token, const ui::ReportProgress&) { ++secondRan; }));
+    release = true;
+    ASSERT_TRUE(ended.wait(20000));
+    // The end is told to whoever started the work, and only then may more start.
+    EXPECT_FALSE(Worker->Running());
+    Run([&](std::stop_token, const ui::ReportProgress&) { ++secondRan; });
+    EXPECT_EQ(secondRan, 1);
+    EXPECT_EQ(ended.size(), 2);
+}
+
+// Progress told on every piece of a fast copy would flood the window's queue; it gets the latest.
+TEST_F(LongWorkTest, ProgressReachesTheWindowInBatchesEndingWithTheLatest)
+{
+    constexpr std::uint64_t Pieces = 200000;
+    QSignalSpy progressed(Worker, &ui::LongWorker::Progressed);
+
+    Run([](std::stop_token, const ui::ReportProgress& report) {
+        for (std::uint64_t piece = 1; piece <= Pieces; ++piece)
+            report(QStringLiteral("Copying big.pbo"), piece, Pieces);
+    });
+
+    ASSERT_FALSE(progressed.isEmpty());
+    EXPECT_LT(progressed.size(), static_cast<qsizetype>(Pieces));
+    EXPECT_EQ(progressed.back().at(1).toULongLong(), Pieces);
+}
+
+// The window's going ends the work: its owner stops it and waits for it.
+TEST_F(LongWorkTest, DestroyingTheWorkerStopsTheWorkAndWaitsForIt)
+{
+    std::atomic<bool> stopped = false;
+    std::atomic<bool> ended = false;
+    QSignalSpy progressed(Worker, &ui::LongWorker::Progressed);
+    ASSERT_TRUE(Worker->Start([&](std::stop_token stop, const ui::ReportProgress& report) {
+        stopped = RunUntilStopped(stop, report);
+        ended = true;
+    }));
+    ASSERT_TRUE(progressed.wait(20000));
+
+    delete Worker;
+
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(ended);
+    // What the work posted on its way out goes with the worker.
+    QCoreApplication::processEvents();
 }
 
 } // namespace
