@@ -148,9 +148,15 @@ TEST_F(CommandLine, ListsWithAFindOnlyTheAddonsWhoseNameOrCommentHoldsTheText)
         std::string Out;
         std::string Err;
     };
+#ifdef _WIN32
+    // A command line on Windows is in the system's code page, as file names are.
+    const std::string typed = "w\xFCste";
+#else
+    const std::string typed = "w\u00FCste";
+#endif
     const std::vector<Case> cases = {
         {{"list", "--find", "TANK"}, "active\t0B\tTanks.pbo\t\n", "Active: 1 of 2 files\nHidden: 0 of 1 file\n"},
-        {{"list", "--find", "w\u00FCste"}, "active\t0B\tJeeps.pbo\tf\u00FCr die W\u00DCste\n",
+        {{"list", "--find", typed}, "active\t0B\tJeeps.pbo\tf\u00FCr die W\u00DCste\n",
          "Active: 1 of 2 files\nHidden: 0 of 1 file\n"},
         {{"list", "--find", "s", "--hidden"}, "hidden\t0B\tBoats.pbx\tnaval\n", "Hidden: 1 of 1 file\n"},
         {{"list", "--find", "nothing"}, "", "Active: 0 of 2 files\nHidden: 0 of 1 file\n"},

@@ -58,9 +58,12 @@ TEST(AddonFolder, AFolderThatCannotBeListedSaysWhy)
 TEST(AddonLookup, FindsATypedNameAsThePlayerMeansIt)
 {
     const TempFolder folder;
-    for (const char* name : {"Tanks.pbo", "tanks.pbx", "Jeeps.pbo", "JEEPS2.pbo", "jeeps2.pbo", "Boats.pbx"})
+    for (const char* name : {"Tanks.pbo", "tanks.pbx", "Jeeps.pbo", "Boats.pbx"})
         folder.Write(name, "");
 #ifndef _WIN32
+    // Only a file system that tells letter cases apart holds two such names.
+    folder.Write("JEEPS2.pbo", "");
+    folder.Write("jeeps2.pbo", "");
     // File names are UTF-8 under Wine, the code page's bytes on Windows.
     folder.Write("\xC3\x9C" "ber.pbo", "");
 #endif
@@ -76,13 +79,15 @@ TEST(AddonLookup, FindsATypedNameAsThePlayerMeansIt)
         {"tanks.pbx", "tanks.pbx", false}, // an extension names the file
         {"JEEPS", "Jeeps.pbo", false},     // any letter case
         {"jeeps.PBO", "Jeeps.pbo", false},
-        {"jeeps2", "jeeps2.pbo", false},   // an exact match wins over one in another case
-        {"Jeeps2", nullptr, true},         // two that differ only in case
         {"boats", "Boats.pbx", false},     // else a hidden one
         {"Tank", nullptr, false},
     };
 #ifndef _WIN32
-    cases.push_back({"\xC3\xBC" "BER", "\xC3\x9C" "ber.pbo", false}); // letters of the code page fold too
+    cases.insert(cases.end(), {
+        {"jeeps2", "jeeps2.pbo", false}, // an exact match wins over one in another case
+        {"Jeeps2", nullptr, true},       // two that differ only in case
+        {"\xC3\xBC" "BER", "\xC3\x9C" "ber.pbo", false}, // letters of the code page fold too
+    });
 #endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
