@@ -1,0 +1,95 @@
+#pragma once
+
+// How everything that can fail answers. A reader or an operation returns Result<T>: the value, or
+// the Reason it has none, never both; one that gives no value returns Status. Both are
+// [[nodiscard]], so no failure is dropped unseen. A result that is still of use in part (a
+// listing cut short, a config read up to a fault) is a value that holds std::optional<Reason>
+// for what went wrong. An empty string never means success, and no function answers with a bool
+// and an out-parameter. Exceptions are left to what the window's general guard is meant to show.
+//
+// The interface is std::expected's (a value asked of a failure throws, for the general guard), but clang 14, which builds the fuzz targets, cannot compile
+// libstdc++'s <expected>; hence this small template of our own.
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace platform {
+
+enum class ReasonKind {
+    Failed,       // the system or the data refused; the text says why
+    NotFound,     // what was asked for does not exist
+    Cancelled,    // stopped at the user's request, leaving nothing half-made
+};
+
+// Why something could not be done: its kind, for the code to tell cases apart, and its text for
+// the user, in English and naming the file where there is one.
+struct Reason {
+    ReasonKind Kind = ReasonKind::Failed;
+    std::string Text;
+
+    bool operator==(const Reason&) const = default;
+};
+
+inline Reason Failure(std::string text) { return {ReasonKind::Failed, std::move(text)}; }
+inline Reason NotFound(std::string text) { return {ReasonKind::NotFound, std::move(text)}; }
+inline Reason Cancellation() { return {ReasonKind::Cancelled, "cancelled"}; }
+
+template <class T>
+class [[nodiscard]] Result final {
+    static_assert(!std::is_same_v<std::remove_cvref_t<T>, Reason>, "a Reason is never a value");
+
+public:
+    template <class U = T>
+        requires std::is_constructible_v<T, U&&> && (!std::is_same_v<std::remove_cvref_t<U>, Reason>) &&
+                 (!std::is_same_v<std::remove_cvref_t<U>, Result>)
+    Result(U&& value) : State(std::in_place_index<0>, std::forward<U>(value)) {}
+    Result(Reason reason) : State(std::in_place_index<1>, std::move(reason)) {}
+
+    bool has_value() const { return State.index() == 0; }
+    explicit operator bool() const { return has_value(); }
+
+    T& value() & { return std::get<0>(State); }
+    const T& value() const& { return std::get<0>(State); }
+    T&& value() && { return std::get<0>(std::move(State)); }
+    T& operator*() & { return value(); }
+    const T& operator*() const& { return value(); }
+    T&& operator*() && { return std::move(*this).value(); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+
+    template <class U>
+    T value_or(U&& fallback) const& {
+        return has_value() ? std::get<0>(State) : static_cast<T>(std::forward<U>(fallback));
+    }
+
+    const Reason& error() const& { return std::get<1>(State); }
+    Reason&& error() && { return std::get<1>(std::move(State)); }
+
+private:
+    std::variant<T, Reason> State;
+};
+
+template <>
+class [[nodiscard]] Result<void> final {
+public:
+    Result() = default;
+    Result(Reason reason) : Why(std::move(reason)), Failed(true) {}
+
+    bool has_value() const { return !Failed; }
+    explicit operator bool() const { return has_value(); }
+
+    const Reason& error() const& { return Why; }
+    Reason&& error() && { return std::move(Why); }
+
+private:
+    Reason Why;
+    bool Failed = false;
+};
+
+using Status = Result<void>;
+
+inline Status Success() { return {}; }
+
+} // namespace platform
