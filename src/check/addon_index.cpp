@@ -1,8 +1,10 @@
 #include "check/addon_index.h"
 
 #include "archive/addon_config.h"
+#include "archive/header_acceptance.h"
 #include "archive/loose_config.h"
 #include "archive/pbo_reader.h"
+#include "check/content_hash.h"
 #include "check/index_cache.h"
 #include "folder/addon_folder.h"
 #include "game/game_config.h"
@@ -57,6 +59,9 @@ void ReadArchive(const std::string& path, IndexedArchive& indexed, std::stop_tok
     archive::ArchiveReading reading(pbo, {}, std::move(stop));
     archive::ArchivePatches read = archive::ReadArchivePatches(reading, MaxConfigBytes);
     indexed.ReadFailedForNow = pbo.CouldNotOpen();
+    indexed.RefusedBy = archive::HeaderRefusal(pbo.Properties());
+    indexed.CutShort = pbo.IsCutShort();
+    indexed.PathPrefix = std::move(read.PathPrefix);
     indexed.Classes = ClassesOf(read.Patches.Classes);
     // An archive that cannot be read, or is cut short, says so rather than what its config lacks.
     if (!read.Problem.empty())
@@ -106,7 +111,12 @@ public:
         if (!match)
             return false;
         archive.Classes = Archives[*match].Classes;
-        archive.Problem = Archives[*match].Problem;
+        const CachedArchive& cached = Archives[*match];
+        archive.Problem = cached.Problem;
+        archive.RefusedBy = cached.RefusedBy;
+        archive.CutShort = cached.CutShort;
+        archive.PathPrefix = cached.PathPrefix;
+        archive.ContentHash = cached.ContentHash;
         Taken[*match] = true;
         return true;
     }
@@ -191,6 +201,31 @@ std::vector<std::size_t> FillFromCache(const std::vector<game::GameConfigFile>& 
     return toRead;
 }
 
+// Hashes each active archive whose size another active archive shares and that has no hash yet;
+// gives how many it hashed. An archive that cannot be read whole keeps none.
+std::size_t HashSameSizes(std::vector<IndexedArchive>& archives, const std::string& base, std::stop_token stop)
+{
+    std::unordered_map<std::uint64_t, std::size_t> bySize;
+    for (const IndexedArchive& archive : archives) {
+        if (folder::StateOfName(archive.FileName) == folder::AddonState::Active)
+            ++bySize[archive.Size];
+    }
+    std::size_t hashed = 0;
+    for (IndexedArchive& archive : archives) {
+        if (stop.stop_requested())
+            break;
+        if (archive.ContentHash || archive.ReadFailedForNow || bySize[archive.Size] < 2
+            || folder::StateOfName(archive.FileName) != folder::AddonState::Active)
+            continue;
+        auto hash = HashFileContent(base + archive.FileName, stop);
+        if (!hash)
+            continue;
+        archive.ContentHash = *hash;
+        ++hashed;
+    }
+    return hashed;
+}
+
 } // namespace
 
 bool GameConfigIndex::Known() const
@@ -257,9 +292,12 @@ AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, co
         if ((read + 1) % ProgressEvery == 0 && read + 1 < total)
             tell(read + 1);
     }
+    const std::size_t hashed = HashSameSizes(index.Archives, base, stop);
+    if (stop.stop_requested())
+        return index;
     tell(total);
 
-    if (!cachePath.empty() && (total > 0 || archiveCache.Outdated() || gameCache.Outdated())) {
+    if (!cachePath.empty() && (total > 0 || hashed > 0 || archiveCache.Outdated() || gameCache.Outdated())) {
         index.PendingCachePath = cachePath;
         index.Folder = folder;
     }

@@ -2,6 +2,7 @@
 
 #include "cli/check_commands.h"
 #include "cli/commands.h"
+#include "cli/mission_commands.h"
 #include "cli/name_bytes.h"
 #include "folder/addon_names.h"
 #include "front/error_guard.h"
@@ -260,6 +261,19 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     actions.emplace_back(checkMission, [](const Request& r, const game::Discovery& found, Output& output) {
         const CheckOptions options = CheckOptionsOf(r);
         return CheckMission(SessionFor(r, found), output, r.File, options);
+    });
+
+    auto* checkMissions = app.add_subcommand(
+        "check-missions", "Says of every mission that the game finds whether it can be played, and what it needs; "
+                          "exit status 1 when some mission cannot");
+    AddFolderOptions(*checkMissions, request);
+    AddVerboseFlag(*checkMissions, request);
+    checkMissions->add_flag("--json", request.Json, "One JSON object of the missions, in UTF-8");
+    checkMissions->add_flag("--unhide", request.Unhide,
+                            "Unhides the hidden addons that every mission that can be made playable needs");
+    actions.emplace_back(checkMissions, [](const Request& r, const game::Discovery& found, Output& output) {
+        const CheckOptions options{r.Json ? Format::Json : Format::Text, r.Unhide ? Fix::Unhide : Fix::None, {}};
+        return CheckMissions(SessionFor(r, found), output, options);
     });
 
     auto* folders = app.add_subcommand("folders", "Says where each game's addon folder was found, or that it was not");

@@ -90,11 +90,12 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
     const std::vector<IndexedArchive> one = {{"Tanks.pbo", 1, 2, {{"Tanks", {"T72"}, {}, {}, ""}}, ""}};
     const std::string bytes = check::FormatIndexCache(Folder, one, {});
     // Magic 8, version 4, the folder's length and bytes, the count of archives, then the archive:
-    // its key's length and bytes, size 8, time 8, the problem's length (empty), its class count,
-    // and the class: its name's length and bytes, then the count of units.
+    // its key's length and bytes, size 8, time 8, the problem's length (empty), the refusal's
+    // length (empty), cut short 1, the path prefix's length (empty), hashed 1, the hash 8, its
+    // class count, and the class: its name's length and bytes, then the count of units.
     const std::size_t version = 8;
     const std::size_t archiveCount = 12 + 4 + Folder.size();
-    const std::size_t classCount = archiveCount + 4 + 4 + 5 + 16 + 4;
+    const std::size_t classCount = archiveCount + 4 + 4 + 5 + 16 + 4 + 4 + 1 + 4 + 1 + 8;
     const std::size_t unitCount = classCount + 4 + 4 + 5;
     ASSERT_TRUE(check::ReadIndexCache(Resealed(bytes), Folder));
 
