@@ -31,6 +31,29 @@ std::string_view MissionStatusKey(MissionStatus status)
     return {};
 }
 
+std::string MissingText(const MissionVerdict& verdict, const platform::CodePageCodec& codec)
+{
+    if (verdict.Status == MissionStatus::Unreadable) {
+        const std::string problem = codec.ToUtf8(verdict.Problem);
+        return problem.substr(0, problem.find_first_of("\r\n"));
+    }
+    const auto listed = [](const std::vector<std::string>& items, const auto& shown) {
+        std::string text;
+        for (const auto& item : items)
+            text += (text.empty() ? "" : ", ") + shown(item);
+        return text;
+    };
+    const auto className = [&](const std::string& name) { return codec.ToUtf8(name); };
+    std::vector<std::string> archives;
+    for (const HiddenArchive& archive : verdict.Unhide)
+        archives.push_back(platform::FileNameToUtf8(codec, archive.FileName));
+    std::string text = listed(verdict.Nowhere, className);
+    if (!verdict.HiddenClasses.empty())
+        text += (text.empty() ? "" : "; ") + listed(verdict.HiddenClasses, className) + " (unhide "
+              + listed(archives, [](const std::string& name) { return name; }) + ")";
+    return text;
+}
+
 LoadedClasses::LoadedClasses(const std::vector<LoadedFolder>& folders)
 {
     for (const auto& [folder, index] : folders) {

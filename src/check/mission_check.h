@@ -2,6 +2,7 @@
 
 #include "archive/mission_addons.h"
 #include "check/addon_index.h"
+#include "platform/text_codec.h"
 
 #include <cstddef>
 #include <string>
@@ -53,6 +54,11 @@ struct LoadedFolder {
     std::string Folder; // ends with the separator
     const AddonIndex* Index = nullptr;
 };
+
+// What the mission lacks, in UTF-8 for both front ends: the classes found nowhere, then those that
+// hidden addons provide with the addons to unhide ("Tanks (unhide Tanks.pbx)"); for a mission
+// that cannot be read, the first line of the reason.
+[[nodiscard]] std::string MissingText(const MissionVerdict& verdict, const platform::CodePageCodec& codec);
 
 // What the folders of the load set declare, gathered once for the checks of many missions. The
 // game's own classes count as present; archives that the game refuses for their header declare

@@ -13,14 +13,6 @@ namespace cli {
 
 namespace {
 
-std::string Listed(const std::vector<std::string>& items)
-{
-    std::string text;
-    for (const std::string& item : items)
-        text += (text.empty() ? "" : ", ") + item;
-    return text;
-}
-
 std::vector<std::string> ClassTexts(const Session& session, const std::vector<std::string>& classes)
 {
     std::vector<std::string> texts;
@@ -35,21 +27,6 @@ std::vector<std::string> ArchiveTexts(const Session& session, const std::vector<
     for (const check::HiddenArchive& archive : archives)
         texts.push_back(Shown(session, archive.FileName));
     return texts;
-}
-
-// What the mission lacks, in the words of its status.
-std::string Missing(const Session& session, const check::MissionVerdict& verdict)
-{
-    if (verdict.Status == check::MissionStatus::Unreadable) {
-        const std::string lines = TextLines(session, verdict.Problem);
-        return lines.substr(0, lines.find('\n'));
-    }
-    std::string text = Listed(ClassTexts(session, verdict.Nowhere));
-    if (!verdict.HiddenClasses.empty()) {
-        text += (text.empty() ? "" : "; ") + Listed(ClassTexts(session, verdict.HiddenClasses)) + " (unhide "
-              + Listed(ArchiveTexts(session, verdict.Unhide)) + ")";
-    }
-    return text;
 }
 
 nlohmann::ordered_json MissionJson(const Session& session, const check::MissionResult& result)
@@ -98,7 +75,7 @@ ExitStatus CheckMissions(const Session& session, Output& output, const CheckOpti
                 if (text)
                     output.Out << check::MissionStatusText(result.Verdict.Status) << '\t'
                                << Shown(session, result.Mission.Name) << '\t' << Shown(session, result.Mission.Where)
-                               << '\t' << Missing(session, result.Verdict) << '\n';
+                               << '\t' << check::MissingText(result.Verdict, session.Codec) << '\n';
                 results.push_back(std::move(result));
             },
             {});

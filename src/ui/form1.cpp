@@ -145,6 +145,7 @@ void TForm1::CreateMenus()
     Tools1 = menuBar()->addMenu(QStringLiteral("Tools"));
     CheckAddons1 = Tools1->addAction(QStringLiteral("Check addons..."));
     CheckMission1 = Tools1->addAction(QStringLiteral("Check a mission..."));
+    CheckMissions1 = Tools1->addAction(QStringLiteral("Check missions..."));
 
     PopupMenu1 = new QMenu(this);
     Hide1 = PopupMenu1->addAction(QStringLiteral("Hide"));

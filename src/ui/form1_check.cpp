@@ -34,6 +34,7 @@ void TForm1::WireCheck()
 {
     Wire(CheckAddons1, &QAction::triggered, &TForm1::CheckAddons1Click);
     Wire(CheckMission1, &QAction::triggered, &TForm1::CheckMission1Click);
+    Wire(CheckMissions1, &QAction::triggered, &TForm1::CheckMissions1Click);
     Wire(GameVersion1, &QAction::triggered, &TForm1::GameVersion1Click);
 }
 

@@ -1,0 +1,67 @@
+#include "ui/form1.h"
+
+#include "check/mission_scan.h"
+#include "folder/file_failures.h"
+#include "platform/registry.h"
+#include "settings/game_version_setting.h"
+#include "ui/addon_list_view.h"
+#include "ui/check_report_form.h"
+#include "ui/missions_form.h"
+
+#include <map>
+
+namespace ui {
+
+TMissionsForm& TForm1::MissionsWindowOf()
+{
+    if (MissionsWindow != nullptr)
+        return *MissionsWindow;
+    MissionsWindow = new TMissionsForm(Codec, this);
+    MissionsWindow->OnUnhideNeeded = [this](const std::vector<check::HiddenArchive>& archives) {
+        Guarded([&] { UnhideForMissions(archives); });
+    };
+    MissionsWindow->OnMissionChosen = [this](const std::string& mission) {
+        Guarded([&] {
+            platform::Registry registry;
+            CheckReportWindow().StartCheck(
+                {AddonFolder, mission, Codec.CodePage(), settings::ReadGameVersionSetting(registry)});
+        });
+    };
+    return *MissionsWindow;
+}
+
+void TForm1::CheckMissions1Click()
+{
+    MissionsWindowOf().StartScan(
+        check::MissionScanOfFolder(AddonFolder, Codec.CodePage(), check::RemasterUserDataFolder()));
+}
+
+void TForm1::UnhideForMissions(const std::vector<check::HiddenArchive>& archives)
+{
+    if (LongWorkRunning())
+        return;
+    std::vector<std::string> names;
+    std::map<std::string, std::vector<std::string>> byFolder;
+    for (const check::HiddenArchive& archive : archives) {
+        names.push_back(archive.FileName);
+        byFolder[archive.Folder].push_back(archive.FileName);
+    }
+    const char* heading = names.size() == 1 ? "Unhide this addon?\n" : "Unhide these addons?\n";
+    if (!Prompt.AskYesNo(folder::DescribeList(heading, names).Text))
+        return;
+    std::vector<folder::FileFailure> failures;
+    for (const auto& [folder, inFolder] : byFolder) {
+        // The shown folder's addons move between the lists as "UnHide" moves them.
+        if (folder == AddonFolder) {
+            ListView2->SelectNames(inFolder);
+            UHBtnClick();
+            continue;
+        }
+        const auto changed = folder::UnhideAddons(folder, inFolder);
+        failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
+    }
+    ReportFailures("These files were not renamed:", failures);
+    MissionsWindowOf().ScanAgain();
+}
+
+} // namespace ui
