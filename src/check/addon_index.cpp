@@ -201,26 +201,45 @@ std::vector<std::size_t> FillFromCache(const std::vector<game::GameConfigFile>& 
     return toRead;
 }
 
-// Hashes each active archive whose size another active archive shares and that has no hash yet;
-// gives how many it hashed. An archive that cannot be read whole keeps none.
-std::size_t HashSameSizes(std::vector<IndexedArchive>& archives, const std::string& base, std::stop_token stop)
+// What two copies of one archive share: their size and the classes they declare, folded; only
+// archives that share them are hashed, so that a folder of archives of one size reads no file
+// again unless they declare the same classes twice.
+std::string CopyKey(const IndexedArchive& archive)
 {
-    std::unordered_map<std::uint64_t, std::size_t> bySize;
-    for (const IndexedArchive& archive : archives) {
-        if (folder::StateOfName(archive.FileName) == folder::AddonState::Active)
-            ++bySize[archive.Size];
+    std::vector<std::string> classes;
+    for (const IndexedClass& patchClass : archive.Classes)
+        classes.push_back(platform::AsciiLowered(patchClass.Name));
+    std::sort(classes.begin(), classes.end());
+    std::string key = std::to_string(archive.Size);
+    for (const std::string& name : classes)
+        key += '\0' + name;
+    return key;
+}
+
+bool MayBeACopy(const IndexedArchive& archive)
+{
+    return !archive.Classes.empty() && archive.Problem.empty() && !archive.ReadFailedForNow
+        && folder::StateOfName(archive.FileName) == folder::AddonState::Active;
+}
+
+// Hashes each active archive that another shares its size and classes with and that has no hash
+// yet; gives how many it hashed. An archive that cannot be read whole keeps none.
+std::size_t HashPossibleCopies(std::vector<IndexedArchive>& archives, const std::string& base, std::stop_token stop)
+{
+    std::unordered_map<std::string, std::size_t> sharing;
+    std::vector<std::string> keys(archives.size());
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        if (MayBeACopy(archives[i]))
+            ++sharing[keys[i] = CopyKey(archives[i])];
     }
     std::size_t hashed = 0;
-    for (IndexedArchive& archive : archives) {
-        if (stop.stop_requested())
-            break;
-        if (archive.ContentHash || archive.ReadFailedForNow || bySize[archive.Size] < 2
-            || folder::StateOfName(archive.FileName) != folder::AddonState::Active)
+    for (std::size_t i = 0; i < archives.size() && !stop.stop_requested(); ++i) {
+        if (keys[i].empty() || sharing[keys[i]] < 2 || archives[i].ContentHash)
             continue;
-        auto hash = HashFileContent(base + archive.FileName, stop);
+        const auto hash = HashFileContent(base + archives[i].FileName, stop);
         if (!hash)
             continue;
-        archive.ContentHash = *hash;
+        archives[i].ContentHash = *hash;
         ++hashed;
     }
     return hashed;
@@ -292,7 +311,7 @@ AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, co
         if ((read + 1) % ProgressEvery == 0 && read + 1 < total)
             tell(read + 1);
     }
-    const std::size_t hashed = HashSameSizes(index.Archives, base, stop);
+    const std::size_t hashed = HashPossibleCopies(index.Archives, base, stop);
     if (stop.stop_requested())
         return index;
     tell(total);

@@ -35,8 +35,8 @@ struct IndexedArchive {
     bool CutShort = false;
     // The archive name that its config's paths point to, lowered; empty for none.
     std::string PathPrefix = {};
-    // A hash of the whole file, taken only of active archives whose size another shares, since
-    // only those can be copies of each other.
+    // A hash of the whole file, taken only of active archives whose size and classes another
+    // shares, since only those can be copies that declare the same classes twice.
     std::optional<std::uint64_t> ContentHash = {};
 
     friend bool operator==(const IndexedArchive&, const IndexedArchive&) = default;

@@ -24,12 +24,13 @@ std::string Config(const std::string& patchClass, const std::string& model = "\\
            "class CfgVehicles { class T { model = \"" + model + "\"; picture = \"" + model + ".paa\"; }; };\r\n";
 }
 
-std::string Archive(const std::string& patchClass, const std::vector<std::string>& header = {})
+std::string Archive(const std::string& patchClass, const std::vector<std::string>& header = {},
+                    const std::string& model = "model")
 {
     PboWriter writer;
     if (!header.empty())
         writer.ProductHeader(header);
-    return writer.Member("config.cpp", Config(patchClass)).Member("data\\m.p3d", "model").Bytes();
+    return writer.Member("config.cpp", Config(patchClass)).Member("data\\m.p3d", model).Bytes();
 }
 
 struct Kind {
@@ -83,7 +84,8 @@ const std::vector<LoadingCase> LoadingCases = {
     {"SameBytesUnderTwoNames",
      {{"Tanks.pbo", Archive("Tanks")}, {"Tanks_copy.pbo", Archive("Tanks")}},
      {{FindingKind::Copy, {"Tanks.pbo", "Tanks_copy.pbo"}}}},
-    {"EqualSizeOtherBytes", {{"tanks.pbo", Archive("Tanks")}, {"tankz.pbo", Archive("Tankz")}}, {}},
+    // The same classes and size, but a model of other bytes: two versions of one addon.
+    {"EqualSizeOtherBytes", {{"tanks.pbo", Archive("Tanks")}, {"tanks_v2.pbo", Archive("Tanks", {}, "modem")}}, {}},
     {"HiddenCopyIsNotLoaded", {{"Tanks.pbo", Archive("Tanks")}, {"Tanks_copy.pbx", Archive("Tanks")}}, {}},
     {"RenamedFromItsConfigsName",
      {{"tanks_v2.pbo", PboWriter().Member("config.cpp", Config("Tanks", "\\tanks\\t72.p3d")).Bytes()}},

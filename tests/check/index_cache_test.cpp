@@ -17,10 +17,16 @@ const std::string Folder = "/games/ofp/addons/";
 
 std::vector<IndexedArchive> Archives()
 {
+    IndexedArchive refused{"Arma.pbo", 3, 4, {{"ArmaOnly", {}, {}, {}, ""}}, "data cut short"};
+    refused.RefusedBy = "its header names the product \"Arma 3\", not this game";
+    refused.CutShort = true;
+    refused.PathPrefix = "arma";
+    refused.ContentHash = 0xFEDCBA9876543210;
     return {
         {"Tanks.pbo", 1234, 1'700'000'000'123'456'789,
          {{"Tanks", {"T72", "T80"}, {"Gun"}, {"BIS_Resistance"}, "1.85"}, {"Extra", {}, {}, {}, ""}},
          ""},
+        refused,
         // A key that ends like an extension itself, bytes that are not text, and a time below 0.
         {"Odd.pbo.PBX", 0, -5, {{std::string("a\0\xFF", 3), {"", "u"}, {}, {}, ""}}, "config.cpp cannot be read"},
         {"Empty.pbx", 7, 0, {}, ""},
@@ -58,11 +64,12 @@ TEST(IndexCacheTest, ReadsBackWhatItWroteUnderTheNamesLessTheirExtensionsAndTheG
     ASSERT_TRUE(read);
     const std::vector<IndexedArchive> written = Archives();
     ASSERT_EQ(read->Archives.size(), written.size());
-    const char* keys[] = {"Tanks", "Odd.pbo", "Empty"};
+    const char* keys[] = {"Tanks", "Arma", "Odd.pbo", "Empty"};
     for (std::size_t i = 0; i < written.size(); ++i) {
         const IndexedArchive& archive = written[i];
         EXPECT_EQ(read->Archives[i],
-                  (CachedArchive {keys[i], archive.Size, archive.ModifiedTime, archive.Classes, archive.Problem}));
+                  (CachedArchive {keys[i], archive.Size, archive.ModifiedTime, archive.Classes, archive.Problem,
+                                  archive.RefusedBy, archive.CutShort, archive.PathPrefix, archive.ContentHash}));
     }
     ASSERT_EQ(read->GameFiles.size(), gameFiles.size());
     for (std::size_t i = 0; i < gameFiles.size(); ++i) {
