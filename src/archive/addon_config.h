@@ -19,7 +19,7 @@ struct AddonConfig {
     // One line for the user when the archive, or the member that is there, cannot be read.
     std::string Problem;
     // The archive name that the config's paths point to (PathPrefixOfConfig); empty for none.
-    std::string PathPrefix;
+    std::string PathPrefix = {};
 };
 
 // One reading of an archive's config: every byte read or unpacked for it, and every include and
