@@ -65,11 +65,28 @@ TEST_P(MissionTextTest, NamesEveryAddonOnce)
         EXPECT_EQ(read.Problem, "");
     else
         EXPECT_TRUE(read.Problem.starts_with(GetParam().Problem)) << read.Problem;
+    // The quick reading of a skimmed text agrees with the reading of every token.
+    if (GetParam().Sqm.starts_with("\0raP"s))
+        return;
+    const archive::MissionAddons whole = archive::MissionAddonsOfWholeText(GetParam().Sqm);
+    EXPECT_EQ(read.AddOns, whole.AddOns);
+    EXPECT_EQ(read.Problem, whole.Problem);
+    EXPECT_EQ(read.HasMissionClass, whole.HasMissionClass);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MissionTextTest,
     testing::Values(
+        // What the skimmed text must keep or leave out as the whole reading does.
+        TextCase{"BracesAndNamesInStrings",
+                 "class Mission { t=\"}{ addOns[]={\"\"no\"\"};\"; class G { addOns[] = {\"a\", \"b\"\"c\"}; "
+                 "x addOns[]={\"not\"}; }; };",
+                 {"a", "b\"c"}},
+        TextCase{"TopLevelAndAfterAText", "addOns[]={\"top\"};\nclass Mission {};\0class Intro { addOns[]={\"cut\"}; };"s,
+                 {"top"}},
+        TextCase{"ANameThatOnlyBeginsLikeOne", "class Mission { addOnsX[]={\"no\"}; addOns = 5; addOns[]={u v, \"w\"}; };",
+                 {"u v", "w"}},
+        TextCase{"EndsInsideAnArray", "class Mission { class G { addOns[]={\"a\"", {}, "mission.sqm: the text ends inside"},
         TextCase{"EveryLevel",
                  "version=11;\r\nclass Mission\r\n{\r\n\taddOns[]=\r\n\t{\r\n\t\t\"bis_resistance\",\r\n"
                  "\t\t\"Tanks_T72\"\r\n\t};\r\n\taddOnsAuto[]=\r\n\t{\r\n\t\t\"Tanks_T72\",\r\n\t\t\"Jeep\"\r\n\t};\r\n"
