@@ -56,28 +56,6 @@ private:
     std::set<std::string> Seen;
 };
 
-// A mod's folder: a relative name ("@ECP", "Mods\@ECP") is found part by part under the install
-// folder in any letter case; an absolute one is taken as it stands.
-std::optional<std::string> ModFolder(const std::string& installFolder, const std::string& mod)
-{
-    const bool absolute = mod.starts_with('/') || mod.starts_with('\\') || (mod.size() > 1 && mod[1] == ':');
-    if (absolute)
-        return platform::IsFolder(mod) ? std::optional(platform::WithTrailingSeparator(mod)) : std::nullopt;
-    std::string folder = installFolder;
-    std::size_t start = 0;
-    while (start < mod.size()) {
-        const std::size_t end = std::min(mod.find_first_of("\\/", start), mod.size());
-        if (end > start) {
-            const auto found = SubFolder(folder, std::string_view(mod).substr(start, end - start));
-            if (!found)
-                return std::nullopt;
-            folder = *found;
-        }
-        start = end + 1;
-    }
-    return folder;
-}
-
 std::string IslandOf(std::string_view name)
 {
     if (name.size() > PackedExtension.size()
@@ -95,7 +73,7 @@ bool IsPacked(std::string_view name)
 
 } // namespace
 
-std::vector<MissionFolder> MissionFolders(const std::string& installFolder, const std::vector<std::string>& mods,
+std::vector<MissionFolder> MissionFolders(const std::string& installFolder, const std::vector<ModMissionRoot>& mods,
                                           const std::string& userDataFolder)
 {
     FolderCollector collector;
@@ -113,10 +91,8 @@ std::vector<MissionFolder> MissionFolders(const std::string& installFolder, cons
     }
     if (!userDataFolder.empty())
         collector.Add(platform::WithTrailingSeparator(userDataFolder), "user data", {"missions", "MPMissions"});
-    for (const std::string& mod : mods) {
-        if (const auto folder = ModFolder(installFolder, mod))
-            collector.Add(*folder, mod, {"Missions", "MPMissions"});
-    }
+    for (const ModMissionRoot& mod : mods)
+        collector.Add(platform::WithTrailingSeparator(mod.Folder), mod.Name, {"Missions", "MPMissions"});
     return std::move(collector.Folders);
 }
 

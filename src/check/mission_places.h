@@ -11,14 +11,19 @@ struct MissionFolder {
     std::string Where; // "MPMissions", "Users/Bob/missions", "@ECP/Missions", "user data/MPMissions"
 };
 
+// A mod of the load set: its name as the mod line writes it, and its folder.
+struct ModMissionRoot {
+    std::string Name;
+    std::string Folder; // ends with the separator
+};
+
 // Where the game finds missions: beside its program (install folder, ending with the separator)
 // its "Missions", "MPMissions" and "MPMissionsCache", each profile's "missions" and "MPMissions"
 // under "Users"; the same two in the remaster's user data folder (empty for none); and the
-// "Missions" and "MPMissions" of every mod, each named as the mod line names it, relative to the
-// install folder or absolute. Folder names match in any letter case, as Windows finds them; only
-// folders that exist are given, each once.
+// "Missions" and "MPMissions" of every mod, shown under the mod's name. Folder names match in any
+// letter case, as Windows finds them; only folders that exist are given, each once.
 [[nodiscard("the folders are the result")]] std::vector<MissionFolder>
-MissionFolders(const std::string& installFolder, const std::vector<std::string>& mods, const std::string& userDataFolder);
+MissionFolders(const std::string& installFolder, const std::vector<ModMissionRoot>& mods, const std::string& userDataFolder);
 
 // One mission: a folder holding a mission.sqm, or a packed mission archive.
 struct MissionEntry {

@@ -7,6 +7,7 @@
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
+#include <map>
 #include <utility>
 
 namespace check {
@@ -32,6 +33,19 @@ std::string BaseAddonFolder(const std::string& addonFolder, const std::string& i
     return {};
 }
 
+// The load set's archives of other folders than the one shown go by the names the game gives
+// them; each is unhidden in its own folder under its own name.
+void PlaceInTheirFolders(std::vector<HiddenArchive>& archives, const std::map<std::string, std::string>& pathsByName)
+{
+    for (HiddenArchive& archive : archives) {
+        const auto path = pathsByName.find(archive.FileName);
+        if (path == pathsByName.end())
+            continue;
+        const std::string_view name = platform::FileNameOf(path->second);
+        archive = {path->second.substr(0, path->second.size() - name.size()), std::string(name)};
+    }
+}
+
 } // namespace
 
 MissionScanRequest MissionScanOfFolder(const std::string& addonFolder, unsigned codePage,
@@ -41,12 +55,32 @@ MissionScanRequest MissionScanOfFolder(const std::string& addonFolder, unsigned 
     request.CodePage = codePage;
     request.AddonFolders.push_back(platform::WithTrailingSeparator(addonFolder));
     const std::string install = game::InstallFolderOf(request.AddonFolders.front());
-    std::vector<std::string> mods;
+    std::vector<ModMissionRoot> mods;
     if (std::string base = BaseAddonFolder(request.AddonFolders.front(), install); !base.empty()) {
         request.AddonFolders.push_back(std::move(base));
-        mods.emplace_back("Res");
+        const std::string& shown = request.AddonFolders.front();
+        const std::size_t resEnd = shown.find_first_of("\\/", install.size());
+        mods.push_back({shown.substr(install.size(), resEnd - install.size()), shown.substr(0, resEnd + 1)});
     }
     request.Places = MissionFolders(install, mods, userDataFolder);
+    return request;
+}
+
+MissionScanRequest MissionScanOfLoadSet(const std::string& addonFolder, const mods::LoadSet& set,
+                                        const mods::ModRoots& roots, unsigned codePage, const std::string& userDataFolder)
+{
+    MissionScanRequest request;
+    request.CodePage = codePage;
+    request.AddonFolders.push_back(platform::WithTrailingSeparator(addonFolder));
+    request.LoadSet = set;
+    request.Roots = roots;
+    std::vector<ModMissionRoot> mods;
+    for (const std::string& mod : mods::LoadedMods(set)) {
+        // A mod that is not there brings no missions; the check of what loads tells of it.
+        if (const auto located = mods::LocateMod(roots, mod))
+            mods.push_back({mod, located->Folder});
+    }
+    request.Places = MissionFolders(roots.GameFolder, mods, userDataFolder);
     return request;
 }
 
@@ -54,16 +88,26 @@ MissionScan ScanMissions(const MissionScanRequest& request, const IndexProgress&
                          const MissionChecked& checked, std::stop_token stop)
 {
     MissionScan scan;
-    for (const std::string& folder : request.AddonFolders) {
-        scan.Indexes.push_back(ReadIndex(folder, IndexCachePath(folder), progress, stop, request.CodePage));
-        if (!scan.Indexes.back().ListingProblem.empty())
-            scan.Problems.push_back(folder + ": " + scan.Indexes.back().ListingProblem);
-        if (stop.stop_requested())
-            return scan;
-    }
     std::vector<LoadedFolder> loaded;
-    for (std::size_t i = 0; i < scan.Indexes.size(); ++i)
-        loaded.push_back({request.AddonFolders[i], &scan.Indexes[i]});
+    if (request.LoadSet) {
+        const std::string& shown = request.AddonFolders.front();
+        scan.Load = ReadLoadIndex(*request.LoadSet, request.Roots, shown, progress, stop, request.CodePage);
+        if (!scan.Load->Combined.ListingProblem.empty())
+            scan.Problems.push_back(shown + ": " + scan.Load->Combined.ListingProblem);
+        for (const platform::Reason& problem : scan.Load->Plan.Problems)
+            scan.Problems.push_back(problem.Text);
+        loaded.push_back({shown, &scan.Load->Combined});
+    } else {
+        for (const std::string& folder : request.AddonFolders) {
+            scan.Indexes.push_back(ReadIndex(folder, IndexCachePath(folder), progress, stop, request.CodePage));
+            if (!scan.Indexes.back().ListingProblem.empty())
+                scan.Problems.push_back(folder + ": " + scan.Indexes.back().ListingProblem);
+        }
+        for (std::size_t i = 0; i < scan.Indexes.size(); ++i)
+            loaded.push_back({request.AddonFolders[i], &scan.Indexes[i]});
+    }
+    if (stop.stop_requested())
+        return scan;
     const LoadedClasses classes(loaded);
 
     MissionList missions = FindMissions(request.Places);
@@ -72,11 +116,23 @@ MissionScan ScanMissions(const MissionScanRequest& request, const IndexProgress&
         if (stop.stop_requested())
             break;
         MissionVerdict verdict = classes.Check(archive::ReadMissionAddons(mission.Path));
+        if (scan.Load)
+            PlaceInTheirFolders(verdict.Unhide, scan.Load->PathsByName);
         ++scan.MissionsChecked;
         if (checked)
             checked({std::move(mission), std::move(verdict)}, missions.Missions.size());
     }
     return scan;
+}
+
+std::string KeepMissionScanCaches(const MissionScan& scan)
+{
+    std::string problems = scan.Load ? KeepLoadIndexCaches(*scan.Load) : std::string();
+    for (const AddonIndex& index : scan.Indexes) {
+        if (const std::string problem = KeepIndexCache(index); !problem.empty())
+            problems += (problems.empty() ? "" : "\n") + problem;
+    }
+    return problems;
 }
 
 std::string RemasterUserDataFolder()

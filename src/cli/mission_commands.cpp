@@ -61,8 +61,11 @@ std::map<std::string, std::set<std::string>> NeededByFolder(const std::vector<ch
 
 ExitStatus CheckMissions(const Session& session, Output& output, const CheckOptions& options)
 {
+    const std::string userData = check::RemasterUserDataFolder();
     const check::MissionScanRequest request =
-        check::MissionScanOfFolder(session.Folder, session.Codec.CodePage(), check::RemasterUserDataFolder());
+        options.LoadSet ? check::MissionScanOfLoadSet(session.Folder, *options.LoadSet, options.Roots,
+                                                     session.Codec.CodePage(), userData)
+                        : check::MissionScanOfFolder(session.Folder, session.Codec.CodePage(), userData);
     std::vector<check::MissionResult> results;
     const bool text = options.ReportFormat == Format::Text;
     check::MissionScan scan;
@@ -81,7 +84,7 @@ ExitStatus CheckMissions(const Session& session, Output& output, const CheckOpti
             {});
     }
     for (const std::string& problem : scan.Problems)
-        output.Err << "Cannot read folder " << Shown(session, problem) << '\n';
+        output.Err << Shown(session, problem) << '\n';
 
     std::vector<folder::FileFailure> failures;
     std::vector<std::string> unhidden;
@@ -119,10 +122,8 @@ ExitStatus CheckMissions(const Session& session, Output& output, const CheckOpti
     if (!unhidden.empty())
         output.Err << "Unhidden: " << unhidden.size() << (unhidden.size() == 1 ? " addon\n" : " addons\n");
     Report(session, output, "These files were not renamed:", failures);
-    for (const check::AddonIndex& index : scan.Indexes) {
-        if (const std::string problem = check::KeepIndexCache(index); !problem.empty())
-            output.Err << "The index is not kept for next time: " << problem << '\n';
-    }
+    if (const std::string problem = check::KeepMissionScanCaches(scan); !problem.empty())
+        output.Err << "The index is not kept for next time: " << problem << '\n';
     const bool fixed = options.Repair == Fix::Unhide && failures.empty();
     const bool allPlayable = std::all_of(results.begin(), results.end(), [&](const check::MissionResult& result) {
         return result.Verdict.Status == check::MissionStatus::Playable || (fixed && result.Verdict.CanBeMadePlayable());

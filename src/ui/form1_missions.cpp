@@ -7,6 +7,7 @@
 #include "ui/addon_list_view.h"
 #include "ui/check_report_form.h"
 #include "ui/missions_form.h"
+#include "ui/mod_context.h"
 
 #include <map>
 
@@ -30,10 +31,15 @@ TMissionsForm& TForm1::MissionsWindowOf()
     return *MissionsWindow;
 }
 
+// Against all that the game loads with the chosen mods, as "Check addons..." checks it.
 void TForm1::CheckMissions1Click()
 {
+    check::CheckRequest chosen{AddonFolder, std::nullopt, Codec.CodePage(), {}};
+    ChooseLoadSet(chosen, ModContextOf(*this), Prompt);
+    const std::string userData = check::RemasterUserDataFolder();
     MissionsWindowOf().StartScan(
-        check::MissionScanOfFolder(AddonFolder, Codec.CodePage(), check::RemasterUserDataFolder()));
+        chosen.LoadSet ? check::MissionScanOfLoadSet(AddonFolder, *chosen.LoadSet, chosen.Roots, Codec.CodePage(), userData)
+                       : check::MissionScanOfFolder(AddonFolder, Codec.CodePage(), userData));
 }
 
 void TForm1::UnhideForMissions(const std::vector<check::HiddenArchive>& archives)

@@ -72,10 +72,7 @@ void MissionScanWorker::Start(check::MissionScanRequest request)
             auto outcome = std::make_shared<MissionScanOutcome>();
             outcome->Problems = std::move(scan.Problems);
             outcome->MissionsChecked = scan.MissionsChecked;
-            for (const check::AddonIndex& index : scan.Indexes) {
-                if (std::string problem = check::KeepIndexCache(index); !problem.empty())
-                    outcome->CacheProblem = std::move(problem);
-            }
+            outcome->CacheProblem = check::KeepMissionScanCaches(scan);
             std::shared_ptr<const MissionScanOutcome> done = std::move(outcome);
             Post(run, [this, done] { emit Finished(done); });
         } catch (const std::exception& error) {

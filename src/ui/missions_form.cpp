@@ -176,7 +176,7 @@ void TMissionsForm::ShowOutcome(std::shared_ptr<const MissionScanOutcome> outcom
     if (outcome->MissionsChecked == 0)
         text = QStringLiteral("No missions were found where the game lists them.");
     for (const std::string& problem : outcome->Problems)
-        text += QStringLiteral("\nCannot read folder %1").arg(ToDisplay(problem));
+        text += QStringLiteral("\n%1").arg(ToDisplay(problem));
     if (!outcome->CacheProblem.empty())
         text += QStringLiteral("\nThe index is not kept for next time: %1").arg(ToDisplay(outcome->CacheProblem));
     Summary->setText(text);

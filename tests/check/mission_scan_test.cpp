@@ -1,5 +1,8 @@
 #include "check/mission_scan.h"
 
+#include "mods/load_set.h"
+#include "mods/mod_folders.h"
+
 #include "archive/binarized_config_writer.h"
 #include "archive/pbo_writer.h"
 #include "platform/file_names.h"
@@ -158,11 +161,41 @@ TEST(MissionFoldersTest, FindsTheFoldersInAnyLetterCaseOnceAndOnlyThoseThatExist
     std::filesystem::create_directories(userData / "missions");
 
     std::vector<std::string> where;
-    for (const check::MissionFolder& folder : check::MissionFolders(game.Path(), {"@ECP", "@ECP", "@None"}, userData.Path()))
+    const std::vector<check::ModMissionRoot> mods = {{"@ECP", game / "@ECP/"}, {"@ECP", game / "@ECP/"}, {"@None", game / "@None/"}};
+    for (const check::MissionFolder& folder : check::MissionFolders(game.Path(), mods, userData.Path()))
         where.push_back(folder.Where);
 
     EXPECT_EQ(where, (std::vector<std::string>{"MISSIONS", "mpmissions", "users/Ann/MPMissions", "user data/missions",
                                                "@ECP/mpMissions"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MissionScanTest, AgainstALoadSetTakesTheModsArchivesAndMissionsAndUnhidesInTheModsFolder)
+{
+    Make("@ECP/AddOns");
+    Game.Write("@ECP/AddOns/ECP_Core.pbo", Addon("ECP_Core"));
+    Game.Write("@ECP/AddOns/ECP_Effects.pbx", Addon("ECP_Effects"));
+    Mission("@ECP/MPMissions/Ecp.Malden/mission.sqm", Sqm("\"ECP_Core\", \"ECP_Effects\""));
+    const auto set = mods::MakeLoadSet(game::Game::OperationFlashpoint, {"@ECP"});
+    ASSERT_TRUE(set);
+    const mods::ModRoots roots = mods::RootsOf(Game.Path(), {});
+
+    std::map<std::string, check::MissionResult> results;
+    const check::MissionScan scan = check::ScanMissions(
+        check::MissionScanOfLoadSet(Game / "AddOns/", *set, roots, 1252, {}), {},
+        [&](check::MissionResult result, std::size_t) { results.emplace(result.Mission.Name, std::move(result)); }, {});
+
+    ASSERT_TRUE(results.contains("Ecp.Malden"));
+    const check::MissionResult& ecp = results.at("Ecp.Malden");
+    EXPECT_EQ(ecp.Mission.Where, "@ECP/MPMissions");
+    EXPECT_EQ(ecp.Verdict.Status, MissionStatus::NeedsHidden);
+    EXPECT_EQ(ecp.Verdict.Unhide, (std::vector<check::HiddenArchive>{{Game / "@ECP/AddOns/", "ECP_Effects.pbx"}}));
+    // The base game's missions count too, against the base game's addons with the mod's.
+    EXPECT_EQ(results.at("Hold.Intro").Verdict.Status, MissionStatus::Playable);
+    EXPECT_EQ(check::KeepMissionScanCaches(scan), "");
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST_F(CheckTest, WithoutTheGamesOwnConfigWhatNoAddonDeclaresIsNotKnownAndSaidFi
 
     EXPECT_TRUE(report.Summary->text().startsWith(
         "The game's own config was not found in " + QString::fromStdString(Environment.Root / "prefix/dosdevices/c:/Games/OFP/")
-        + ", so what no addon declares is not known.\nChecked 1 archive;"))
+        + ", so what no addon declares is not known.\nChecked 1 archive in AddOns;"))
         << report.Summary->text().toStdString();
     EXPECT_TRUE(report.Summary->text().endsWith("\nNothing is known to be missing.")) << report.Summary->text().toStdString();
     EXPECT_EQ(Tree(report).mid(0, 3),
