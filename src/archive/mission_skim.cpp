@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace archive {
 
@@ -55,6 +61,45 @@ bool InName(char c)
     return StartsName(c) || (c >= '0' && c <= '9');
 }
 
+#if defined(__SSE2__)
+constexpr std::size_t BlockSize = 64;
+
+// One bit per byte of the 64 at p, set where the byte equals c.
+std::uint64_t BitsOf(const char* p, char c)
+{
+    const __m128i wanted = _mm_set1_epi8(c);
+    std::uint64_t bits = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))))
+             << (16 * part);
+    }
+    return bits;
+}
+
+// Bytes below 0x20 or from 0x7F up: as signed bytes, those below 0x20 and those below 0.
+std::uint64_t ControlOrHighBits(const char* p)
+{
+    const __m128i limit = _mm_set1_epi8(0x20);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    std::uint64_t bits = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+        const __m128i odd = _mm_or_si128(_mm_cmplt_epi8(bytes, limit), _mm_cmpeq_epi8(bytes, del));
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(odd))) << (16 * part);
+    }
+    return bits;
+}
+
+// Each bit the parity of the bits up to it: set from an opening quote up to its closing one.
+std::uint64_t PrefixParity(std::uint64_t bits)
+{
+    for (int shift = 1; shift < 64; shift *= 2)
+        bits ^= bits << shift;
+    return bits;
+}
+#endif
+
 // Within the top-level classes only the addons entries are kept, each after a semicolon that
 // makes it begin an entry as it did in the text; the top level is kept as it stands.
 class Skimmer final {
@@ -64,6 +109,8 @@ public:
     std::optional<std::string> Skim()
     {
         while (At < Size) {
+            if (QuickBlock())
+                continue;
             if (Depth > 0 && !EntryStart) {
                 while (At < Size && Plain[static_cast<unsigned char>(Data[At])])
                     ++At;
@@ -79,6 +126,54 @@ public:
     }
 
 private:
+    // Passes over 64 bytes within the top-level classes at once, where they hold nothing to keep
+    // and nothing to judge: no string that crosses their ends or a line, no byte that the whole
+    // reading must judge, nothing that could begin an addons name, and no way back to the top
+    // level. Elsewhere the bytes are read one by one, which gives the same.
+    bool QuickBlock()
+    {
+#if defined(__SSE2__)
+        if (Depth == 0 || Size - At < BlockSize + 2)
+            return false;
+        const char* p = Data + At;
+        const std::uint64_t quotes = BitsOf(p, '"');
+        const std::uint64_t inString = PrefixParity(quotes);
+        if ((inString >> 63) != 0)
+            return false;
+        const std::uint64_t newlines = BitsOf(p, '\n');
+        const std::uint64_t returns = BitsOf(p, '\r');
+        const std::uint64_t tabs = BitsOf(p, '\t');
+        const std::uint64_t outside = ~inString;
+        const std::uint64_t unsure = (ControlOrHighBits(p) & ~(newlines | returns | tabs)) | BitsOf(p, '/')
+            | BitsOf(p, '#') | BitsOf(p, '\'');
+        if ((newlines & inString) != 0 || (unsure & outside) != 0)
+            return false;
+        const std::uint64_t a = BitsOf(p, 'a') | BitsOf(p, 'A');
+        const std::uint64_t d = BitsOf(p, 'd') | BitsOf(p, 'D');
+        const std::uint64_t dNext = (d >> 1) | (static_cast<std::uint64_t>(Data[At + 64] == 'd' || Data[At + 64] == 'D') << 63);
+        const std::uint64_t dAfter = (d >> 2) | (static_cast<std::uint64_t>(Data[At + 64] == 'd' || Data[At + 64] == 'D') << 62)
+            | (static_cast<std::uint64_t>(Data[At + 65] == 'd' || Data[At + 65] == 'D') << 63);
+        if ((a & dNext & dAfter & outside) != 0)
+            return false;
+        const std::uint64_t opens = BitsOf(p, '{') & outside;
+        const std::uint64_t closes = BitsOf(p, '}') & outside;
+        const auto closed = static_cast<std::size_t>(std::popcount(closes));
+        if (Depth <= closed)
+            return false;
+        Depth = Depth + static_cast<std::size_t>(std::popcount(opens)) - closed;
+        // An entry begins after the block when its last byte that is not blank ends one.
+        const std::uint64_t blank = BitsOf(p, ' ') | tabs | returns | newlines;
+        if (const std::uint64_t marked = ~blank; marked != 0) {
+            const std::uint64_t last = std::uint64_t{1} << (63 - std::countl_zero(marked));
+            EntryStart = ((opens | closes | (BitsOf(p, ';') & outside)) & last) != 0;
+        }
+        At += BlockSize;
+        return true;
+#else
+        return false;
+#endif
+    }
+
     void Keep(std::string_view bytes)
     {
         if (Depth == 0)

@@ -226,3 +226,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.Name; });
 
 } // namespace
+
+namespace {
+
+// An addons entry, a string that holds braces and a name like one, and "add" in names, at every
+// offset against the blocks that the skim passes over at once: the skim reads what the whole
+// reading does wherever they fall.
+TEST(MissionSkimTest, AgreesWithTheWholeReadingWhereverTheEntriesFall)
+{
+    const std::string group = "\t\tclass Item0\r\n\t\t{\r\n\t\t\tposition[]={9632.54,47.91,3887.49};\r\n"
+                              "\t\t\tinit=\"this addAction [\"\"{x}\"\", \"\"s.sqs\"\"]; addOns[]={\"\"no\"\"}\";\r\n"
+                              "\t\t\tvehicle=\"Ladder\";\r\n\t\t};\r\n";
+    for (std::size_t pad = 0; pad < 140; ++pad) {
+        std::string text = "version=11;\r\nclass Mission\r\n{\r\n\tclass Groups\r\n\t{\r\n" + std::string(pad, ' ');
+        for (int i = 0; i < 8; ++i)
+            text += group;
+        text += "\t\taddOns[]={\"Deep\", \"deep\", \"Other\"};\r\n";
+        for (int i = 0; i < 8; ++i)
+            text += group;
+        text += "\t};\r\n};\r\nclass Intro { addOnsAuto[] = {\"Intro_Cam\"}; };\r\n";
+        SCOPED_TRACE(pad);
+        const archive::MissionAddons read = archive::MissionAddonsOfText(text);
+        EXPECT_EQ(read.AddOns, (Names{"Deep", "Other", "Intro_Cam"}));
+        EXPECT_EQ(read.AddOns, archive::MissionAddonsOfWholeText(text).AddOns);
+        EXPECT_TRUE(read.Problem.empty()) << read.Problem;
+        EXPECT_TRUE(read.HasMissionClass);
+    }
+}
+
+} // namespace
