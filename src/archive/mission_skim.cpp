@@ -64,32 +64,43 @@ bool InName(char c)
 #if defined(__SSE2__)
 constexpr std::size_t BlockSize = 64;
 
-// One bit per byte of the 64 at p, set where the byte equals c.
-std::uint64_t BitsOf(const char* p, char c)
-{
-    const __m128i wanted = _mm_set1_epi8(c);
-    std::uint64_t bits = 0;
-    for (int part = 0; part < 4; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))))
-             << (16 * part);
-    }
-    return bits;
-}
+// What the skim asks of 64 bytes, one bit per byte, each kind found in one pass over them.
+struct BlockBits {
+    std::uint64_t Quotes = 0, Newlines = 0, Blanks = 0, Unsure = 0, A = 0, D = 0, Opens = 0, Closes = 0, Semicolons = 0;
 
-// Bytes below 0x20 or from 0x7F up: as signed bytes, those below 0x20 and those below 0.
-std::uint64_t ControlOrHighBits(const char* p)
-{
-    const __m128i limit = _mm_set1_epi8(0x20);
-    const __m128i del = _mm_set1_epi8(0x7F);
-    std::uint64_t bits = 0;
-    for (int part = 0; part < 4; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-        const __m128i odd = _mm_or_si128(_mm_cmplt_epi8(bytes, limit), _mm_cmpeq_epi8(bytes, del));
-        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(odd))) << (16 * part);
+    explicit BlockBits(const char* p)
+    {
+        const auto same = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+        for (int part = 0; part < 4; ++part) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+            const __m128i newline = same(bytes, '\n');
+            const __m128i blank =
+                _mm_or_si128(_mm_or_si128(newline, same(bytes, ' ')), _mm_or_si128(same(bytes, '\t'), same(bytes, '\r')));
+            // As signed bytes, those below 0x20 are control bytes and those below 0 are from 0x80 up.
+            const __m128i odd = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), same(bytes, 0x7F));
+            const __m128i unsure = _mm_or_si128(
+                _mm_andnot_si128(blank, odd),
+                _mm_or_si128(_mm_or_si128(same(bytes, '/'), same(bytes, '#')), same(bytes, '\'')));
+            // Letters in lower case, by the bit that tells the cases apart.
+            const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+            const int shift = 16 * part;
+            Quotes |= Gathered(same(bytes, '"'), shift);
+            Newlines |= Gathered(newline, shift);
+            Blanks |= Gathered(blank, shift);
+            Unsure |= Gathered(unsure, shift);
+            A |= Gathered(same(lower, 'a'), shift);
+            D |= Gathered(same(lower, 'd'), shift);
+            Opens |= Gathered(same(bytes, '{'), shift);
+            Closes |= Gathered(same(bytes, '}'), shift);
+            Semicolons |= Gathered(same(bytes, ';'), shift);
+        }
     }
-    return bits;
-}
+
+    static std::uint64_t Gathered(__m128i set, int shift)
+    {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(set))) << shift;
+    }
+};
 
 // Each bit the parity of the bits up to it: set from an opening quote up to its closing one.
 std::uint64_t PrefixParity(std::uint64_t bits)
@@ -97,6 +108,20 @@ std::uint64_t PrefixParity(std::uint64_t bits)
     for (int shift = 1; shift < 64; shift *= 2)
         bits ^= bits << shift;
     return bits;
+}
+
+// Counted by halves, quarters and so on, as not every processor counts bits itself.
+std::size_t CountBits(std::uint64_t bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<std::size_t>((bits * 0x0101010101010101) >> 56);
+}
+
+bool IsD(char c)
+{
+    return c == 'd' || c == 'D';
 }
 #endif
 
@@ -126,8 +151,8 @@ public:
     }
 
 private:
-    // Passes over 64 bytes within the top-level classes at once, where they hold nothing to keep
-    // and nothing to judge: no string that crosses their ends or a line, no byte that the whole
+    // Passes over 64 bytes within the top-level classes at once (up to a string that their end
+    // leaves open), where they hold nothing to keep and nothing to judge: no string across a line, no byte that the whole
     // reading must judge, nothing that could begin an addons name, and no way back to the top
     // level. Elsewhere the bytes are read one by one, which gives the same.
     bool QuickBlock()
@@ -135,39 +160,36 @@ private:
 #if defined(__SSE2__)
         if (Depth == 0 || Size - At < BlockSize + 2)
             return false;
-        const char* p = Data + At;
-        const std::uint64_t quotes = BitsOf(p, '"');
-        const std::uint64_t inString = PrefixParity(quotes);
+        const BlockBits block(Data + At);
+        const std::uint64_t inString = PrefixParity(block.Quotes);
+        // A string left open at the block's end is read one by one from its opening quote.
+        std::size_t length = BlockSize;
         if ((inString >> 63) != 0)
+            length = static_cast<std::size_t>(63 - std::countl_zero(block.Quotes));
+        if (length == 0)
             return false;
-        const std::uint64_t newlines = BitsOf(p, '\n');
-        const std::uint64_t returns = BitsOf(p, '\r');
-        const std::uint64_t tabs = BitsOf(p, '\t');
-        const std::uint64_t outside = ~inString;
-        const std::uint64_t unsure = (ControlOrHighBits(p) & ~(newlines | returns | tabs)) | BitsOf(p, '/')
-            | BitsOf(p, '#') | BitsOf(p, '\'');
-        if ((newlines & inString) != 0 || (unsure & outside) != 0)
+        const std::uint64_t within = length == BlockSize ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
+        const std::uint64_t outside = ~inString & within;
+        if ((block.Newlines & inString & within) != 0 || (block.Unsure & outside) != 0)
             return false;
-        const std::uint64_t a = BitsOf(p, 'a') | BitsOf(p, 'A');
-        const std::uint64_t d = BitsOf(p, 'd') | BitsOf(p, 'D');
-        const std::uint64_t dNext = (d >> 1) | (static_cast<std::uint64_t>(Data[At + 64] == 'd' || Data[At + 64] == 'D') << 63);
-        const std::uint64_t dAfter = (d >> 2) | (static_cast<std::uint64_t>(Data[At + 64] == 'd' || Data[At + 64] == 'D') << 62)
-            | (static_cast<std::uint64_t>(Data[At + 65] == 'd' || Data[At + 65] == 'D') << 63);
-        if ((a & dNext & dAfter & outside) != 0)
+        // "add" in any letter case could begin an addons name; the bytes after the block count too.
+        const std::uint64_t dNext = (block.D >> 1) | (static_cast<std::uint64_t>(IsD(Data[At + 64])) << 63);
+        const std::uint64_t dAfter = (block.D >> 2) | (static_cast<std::uint64_t>(IsD(Data[At + 64])) << 62)
+            | (static_cast<std::uint64_t>(IsD(Data[At + 65])) << 63);
+        if ((block.A & dNext & dAfter & outside) != 0)
             return false;
-        const std::uint64_t opens = BitsOf(p, '{') & outside;
-        const std::uint64_t closes = BitsOf(p, '}') & outside;
-        const auto closed = static_cast<std::size_t>(std::popcount(closes));
+        const std::uint64_t opens = block.Opens & outside;
+        const std::uint64_t closes = block.Closes & outside;
+        const std::size_t closed = CountBits(closes);
         if (Depth <= closed)
             return false;
-        Depth = Depth + static_cast<std::size_t>(std::popcount(opens)) - closed;
+        Depth = Depth + CountBits(opens) - closed;
         // An entry begins after the block when its last byte that is not blank ends one.
-        const std::uint64_t blank = BitsOf(p, ' ') | tabs | returns | newlines;
-        if (const std::uint64_t marked = ~blank; marked != 0) {
+        if (const std::uint64_t marked = ~block.Blanks & within; marked != 0) {
             const std::uint64_t last = std::uint64_t{1} << (63 - std::countl_zero(marked));
-            EntryStart = ((opens | closes | (BitsOf(p, ';') & outside)) & last) != 0;
+            EntryStart = ((opens | closes | (block.Semicolons & outside)) & last) != 0;
         }
-        At += BlockSize;
+        At += length;
         return true;
 #else
         return false;
