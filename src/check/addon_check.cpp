@@ -202,7 +202,8 @@ public:
                 shown.push_back(FileText(files.back()));
             }
             Add(FindingKind::Copy,
-                Joined(shown, " and ") + " are the same archive under " + std::to_string(archives.size())
+                Joined(shown, " and ") + " are the same archive under "
+                    + (archives.size() == 2 ? std::string("two") : std::to_string(archives.size()))
                     + " names: the game loads each, and each declares the same classes again",
                 files, {});
         }
