@@ -203,18 +203,18 @@ bool HoldsWholeFile(std::string_view bytes, CommentStyle style, const CommentLis
 LoadedComments LoadComments(const std::string& folder, CommentStyle style)
 {
     const std::string path = CommentFilePath(folder, style);
-    const platform::FileBytes bytes = platform::ReadFileBytes(path, MaxCommentFileBytes);
+    const platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxCommentFileBytes);
     // A file too large to be a comment file is never taken as empty: a save would overwrite it.
-    if (bytes.TooLarge)
-        throw std::runtime_error("Cannot open file " + path + ": " + bytes.Reason);
+    if (!bytes && bytes.error().Kind == platform::ReasonKind::TooLarge)
+        throw std::runtime_error("Cannot open file " + path + ": " + bytes.error().Text);
     if (!bytes) {
         if (style == CommentStyle::DkmMod)
             throw std::runtime_error("Cannot open file " + path);
         return {};
     }
     LoadedComments loaded;
-    loaded.Entries = style == CommentStyle::DkmMod ? ParseDkmComments(bytes.Bytes) : ParseBrimvaleComments(bytes.Bytes);
-    loaded.ReadToEnd = HoldsWholeFile(bytes.Bytes, style, loaded.Entries);
+    loaded.Entries = style == CommentStyle::DkmMod ? ParseDkmComments(*bytes) : ParseBrimvaleComments(*bytes);
+    loaded.ReadToEnd = HoldsWholeFile(*bytes, style, loaded.Entries);
     return loaded;
 }
 
@@ -232,7 +232,7 @@ std::string KeepDamagedCopy(const std::string& folder, CommentStyle style)
     for (int number = 2; platform::IsFile(copy); ++number)
         copy = path + "." + std::to_string(number) + ".damaged";
     if (const auto copied = platform::CopyOver(path, copy); !copied)
-        throw std::runtime_error("Cannot keep a copy of the damaged file " + path + ": " + copied.Reason);
+        throw std::runtime_error("Cannot keep a copy of the damaged file " + path + ": " + copied.error().Text);
     return copy;
 }
 
@@ -244,13 +244,13 @@ CommentWriter::CommentWriter(const std::string& folder, CommentStyle style)
 void CommentWriter::Create()
 {
     if (const auto opened = File.Open(); !opened)
-        FailToCreate(opened.Reason);
+        FailToCreate(opened.error().Text);
 }
 
 void CommentWriter::Write(const CommentList& list)
 {
     if (const auto committed = File.Commit(FormatComments(list, Style)); !committed)
-        FailToCreate(committed.Reason);
+        FailToCreate(committed.error().Text);
 }
 
 void CommentWriter::FailToCreate(const std::string& reason) const
