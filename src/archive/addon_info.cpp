@@ -168,7 +168,7 @@ std::string RequiredVersionOf(const ConfigPatches& patches, std::string_view con
 {
     if (!patches.Classes.empty() && !patches.Classes.front().RequiredVersion.empty())
         return patches.Classes.front().RequiredVersion;
-    return patches.Complete ? std::string() : ScannedRequiredVersion(configText);
+    return patches.Complete() ? std::string() : ScannedRequiredVersion(configText);
 }
 
 AddonInfo ReadAddonInfo(const std::string& archivePath)

@@ -31,16 +31,16 @@ LooseConfig ReadLooseConfig(const std::string& path)
     platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxConfigBytes);
     if (!bytes) {
         const bool tooLarge = bytes.error().Kind == platform::ReasonKind::TooLarge;
-        read.Patches.Complete = false;
         read.Problem = platform::Reason{bytes.error().Kind, name + (tooLarge ? ": too large to be read" : " cannot be read")};
+        read.Patches.StopReason = read.Problem;
         return read;
     }
     std::string text = std::move(*bytes);
     if (text.starts_with(BinarizedSignature)) {
         ConfigText unpacked = TextOfBinarizedConfig(text);
         if (!unpacked) {
-            read.Patches.Complete = false;
             read.Problem = platform::Failure(name + ": " + unpacked.error().Text);
+            read.Patches.StopReason = read.Problem;
             return read;
         }
         text = std::move(*unpacked);
@@ -56,8 +56,8 @@ LooseConfig ReadLooseConfig(const std::string& path)
         return included ? std::optional<std::string>(std::move(*included)) : std::nullopt;
     };
     read.Patches = ReadConfigPatches(text, name, include);
-    if (!read.Patches.Complete)
-        read.Problem = platform::Failure(name + ": " + read.Patches.StopReason);
+    if (read.Patches.StopReason)
+        read.Problem = platform::Failure(name + ": " + read.Patches.StopReason->Text);
     return read;
 }
 

@@ -62,8 +62,8 @@ void ReadArchive(const std::string& path, IndexedArchive& indexed, std::stop_tok
     // The cache keeps a problem's text alone, so each is kept as a plain failure.
     if (read.Problem)
         indexed.Problem = platform::Failure(std::move(read.Problem->Text));
-    else if (!read.Patches.Complete)
-        indexed.Problem = platform::Failure(std::move(read.Patches.StopReason));
+    else if (read.Patches.StopReason)
+        indexed.Problem = platform::Failure(std::move(read.Patches.StopReason->Text));
 }
 
 void ReadGameFile(const game::GameConfigFile& file, IndexedArchive& indexed, std::stop_token stop)

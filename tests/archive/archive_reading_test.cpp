@@ -69,8 +69,8 @@ TEST_P(HostileIncludeTest, CostsWhatItsBudgetAllows)
     EXPECT_EQ(testing_support::ReasonText(read.Problem), "");
     EXPECT_EQ(pbo.Counts().Unpackings, GetParam().Unpackings);
     EXPECT_LE(reading.Account().Charged(), GetParam().MaxCharged);
-    EXPECT_EQ(read.Patches.Complete, GetParam().StopReason.empty()) << read.Patches.StopReason;
-    EXPECT_TRUE(read.Patches.StopReason.starts_with(GetParam().StopReason)) << read.Patches.StopReason;
+    EXPECT_EQ(read.Patches.Complete(), GetParam().StopReason.empty()) << testing_support::ReasonText(read.Patches.StopReason);
+    EXPECT_TRUE(testing_support::ReasonText(read.Patches.StopReason).starts_with(GetParam().StopReason)) << testing_support::ReasonText(read.Patches.StopReason);
     EXPECT_EQ(read.Patches.Classes.size(), GetParam().Classes);
 }
 
@@ -130,8 +130,8 @@ TEST(ArchiveReadingTest, StopRequestEndsTheReadingInsideTheArchive)
     stop.request_stop();
     const archive::ConfigPatches patches = archive::ReadAddonPatches(reading, text);
 
-    EXPECT_FALSE(patches.Complete);
-    EXPECT_TRUE(patches.StopReason.starts_with(archive::StopRequestedReason)) << patches.StopReason;
+    EXPECT_FALSE(patches.Complete());
+    EXPECT_TRUE(testing_support::ReasonText(patches.StopReason).starts_with(archive::StopRequestedReason)) << testing_support::ReasonText(patches.StopReason);
     EXPECT_TRUE(patches.Classes.empty());
     EXPECT_EQ(testing_support::ReasonText(archive::ReadArchivePatches(reading, ConfigBytes).Problem), archive::StopRequestedReason);
 }

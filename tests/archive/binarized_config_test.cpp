@@ -196,7 +196,7 @@ std::vector<std::string> ClassNames(std::string_view text)
 {
     std::vector<std::string> names;
     const archive::ConfigPatches patches = archive::ReadConfigPatches(text, "config.bin", {});
-    EXPECT_TRUE(patches.Complete) << patches.StopReason;
+    EXPECT_TRUE(patches.Complete()) << testing_support::ReasonText(patches.StopReason);
     for (const archive::PatchClass& patch : patches.Classes)
         names.push_back(patch.Name + ":" + testing::PrintToString(patch.Units) + ":" + patch.RequiredVersion);
     return names;
