@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes as a config whose paths name an archive: a name is a piece of the input.
     Check(archive::PathPrefixOfConfig(input).size() <= size);
 
-    Check(patches.Complete == patches.StopReason.empty());
+    Check(!patches.StopReason || !patches.StopReason->Text.empty());
     const bool plain = input.find('#') == std::string_view::npos;
     const std::size_t bound = plain ? size : size + archive::ExpandedTextCap(size);
     Check(patches.Classes.size() <= bound / 3);

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const archive::MissionAddons result = archive::MissionAddonsOfText(bytes);
-    if (result.AddOns.size() > archive::MaxMissionAddons || result.Problem.find('\n') != std::string::npos)
+    if (result.AddOns.size() > archive::MaxMissionAddons || (result.Problem && result.Problem->Text.find('\n') != std::string::npos))
         __builtin_trap();
     if (!bytes.starts_with(std::string_view("\0raP", 4))) {
         const archive::MissionAddons whole = archive::MissionAddonsOfWholeText(bytes);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +74,8 @@ public:
     // cut off part way, which the game refuses ("Data file too short").
     [[nodiscard]] bool IsCutShort() const { return Fault == ArchiveFault::DataCutShort; }
 
-    // Why the archive cannot be read, in one line for the user; empty text while it can.
-    [[nodiscard]] std::string Problem() const;
+    // Why the archive cannot be read, in one line for the user; nothing while it can.
+    [[nodiscard]] std::optional<platform::Reason> Problem() const;
 
     // The product header's properties, in the archive's order; a property longer than the read
     // buffer is left out.

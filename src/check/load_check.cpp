@@ -63,7 +63,7 @@ public:
         std::unordered_set<std::string> seen;
         for (const auto& [folder, index] : Index.Folders) {
             const GameConfigIndex& game = index.GameConfig;
-            if (Index.Combined.GameConfig.ListingProblem.empty())
+            if (!Index.Combined.GameConfig.ListingProblem)
                 Index.Combined.GameConfig.ListingProblem = game.ListingProblem;
             for (const IndexedArchive& file : game.Files) {
                 const bool archive = folder::StateOfName(file.FileName).has_value();
@@ -110,8 +110,8 @@ LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, c
         AddonIndex& folderIndex = index.Folders[folder] =
             ReadIndex(folder, IndexCachePath(folder), tell, stop, codePage, use);
         readBefore += readHere;
-        if (!folderIndex.ListingProblem.empty())
-            return platform::Failure(folderIndex.ListingProblem);
+        if (folderIndex.ListingProblem)
+            return *folderIndex.ListingProblem;
         std::vector<mods::FolderArchive> archives;
         archives.reserve(folderIndex.Archives.size());
         for (const IndexedArchive& archive : folderIndex.Archives)
@@ -122,7 +122,7 @@ LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, c
 
     const std::string main = platform::WithTrailingSeparator(mainFolder);
     const auto mainIndex = index.Folders.find(main);
-    if (mainIndex != index.Folders.end() && !mainIndex->second.ListingProblem.empty()) {
+    if (mainIndex != index.Folders.end() && mainIndex->second.ListingProblem) {
         index.Combined.ListingProblem = mainIndex->second.ListingProblem;
         return index;
     }
@@ -153,9 +153,9 @@ std::string KeepLoadIndexCaches(const LoadIndex& index)
 {
     std::string problems;
     for (const auto& [folder, folderIndex] : index.Folders) {
-        const std::string problem = KeepIndexCache(folderIndex);
-        if (!problem.empty())
-            problems += (problems.empty() ? "" : "\n") + folder + ": " + problem;
+        const platform::Status kept = KeepIndexCache(folderIndex);
+        if (!kept)
+            problems += (problems.empty() ? "" : "\n") + folder + ": " + kept.error().Text;
     }
     return problems;
 }

@@ -34,7 +34,7 @@ std::string_view MissionStatusKey(MissionStatus status)
 std::string MissingText(const MissionVerdict& verdict, const platform::CodePageCodec& codec)
 {
     if (verdict.Status == MissionStatus::Unreadable) {
-        const std::string problem = codec.ToUtf8(verdict.Problem);
+        const std::string problem = codec.ToUtf8(verdict.Problem ? verdict.Problem->Text : std::string());
         return problem.substr(0, problem.find_first_of("\r\n"));
     }
     const auto listed = [](const std::vector<std::string>& items, const auto& shown) {
@@ -87,7 +87,7 @@ LoadedClasses::LoadedClasses(const std::vector<LoadedFolder>& folders)
 MissionVerdict LoadedClasses::Check(const archive::MissionAddons& needs) const
 {
     MissionVerdict verdict;
-    if (!needs.Problem.empty()) {
+    if (needs.Problem) {
         verdict.Status = MissionStatus::Unreadable;
         verdict.Problem = needs.Problem;
         return verdict;

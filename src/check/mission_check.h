@@ -5,6 +5,7 @@
 #include "platform/text_codec.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +44,7 @@ struct MissionVerdict {
     std::vector<std::string> NotKnown;
     // Why the mission cannot be read, or cannot be read whole: then it is Unreadable, since what
     // it needs is not known.
-    std::string Problem;
+    std::optional<platform::Reason> Problem;
 
     // Every class it names is there, or would be once its hidden archives are unhidden.
     [[nodiscard]] bool CanBeMadePlayable() const { return Status == MissionStatus::NeedsHidden; }

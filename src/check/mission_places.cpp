@@ -102,7 +102,7 @@ MissionList FindMissions(const std::vector<MissionFolder>& folders)
     for (const MissionFolder& folder : folders) {
         const platform::FolderListing listing = platform::ListFolder(folder.Path);
         if (!listing.Complete())
-            list.Problems.push_back(folder.Path + ": " + listing.Problem);
+            list.Problems.push_back(folder.Path + ": " + listing.Problem->Text);
         for (const platform::FolderEntry& entry : listing.Entries) {
             const bool mission = entry.IsFolder ? !entry.Name.starts_with('.') : !entry.IsSpecial && IsPacked(entry.Name);
             if (!mission)

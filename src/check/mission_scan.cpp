@@ -92,16 +92,16 @@ MissionScan ScanMissions(const MissionScanRequest& request, const IndexProgress&
     if (request.LoadSet) {
         const std::string& shown = request.AddonFolders.front();
         scan.Load = ReadLoadIndex(*request.LoadSet, request.Roots, shown, progress, stop, request.CodePage);
-        if (!scan.Load->Combined.ListingProblem.empty())
-            scan.Problems.push_back(shown + ": " + scan.Load->Combined.ListingProblem);
+        if (scan.Load->Combined.ListingProblem)
+            scan.Problems.push_back(shown + ": " + scan.Load->Combined.ListingProblem->Text);
         for (const platform::Reason& problem : scan.Load->Plan.Problems)
             scan.Problems.push_back(problem.Text);
         loaded.push_back({shown, &scan.Load->Combined});
     } else {
         for (const std::string& folder : request.AddonFolders) {
             scan.Indexes.push_back(ReadIndex(folder, IndexCachePath(folder), progress, stop, request.CodePage));
-            if (!scan.Indexes.back().ListingProblem.empty())
-                scan.Problems.push_back(folder + ": " + scan.Indexes.back().ListingProblem);
+            if (scan.Indexes.back().ListingProblem)
+                scan.Problems.push_back(folder + ": " + scan.Indexes.back().ListingProblem->Text);
         }
         for (std::size_t i = 0; i < scan.Indexes.size(); ++i)
             loaded.push_back({request.AddonFolders[i], &scan.Indexes[i]});
@@ -129,8 +129,8 @@ std::string KeepMissionScanCaches(const MissionScan& scan)
 {
     std::string problems = scan.Load ? KeepLoadIndexCaches(*scan.Load) : std::string();
     for (const AddonIndex& index : scan.Indexes) {
-        if (const std::string problem = KeepIndexCache(index); !problem.empty())
-            problems += (problems.empty() ? "" : "\n") + problem;
+        if (const platform::Status kept = KeepIndexCache(index); !kept)
+            problems += (problems.empty() ? "" : "\n") + kept.error().Text;
     }
     return problems;
 }

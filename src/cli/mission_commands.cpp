@@ -41,7 +41,7 @@ nlohmann::ordered_json MissionJson(const Session& session, const check::MissionR
             {"unhide", ArchiveTexts(session, verdict.Unhide)},
             {"nowhere", ClassTexts(session, verdict.Nowhere)},
             {"not_known", ClassTexts(session, verdict.NotKnown)},
-            {"problem", TextLines(session, verdict.Problem)}};
+            {"problem", verdict.Problem ? TextLines(session, verdict.Problem->Text) : std::string()}};
 }
 
 // The hidden archives that the missions that can be made playable need, folder by folder.

@@ -60,7 +60,7 @@ std::vector<Kind> LoadingFindings(const check::CheckReport& report)
 check::CheckReport Checked(const std::string& folder, const std::string& cachePath = {})
 {
     const check::AddonIndex index = check::BuildIndex(folder, cachePath, {}, {});
-    return check::CheckAddons(index, {std::nullopt, "no game program"}, platform::CodePageCodec(1252));
+    return check::CheckAddons(index, platform::Failure("no game program"), platform::CodePageCodec(1252));
 }
 
 struct LoadingCase {

@@ -6,6 +6,7 @@
 #include "archive/binarized_config_writer.h"
 #include "archive/pbo_writer.h"
 #include "platform/file_names.h"
+#include "support/reason_text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST_F(MissionScanTest, ChecksEveryMissionWhereTheGameListsThemAgainstTheLoadedF
         ASSERT_TRUE(results.contains(name));
         const check::MissionResult& result = results.at(name);
         const check::MissionVerdict& verdict = result.Verdict;
-        EXPECT_EQ(verdict.Status, wanted.Status) << check::MissionStatusText(verdict.Status) << " " << verdict.Problem;
+        EXPECT_EQ(verdict.Status, wanted.Status) << check::MissionStatusText(verdict.Status) << " " << testing_support::ReasonText(verdict.Problem);
         EXPECT_EQ(result.Mission.Where, wanted.Where);
         EXPECT_EQ(result.Mission.Island, wanted.Island);
         EXPECT_EQ(verdict.Nowhere, wanted.Nowhere);
@@ -132,7 +133,7 @@ TEST_F(MissionScanTest, ChecksEveryMissionWhereTheGameListsThemAgainstTheLoadedF
             unhide.push_back(archive.FileName);
         }
         EXPECT_EQ(unhide, wanted.Unhide);
-        EXPECT_EQ(verdict.Problem.empty(), wanted.Status != MissionStatus::Unreadable) << verdict.Problem;
+        EXPECT_EQ(!verdict.Problem, wanted.Status != MissionStatus::Unreadable) << testing_support::ReasonText(verdict.Problem);
     }
 }
 
