@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +22,13 @@ namespace {
 using archive_testing::PboWriter;
 using check::MissionStatus;
 using testing_support::TempFolder;
+
+// A folder below the root as the system writes it, ending with its separator.
+std::string Below(const TempFolder& root, std::string relative)
+{
+    std::replace(relative.begin(), relative.end(), '/', platform::PathSeparator);
+    return platform::WithTrailingSeparator(root / relative);
+}
 
 std::string Patches(const std::string& patchClass, const std::string& required = {})
 {
@@ -79,7 +87,7 @@ protected:
     std::map<std::string, check::MissionResult> Scan() const
     {
         const check::MissionScanRequest request =
-            check::MissionScanOfFolder(Game / "Res/AddOns/", 1252, std::string());
+            check::MissionScanOfFolder(Below(Game, "Res/AddOns"), 1252, std::string());
         std::map<std::string, check::MissionResult> results;
         const check::MissionScan scan = check::ScanMissions(
             request, {}, [&](check::MissionResult result, std::size_t) {
@@ -129,7 +137,7 @@ TEST_F(MissionScanTest, ChecksEveryMissionWhereTheGameListsThemAgainstTheLoadedF
         EXPECT_EQ(verdict.HiddenClasses, wanted.HiddenClasses);
         std::vector<std::string> unhide;
         for (const check::HiddenArchive& archive : verdict.Unhide) {
-            EXPECT_EQ(archive.Folder, Game / "AddOns/");
+            EXPECT_EQ(archive.Folder, Below(Game, "AddOns"));
             unhide.push_back(archive.FileName);
         }
         EXPECT_EQ(unhide, wanted.Unhide);
@@ -142,7 +150,7 @@ TEST_F(MissionScanTest, StopsBetweenMissions)
     std::stop_source stop;
     std::size_t heard = 0;
     const check::MissionScan scan = check::ScanMissions(
-        check::MissionScanOfFolder(Game / "AddOns/", 1252, std::string()), {},
+        check::MissionScanOfFolder(Below(Game, "AddOns"), 1252, std::string()), {},
         [&](check::MissionResult, std::size_t inAll) {
             EXPECT_GT(inAll, 2u);
             if (++heard == 2)
@@ -186,14 +194,14 @@ TEST_F(MissionScanTest, AgainstALoadSetTakesTheModsArchivesAndMissionsAndUnhides
 
     std::map<std::string, check::MissionResult> results;
     const check::MissionScan scan = check::ScanMissions(
-        check::MissionScanOfLoadSet(Game / "AddOns/", *set, roots, 1252, {}), {},
+        check::MissionScanOfLoadSet(Below(Game, "AddOns"), *set, roots, 1252, {}), {},
         [&](check::MissionResult result, std::size_t) { results.emplace(result.Mission.Name, std::move(result)); }, {});
 
     ASSERT_TRUE(results.contains("Ecp.Malden"));
     const check::MissionResult& ecp = results.at("Ecp.Malden");
     EXPECT_EQ(ecp.Mission.Where, "@ECP/MPMissions");
     EXPECT_EQ(ecp.Verdict.Status, MissionStatus::NeedsHidden);
-    EXPECT_EQ(ecp.Verdict.Unhide, (std::vector<check::HiddenArchive>{{Game / "@ECP/AddOns/", "ECP_Effects.pbx"}}));
+    EXPECT_EQ(ecp.Verdict.Unhide, (std::vector<check::HiddenArchive>{{Below(Game, "@ECP/AddOns"), "ECP_Effects.pbx"}}));
     // The base game's missions count too, against the base game's addons with the mod's.
     EXPECT_EQ(results.at("Hold.Intro").Verdict.Status, MissionStatus::Playable);
     EXPECT_EQ(check::KeepMissionScanCaches(scan), "");
