@@ -94,10 +94,8 @@ int main()
     std::size_t checked = 0;
     const auto scan = [&] {
         const check::MissionScan done = check::ScanMissions(request, {}, {}, {});
-        for (const check::AddonIndex& index : done.Indexes) {
-            if (const std::string problem = check::KeepIndexCache(index); !problem.empty())
-                throw std::runtime_error(problem);
-        }
+        if (const std::string problem = check::KeepMissionScanCaches(done); !problem.empty())
+            throw std::runtime_error(problem);
         checked = done.MissionsChecked;
     };
     // The first run writes the index cache, which every timed run then reads.
