@@ -144,6 +144,7 @@ LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, c
         combiner.Add(archive, index.Combined.Archives);
     combiner.AddGameConfig();
     index.Combined.GameConfig.InstallFolder = roots.GameFolder;
+    index.Combined.OfLoadSet = true;
     for (const auto& [folder, folderIndex] : index.Folders)
         index.Combined.FolderChanged = index.Combined.FolderChanged || folderIndex.FolderChanged;
     return index;
