@@ -74,7 +74,7 @@ platform::Result<std::vector<FolderArchive>> ListArchives(const std::string& fol
 {
     platform::FolderListing listing = platform::ListFolder(folder, folder::IsAddonName);
     if (!listing.Complete())
-        return platform::Failure(std::move(listing.Problem));
+        return std::move(*listing.Problem);
     std::vector<FolderArchive> archives;
     archives.reserve(listing.Entries.size());
     for (platform::FolderEntry& entry : listing.Entries) {

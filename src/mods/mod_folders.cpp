@@ -46,7 +46,7 @@ void Describe(ModFolder& mod)
         return;
     const platform::FolderListing listing = platform::ListFolder(mod.AddonsFolder, folder::IsAddonName);
     if (!listing.Complete())
-        mod.Problem = listing.Problem;
+        mod.Problem = listing.Problem->Text;
     for (const platform::FolderEntry& entry : listing.Entries) {
         if (entry.IsFolder || entry.IsSpecial)
             continue;
@@ -129,7 +129,7 @@ FoundMods FindModFolders(const ModRoots& roots)
         platform::FolderListing listing = platform::ListFolder(root.Folder);
         if (!listing.Complete())
             found.Problems.push_back(platform::Failure("The " + std::string(PlaceName(root.Place)) + " "
-                                                       + Shown(root.Folder) + " cannot be read: " + listing.Problem));
+                                                       + Shown(root.Folder) + " cannot be read: " + listing.Problem->Text));
         for (platform::FolderEntry& entry : listing.Entries) {
             if (!entry.IsFolder)
                 continue;
