@@ -93,9 +93,9 @@ LoadPlan PlanLoad(const LoadSet& set, const ModRoots& roots, const ArchiveLister
     for (auto mod = loaded.rbegin(); mod != loaded.rend(); ++mod) {
         auto located = LocateMod(roots, *mod);
         if (located) {
-            if (!located->Problem.empty())
+            if (located->Problem)
                 plan.Problems.push_back(platform::Failure(ShownFolder(*mod, located->AddonsFolder)
-                                                          + " cannot be read whole: " + located->Problem));
+                                                          + " cannot be read whole: " + located->Problem->Text));
             plan.Folders.push_back({std::move(*located), true});
             continue;
         }
