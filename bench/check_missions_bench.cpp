@@ -94,8 +94,8 @@ int main()
     std::size_t checked = 0;
     const auto scan = [&] {
         const check::MissionScan done = check::ScanMissions(request, {}, {}, {});
-        if (const std::string problem = check::KeepMissionScanCaches(done); !problem.empty())
-            throw std::runtime_error(problem);
+        if (const platform::Status kept = check::KeepMissionScanCaches(done); !kept)
+            throw std::runtime_error(kept.error().Text);
         checked = done.MissionsChecked;
     };
     // The first run writes the index cache, which every timed run then reads.

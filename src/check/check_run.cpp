@@ -71,12 +71,9 @@ std::map<std::string, std::vector<std::string>> NeededHiddenByFolder(const Check
     return byFolder;
 }
 
-std::string KeepCheckCaches(const CheckRun& run)
+platform::Status KeepCheckCaches(const CheckRun& run)
 {
-    if (run.Load)
-        return KeepLoadIndexCaches(*run.Load);
-    const platform::Status kept = KeepIndexCache(run.Index);
-    return kept ? std::string() : kept.error().Text;
+    return run.Load ? KeepLoadIndexCaches(*run.Load) : KeepIndexCache(run.Index);
 }
 
 } // namespace check

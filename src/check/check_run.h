@@ -50,7 +50,7 @@ struct CheckRun {
                                                                                   const std::string& folder);
 
 // Writes the caches that the run found out of date: the folder's, or each folder's of the load
-// set. Empty when all were written, else why not.
-[[nodiscard("the reason is for the user")]] std::string KeepCheckCaches(const CheckRun& run);
+// set; why not, when one was not.
+[[nodiscard("the reason is for the user")]] platform::Status KeepCheckCaches(const CheckRun& run);
 
 } // namespace check

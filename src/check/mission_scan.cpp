@@ -125,14 +125,18 @@ MissionScan ScanMissions(const MissionScanRequest& request, const IndexProgress&
     return scan;
 }
 
-std::string KeepMissionScanCaches(const MissionScan& scan)
+platform::Status KeepMissionScanCaches(const MissionScan& scan)
 {
-    std::string problems = scan.Load ? KeepLoadIndexCaches(*scan.Load) : std::string();
+    if (scan.Load)
+        return KeepLoadIndexCaches(*scan.Load);
+    std::string problems;
     for (const AddonIndex& index : scan.Indexes) {
         if (const platform::Status kept = KeepIndexCache(index); !kept)
             problems += (problems.empty() ? "" : "\n") + kept.error().Text;
     }
-    return problems;
+    if (!problems.empty())
+        return platform::Failure(std::move(problems));
+    return platform::Success();
 }
 
 std::string RemasterUserDataFolder()

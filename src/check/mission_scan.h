@@ -69,8 +69,8 @@ struct MissionScan {
                                                                  const IndexProgress& progress,
                                                                  const MissionChecked& checked, std::stop_token stop);
 
-// Writes the caches that the scan found out of date. Empty when all were written, else why not.
-[[nodiscard("the reason is for the user")]] std::string KeepMissionScanCaches(const MissionScan& scan);
+// Writes the caches that the scan found out of date, or says why not, one line a folder.
+[[nodiscard("the reason is for the user")]] platform::Status KeepMissionScanCaches(const MissionScan& scan);
 
 // The user data folder of the remaster on this system: the folder of its mods' folder.
 [[nodiscard]] std::string RemasterUserDataFolder();

@@ -24,8 +24,8 @@ check::CheckRun RunAndShowProgress(const Session& session, Output& output, const
 
 void KeepIndex(const check::CheckRun& run, Output& output)
 {
-    if (const std::string problem = check::KeepCheckCaches(run); !problem.empty())
-        output.Err << "The index is not kept for next time: " << problem << '\n';
+    if (const platform::Status kept = check::KeepCheckCaches(run); !kept)
+        output.Err << "The index is not kept for next time: " << kept.error().Text << '\n';
 }
 
 nlohmann::ordered_json FileNames(const Session& session, const std::vector<std::string>& names)

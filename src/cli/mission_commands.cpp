@@ -122,8 +122,8 @@ ExitStatus CheckMissions(const Session& session, Output& output, const CheckOpti
     if (!unhidden.empty())
         output.Err << "Unhidden: " << unhidden.size() << (unhidden.size() == 1 ? " addon\n" : " addons\n");
     Report(session, output, "These files were not renamed:", failures);
-    if (const std::string problem = check::KeepMissionScanCaches(scan); !problem.empty())
-        output.Err << "The index is not kept for next time: " << problem << '\n';
+    if (const platform::Status kept = check::KeepMissionScanCaches(scan); !kept)
+        output.Err << "The index is not kept for next time: " << kept.error().Text << '\n';
     const bool fixed = options.Repair == Fix::Unhide && failures.empty();
     const bool allPlayable = std::all_of(results.begin(), results.end(), [&](const check::MissionResult& result) {
         return result.Verdict.Status == check::MissionStatus::Playable || (fixed && result.Verdict.CanBeMadePlayable());

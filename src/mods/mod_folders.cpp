@@ -46,7 +46,7 @@ void Describe(ModFolder& mod)
         return;
     const platform::FolderListing listing = platform::ListFolder(mod.AddonsFolder, folder::IsAddonName);
     if (!listing.Complete())
-        mod.Problem = listing.Problem->Text;
+        mod.Problem = listing.Problem;
     for (const platform::FolderEntry& entry : listing.Entries) {
         if (entry.IsFolder || entry.IsSpecial)
             continue;

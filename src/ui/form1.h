@@ -201,8 +201,8 @@ public:
     // The missions' window, made on first use.
     TMissionsForm* MissionsWindow = nullptr;
 
-    folder::FileSearch Search{"*.pbo"};
-    folder::FileSearch Search2{"*.pbx"};
+    folder::FileSearch Search{folder::AddonState::Active};
+    folder::FileSearch Search2{folder::AddonState::Hidden};
 
     // The state the handlers share.
     std::string AddonFolder;

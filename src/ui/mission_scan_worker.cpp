@@ -72,7 +72,8 @@ void MissionScanWorker::Start(check::MissionScanRequest request)
             auto outcome = std::make_shared<MissionScanOutcome>();
             outcome->Problems = std::move(scan.Problems);
             outcome->MissionsChecked = scan.MissionsChecked;
-            outcome->CacheProblem = check::KeepMissionScanCaches(scan);
+            if (const platform::Status kept = check::KeepMissionScanCaches(scan); !kept)
+                outcome->CacheProblem = kept.error().Text;
             std::shared_ptr<const MissionScanOutcome> done = std::move(outcome);
             Post(run, [this, done] { emit Finished(done); });
         } catch (const std::exception& error) {

@@ -204,7 +204,7 @@ TEST_F(MissionScanTest, AgainstALoadSetTakesTheModsArchivesAndMissionsAndUnhides
     EXPECT_EQ(ecp.Verdict.Unhide, (std::vector<check::HiddenArchive>{{Below(Game, "@ECP/AddOns"), "ECP_Effects.pbx"}}));
     // The base game's missions count too, against the base game's addons with the mod's.
     EXPECT_EQ(results.at("Hold.Intro").Verdict.Status, MissionStatus::Playable);
-    EXPECT_EQ(check::KeepMissionScanCaches(scan), "");
+    EXPECT_TRUE(check::KeepMissionScanCaches(scan));
 }
 
 } // namespace

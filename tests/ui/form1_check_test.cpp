@@ -89,7 +89,7 @@ TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
                                 "    a.pbo",
                                 "    b_tanks.pbx",
                                 "Not found anywhere (1)",
-                                "  a.pbo (A) needs Gone, which no addon of the folder provides",
+                                "  a.pbo (A) needs Gone, which nothing that the game loads provides",
                                 "    a.pbo",
                                 "Too new",
                                 "  Left out: no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
