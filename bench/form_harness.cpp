@@ -26,6 +26,7 @@ public:
     std::optional<std::string> PickFileToSave(const std::string&, const std::string&) override { return {}; }
     void Beep() override {}
     std::optional<std::string> AskText(const std::string&, const std::string&) override { return {}; }
+    std::size_t AskChoice(const std::string&, const std::vector<std::string>& choices) override { return choices.empty() ? 0 : choices.size() - 1; }
 
 private:
     std::string Folder;

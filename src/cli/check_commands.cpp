@@ -88,7 +88,7 @@ ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOption
     if (options.Repair == Fix::Unhide && !run.Report.NeededHidden.empty()) {
         KeepIndex(run.Index, output);
         const auto& needed = run.Report.NeededHidden;
-        const auto changed = folder::UnhideAddons(session.Folder, needed);
+        const auto changed = folder::UnhideNeededAddons(session.Folder, needed, session.Journal);
         for (std::size_t i = 0; output.Verbose && i < changed.NewNames.size(); ++i) {
             if (changed.NewNames[i])
                 output.Out << Shown(session, needed[i]) << " -> " << Shown(session, *changed.NewNames[i]) << '\n';

@@ -1,5 +1,6 @@
 #include "comments/comment_saving.h"
 
+#include "journal/step_runner.h"
 #include "platform/file_lock.h"
 
 #include <algorithm>
@@ -39,8 +40,27 @@ bool SameComment(CommentStyle style, const std::optional<std::string>& one, cons
     return unended(*one) == unended(*other);
 }
 
+// The journal's batch for the save, begun once the old content is kept.
+journal::Batch BeginSave(const journal::Journal& journal, const std::string& folder, CommentStyle style,
+                         const EntryMatcher& matcher)
+{
+    const std::string path = CommentFilePath(folder, style);
+    auto kept = journal.KeepCopy(path);
+    if (!kept)
+        throw std::runtime_error(kept.error().Text);
+    journal::BatchHeader header;
+    header.What = "comment of " + matcher.Addon();
+    header.Doing = "saving the comment of " + matcher.Addon() + " in";
+    header.Folder = folder;
+    auto batch = journal.Begin(std::move(header), {{journal::StepKind::Replace, path, {}, {}}});
+    if (!batch)
+        throw std::runtime_error(batch.error().Text);
+    batch->Intend(*kept, {});
+    return std::move(*batch);
+}
+
 SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
-                  std::string_view comment, const std::optional<std::string>* shown)
+                  std::string_view comment, const std::optional<std::string>* shown, const journal::Journal& journal)
 {
     const std::string lockPath = CommentLockPath(folder, style);
     platform::FileLock lock;
@@ -62,7 +82,10 @@ SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatc
     if (!loaded.ReadToEnd)
         saved.KeptDamagedAs = KeepDamagedCopy(folder, style);
     ReplaceComment(saved.Entries, matcher, comment);
+    auto batch = BeginSave(journal, folder, style, matcher);
     writer.Write(saved.Entries);
+    batch.DoneLeaving(journal::HashOfFile(CommentFilePath(folder, style)));
+    (void)batch.Finish();
     return saved;
 }
 
@@ -96,15 +119,16 @@ std::optional<std::string> OwnerMistakenFor(const EntryMatcher& matcher, std::st
 }
 
 SavedComment SaveComment(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
-                         std::string_view comment)
+                         std::string_view comment, const journal::Journal& journal)
 {
-    return Save(folder, style, matcher, comment, nullptr);
+    return Save(folder, style, matcher, comment, nullptr, journal);
 }
 
 SavedComment SaveCommentIfUnchanged(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
-                                    std::string_view comment, const std::optional<std::string>& shown)
+                                    std::string_view comment, const std::optional<std::string>& shown,
+                                    const journal::Journal& journal)
 {
-    return Save(folder, style, matcher, comment, &shown);
+    return Save(folder, style, matcher, comment, &shown, journal);
 }
 
 std::string CommentLockPath(const std::string& folder, CommentStyle style)

@@ -214,6 +214,7 @@ void TForm1::WireEvents()
     WireInstallation();
     WireCheck();
     WireFind();
+    WireJournal();
     WireFolderWatch();
     WireLongWork();
 }
