@@ -2,6 +2,7 @@
 
 #include "journal/step_runner.h"
 #include "platform/file_lock.h"
+#include "platform/file_system.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,8 +54,11 @@ journal::Batch BeginSave(const journal::Journal& journal, const std::string& fol
     header.Doing = "saving the comment of " + matcher.Addon() + " in";
     header.Folder = folder;
     auto batch = journal.Begin(std::move(header), {{journal::StepKind::Replace, path, {}, {}}});
-    if (!batch)
+    if (!batch) {
+        if (!kept->empty())
+            (void)platform::RemoveFile(*kept);
         throw std::runtime_error(batch.error().Text);
+    }
     batch->Intend(*kept, {});
     return std::move(*batch);
 }
@@ -83,7 +87,13 @@ SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatc
         saved.KeptDamagedAs = KeepDamagedCopy(folder, style);
     ReplaceComment(saved.Entries, matcher, comment);
     auto batch = BeginSave(journal, folder, style, matcher);
-    writer.Write(saved.Entries);
+    try {
+        writer.Write(saved.Entries);
+    } catch (const std::runtime_error&) {
+        // The writer keeps the old file whole when it fails, so there is nothing to undo.
+        batch.Abandon();
+        throw;
+    }
     batch.DoneLeaving(journal::HashOfFile(CommentFilePath(folder, style)));
     (void)batch.Finish();
     return saved;

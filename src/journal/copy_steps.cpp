@@ -11,7 +11,8 @@ namespace journal {
 
 void AddCopySteps(std::vector<Step>& steps, const std::string& source, const std::string& target)
 {
-    if (platform::IsFile(target))
+    // A file copied onto itself is refused by the copy, and must not go to the trash before.
+    if (platform::IsFile(target) && !platform::IsSameFile(source, target))
         steps.push_back({StepKind::Trash, target, {}, {}});
     steps.push_back({StepKind::Create, target, source, {}});
 }
@@ -22,13 +23,9 @@ platform::FileResult RunCopySteps(Batch& batch, std::size_t& at, const Copier& c
     std::optional<platform::TrashPlace> trashed;
     if (steps[at].Kind == StepKind::Trash) {
         const std::string& target = steps[at].Path;
+        // Where the trash takes no file (none on the volume, or no room for its note), the copy
+        // replaces the old file in place, which the user agreed to, and which never leaves it half.
         auto place = platform::TakeTrashPlace(target);
-        if (!place && place.error().Kind != platform::ReasonKind::NotFound) {
-            batch.Failed();
-            batch.Failed();
-            at += 2;
-            return platform::FileResult::Failure(place.error().Text);
-        }
         if (place) {
             batch.Intend(place->File, place->Info);
             if (auto moved = platform::MoveIntoTrash(target, *place); !moved) {

@@ -18,7 +18,7 @@ using Copier = std::function<platform::FileResult()>;
 
 // Carries out the steps that AddCopySteps added from the step at `at`, the copy itself by the
 // copier, and moves `at` past them. A failed or stopped copy brings the old file back from the
-// trash. A volume without a trash has the old file replaced in place, as the user was asked.
+// trash. Where the trash cannot take the old file, it is replaced in place, as the user was asked.
 platform::FileResult RunCopySteps(Batch& batch, std::size_t& at, const Copier& copy);
 
 // Moves one file to the trash as a batch of its own, for a file that an install replaces by other

@@ -113,7 +113,12 @@ void Batch::Mark(const std::string& mark)
 void Batch::Done() { Mark(DoneMark()); }
 void Batch::Failed() { Mark(FailedMark()); }
 void Batch::Reverted() { Mark(RevertedMark()); }
-void Batch::Intend(std::string_view place, std::string_view note) { Mark(IntentMark(place, note)); }
+void Batch::Intend(std::string_view place, std::string_view note)
+{
+    if (!Root.empty() && place.starts_with(Root) && place.ends_with(KeptEnding))
+        KeptCopies.emplace_back(place);
+    Mark(IntentMark(place, note));
+}
 void Batch::DoneLeaving(std::string_view left) { Mark(LeftMark(left)); }
 
 platform::Status Batch::Finish()
@@ -127,6 +132,16 @@ platform::Status Batch::Finish()
     if (!Root.empty())
         Journal(Root).Prune();
     return ended;
+}
+
+void Batch::Abandon()
+{
+    if (!File.IsOpen())
+        return;
+    File.Close();
+    (void)platform::RemoveFile(Path);
+    for (const auto& copy : KeptCopies)
+        (void)platform::RemoveFile(copy);
 }
 
 Journal::Journal(std::string folder) : Root(std::move(folder)) {}
@@ -172,6 +187,7 @@ platform::Result<Batch> Journal::Begin(BatchHeader header, std::vector<Step> ste
         return refused(written.error().Text);
     }
     batch.Root = Root;
+    batch.Path = path;
     return batch;
 }
 
@@ -183,6 +199,7 @@ platform::Result<Batch> Journal::Resume(const std::string& path, const BatchReco
     if (auto opened = batch.File.OpenExisting(path); !opened)
         return platform::Failure("Cannot write the journal file " + path + ": " + opened.error().Text);
     batch.Root = Root;
+    batch.Path = path;
     return batch;
 }
 

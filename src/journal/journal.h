@@ -37,6 +37,8 @@ public:
     // The end mark, put on the disk with every mark before it. A batch that no one ends is taken
     // for one that stopped half-way.
     platform::Status Finish();
+    // Takes back a batch none of whose steps was done, which leaves nothing to undo or recover.
+    void Abandon();
 
 private:
     friend class Journal;
@@ -45,6 +47,9 @@ private:
     BatchHeader Header;
     std::vector<Step> Planned;
     platform::AppendingFile File;
+    std::string Path;
+    // The copies of old contents that the batch's marks name, which an abandoned batch removes.
+    std::vector<std::string> KeptCopies;
     bool MarkFailed = false;
     std::string Root;
 };

@@ -51,7 +51,12 @@ public:
         return true;
     }
 
-    bool Field(std::string& into)
+    bool Field(std::string& into) { return ReadField(into) == Read::Whole; }
+
+    // A field cut short by the end of the input, as a program stopped half-way through a write
+    // leaves it, is told from a damaged one.
+    enum class Read { Whole, Cut, Damaged };
+    Read ReadField(std::string& into)
     {
         std::size_t length = 0;
         std::size_t digits = 0;
@@ -60,11 +65,15 @@ public:
             ++At;
             ++digits;
         }
-        if (digits == 0 || !Take(':') || length > Bytes.size() - At)
-            return false;
+        if (AtEnd())
+            return Read::Cut;
+        if (digits == 0 || !Take(':'))
+            return Read::Damaged;
+        if (length > Bytes.size() - At)
+            return Read::Cut;
         into.assign(Bytes.substr(At, length));
         At += length;
-        return true;
+        return Read::Whole;
     }
 
     std::string_view Before(std::size_t end) const { return Bytes.substr(0, end); }
@@ -127,17 +136,35 @@ platform::Status ReadMarks(Reader& reader, BatchRecord& record)
             return Damaged("more marks than steps", at);
         StepState& state = record.States[step];
         switch (mark) {
-        case '>':
-            if (state.Intended || !reader.Field(state.Place) || !reader.Field(state.Note))
+        case '>': {
+            if (state.Intended)
                 return Damaged("a damaged mark", at);
+            std::string place;
+            std::string note;
+            auto read = reader.ReadField(place);
+            if (read == Reader::Read::Whole)
+                read = reader.ReadField(note);
+            if (read == Reader::Read::Cut)
+                return platform::Success();
+            if (read == Reader::Read::Damaged)
+                return Damaged("a damaged mark", at);
+            state.Place = std::move(place);
+            state.Note = std::move(note);
             state.Intended = true;
             break;
-        case '=':
-            if (!reader.Field(state.Note))
+        }
+        case '=': {
+            std::string left;
+            const auto read = reader.ReadField(left);
+            if (read == Reader::Read::Cut)
+                return platform::Success();
+            if (read == Reader::Read::Damaged)
                 return Damaged("a damaged mark", at);
+            state.Note = std::move(left);
             state.Result = Outcome::Done;
             lastDone = ++step;
             break;
+        }
         case '+':
             state.Result = Outcome::Done;
             lastDone = ++step;
@@ -216,7 +243,8 @@ platform::Result<BatchRecord> DecodeBatch(std::string_view bytes)
     if (!reader.Field(header.Id) || !reader.Field(header.What) || !reader.Field(header.Doing)
         || !reader.Field(header.Folder) || !reader.Field(header.Reverses) || !reader.Field(time) || !reader.Take('\n'))
         return Damaged("a damaged header", reader.Offset());
-    if (std::from_chars(time.data(), time.data() + time.size(), header.Time).ec != std::errc())
+    const auto parsed = std::from_chars(time.data(), time.data() + time.size(), header.Time);
+    if (parsed.ec != std::errc() || parsed.ptr != time.data() + time.size())
         return Damaged("a damaged time", reader.Offset());
     while (reader.Take('S')) {
         if (reader.AtEnd() || !KnownStep(bytes[reader.Offset()]))

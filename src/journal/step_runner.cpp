@@ -25,12 +25,10 @@ platform::Status Ended(Batch& batch, const platform::FileResult& result)
     return platform::Success();
 }
 
+// The rename itself refuses a file that is gone or a name that is taken, so an undo of 10,000
+// renames asks the system nothing more.
 platform::Status RunRename(Batch& batch, const Step& step)
 {
-    if (!platform::IsFile(step.Path))
-        return Failed(batch, "it is no longer there");
-    if (platform::IsFile(step.Other))
-        return Failed(batch, "a file of that name already exists");
     return Ended(batch, platform::RenameNoReplace(step.Path, step.Other));
 }
 

@@ -324,4 +324,9 @@ FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes)
     }
 }
 
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    return SameFile(a, b);
+}
+
 } // namespace platform
