@@ -94,7 +94,8 @@ SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatc
         batch.Abandon();
         throw;
     }
-    batch.DoneLeaving(journal::HashOfFile(CommentFilePath(folder, style)));
+    if (batch.IsRecorded())
+        batch.DoneLeaving(journal::HashOfFile(CommentFilePath(folder, style)));
     (void)batch.Finish();
     return saved;
 }

@@ -9,13 +9,8 @@ namespace folder {
 
 platform::Status TrashUsable(const std::string& folder)
 {
-    // The folder's own place in the trash is asked for and given back: it is on the volume of
-    // every addon in it.
-    auto place = platform::TakeTrashPlace(platform::WithTrailingSeparator(folder) + ".");
-    if (!place)
-        return std::move(place).error();
-    platform::ReleaseTrashPlace(*place);
-    return platform::Success();
+    // The folder is on the volume of every addon in it.
+    return platform::TrashReaches(folder);
 }
 
 FileChanges DeleteAddons(const std::string& folder, const std::vector<std::string>& names,

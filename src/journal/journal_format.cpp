@@ -271,18 +271,29 @@ platform::Result<BatchRecord> DecodeBatch(std::string_view bytes)
     return record;
 }
 
-std::string ContentHash(std::string_view bytes)
+void ContentHasher::Add(std::string_view bytes)
 {
-    std::uint64_t hash = 1469598103934665603ull;
     for (const unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ull;
+        Hash ^= c;
+        Hash *= 1099511628211ull;
     }
+}
+
+std::string ContentHasher::Text() const
+{
     static constexpr char Hex[] = "0123456789abcdef";
     std::string text(16, '0');
+    std::uint64_t hash = Hash;
     for (int i = 15; i >= 0; --i, hash >>= 4)
         text[static_cast<std::size_t>(i)] = Hex[hash & 15];
     return text;
+}
+
+std::string ContentHash(std::string_view bytes)
+{
+    ContentHasher hasher;
+    hasher.Add(bytes);
+    return hasher.Text();
 }
 
 } // namespace journal

@@ -97,4 +97,14 @@ platform::Result<BatchRecord> DecodeBatch(std::string_view bytes);
 // FNV-1a 64 of the bytes, in 16 hex digits.
 std::string ContentHash(std::string_view bytes);
 
+// The same, of bytes given in pieces.
+class ContentHasher final {
+public:
+    void Add(std::string_view bytes);
+    std::string Text() const;
+
+private:
+    std::uint64_t Hash = 1469598103934665603ull;
+};
+
 } // namespace journal

@@ -4,6 +4,8 @@
 #include "platform/replacement_file.h"
 #include "platform/trash.h"
 
+#include <fstream>
+
 namespace journal {
 
 namespace {
@@ -91,8 +93,15 @@ std::string HashOfFile(const std::string& path)
 {
     if (!platform::IsFile(path))
         return std::string(NoFile);
-    const auto bytes = platform::ReadFileBytes(path, MaxKeptBytes);
-    return bytes ? ContentHash(bytes.Bytes) : std::string("unreadable");
+    // Read in pieces, so that a large comment file is never held twice.
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return "unreadable";
+    ContentHasher hasher;
+    std::string piece(1 << 16, '\0');
+    while (file.read(piece.data(), static_cast<std::streamsize>(piece.size())) || file.gcount() > 0)
+        hasher.Add(std::string_view(piece.data(), static_cast<std::size_t>(file.gcount())));
+    return hasher.Text();
 }
 
 platform::Status RunStep(const Journal& journal, Batch& batch, const Step& step)

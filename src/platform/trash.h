@@ -24,6 +24,10 @@ struct TrashPlace {
 // made first, so that file managers show and restore the file.
 Result<TrashPlace> TakeTrashPlace(const std::string& path);
 
+// Whether files at the path's folder would go to a trash, without taking a place: NotFound, with
+// the reason, where they would have to be deleted for good.
+Status TrashReaches(const std::string& folder);
+
 // Moves the file into its place, which is on the file's own volume, so nothing is copied; a
 // failure gives the place back and leaves the file where it was.
 Status MoveIntoTrash(const std::string& path, const TrashPlace& place);

@@ -205,9 +205,16 @@ Result<std::string> VolumeTrash(const std::string& topdir, unsigned uid)
     return own;
 }
 
-Result<TrashPlace> TakeTrashPlace(const std::string& given)
+namespace {
+
+// The trash folder that takes the file at the path, and the path as its note gives it.
+struct ChosenTrash {
+    std::string Folder;
+    std::string Noted;
+};
+
+Result<ChosenTrash> ChooseTrash(const std::string& path)
 {
-    const std::string path = AbsoluteOf(given);
     struct stat file {};
     if (::lstat(path.c_str(), &file) != 0)
         return ErrnoReason(path, errno);
@@ -230,8 +237,27 @@ Result<TrashPlace> TakeTrashPlace(const std::string& given)
     // A trash on another volume than the file would need a copy, which is no move at all.
     if (DeviceOfNearest(trash) != file.st_dev)
         return NotFound("the trash " + trash + " is on another volume than " + path);
-    const std::string note = "[Trash Info]\nPath=" + EscapedPath(noted) + "\nDeletionDate=" + DeletionDate() + "\n";
-    return TakeName(trash, std::string(FileNameOf(path)), note);
+    return ChosenTrash{trash, noted};
+}
+
+} // namespace
+
+Result<TrashPlace> TakeTrashPlace(const std::string& given)
+{
+    const std::string path = AbsoluteOf(given);
+    auto chosen = ChooseTrash(path);
+    if (!chosen)
+        return std::move(chosen).error();
+    const std::string note = "[Trash Info]\nPath=" + EscapedPath(chosen->Noted) + "\nDeletionDate=" + DeletionDate() + "\n";
+    return TakeName(chosen->Folder, std::string(FileNameOf(path)), note);
+}
+
+Status TrashReaches(const std::string& folder)
+{
+    auto chosen = ChooseTrash(AbsoluteOf(folder));
+    if (!chosen)
+        return std::move(chosen).error();
+    return Success();
 }
 
 Status MoveIntoTrash(const std::string& path, const TrashPlace& place)

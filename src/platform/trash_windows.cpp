@@ -74,6 +74,14 @@ Result<TrashPlace> TakeTrashPlace(const std::string& path)
     return TrashPlace{root, {}};
 }
 
+Status TrashReaches(const std::string& folder)
+{
+    auto place = TakeTrashPlace(folder);
+    if (!place)
+        return std::move(place).error();
+    return Success();
+}
+
 Status MoveIntoTrash(const std::string& path, const TrashPlace&)
 {
     char full[MAX_PATH] = {};
