@@ -90,7 +90,9 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
     platform::FileResult done;
     if (transfer == Transfer::Copy) {
         std::size_t at = 0;
-        done = journal::RunCopySteps(*batch, at, [&] { return platform::CopyOver(source, file, progress, stop); });
+        done = journal::RunCopySteps(*batch, at, [&](const std::string& destination) {
+            return platform::CopyOver(source, destination, progress, stop);
+        });
     } else {
         done = platform::RenameNoReplace(source, file, progress, std::move(stop));
         done ? batch->Done() : batch->Failed();

@@ -75,8 +75,8 @@ FileChanges InstallAddons(const std::string& folder, const std::vector<InstallCa
                 progress(candidate.TargetName, copied, inAll);
         };
         told(0, 0);
-        auto copied = journal::RunCopySteps(*batch, at, [&] {
-            return platform::CopyOver(candidate.Path, folder + candidate.TargetName, told, stop);
+        auto copied = journal::RunCopySteps(*batch, at, [&](const std::string& destination) {
+            return platform::CopyOver(candidate.Path, destination, told, stop);
         });
         if (copied.Cancelled) {
             changes.Stopped = true;

@@ -5,7 +5,6 @@
 #include "platform/file_system.h"
 #include "platform/trash.h"
 
-#include <optional>
 
 namespace journal {
 
@@ -20,38 +19,59 @@ void AddCopySteps(std::vector<Step>& steps, const std::string& source, const std
 platform::FileResult RunCopySteps(Batch& batch, std::size_t& at, const Copier& copy)
 {
     const auto& steps = batch.Steps();
-    std::optional<platform::TrashPlace> trashed;
-    if (steps[at].Kind == StepKind::Trash) {
-        const std::string& target = steps[at].Path;
-        // Where the trash takes no file (none on the volume, or no room for its note), the copy
-        // replaces the old file in place, which the user agreed to, and which never leaves it half.
-        auto place = platform::TakeTrashPlace(target);
-        if (place) {
-            batch.Intend(place->File, place->Info);
-            if (auto moved = platform::MoveIntoTrash(target, *place); !moved) {
-                batch.Failed();
-                batch.Failed();
-                at += 2;
-                return platform::FileResult::Failure(moved.error().Text);
-            }
-            batch.Done();
-            trashed = std::move(*place);
-        } else {
+    const std::string target = steps[at].Path;
+    const bool replaces = steps[at].Kind == StepKind::Trash;
+    // Without a journal no undo could bring the old file back, and where the trash does not reach
+    // the volume, the copy replaces the old file in place, as the user agreed; a copy never leaves
+    // it half-written.
+    if (!replaces || !batch.IsRecorded() || !platform::TrashReaches(target)) {
+        if (replaces) {
             batch.Failed();
+            ++at;
         }
+        auto copied = copy(target);
+        copied ? batch.Done() : batch.Failed();
         ++at;
-    }
-    auto copied = copy();
-    const std::string& target = steps[at].Path;
-    ++at;
-    if (copied) {
-        batch.Done();
         return copied;
     }
+    // The new file is made whole beside the old one first, so that a failed or stopped copy leaves
+    // the old one where it is, and the old one goes to the trash only once the new one can take
+    // its place.
+    const std::string staged = target + ".brimvale-new";
+    at += 2;
+    auto copied = copy(staged);
+    if (!copied) {
+        (void)platform::RemoveFile(staged);
+        batch.Failed();
+        batch.Failed();
+        return copied;
+    }
+    auto place = platform::TakeTrashPlace(target);
+    if (!place) {
+        (void)platform::RemoveFile(staged);
+        batch.Failed();
+        batch.Failed();
+        return platform::FileResult::Failure(place.error().Text);
+    }
+    batch.Intend(place->File, place->Info);
+    if (auto moved = platform::MoveIntoTrash(target, *place); !moved) {
+        (void)platform::RemoveFile(staged);
+        batch.Failed();
+        batch.Failed();
+        return platform::FileResult::Failure(moved.error().Text);
+    }
+    batch.Done();
+    auto placed = platform::RenameNoReplace(staged, target);
+    if (placed) {
+        batch.Done();
+        return placed;
+    }
+    // Another program made a file of the name meanwhile: the old one comes back where it can.
+    (void)platform::RemoveFile(staged);
     batch.Failed();
-    if (trashed && platform::RestoreFromTrash(*trashed, target))
+    if (platform::RestoreFromTrash(*place, target))
         batch.Reverted();
-    return copied;
+    return placed;
 }
 
 platform::Status MoveToTrash(const Journal& journal, const std::string& path, const std::string& what)

@@ -14,11 +14,14 @@ namespace journal {
 // when there is one, so that an undo brings it back.
 void AddCopySteps(std::vector<Step>& steps, const std::string& source, const std::string& target);
 
-using Copier = std::function<platform::FileResult()>;
+// Copies the source to the file given, replacing it atomically.
+using Copier = std::function<platform::FileResult(const std::string& destination)>;
 
 // Carries out the steps that AddCopySteps added from the step at `at`, the copy itself by the
-// copier, and moves `at` past them. A failed or stopped copy brings the old file back from the
-// trash. Where the trash cannot take the old file, it is replaced in place, as the user was asked.
+// copier, and moves `at` past them. The new file is copied whole beside the old one before the old
+// one goes to the trash, so a failed or stopped copy leaves the old one as it was. Without a
+// journal, or where the trash does not reach the volume, the old file is replaced in place, as
+// the user was asked.
 platform::FileResult RunCopySteps(Batch& batch, std::size_t& at, const Copier& copy);
 
 // Moves one file to the trash as a batch of its own, for a file that an install replaces by other

@@ -57,6 +57,17 @@ protected:
         return names;
     }
 
+    // The batches of this test's folder: on Windows every test's journal is the prefix's one.
+    nlohmann::json Batches() const
+    {
+        nlohmann::json ours = nlohmann::json::array();
+        for (const auto& batch : nlohmann::json::parse(Cli({"history", "--json"}, false).Out)) {
+            if (batch["folder"].get<std::string>().starts_with(Folder()))
+                ours.push_back(batch);
+        }
+        return ours;
+    }
+
     ProgramRun Cli(Arguments arguments, bool inFolder = true) const
     {
         if (inFolder)
@@ -78,9 +89,8 @@ TEST_F(JournalCommands, UndoAndRedoTheLastCommandAndListTheHistory)
     ASSERT_EQ(Cli({"comment", "A", "--set", "desert", "--style", "brimvale"}).Status, 0);
     const std::string comments = Root.Read("addons/comments.dat");
 
-    const auto history = Cli({"history", "--json"}, false);
-    ASSERT_EQ(history.Status, 0) << history.Err;
-    const auto batches = nlohmann::json::parse(history.Out);
+    EXPECT_EQ(Cli({"history"}, false).Status, 0);
+    const auto batches = Batches();
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[0]["what"], "hide of 2 addons");
     EXPECT_EQ(batches[0]["done"], 2);
@@ -127,8 +137,7 @@ TEST_F(JournalCommands, TwoCommandsAtOnceAreUndoneEachOnItsOwn)
     ASSERT_EQ(one.Status, 0) << one.Err;
     ASSERT_EQ(other.Status, 0) << other.Err;
 
-    const auto batches = nlohmann::json::parse(Cli({"history", "--json"}, false).Out);
-    ASSERT_EQ(batches.size(), 2u);
+    ASSERT_EQ(Batches().size(), 2u);
     ASSERT_EQ(Cli({"undo"}, false).Status, 0);
     std::size_t active = 0;
     std::set<char> undoneGroups;
