@@ -105,9 +105,25 @@ void Batch::Mark(const std::string& mark)
 {
     if (!File.IsOpen() || MarkFailed)
         return;
+    Pending += mark;
+    if (++PendingMarks >= MarksPerWrite)
+        Flush();
+}
+
+Batch::~Batch()
+{
+    Flush();
+}
+
+void Batch::Flush()
+{
+    if (Pending.empty() || MarkFailed || !File.IsOpen())
+        return;
     // A mark that cannot be written is made good at recovery, which checks the files themselves.
-    if (!File.Append(mark))
+    if (!File.Append(Pending))
         MarkFailed = true;
+    Pending.clear();
+    PendingMarks = 0;
 }
 
 void Batch::Done() { Mark(DoneMark()); }
@@ -117,7 +133,9 @@ void Batch::Intend(std::string_view place, std::string_view note)
 {
     if (!Root.empty() && place.starts_with(Root) && place.ends_with(KeptEnding))
         KeptCopies.emplace_back(place);
+    // A file put in the trash without its place written down could not be found again.
     Mark(IntentMark(place, note));
+    Flush();
 }
 void Batch::DoneLeaving(std::string_view left) { Mark(LeftMark(left)); }
 
@@ -125,6 +143,7 @@ platform::Status Batch::Finish()
 {
     if (!File.IsOpen())
         return platform::Success();
+    Flush();
     auto ended = File.Append(EndMark());
     if (ended)
         ended = File.Sync();
@@ -173,9 +192,9 @@ platform::Result<Batch> Journal::Begin(BatchHeader header, std::vector<Step> ste
     const std::string path = Root + batch.Header.Id + std::string(BatchEnding);
     if (auto created = batch.File.Create(writing); !created)
         return refused(created.error().Text);
+    // A power loss before the plan reached the disk leaves a plan that reads as damaged, which
+    // nothing is done on; no step starts before both the plan and its name are there.
     auto written = batch.File.Append(EncodePlan(batch.Header, batch.Planned));
-    if (written)
-        written = batch.File.Sync();
     if (written)
         written = batch.File.MoveTo(path);
     if (written)

@@ -13,12 +13,16 @@ namespace journal {
 class Journal;
 
 // One batch being carried out: the program that made it marks each step, in order, as it ends.
-// Marks are single writes without a flush, so that a step costs next to nothing more; a program
-// killed after a step keeps its mark, and recovery checks the files themselves for the step that
-// a lost power may have left unmarked.
+// The marks of the ends are written together, MarksPerWrite at a time and without a flush, so that
+// a step costs next to nothing more; recovery checks the files themselves for the steps after the
+// last mark written. Where a step will put a file is written at once, before the step.
 class Batch final {
 public:
     Batch() = default;
+    // A batch left without its end, as an error leaves it, still writes the marks it has.
+    ~Batch();
+    Batch(Batch&&) = default;
+    Batch& operator=(Batch&&) = default;
 
     bool IsRecorded() const { return File.IsOpen(); }
     const std::string& Id() const { return Header.Id; }
@@ -44,8 +48,12 @@ private:
     friend class Journal;
     void Mark(const std::string& mark);
 
+    void Flush();
+
     BatchHeader Header;
     std::vector<Step> Planned;
+    std::string Pending;
+    std::size_t PendingMarks = 0;
     platform::AppendingFile File;
     std::string Path;
     // The copies of old contents that the batch's marks name, which an abandoned batch removes.
@@ -97,6 +105,9 @@ private:
 };
 
 inline constexpr std::size_t KeptBatches = 100;
-inline constexpr std::size_t KeptBytes = 8u << 20;
+// How many marks of steps' ends wait to be written at most, and so how many steps after the last
+// mark a recovery checks against the files.
+inline constexpr std::size_t MarksPerWrite = 64;
+inline constexpr std::size_t KeptBytes = 4u << 20;
 
 } // namespace journal

@@ -5,7 +5,9 @@
 #include "platform/file_system.h"
 #include "platform/trash.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace journal {
 
@@ -82,24 +84,39 @@ const BatchFile* LastOf(const std::vector<const BatchFile*>& stack)
     return stack.empty() ? nullptr : stack.back();
 }
 
-// Marks the step that the program may have done without its mark, as the files tell.
-void SettleFirstUnmarked(Batch& resumed, BatchRecord& record)
+// Marks the steps that the program may have ended without their marks written, as the files
+// tell: no more than the marks that wait to be written together, after the last one written. A
+// step among them that is not done failed, or was not reached when it is after the last done one.
+void SettleUnmarked(Batch& resumed, BatchRecord& record)
 {
-    for (std::size_t i = 0; i < record.Steps.size(); ++i) {
+    const auto first = std::find_if(record.States.begin(), record.States.end(),
+                                    [](const StepState& state) { return state.Result == Outcome::NotRun; });
+    const std::size_t from = static_cast<std::size_t>(first - record.States.begin());
+    const std::size_t to = std::min(record.Steps.size(), from + MarksPerWrite + 1);
+    std::vector<bool> done(to - from);
+    std::size_t reached = from;
+    for (std::size_t i = from; i < to; ++i) {
+        done[i - from] = WasDone(record.Steps[i], record.States[i]);
+        if (done[i - from])
+            reached = i + 1;
+    }
+    for (std::size_t i = from; i < to; ++i) {
         StepState& state = record.States[i];
-        if (state.Result != Outcome::NotRun)
-            continue;
         const Step& step = record.Steps[i];
-        if (WasDone(step, state)) {
-            if (step.Kind == StepKind::Replace)
-                resumed.DoneLeaving(state.Note = HashOfFile(step.Path));
-            else
-                resumed.Done();
-            state.Result = Outcome::Done;
-        } else if (state.Intended && step.Kind == StepKind::Trash) {
+        if (!done[i - from] && state.Intended && step.Kind == StepKind::Trash)
             platform::ReleaseTrashPlace({state.Place, state.Note});
+        if (i >= reached)
+            continue;
+        if (!done[i - from]) {
+            resumed.Failed();
+            state.Result = Outcome::Failed;
+        } else if (step.Kind == StepKind::Replace) {
+            resumed.DoneLeaving(state.Note = HashOfFile(step.Path));
+            state.Result = Outcome::Done;
+        } else {
+            resumed.Done();
+            state.Result = Outcome::Done;
         }
-        return;
     }
 }
 
@@ -177,7 +194,7 @@ platform::Result<Reversal> Recover(const Journal& journal, const BatchFile& batc
     if (!resumed)
         return std::move(resumed).error();
     BatchRecord record = batch.Record;
-    SettleFirstUnmarked(*resumed, record);
+    SettleUnmarked(*resumed, record);
     Reversal reversal;
     reversal.What = record.Header.What;
     reversal.Folder = record.Header.Folder;

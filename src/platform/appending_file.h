@@ -22,14 +22,14 @@ public:
     // Makes a new file, refusing a name that is taken.
     Status Create(const std::string& path);
     // Gives the open file another name, keeping it open and held, so that readers of the folder
-    // meet it only once its first bytes are there.
+    // meet it only once its first bytes are there; the new name is put on the disk.
     Status MoveTo(const std::string& path);
     // Opens a file that is there to append to it; fails when another program holds it.
     Status OpenExisting(const std::string& path);
 
     // One write of the system: a program killed after it keeps the bytes, as the system has them.
     Status Append(std::string_view bytes);
-    // Puts what was appended on the disk, and the file's name in its folder.
+    // Puts what was appended on the disk.
     Status Sync();
     void Close();
     bool IsOpen() const;

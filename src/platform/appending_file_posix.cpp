@@ -69,6 +69,12 @@ Status AppendingFile::MoveTo(const std::string& path)
     if (::rename(Path.c_str(), path.c_str()) != 0)
         return ErrnoReason(errno);
     Path = path;
+    const int folder = ::open(FolderOf(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Some file systems cannot flush a folder; the file's own bytes are on the disk all the same.
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return Success();
 }
 
@@ -109,12 +115,6 @@ Status AppendingFile::Sync()
         return Failure("the file is not open");
     if (::fdatasync(Descriptor) != 0)
         return ErrnoReason(errno);
-    const int folder = ::open(FolderOf(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // Some file systems cannot flush a folder; the file's own bytes are on the disk all the same.
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
     return Success();
 }
 
