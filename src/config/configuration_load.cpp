@@ -100,7 +100,7 @@ AppliedConfiguration ApplyConfiguration(const std::string& folder, const std::ve
         }
         if (auto renamed = platform::RenameNoReplace(folder + step.Name, folder + step.NewName); !renamed) {
             batch->Failed();
-            applied.Failures.push_back({step.Name, std::move(renamed.Reason)});
+            applied.Failures.push_back({step.Name, std::move(renamed).error().Text});
             continue;
         }
         batch->Done();
@@ -117,11 +117,11 @@ PlannedConfiguration PlanConfiguration(const std::string& path, const std::vecto
 {
     const auto bytes = platform::ReadFileBytes(path, MaxConfigurationBytes);
     if (!bytes)
-        return {ConfigurationRead::Unreadable, {}, bytes.Reason};
-    const auto names = ParseConfiguration(bytes.Bytes);
+        return {ConfigurationRead::Unreadable, {}, bytes.error()};
+    const auto names = ParseConfiguration(*bytes);
     if (!names)
-        return {ConfigurationRead::NotAConfiguration, {}, {}};
-    return {ConfigurationRead::Read, PlanLoad(*names, activeList, hiddenList, codec), {}};
+        return {ConfigurationRead::NotAConfiguration, {}, names.error()};
+    return {ConfigurationRead::Read, PlanLoad(*names, activeList, hiddenList, codec), std::nullopt};
 }
 
 LoadedConfiguration LoadConfiguration(const std::string& folder, const std::string& path,
@@ -132,7 +132,7 @@ LoadedConfiguration LoadConfiguration(const std::string& folder, const std::stri
     const auto planned = PlanConfiguration(path, activeList, hiddenList, codec);
     if (planned.Read != ConfigurationRead::Read)
         return {planned.Read, {}, planned.Problem};
-    return {ConfigurationRead::Read, ApplyConfiguration(folder, planned.Steps, journal, path), {}};
+    return {ConfigurationRead::Read, ApplyConfiguration(folder, planned.Steps, journal, path), std::nullopt};
 }
 
 folder::ListReport DescribeMissing(const std::vector<std::string>& names)

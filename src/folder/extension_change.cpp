@@ -34,7 +34,7 @@ ExtensionChange ChangeExtensions(const std::string& folder, const std::vector<st
         if (!renamed) {
             batch->Failed();
             change.NewNames.emplace_back();
-            change.Failures.push_back({names[i], renamed.Reason});
+            change.Failures.push_back({names[i], renamed.error().Text});
             continue;
         }
         batch->Done();

@@ -34,7 +34,7 @@ FileChanges DeleteAddons(const std::string& folder, const std::vector<std::strin
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (auto removed = journal::RunStep(journal, *batch, batch->Steps()[i]); !removed) {
-            changes.Failures.push_back({names[i], removed.error().Text});
+            changes.Failures.push_back({names[i], std::move(removed).error().Text});
             continue;
         }
         changes.Changed.push_back(names[i]);
@@ -43,11 +43,11 @@ FileChanges DeleteAddons(const std::string& folder, const std::vector<std::strin
     return changes;
 }
 
-std::optional<FileFailure> RefusedTarget(const std::string& name, const std::string& target)
+platform::Status CheckTarget(const std::string& target)
 {
     if (target.empty())
-        return FileFailure{name, "no target path was given"};
-    return std::nullopt;
+        return platform::Failure("no target path was given");
+    return platform::Success();
 }
 
 std::string TargetFile(const std::string& target, const std::string& name)
@@ -62,8 +62,8 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
                           const journal::Journal& journal)
 {
     FileChanges changes;
-    if (auto refused = RefusedTarget(name, target)) {
-        changes.Failures.push_back(std::move(*refused));
+    if (auto checked = CheckTarget(target); !checked) {
+        changes.Failures.push_back({name, std::move(checked).error().Text});
         return changes;
     }
     const std::string source = folder + name;
@@ -87,7 +87,7 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
         changes.Failures.push_back({name, batch.error().Text});
         return changes;
     }
-    platform::FileResult done;
+    platform::Status done;
     if (transfer == Transfer::Copy) {
         std::size_t at = 0;
         done = journal::RunCopySteps(*batch, at, [&](const std::string& destination) {
@@ -100,10 +100,10 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
     (void)batch->Finish();
     if (done)
         changes.Changed.push_back(name);
-    else if (done.Cancelled)
+    else if (done.error().Kind == platform::ReasonKind::Cancelled)
         changes.Stopped = true;
     else
-        changes.Failures.push_back({name, std::move(done.Reason)});
+        changes.Failures.push_back({name, std::move(done).error().Text});
     return changes;
 }
 

@@ -78,12 +78,12 @@ FileChanges InstallAddons(const std::string& folder, const std::vector<InstallCa
         auto copied = journal::RunCopySteps(*batch, at, [&](const std::string& destination) {
             return platform::CopyOver(candidate.Path, destination, told, stop);
         });
-        if (copied.Cancelled) {
+        if (!copied && copied.error().Kind == platform::ReasonKind::Cancelled) {
             changes.Stopped = true;
             break;
         }
         if (!copied) {
-            changes.Failures.push_back({candidate.Path, std::move(copied.Reason)});
+            changes.Failures.push_back({candidate.Path, std::move(copied).error().Text});
             continue;
         }
         changes.Changed.push_back(candidate.TargetName);

@@ -16,7 +16,7 @@ void AddCopySteps(std::vector<Step>& steps, const std::string& source, const std
     steps.push_back({StepKind::Create, target, source, {}});
 }
 
-platform::FileResult RunCopySteps(Batch& batch, std::size_t& at, const Copier& copy)
+platform::Status RunCopySteps(Batch& batch, std::size_t& at, const Copier& copy)
 {
     const auto& steps = batch.Steps();
     const std::string target = steps[at].Path;
@@ -51,14 +51,14 @@ platform::FileResult RunCopySteps(Batch& batch, std::size_t& at, const Copier& c
         (void)platform::RemoveFile(staged);
         batch.Failed();
         batch.Failed();
-        return platform::FileResult::Failure(place.error().Text);
+        return std::move(place).error();
     }
     batch.Intend(place->File, place->Info);
     if (auto moved = platform::MoveIntoTrash(target, *place); !moved) {
         (void)platform::RemoveFile(staged);
         batch.Failed();
         batch.Failed();
-        return platform::FileResult::Failure(moved.error().Text);
+        return moved;
     }
     batch.Done();
     auto placed = platform::RenameNoReplace(staged, target);

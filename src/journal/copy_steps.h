@@ -1,7 +1,7 @@
 #pragma once
 
 #include "journal/journal.h"
-#include "platform/file_result.h"
+#include "platform/result.h"
 
 #include <cstddef>
 #include <functional>
@@ -15,14 +15,14 @@ namespace journal {
 void AddCopySteps(std::vector<Step>& steps, const std::string& source, const std::string& target);
 
 // Copies the source to the file given, replacing it atomically.
-using Copier = std::function<platform::FileResult(const std::string& destination)>;
+using Copier = std::function<platform::Status(const std::string& destination)>;
 
 // Carries out the steps that AddCopySteps added from the step at `at`, the copy itself by the
 // copier, and moves `at` past them. The new file is copied whole beside the old one before the old
 // one goes to the trash, so a failed or stopped copy leaves the old one as it was. Without a
 // journal, or where the trash does not reach the volume, the old file is replaced in place, as
 // the user was asked.
-platform::FileResult RunCopySteps(Batch& batch, std::size_t& at, const Copier& copy);
+platform::Status RunCopySteps(Batch& batch, std::size_t& at, const Copier& copy);
 
 // Moves one file to the trash as a batch of its own, for a file that an install replaces by other
 // means than a copy; NotFound when its volume has no trash.

@@ -42,10 +42,10 @@ void ReadInto(const Journal& journal, const std::string& path, bool live, Histor
     if (!bytes) {
         // A file that went meanwhile was pruned or taken over by another program.
         if (platform::IsFile(path))
-            history.Damaged.push_back(SetAside(journal, path, bytes.Reason));
+            history.Damaged.push_back(SetAside(journal, path, bytes.error().Text));
         return;
     }
-    auto record = DecodeBatch(bytes.Bytes);
+    auto record = DecodeBatch(*bytes);
     if (!record) {
         // A batch still being written is read again when it has ended.
         if (!live)

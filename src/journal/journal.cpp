@@ -57,7 +57,7 @@ std::vector<std::string> KeptCopiesOf(const std::string& path, const std::string
     const auto bytes = platform::ReadFileBytes(path, SmallBatch);
     if (!bytes)
         return copies;
-    const auto record = DecodeBatch(bytes.Bytes);
+    const auto record = DecodeBatch(*bytes);
     if (!record)
         return copies;
     const auto ours = [&](const std::string& file) { return file.starts_with(root) && file.ends_with(KeptEnding); };
@@ -186,7 +186,7 @@ platform::Result<Batch> Journal::Begin(BatchHeader header, std::vector<Step> ste
         return platform::Failure("Cannot write the journal in " + Root + ": " + reason);
     };
     if (auto made = platform::CreateFolders(Root); !made)
-        return refused(made.Reason);
+        return refused(made.error().Text);
     // Written under a name that no reader takes for a batch, so that none meets a plan half-written.
     const std::string writing = Root + batch.Header.Id + ".new";
     const std::string path = Root + batch.Header.Id + std::string(BatchEnding);
@@ -227,10 +227,10 @@ platform::Result<std::string> Journal::KeepCopy(const std::string& path) const
     if (!IsOn() || !platform::IsFile(path))
         return std::string();
     if (auto made = platform::CreateFolders(Root); !made)
-        return platform::Failure("Cannot write the journal in " + Root + ": " + made.Reason);
+        return platform::Failure("Cannot write the journal in " + Root + ": " + made.error().Text);
     const std::string kept = Root + NewId() + std::string(KeptEnding);
     if (auto copied = platform::CopyOver(path, kept); !copied)
-        return platform::Failure("Cannot keep a copy of " + path + " in " + Root + ": " + copied.Reason);
+        return platform::Failure("Cannot keep a copy of " + path + " in " + Root + ": " + copied.error().Text);
     return kept;
 }
 

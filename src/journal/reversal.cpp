@@ -21,9 +21,9 @@ platform::Status LockReversals(const Journal& journal, platform::FileLock& lock)
     if (!journal.IsOn())
         return platform::NotFound("no journal is kept");
     if (auto made = platform::CreateFolders(journal.Folder()); !made)
-        return platform::Failure("Cannot write the journal in " + journal.Folder() + ": " + made.Reason);
+        return platform::Failure("Cannot write the journal in " + journal.Folder() + ": " + made.error().Text);
     if (auto locked = lock.Acquire(journal.Folder() + "reversal.lock", LockPatience); !locked)
-        return platform::Failure("Cannot lock the journal: " + locked.Reason);
+        return platform::Failure("Cannot lock the journal: " + locked.error().Text);
     return platform::Success();
 }
 

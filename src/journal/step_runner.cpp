@@ -19,10 +19,10 @@ platform::Status Failed(Batch& batch, std::string reason)
     return platform::Failure(std::move(reason));
 }
 
-platform::Status Ended(Batch& batch, const platform::FileResult& result)
+platform::Status Ended(Batch& batch, const platform::Status& result)
 {
     if (!result)
-        return Failed(batch, result.Reason);
+        return Failed(batch, result.error().Text);
     batch.Done();
     return platform::Success();
 }
@@ -71,18 +71,18 @@ platform::Status RunReplace(const Journal& journal, Batch& batch, const Step& st
     if (step.Other != NoFile) {
         auto bytes = platform::ReadFileBytes(step.Other, MaxKeptBytes);
         if (!bytes)
-            return Failed(batch, "its kept content cannot be read: " + bytes.Reason);
-        content = std::move(bytes.Bytes);
+            return Failed(batch, "its kept content cannot be read: " + bytes.error().Text);
+        content = std::move(*bytes);
     }
     auto kept = journal.KeepCopy(step.Path);
     if (!kept)
         return Failed(batch, kept.error().Text);
     batch.Intend(*kept, {});
     const auto written = step.Other == NoFile ? (platform::IsFile(step.Path) ? platform::RemoveFile(step.Path)
-                                                                             : platform::FileResult::Success())
+                                                                             : platform::Success())
                                               : platform::ReplaceFileContents(step.Path, content);
     if (!written)
-        return Failed(batch, written.Reason);
+        return Failed(batch, written.error().Text);
     batch.DoneLeaving(step.Other == NoFile ? std::string(NoFile) : ContentHash(content));
     return platform::Success();
 }

@@ -222,7 +222,7 @@ Result<ChosenTrash> ChooseTrash(const std::string& path)
     std::string noted = path;
     if (DeviceOfNearest(trash) == file.st_dev) {
         if (auto made = CreateFolders(ParentOf(trash)); !made)
-            return Failure(ParentOf(trash) + ": " + made.Reason);
+            return Failure(ParentOf(trash) + ": " + made.error().Text);
         if (auto unsafe = UsableTrash(trash, ::getuid()))
             return NotFound("the home trash cannot be used: " + *unsafe);
     } else {
@@ -264,7 +264,7 @@ Status MoveIntoTrash(const std::string& path, const TrashPlace& place)
 {
     if (auto moved = RenameNoReplace(path, place.File); !moved) {
         ReleaseTrashPlace(place);
-        return Failure(moved.Reason);
+        return moved;
     }
     return Success();
 }
@@ -277,7 +277,7 @@ void ReleaseTrashPlace(const TrashPlace& place)
 Status RestoreFromTrash(const TrashPlace& place, const std::string& path)
 {
     if (auto moved = RenameNoReplace(place.File, path); !moved)
-        return Failure(moved.Reason);
+        return moved;
     ::unlink(place.Info.c_str());
     return Success();
 }

@@ -119,9 +119,9 @@ Status RestoreFromTrash(const TrashPlace& place, const std::string& path)
             if (!entry.Name.starts_with("$I"))
                 continue;
             const auto note = ReadFileBytes(folder + entry.Name, 1 << 16);
-            if (!note || _wcsicmp(OriginalPathOf(note.Bytes).c_str(), wanted.c_str()) != 0)
+            if (!note || _wcsicmp(OriginalPathOf(*note).c_str(), wanted.c_str()) != 0)
                 continue;
-            if (const std::int64_t time = DeletionTimeOf(note.Bytes); bestNote.empty() || time > bestTime) {
+            if (const std::int64_t time = DeletionTimeOf(*note); bestNote.empty() || time > bestTime) {
                 bestNote = folder + entry.Name;
                 bestTime = time;
             }
@@ -132,7 +132,7 @@ Status RestoreFromTrash(const TrashPlace& place, const std::string& path)
     const std::size_t nameAt = bestNote.rfind('\\') + 1;
     const std::string file = bestNote.substr(0, nameAt) + "$R" + bestNote.substr(nameAt + 2);
     if (auto moved = RenameNoReplace(file, path); !moved)
-        return Failure(moved.Reason);
+        return moved;
     ::DeleteFileA(bestNote.c_str());
     return Success();
 }

@@ -191,7 +191,7 @@ TEST_F(Reversal, ADamagedJournalFileIsSetAsideAndNothingIsDoneOnItsWord)
     Change("hide of 3 addons", Hides({"A", "B", "C"}), 2);
     const auto files = Journal.BatchFiles();
     ASSERT_EQ(files.size(), 1u);
-    const std::string bytes = platform::ReadFileBytes(files[0], 1 << 20).Bytes;
+    const std::string bytes = platform::ReadFileBytes(files[0], 1 << 20).value();
     for (const std::size_t cut : {std::size_t{3}, bytes.size() / 2}) {
         SCOPED_TRACE(cut);
         ASSERT_TRUE(platform::ReplaceFileContents(files[0], bytes.substr(0, cut)));

@@ -41,7 +41,7 @@ TEST_F(Trash, MovesAFileIntoTheHomeTrashWithItsNoteAndBack)
     EXPECT_FALSE(platform::IsFile(path));
     EXPECT_TRUE(platform::IsInTrash(*place));
 
-    const std::string note = platform::ReadFileBytes(place->Info, 4096).Bytes;
+    const std::string note = platform::ReadFileBytes(place->Info, 4096).value();
     const std::string escaped = "Path=" + Addons.Path() + "Tank%20T-34%20%231.pbo\n";
     EXPECT_TRUE(note.starts_with("[Trash Info]\n" + escaped)) << note;
     EXPECT_NE(note.find("\nDeletionDate=20"), std::string::npos);
@@ -179,10 +179,10 @@ TEST_F(Trash, AFileOnAnotherFileSystemGoesToItsVolumesTrash)
     ASSERT_TRUE(place) << place.error().Text;
     EXPECT_TRUE(place->File.starts_with(own + "/files/"));
     ASSERT_TRUE(platform::MoveIntoTrash(folder + "/A.pbo", *place));
-    const std::string note = platform::ReadFileBytes(place->Info, 4096).Bytes;
+    const std::string note = platform::ReadFileBytes(place->Info, 4096).value();
     EXPECT_NE(note.find("Path=brimvale-trash-"), std::string::npos) << note;
     ASSERT_TRUE(platform::RestoreFromTrash(*place, folder + "/A.pbo"));
-    EXPECT_EQ(platform::ReadFileBytes(folder + "/A.pbo", 64).Bytes, "on shm");
+    EXPECT_EQ(platform::ReadFileBytes(folder + "/A.pbo", 64).value(), "on shm");
     std::filesystem::remove_all(folder);
     if (!hadOwn)
         std::filesystem::remove_all(own);
