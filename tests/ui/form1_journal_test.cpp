@@ -111,4 +111,17 @@ TEST_F(JournalTest, TheNextStartOffersToFinishABatchThatStoppedHalfWay)
     EXPECT_EQ(Prompts.ChoiceQuestions.size(), 1u);
 }
 
+TEST_F(JournalTest, ADamagedJournalFileIsToldAtStartAndSetAside)
+{
+    Environment.WriteAddon("a.pbo");
+    std::filesystem::create_directories(Environment.Root / "home/.local/state/Brimvale/journal");
+    Environment.Root.Write("home/.local/state/Brimvale/journal/00000000000000001-1-0.bvj", "BVJ1\nHC3:x");
+    const auto form = Start();
+    ASSERT_EQ(Prompts.Errors.size(), 1u);
+    EXPECT_NE(Prompts.Errors[0].find("could not be read"), std::string::npos) << Prompts.Errors[0];
+    EXPECT_TRUE(Prompts.ChoiceQuestions.empty());
+    EXPECT_TRUE(Environment.Root.Exists("home/.local/state/Brimvale/journal/damaged/00000000000000001-1-0.bvj"));
+    EXPECT_EQ(NamesIn(Environment.AddonFolder()), Names{"a.pbo"});
+}
+
 } // namespace
