@@ -91,7 +91,7 @@ ExitStatus CheckMissions(const Session& session, Output& output, const CheckOpti
     if (options.Repair == Fix::Unhide) {
         for (const auto& [folder, names] : NeededByFolder(results)) {
             const std::vector<std::string> listed(names.begin(), names.end());
-            const auto changed = folder::UnhideAddons(folder, listed);
+            const auto changed = folder::UnhideNeededAddons(folder, listed, session.Journal);
             for (std::size_t i = 0; i < changed.NewNames.size(); ++i) {
                 if (!changed.NewNames[i])
                     continue;

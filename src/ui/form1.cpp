@@ -216,6 +216,7 @@ void TForm1::WireEvents()
     WireInstallation();
     WireCheck();
     WireFind();
+    WireJournal();
     WireFolderWatch();
     WireLongWork();
 }

@@ -63,7 +63,7 @@ void TForm1::UnhideForMissions(const std::vector<check::HiddenArchive>& archives
             UHBtnClick();
             continue;
         }
-        const auto changed = folder::UnhideAddons(folder, inFolder);
+        const auto changed = folder::UnhideNeededAddons(folder, inFolder, Journal);
         failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
     }
     ReportFailures("These files were not renamed:", failures);
