@@ -170,7 +170,8 @@ public:
             if (archive.CutShort && !IsHidden(archive))
                 Add(FindingKind::CutShort,
                     FileText(archive.FileName) + ": its members' data run past the end of the file, so the game "
-                        + "stops on it (\"Data file too short\"); it was not downloaded or copied whole",
+                        + "says \"Data file too short\" as it loads it and cannot read what is cut off; it was not "
+                        + "downloaded or copied whole",
                     {archive.FileName}, {});
             else
                 Add(FindingKind::Unreadable, FileText(archive.FileName) + ": " + Text(archive.Problem->Text),
