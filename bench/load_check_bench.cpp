@@ -91,8 +91,8 @@ int main()
     const double cold = bench::BestSeconds(Runs, [&] {
         std::filesystem::remove_all(cache);
         const check::CheckRun run = Checked(request);
-        if (const std::string problem = check::KeepCheckCaches(run); !problem.empty())
-            throw std::runtime_error(problem);
+        if (const platform::Status kept = check::KeepCheckCaches(run); !kept)
+            throw std::runtime_error(kept.error().Text);
     });
     const double warm = bench::BestSeconds(Runs, [&] { (void)Checked(request); });
 
