@@ -96,12 +96,14 @@ platform::Result<GameInstall> FindGameInstall(const game::Discovery& found, game
         }
     }
     std::vector<std::string_view> names(WindowsPrograms.begin(), WindowsPrograms.end());
+    // The Resistance program loads "res" of itself, so the first edition takes it only when the
+    // folder holds no program of its own.
     if (game != game::Game::Resistance)
-        std::erase(names, "FlashpointResistance.exe"sv);
+        std::rotate(names.begin() + 1, names.begin() + 2, names.end());
     auto program = FirstIn(install.Folder, names);
     if (!program)
-        return platform::NotFound("no game program (ColdWarAssault.exe, OperationFlashpoint.exe or flashpoint.exe) in "
-                                  + install.Folder);
+        return platform::NotFound("no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
+                                  "OperationFlashpoint.exe or flashpoint.exe) in " + install.Folder);
     install.Program = std::move(*program);
     install.By = OnWindows ? Starter::Program : Starter::Wine;
     install.WinePrefix = best->WinePrefix.empty() ? found.DefaultPrefix : best->WinePrefix;

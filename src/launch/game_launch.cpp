@@ -26,9 +26,20 @@ bool HoldsUncarried(std::string_view text)
     return std::ranges::any_of(text, CannotCarry);
 }
 
+// In quotes, with each control character written as "\xNN", so that a message stays one line.
 std::string Quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            quoted += c;
+            continue;
+        }
+        constexpr const char* digits = "0123456789ABCDEF";
+        quoted += {'\\', 'x', digits[byte >> 4], digits[byte & 0xF]};
+    }
+    return quoted + "\"";
 }
 
 // How the game's programs spell their options: the old ones "-mod=A;B", the remaster

@@ -46,12 +46,13 @@ TEST_F(GameInstallTest, AGameOfAWinePrefixRunsItsProgramInWineFoundInAnyLetterCa
     EXPECT_EQ(install.WinePrefix, "/home/p/games-prefix");
 }
 
-TEST_F(GameInstallTest, TheResistanceProgramIsTakenForResistanceOnly)
+TEST_F(GameInstallTest, TheResistanceProgramStartsTheFirstEditionOnlyWhenItIsTheOnlyOne)
 {
     Temp.Write("Cold War Assault/FlashpointResistance.exe", "MZ");
-    Temp.Write("Cold War Assault/OperationFlashpoint.exe", "MZ");
     Add(Game::OperationFlashpoint, Source::CodemastersKey);
     Add(Game::Resistance, Source::CodemastersKey);
+    EXPECT_EQ(Expect(Game::OperationFlashpoint).Program, GameFolder + "/FlashpointResistance.exe");
+    Temp.Write("Cold War Assault/OperationFlashpoint.exe", "MZ");
     EXPECT_EQ(Expect(Game::Resistance).Program, GameFolder + "/FlashpointResistance.exe");
     EXPECT_EQ(Expect(Game::OperationFlashpoint).Program, GameFolder + "/OperationFlashpoint.exe");
     // A native path has no prefix of its own: the default one runs it.
@@ -100,7 +101,8 @@ TEST_F(GameInstallTest, NoInstallOrNoProgramIsNotFoundWithTheReason)
     const auto noProgram = launch::FindGameInstall(Found, Game::OperationFlashpoint, {});
     ASSERT_FALSE(noProgram);
     EXPECT_EQ(noProgram.error().Text,
-              "no game program (ColdWarAssault.exe, OperationFlashpoint.exe or flashpoint.exe) in " + GameFolder + "/");
+              "no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) in "
+                  + GameFolder + "/");
 }
 
 } // namespace

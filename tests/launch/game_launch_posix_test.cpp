@@ -1,16 +1,13 @@
 #include "launch/game_launch.h"
 
 #include "platform/scoped_environment.h"
+#include "support/stand_in.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -18,60 +15,9 @@ namespace {
 using launch::Server;
 using launch::Starter;
 using Arguments = std::vector<std::string>;
-
-// What a stand-in for the game, Steam or Wine wrote down when it was started.
-struct StandInRecord {
-    std::string Program;
-    std::string Folder;
-    std::string WinePrefix;
-    Arguments Given;
-
-    bool operator==(const StandInRecord&) const = default;
-};
-
-// An executable script in place of the program, which writes down how it was started into the
-// file that BRIMVALE_STAND_IN_RECORD names, whole or not at all.
-void WriteStandIn(const std::string& path)
-{
-    std::ofstream(path) << "#!/bin/sh\n"
-                           "record=\"$BRIMVALE_STAND_IN_RECORD\"\n"
-                           "{\n"
-                           "  printf 'program=%s\\n' \"$0\"\n"
-                           "  printf 'folder=%s\\n' \"$(pwd -P)\"\n"
-                           "  printf 'WINEPREFIX=%s\\n' \"${WINEPREFIX-}\"\n"
-                           "  for argument in \"$@\"; do printf 'argument=%s\\n' \"$argument\"; done\n"
-                           "} > \"$record.part\" && /bin/mv \"$record.part\" \"$record\"\n";
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-}
-
-// The stand-in is a process of its own that nobody waits for, as the game is; its record appears
-// whole by a rename, so the test looks for it until it is there.
-StandInRecord AwaitRecord(const std::string& recordFile)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(recordFile)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the stand-in wrote no record at " + recordFile);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    StandInRecord record;
-    std::ifstream in(recordFile);
-    for (std::string line; std::getline(in, line);) {
-        const auto equals = line.find('=');
-        const std::string key = line.substr(0, equals);
-        const std::string value = line.substr(equals + 1);
-        if (key == "program")
-            record.Program = value;
-        else if (key == "folder")
-            record.Folder = value;
-        else if (key == "WINEPREFIX")
-            record.WinePrefix = value;
-        else
-            record.Given.push_back(value);
-    }
-    std::filesystem::remove(recordFile);
-    return record;
-}
+using testing_support::AwaitStandInRecord;
+using testing_support::StandInRecord;
+using testing_support::WriteStandInScript;
 
 // Stand-ins on a search path of the test's own (which holds nothing else, so the script names the
 // one program it needs by its place) and a game folder whose name has a blank and bytes beyond
@@ -84,7 +30,7 @@ protected:
         std::filesystem::create_directories(Game);
         std::filesystem::create_directories(Prefix);
         Environment.Set("PATH", Bin);
-        Environment.Set("BRIMVALE_STAND_IN_RECORD", Temp / "record");
+        Environment.Set(testing_support::StandInRecordVariable, Temp / "record");
         Environment.Unset("WINEPREFIX");
     }
 
@@ -151,9 +97,9 @@ TEST_P(LaunchTableTest, TheStandInReceivesExactlyTheArgumentsInTheGameFolder)
 {
     const auto& [start, line] = GetParam();
     for (const std::string& program : start.OnPath)
-        WriteStandIn(Bin + "/" + program);
+        WriteStandInScript(Bin + "/" + program);
     if (start.By == Starter::NativeProgram)
-        WriteStandIn(Game + "PoseidonGame");
+        WriteStandInScript(Game + "PoseidonGame");
     else
         Temp.Write("Cold War Assault \xC3\xA9/ColdWarAssault.exe", "MZ");
 
@@ -175,7 +121,7 @@ TEST_P(LaunchTableTest, TheStandInReceivesExactlyTheArgumentsInTheGameFolder)
 
     ASSERT_TRUE(launch::StartGame(*plan));
     const std::string folder = std::filesystem::canonical(Game).string();
-    EXPECT_EQ(AwaitRecord(Temp / "record"), (StandInRecord{program, folder, prefix, expected}));
+    EXPECT_EQ(AwaitStandInRecord(Temp / "record"), (StandInRecord{program, folder, prefix, expected}));
 }
 
 const StartCase Starts[] = {
@@ -209,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Installs, LaunchTableTest, ::testing::Combine(::testing
 
 TEST_F(StandInTest, ThePlayersOwnArgumentsComeBeforeTheGamesAndThePasswordIsShownHidden)
 {
-    WriteStandIn(Bin + "/wine");
+    WriteStandInScript(Bin + "/wine");
     Temp.Write("Cold War Assault \xC3\xA9/ColdWarAssault.exe", "MZ");
     const auto plan = launch::PlanLaunch(InstallFor(Starter::Wine),
                                          {{"@ECP"}, Server{"h", {}, "hunter2"}, {"-nosplash", "-name=Big Bob"}});
@@ -237,7 +183,7 @@ TEST_F(StandInTest, WhatIsMissingToStartTheGameIsNamed)
     Temp.Write("bin/wine", "#!/bin/sh\n");
     EXPECT_FALSE(launch::PlanLaunch(InstallFor(Starter::Wine), {}));
 
-    WriteStandIn(Bin + "/wine");
+    WriteStandInScript(Bin + "/wine");
     std::filesystem::remove(Game + "ColdWarAssault.exe");
     const auto noProgram = launch::PlanLaunch(InstallFor(Starter::Wine), {});
     ASSERT_FALSE(noProgram);

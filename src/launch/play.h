@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/discovery.h"
+#include "launch/game_launch.h"
+#include "mods/load_set.h"
+#include "platform/result.h"
+#include "settings/game_program_setting.h"
+
+#include <optional>
+
+namespace launch {
+
+// The start of the game for a load set, and a server to join if any: the install of the set's
+// edition, or the program of the "Game program" setting when it names one, with the setting's
+// extra arguments before the set's mods and the server's arguments.
+[[nodiscard]] platform::Result<LaunchPlan> PlanPlay(const game::Discovery& found, const mods::LoadSet& set,
+                                                    const std::optional<Server>& join,
+                                                    const settings::GameProgram& program);
+
+} // namespace launch
