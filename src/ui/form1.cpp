@@ -146,6 +146,8 @@ void TForm1::CreateMenus()
     CheckAddons1 = Tools1->addAction(QStringLiteral("Check addons..."));
     CheckMission1 = Tools1->addAction(QStringLiteral("Check a mission..."));
 
+    CreateGameMenu();
+
     PopupMenu1 = new QMenu(this);
     Hide1 = PopupMenu1->addAction(QStringLiteral("Hide"));
     PopupMenu1->addSeparator();
@@ -214,6 +216,7 @@ void TForm1::WireEvents()
     WireInstallation();
     WireCheck();
     WireFind();
+    WirePlay();
     WireFolderWatch();
     WireLongWork();
 }

@@ -9,6 +9,8 @@
 #include "front/prompts.h"
 #include "game/discovery.h"
 #include "game/places.h"
+#include "launch/game_launch.h"
+#include "mods/load_set.h"
 #include "platform/text_codec.h"
 #include "ui/addon_list_model.h"
 #include "ui/long_work.h"
@@ -126,6 +128,13 @@ public:
     // Unhides the named addons through the same renames as "UnHide", once the user agrees.
     void UnhideNeededAddons(const std::vector<std::string>& names);
 
+    // The game's start (form1_play.cpp): with the chosen mods, or joining a server, after the
+    // check of what it would load; the command line that would run; the Game program setting.
+    void Play1Click();
+    void JoinServer1Click();
+    void ShowCommandLine1Click();
+    void GameProgram1Click();
+
     // Long work (form1_long_work.cpp). Starts the work on the worker's thread and returns; then
     // runs once the work has ended, on the window's thread, unless the work threw, which is shown
     // instead. Meanwhile the controls that would change the folder are disabled and the watch
@@ -164,6 +173,11 @@ public:
     QMenu* Tools1 = nullptr;
     QAction* CheckAddons1 = nullptr;
     QAction* CheckMission1 = nullptr;
+    QMenu* Game1 = nullptr;
+    QAction* Play1 = nullptr;
+    QAction* JoinServer1 = nullptr;
+    QAction* ShowCommandLine1 = nullptr;
+    QAction* GameProgram1 = nullptr;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* Hide1 = nullptr;
@@ -244,6 +258,14 @@ private:
     void ApplyFind();
     // The lists' names or the comments changed, so what a find compares is made anew.
     void FindablesChanged();
+    void CreateGameMenu();
+    void WirePlay();
+    // The edition and the mods that Play starts the game with.
+    mods::LoadSet ChosenLoadSet() const;
+    // What would run to start the game, or why it cannot, for the chosen set and the server.
+    platform::Result<launch::LaunchPlan> PlanGameStart(const std::optional<launch::Server>& join) const;
+    // Starts the game; false, once the user was told why, when it was not started.
+    bool StartGameWith(const std::optional<launch::Server>& join);
     void WireLongWork();
     void EndLongWork();
     void AllowFolderChanges(bool allowed);

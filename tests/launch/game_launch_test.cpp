@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ServerTest, APasswordTheLineCannotCarryIsRefusedWithoutBeingShown)
 {
-    for (const std::string password : {"se\"cret"s, "se\ncret"s, "se\rcret"s, "se\0cret"s, "se'cret"s}) {
+    for (const std::string& password : {"se\"cret"s, "se\ncret"s, "se\rcret"s, "se\0cret"s, "se'cret"s}) {
         const auto checked = launch::CheckServer({"host", 2302, password});
         ASSERT_FALSE(checked);
         EXPECT_NE(checked.error().Text.find("password"), std::string::npos);
@@ -93,8 +93,9 @@ TEST_P(SplitArgumentsTest, BlanksSeparateAndQuotesKeepBlanks)
 {
     const auto split = launch::SplitArguments(GetParam().Text);
     ASSERT_EQ(!split, GetParam().Refused) << GetParam().Text;
-    if (split)
+    if (split) {
         EXPECT_EQ(*split, GetParam().Arguments);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SplitArgumentsTest,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ struct StandInRecord {
 
     bool operator==(const StandInRecord&) const = default;
 };
+
+inline void PrintTo(const StandInRecord& record, std::ostream* out)
+{
+    *out << "{program " << record.Program << ", folder " << record.Folder << ", WINEPREFIX " << record.WinePrefix;
+    for (const std::string& argument : record.Arguments)
+        *out << ", [" << argument << "]";
+    *out << "}";
+}
 
 // The variable that names the file a stand-in writes its record to, whole or not at all.
 inline constexpr const char* StandInRecordVariable = "BRIMVALE_STAND_IN_RECORD";
