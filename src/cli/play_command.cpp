@@ -1,5 +1,6 @@
 #include "cli/play_command.h"
 
+#include "game/places.h"
 #include "launch/play.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
@@ -43,7 +44,8 @@ ExitStatus Play(const game::Discovery& found, Output& output, PlayRequest reques
         request.Join->Password = std::move(*password);
     }
     platform::Registry registry;
-    const auto plan = launch::PlanPlay(found, request.Set, request.Join, settings::ReadGameProgramSetting(registry));
+    const auto plan = launch::PlanPlay(found, request.Set, request.Join, settings::ReadGameProgramSetting(registry),
+                                       game::PlacesOfThisSystem().ModsFolder);
     if (!plan) {
         output.Err << "Cannot start the game: " << plan.error().Text << '\n';
         return ExitStatus::Failed;

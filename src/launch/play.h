@@ -12,9 +12,12 @@ namespace launch {
 
 // The start of the game for a load set, and a server to join if any: the install of the set's
 // edition, or the program of the "Game program" setting when it names one, with the setting's
-// extra arguments before the set's mods and the server's arguments.
+// extra arguments before the set's mods and the server's arguments. A mod of the set that is in
+// neither the game folder nor the remaster's Mods (modsFolder) or Workshop is refused, as the
+// game would stop at its start.
 [[nodiscard]] platform::Result<LaunchPlan> PlanPlay(const game::Discovery& found, const mods::LoadSet& set,
                                                     const std::optional<Server>& join,
-                                                    const settings::GameProgram& program);
+                                                    const settings::GameProgram& program,
+                                                    const std::string& modsFolder);
 
 } // namespace launch

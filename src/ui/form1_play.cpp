@@ -54,7 +54,8 @@ mods::LoadSet TForm1::ChosenLoadSet() const
 platform::Result<launch::LaunchPlan> TForm1::PlanGameStart(const std::optional<launch::Server>& join) const
 {
     platform::Registry registry;
-    return launch::PlanPlay(Found, ChosenLoadSet(), join, settings::ReadGameProgramSetting(registry));
+    return launch::PlanPlay(Found, ChosenLoadSet(), join, settings::ReadGameProgramSetting(registry),
+                            game::PlacesOfThisSystem().ModsFolder);
 }
 
 bool TForm1::StartGameWith(const std::optional<launch::Server>& join)

@@ -40,6 +40,8 @@ protected:
                                         "[Software\\\\Codemasters\\\\Operation Flashpoint] 1600000000\n"
                                         "\"main\"=\"C:\\\\Games\\\\Cold War\"\n");
         Root.Write("prefix/drive_c/Games/Cold War/ColdWarAssault.exe", "MZ");
+        for (const char* mod : {"@ECP", "@My Mod"})
+            std::filesystem::create_directories(Root / "prefix/drive_c/Games/Cold War/" + mod + "/AddOns");
         testing_support::WriteStandInScript(Root / "bin/wine");
         Environment.Set("PATH", Root / "bin");
         Environment.Set("WINEPREFIX", Root / "prefix");
@@ -145,6 +147,12 @@ TEST_F(PlayCommand, WhatStopsTheStartIsToldWithStatus1)
     EXPECT_EQ(missing.Status, 1);
     EXPECT_EQ(missing.Err.rfind("Cannot read the password file " + Root / "none" + ": ", 0), 0u) << missing.Err;
 
+    // The game would stop at its start without the mod.
+    const auto noMod = Run({"play", "--mods", "@ECP;@Gone", "--dry-run"});
+    EXPECT_EQ(noMod.Status, 1);
+    EXPECT_EQ(noMod.Err, "Cannot start the game: the mod @Gone is not in the game folder " + GameFolder()
+                             + " nor in the remaster's Mods, and the game would stop at its start\n");
+
     std::filesystem::remove(Root / "bin/wine");
     const auto noWine = Run({"play"});
     EXPECT_EQ(noWine.Status, 1);
@@ -154,6 +162,8 @@ TEST_F(PlayCommand, WhatStopsTheStartIsToldWithStatus1)
 
 TEST_F(PlayCommand, TheGameProgramSettingStartsTheGameInsteadUntilItIsGivenUp)
 {
+    // The remaster finds its mods in its own Mods folder too.
+    std::filesystem::create_directories(Root / "home/.local/share/Cold War Assault/Mods/@ECP/addons");
     std::filesystem::create_directories(Root / "remaster");
     testing_support::WriteStandInScript(Root / "remaster/PoseidonGame");
     const auto set = Run({"play", "--program", Root / "remaster/PoseidonGame", "--program-arguments",
