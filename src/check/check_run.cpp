@@ -8,6 +8,20 @@
 
 namespace check {
 
+namespace {
+
+// What the report tells of the load beside its findings.
+void NoteLoad(const LoadIndex& load, const platform::CodePageCodec& codec, CheckReport& report)
+{
+    for (const platform::Reason& problem : load.Plan.Problems)
+        report.LoadNotes.push_back(platform::FileNameToUtf8(codec, problem.Text));
+    for (const std::string& folder : load.Covered)
+        report.Covered.push_back(platform::FileNameToUtf8(codec, folder));
+    report.ModMissing = load.Plan.ModMissing;
+}
+
+} // namespace
+
 CheckRun RunCheck(const CheckRequest& request, const IndexProgress& progress, std::stop_token stop)
 {
     CheckRun run;
@@ -20,15 +34,29 @@ CheckRun RunCheck(const CheckRequest& request, const IndexProgress& progress, st
             return run;
         missionClasses = std::move(needs.AddOns);
     }
-    run.Index = ReadIndex(request.Folder, IndexCachePath(request.Folder), progress, std::move(stop), request.CodePage);
+    if (request.LoadSet) {
+        run.Load = ReadLoadIndex(*request.LoadSet, request.Roots, request.Folder, progress, std::move(stop),
+                                 request.CodePage);
+        run.Index = run.Load->Combined;
+    } else {
+        run.Index = ReadIndex(request.Folder, IndexCachePath(request.Folder), progress, std::move(stop),
+                              request.CodePage);
+    }
     if (!run.Index.ListingProblem.empty())
         return run;
     const auto game = game::GameVersionOf(request.Folder, request.GameVersion);
     const platform::CodePageCodec codec(request.CodePage);
     run.Report = request.Mission ? CheckMission(run.Index, missionClasses, game, codec)
                                  : CheckAddons(run.Index, game, codec);
+    if (run.Load)
+        NoteLoad(*run.Load, codec, run.Report);
     run.Checked = true;
     return run;
+}
+
+std::string KeepCheckCaches(const CheckRun& run)
+{
+    return run.Load ? KeepLoadIndexCaches(*run.Load) : KeepIndexCache(run.Index);
 }
 
 } // namespace check

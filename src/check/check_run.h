@@ -2,6 +2,9 @@
 
 #include "check/addon_check.h"
 #include "check/addon_index.h"
+#include "check/load_check.h"
+#include "mods/load_set.h"
+#include "mods/mod_folders.h"
 
 #include <optional>
 #include <stop_token>
@@ -16,6 +19,10 @@ struct CheckRequest {
     std::optional<std::string> Mission; // a mission.sqm, mission folder or mission archive
     unsigned CodePage = 1252;           // of the configs and of the names, which the report orders
     std::string GameVersion;            // for when the program's version cannot be read; empty for none
+    // When given, the check covers everything that the game loads for the set, found from Roots:
+    // the folder is then the one shown, whose archives keep their plain names in the report.
+    std::optional<mods::LoadSet> LoadSet;
+    mods::ModRoots Roots;
 };
 
 struct CheckRun {
@@ -26,11 +33,17 @@ struct CheckRun {
     CheckReport Report;
     std::string MissionProblem; // why the mission could not be read whole
     bool Checked = false;       // false when the folder or the mission could not be read at all
+    // What the game loads and the index of each of its folders, for a check of a load set.
+    std::optional<LoadIndex> Load;
 };
 
 // The one way both front ends check a folder, or what a mission needs of it: the check of the
 // fix after "unhide what is needed" is this again.
 [[nodiscard("the run is the result")]] CheckRun RunCheck(const CheckRequest& request, const IndexProgress& progress,
                                                          std::stop_token stop);
+
+// Writes the caches that the run found out of date: the folder's, or each folder's of the load
+// set. Empty when all were written, else why not.
+[[nodiscard("the reason is for the user")]] std::string KeepCheckCaches(const CheckRun& run);
 
 } // namespace check
