@@ -17,6 +17,7 @@
 #include "platform/terminal.h"
 #include "settings/comment_style_setting.h"
 #include "settings/game_program_setting.h"
+#include "settings/mod_set_setting.h"
 #include "settings/game_version_setting.h"
 
 #include <CLI/CLI.hpp>
@@ -53,6 +54,7 @@ struct Request {
     std::vector<std::string> Names;
     std::string File;
     std::optional<std::string> Mods;
+    std::optional<std::string> ModSet;
     std::optional<std::string> Connect;
     std::optional<std::string> PasswordFile;
     std::optional<std::string> Program;
@@ -307,12 +309,22 @@ void StoreGivenProgram(const Request& request)
 PlayRequest PlayRequestOf(const Request& request)
 {
     PlayRequest play;
-    auto set = mods::ParseLoadSet(EditionOf(request), request.Mods.value_or(""));
+    std::string line = request.Mods.value_or("");
+    const char* option = "--mods";
+    if (request.ModSet) {
+        platform::Registry registry;
+        auto kept = settings::FindModSet(registry, *request.ModSet);
+        if (!kept)
+            throw UsageError("--modset: no mod set is named " + *request.ModSet);
+        line = kept->ModLine;
+        option = "--modset";
+    }
+    auto set = mods::ParseLoadSet(EditionOf(request), line);
     if (!set)
-        throw UsageError("--mods: " + set.error().Text);
+        throw UsageError(option + (": " + set.error().Text));
     for (const std::string& mod : set->Mods) {
         if (const auto carried = launch::CheckModName(mod); !carried)
-            throw UsageError("--mods: " + carried.error().Text);
+            throw UsageError(option + (": " + carried.error().Text));
     }
     play.Set = std::move(*set);
     if (request.Connect) {
@@ -327,6 +339,7 @@ PlayRequest PlayRequestOf(const Request& request)
     } else if (request.PasswordFile) {
         throw UsageError("--password-file is for a server given with --connect");
     }
+    play.Missing = request.Unhide ? Fix::Unhide : Fix::None;
     play.Mode = request.DryRun ? Run::Dry : Run::Real;
     return play;
 }
@@ -338,7 +351,11 @@ void AddPlayCommand(CLI::App& app, Request& request, std::vector<std::pair<CLI::
     play->add_option("--game", request.Game, "The edition to start")
         ->check(CLI::IsMember({"ofp", "res"}))
         ->default_str("ofp");
-    play->add_option("--mods", request.Mods, "The mods in load order, as the game's mod line writes them: \"@A;@B\"");
+    auto* modsOption =
+        play->add_option("--mods", request.Mods, "The mods in load order, as the game's mod line writes them: \"@A;@B\"");
+    play->add_option("--modset", request.ModSet, "The mods of a named mod set")->excludes(modsOption);
+    play->add_flag("--unhide", request.Unhide,
+                   "Unhides, before the start, the hidden archives that provide what the game would miss");
     play->add_option("--connect", request.Connect, "The server to join, HOST or HOST:PORT");
     play->add_option("--password-file", request.PasswordFile,
                      "A file whose one line is the server's password; without it the password is asked for on a "

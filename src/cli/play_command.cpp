@@ -1,11 +1,15 @@
 #include "cli/play_command.h"
 
 #include "game/places.h"
+#include "game/game_paths.h"
 #include "launch/play.h"
+#include "launch/play_check.h"
+#include "platform/text_codec.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
 #include "platform/terminal.h"
 #include "settings/game_program_setting.h"
+#include "settings/game_version_setting.h"
 #include "settings/recent_servers_setting.h"
 
 namespace cli {
@@ -31,6 +35,44 @@ platform::Result<std::string> PasswordFrom(const PlayRequest& request)
     return password;
 }
 
+// The addon folder of the edition in the game folder, as the game's own check names it.
+std::string AddonFolderIn(const mods::ModRoots& roots, game::Game edition)
+{
+    return game::ResolveGameFolder({}, roots.GameFolder,
+                                   edition == game::Game::Resistance ? "\\res\\addons\\" : "\\addons\\");
+}
+
+// Tells what the game would miss and, when asked to, unhides what Brimvale can provide; false
+// when an unhiding failed, which is told too.
+bool CheckWhatIsMissing(const game::Discovery& found, Output& output, const PlayRequest& request,
+                        const mods::ModRoots& roots, platform::Registry& registry)
+{
+    const platform::CodePageCodec codec(platform::GameCodePage(game::GamePrefix(found)));
+    const launch::PlayCheck missing =
+        launch::CheckLoadSetBeforePlay(request.Set, roots, AddonFolderIn(roots, request.Set.Edition), codec.CodePage(),
+                                       settings::ReadGameVersionSetting(registry), {});
+    if (missing.Missing.empty())
+        return true;
+    const std::string heading =
+        "The game would miss " + folder::Counted(missing.Missing.size(), "addon", "addons") + ":";
+    std::vector<std::string> names;
+    for (const std::string& name : missing.Missing)
+        names.push_back(codec.ToUtf8(name));
+    output.Err << folder::DescribeList(heading, names).Text << '\n';
+    if (request.Missing != Fix::Unhide || request.Mode == Run::Dry || missing.Unhide.empty()) {
+        output.Err << (missing.Unhide.empty()
+                           ? std::string("Brimvale can provide none of them.")
+                           : "With --unhide, Brimvale first unhides what it can provide: "
+                                 + folder::Counted(missing.Unhide.size(), "archive", "archives") + ".")
+                   << '\n';
+        return true;
+    }
+    const auto failures = launch::UnhideForPlay(missing.Unhide);
+    for (const folder::FileFailure& failure : failures)
+        output.Err << "Cannot unhide " << failure.Name << ": " << failure.Reason << '\n';
+    return failures.empty();
+}
+
 } // namespace
 
 ExitStatus Play(const game::Discovery& found, Output& output, PlayRequest request)
@@ -44,17 +86,19 @@ ExitStatus Play(const game::Discovery& found, Output& output, PlayRequest reques
         request.Join->Password = std::move(*password);
     }
     platform::Registry registry;
-    const auto plan = launch::PlanPlay(found, request.Set, request.Join, settings::ReadGameProgramSetting(registry),
-                                       game::PlacesOfThisSystem().ModsFolder);
-    if (!plan) {
-        output.Err << "Cannot start the game: " << plan.error().Text << '\n';
+    const auto planned = launch::PlanPlay(found, request.Set, request.Join, settings::ReadGameProgramSetting(registry),
+                                          game::PlacesOfThisSystem().ModsFolder);
+    if (!planned) {
+        output.Err << "Cannot start the game: " << planned.error().Text << '\n';
         return ExitStatus::Failed;
     }
+    if (!CheckWhatIsMissing(found, output, request, planned->Roots, registry))
+        return ExitStatus::Failed;
     if (request.Mode == Run::Dry) {
-        output.Out << launch::ShownPlan(*plan);
+        output.Out << launch::ShownPlan(planned->Plan);
         return ExitStatus::Done;
     }
-    if (const auto started = launch::StartGame(*plan); !started) {
+    if (const auto started = launch::StartGame(planned->Plan); !started) {
         output.Err << "Cannot start the game: " << started.error().Text << '\n';
         return ExitStatus::Failed;
     }

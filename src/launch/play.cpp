@@ -5,7 +5,7 @@
 
 namespace launch {
 
-platform::Result<LaunchPlan> PlanPlay(const game::Discovery& found, const mods::LoadSet& set,
+platform::Result<PlannedPlay> PlanPlay(const game::Discovery& found, const mods::LoadSet& set,
                                       const std::optional<Server>& join, const settings::GameProgram& program,
                                       const std::string& modsFolder)
 {
@@ -25,7 +25,10 @@ platform::Result<LaunchPlan> PlanPlay(const game::Discovery& found, const mods::
         return platform::NotFound("the mod " + mod + " is not in the game folder " + install->Folder
                                   + " nor in the remaster's Mods, and the game would stop at its start");
     }
-    return PlanLaunch(*install, {set.Mods, join, std::move(*extra)});
+    auto plan = PlanLaunch(*install, {set.Mods, join, std::move(*extra)});
+    if (!plan)
+        return std::move(plan).error();
+    return PlannedPlay{std::move(*plan), roots};
 }
 
 } // namespace launch

@@ -1,5 +1,6 @@
 #include "launch/play_check.h"
 
+#include "check/check_run.h"
 #include "folder/extension_change.h"
 #include "platform/ascii_case.h"
 #include "platform/file_names.h"
@@ -22,6 +23,22 @@ PlayCheck CheckBeforePlay(const check::CheckReport& report, const ArchivePath& p
     for (const std::string& hidden : report.NeededHidden)
         missing.Unhide.push_back(pathOf(hidden));
     return missing;
+}
+
+PlayCheck CheckLoadSetBeforePlay(const mods::LoadSet& set, const mods::ModRoots& roots, const std::string& mainFolder,
+                                  unsigned codePage, const std::string& gameVersion, std::stop_token stop)
+{
+    const check::CheckRun run =
+        check::RunCheck({mainFolder, std::nullopt, codePage, gameVersion, set, roots}, {}, std::move(stop));
+    // A cache that cannot be written costs the next check its speed, and no start should wait on it.
+    static_cast<void>(check::KeepCheckCaches(run));
+    return CheckBeforePlay(run.Report, [&](const std::string& name) {
+        if (run.Load) {
+            if (const auto found = run.Load->PathsByName.find(name); found != run.Load->PathsByName.end())
+                return found->second;
+        }
+        return mainFolder + name;
+    });
 }
 
 std::string PlayQuestion(const PlayCheck& missing, const platform::CodePageCodec& codec)

@@ -2,9 +2,12 @@
 
 #include "check/addon_check.h"
 #include "folder/file_failures.h"
+#include "mods/load_set.h"
+#include "mods/mod_folders.h"
 #include "platform/text_codec.h"
 
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,13 @@ using ArchivePath = std::function<std::string(const std::string& reportName)>;
 
 // What the report of the check over everything the game loads says it would miss.
 [[nodiscard]] PlayCheck CheckBeforePlay(const check::CheckReport& report, const ArchivePath& pathOf);
+
+// What the game would miss of all it loads for the set, found from the roots; mainFolder is the
+// addon folder whose archives the report names by their plain names. The caches of what was read
+// are kept for the next check.
+[[nodiscard]] PlayCheck CheckLoadSetBeforePlay(const mods::LoadSet& set, const mods::ModRoots& roots,
+                                               const std::string& mainFolder, unsigned codePage,
+                                               const std::string& gameVersion, std::stop_token stop);
 
 // "The game would miss 3 addons:" and the first of them, then "Unhide the 2 that Brimvale can
 // provide, and play?", or "Play all the same?" when Brimvale can provide none.

@@ -10,7 +10,6 @@
 #include "game/discovery.h"
 #include "game/places.h"
 #include "launch/game_launch.h"
-#include "mods/load_set.h"
 #include "platform/text_codec.h"
 #include "ui/addon_list_model.h"
 #include "ui/long_work.h"
@@ -260,12 +259,11 @@ private:
     void FindablesChanged();
     void CreateGameMenu();
     void WirePlay();
-    // The edition and the mods that Play starts the game with.
-    mods::LoadSet ChosenLoadSet() const;
     // What would run to start the game, or why it cannot, for the chosen set and the server.
     platform::Result<launch::LaunchPlan> PlanGameStart(const std::optional<launch::Server>& join) const;
-    // Starts the game; false, once the user was told why, when it was not started.
-    bool StartGameWith(const std::optional<launch::Server>& join);
+    // Checks what the game would load beside the window, asks about what it would miss, and
+    // starts it; the host and port of a server are kept once it has started.
+    void StartGameWith(const std::optional<launch::Server>& join);
     void WireLongWork();
     void EndLongWork();
     void AllowFolderChanges(bool allowed);

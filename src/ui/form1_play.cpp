@@ -1,9 +1,12 @@
 #include "ui/form1.h"
 
 #include "launch/play.h"
+#include "launch/play_check.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
 #include "settings/game_program_setting.h"
+#include "settings/game_version_setting.h"
+#include "settings/mod_set_setting.h"
 #include "settings/recent_servers_setting.h"
 #include "ui/join_server_form.h"
 #include "ui/text.h"
@@ -14,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <memory>
+
 namespace ui {
 
 namespace {
@@ -22,6 +27,35 @@ constexpr const char* ProgramQuestion =
     "The program that starts the game in place of the one Brimvale finds (empty for that one):";
 constexpr const char* ArgumentsQuestion =
     "Extra arguments for the game, written as Steam's launch options are (\"-nosplash -maxmem=512\"):";
+
+// The mods chosen in the "Mod folders" window, for the edition of the chosen "Directory". A line
+// that is not one any longer (the settings were edited by hand) is refused with its reason.
+platform::Result<mods::LoadSet> ChosenSet(int directory)
+{
+    platform::Registry registry;
+    const auto edition = directory == 1 ? game::Game::Resistance : game::Game::OperationFlashpoint;
+    return mods::ParseLoadSet(edition, settings::ReadChosenModLine(registry));
+}
+
+// The chosen set and what would run for it.
+struct ChosenStart {
+    mods::LoadSet Set;
+    launch::PlannedPlay Planned;
+};
+
+platform::Result<ChosenStart> PlanFor(const game::Discovery& found, int directory,
+                                      const std::optional<launch::Server>& join)
+{
+    auto set = ChosenSet(directory);
+    if (!set)
+        return platform::Failure("the chosen mods: " + std::move(set).error().Text);
+    platform::Registry registry;
+    auto planned = launch::PlanPlay(found, *set, join, settings::ReadGameProgramSetting(registry),
+                                    game::PlacesOfThisSystem().ModsFolder);
+    if (!planned)
+        return std::move(planned).error();
+    return ChosenStart{std::move(*set), std::move(*planned)};
+}
 
 } // namespace
 
@@ -44,37 +78,58 @@ void TForm1::WirePlay()
     Wire(GameProgram1, &QAction::triggered, &TForm1::GameProgram1Click);
 }
 
-mods::LoadSet TForm1::ChosenLoadSet() const
-{
-    mods::LoadSet set;
-    set.Edition = DirectoryIndex() == 1 ? game::Game::Resistance : game::Game::OperationFlashpoint;
-    return set;
-}
-
 platform::Result<launch::LaunchPlan> TForm1::PlanGameStart(const std::optional<launch::Server>& join) const
 {
-    platform::Registry registry;
-    return launch::PlanPlay(Found, ChosenLoadSet(), join, settings::ReadGameProgramSetting(registry),
-                            game::PlacesOfThisSystem().ModsFolder);
+    auto planned = PlanFor(Found, DirectoryIndex(), join);
+    if (!planned)
+        return std::move(planned).error();
+    return std::move(planned->Planned.Plan);
 }
 
-bool TForm1::StartGameWith(const std::optional<launch::Server>& join)
+void TForm1::StartGameWith(const std::optional<launch::Server>& join)
 {
-    auto plan = PlanGameStart(join);
-    if (!plan) {
-        Prompt.ShowError("Cannot start the game: " + plan.error().Text);
-        return false;
+    auto planned = PlanFor(Found, DirectoryIndex(), join);
+    if (!planned) {
+        Prompt.ShowError("Cannot start the game: " + planned.error().Text);
+        return;
     }
-    if (const auto started = launch::StartGame(*plan); !started) {
-        Prompt.ShowError("Cannot start the game: " + started.error().Text);
-        return false;
-    }
-    return true;
+    platform::Registry registry;
+    // The work has copies of all it reads, and hands back what it found.
+    auto missing = std::make_shared<launch::PlayCheck>();
+    StartLongWork(
+        [missing, set = planned->Set, roots = planned->Planned.Roots, folder = AddonFolder, codePage = Codec.CodePage(),
+         version = settings::ReadGameVersionSetting(registry)](std::stop_token stop, const ReportProgress& report) {
+            report(QStringLiteral("Checking what the game would load..."), 0, 0);
+            *missing = launch::CheckLoadSetBeforePlay(set, roots, folder, codePage, version, stop);
+        },
+        [this, missing, plan = std::move(planned->Planned.Plan), join] {
+            if (!missing->Missing.empty()) {
+                const std::string question = launch::PlayQuestion(*missing, Codec);
+                const front::Answer answer = missing->Unhide.empty()
+                    ? (Prompt.AskYesNo(question) ? front::Answer::No : front::Answer::Cancel)
+                    : Prompt.AskYesNoCancel(question);
+                if (answer == front::Answer::Cancel)
+                    return;
+                if (answer == front::Answer::Yes) {
+                    ReportFailures("Some addons could not be unhidden:", launch::UnhideForPlay(missing->Unhide));
+                    RefreshBtnClick();
+                }
+            }
+            if (const auto started = launch::StartGame(plan); !started) {
+                Prompt.ShowError("Cannot start the game: " + started.error().Text);
+                return;
+            }
+            // The host and port are kept for the next time; the password never is.
+            if (join) {
+                platform::Registry kept;
+                settings::RememberServer(kept, launch::ServerAddressText(*join));
+            }
+        });
 }
 
 void TForm1::Play1Click()
 {
-    static_cast<void>(StartGameWith(std::nullopt));
+    StartGameWith(std::nullopt);
 }
 
 void TForm1::JoinServer1Click()
@@ -89,9 +144,7 @@ void TForm1::JoinServer1Click()
         return;
     }
     server->Password = form.Password();
-    // The host and port are kept for the next time; the password never is.
-    if (StartGameWith(*server))
-        settings::RememberServer(registry, launch::ServerAddressText(*server));
+    StartGameWith(*server);
 }
 
 void TForm1::ShowCommandLine1Click()

@@ -1,4 +1,7 @@
+#include "archive/pbo_writer.h"
 #include "cli/program_run.h"
+#include "platform/registry.h"
+#include "settings/mod_set_setting.h"
 #include "platform/scoped_environment.h"
 #include "support/stand_in.h"
 #include "support/temp_folder.h"
@@ -179,6 +182,46 @@ TEST_F(PlayCommand, TheGameProgramSettingStartsTheGameInsteadUntilItIsGivenUp)
     EXPECT_EQ(kept.Out.rfind("Program: " + Root / "remaster/PoseidonGame\n", 0), 0u) << kept.Out;
     const auto givenUp = Run({"play", "--program", "", "--program-arguments", "", "--dry-run"});
     EXPECT_EQ(givenUp.Out.rfind("Program: " + Root / "bin/wine\n", 0), 0u) << givenUp.Out;
+}
+
+TEST_F(PlayCommand, ANamedModSetGivesItsMods)
+{
+    platform::Registry registry;
+    ASSERT_TRUE(settings::SaveModSet(registry, {"Coop", "@My Mod;@ECP"}));
+    const auto run = Run({"play", "--modset", "coop", "--dry-run"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Argument: -mod=@My Mod;@ECP\n"), std::string::npos) << run.Out;
+    const auto unknown = Run({"play", "--modset", "WW2"});
+    EXPECT_EQ(unknown.Status, 2);
+    EXPECT_NE(unknown.Err.find("--modset: no mod set is named WW2"), std::string::npos) << unknown.Err;
+    EXPECT_EQ(Run({"play", "--modset", "Coop", "--mods", "@ECP"}).Status, 2);
+}
+
+TEST_F(PlayCommand, WhatTheGameWouldMissIsToldAndUnhiddenOnlyWhenAskedTo)
+{
+    const std::string addons = "prefix/drive_c/Games/Cold War/AddOns/";
+    std::filesystem::create_directories(Root / "prefix/drive_c/Games/Cold War/bin");
+    Root.Write("prefix/drive_c/Games/Cold War/bin/config.cpp", "class CfgPatches { class BIS_Resistance {}; };");
+    const auto archive = [](const std::string& patchClass, const std::string& required) {
+        return archive_testing::PboWriter()
+            .Member("config.cpp", "class CfgPatches { class " + patchClass + " { requiredAddons[] = {" + required + "}; }; };")
+            .Bytes();
+    };
+    Root.Write(addons + "a.pbo", archive("A", "\"B\""));
+    Root.Write(addons + "b.pbx", archive("B", ""));
+
+    const auto told = Run({"play", "--dry-run", "--unhide"});
+    EXPECT_EQ(told.Status, 0) << told.Err;
+    EXPECT_EQ(told.Err, "The game would miss 1 addon:\nB\nWith --unhide, Brimvale first unhides what it can provide: "
+                        "1 archive.\n");
+    EXPECT_TRUE(Root.Exists(addons + "b.pbx"));
+
+    const auto unhidden = Run({"play", "--unhide"});
+    EXPECT_EQ(unhidden.Status, 0) << unhidden.Err;
+    EXPECT_TRUE(Root.Exists(addons + "b.pbo"));
+    EXPECT_EQ(AwaitStandInRecord(Root / "record").Arguments, Arguments{GameFolder() + "ColdWarAssault.exe"});
+    const auto nothingMissing = Run({"play", "--dry-run"});
+    EXPECT_EQ(nothingMissing.Err, "");
 }
 
 // On a terminal the password is asked for and not shown as it is typed.

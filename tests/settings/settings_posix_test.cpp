@@ -1,8 +1,8 @@
 #include "settings/comment_style_setting.h"
 #include "settings/game_program_setting.h"
 #include "settings/game_version_setting.h"
-#include "settings/other_folder_setting.h"
 #include "settings/mod_set_setting.h"
+#include "settings/other_folder_setting.h"
 #include "settings/recent_servers_setting.h"
 #include "settings/report_window_setting.h"
 

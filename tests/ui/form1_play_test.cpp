@@ -1,6 +1,9 @@
 #include "form_test.h"
 
+#include "archive/pbo_writer.h"
+#include "platform/registry.h"
 #include "platform/scoped_environment.h"
+#include "settings/mod_set_setting.h"
 #include "support/stand_in.h"
 #include "ui/join_server_form.h"
 
@@ -79,6 +82,7 @@ TEST_F(PlayTest, TheGameMenuComesAfterToolsAndPlayStartsTheGameInItsFolder)
     EXPECT_EQ(form->Play1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
     form->Play1->trigger();
+    ASSERT_TRUE(WorkEnded(*form));
     EXPECT_EQ(Prompts.Errors, std::vector<std::string>{});
     EXPECT_EQ(AwaitStandInRecord(Record), Started({}));
 }
@@ -89,6 +93,7 @@ TEST_F(PlayTest, JoinServerOffersTheLastServerAndGivesTheGameItsArgumentsButKeep
     auto form = Start();
     AnswerJoin("10.0.0.5", "2302", "se cret");
     form->JoinServer1->trigger();
+    ASSERT_TRUE(WorkEnded(*form));
     EXPECT_EQ(OfferedHost, "old.example.org");
     EXPECT_EQ(OfferedPort, "2303");
     EXPECT_TRUE(PasswordHidden);
@@ -159,8 +164,80 @@ TEST_F(PlayTest, TheGameProgramSettingStartsTheGameInsteadOnceItIsAProgram)
     // The arguments refused before were not kept either.
     EXPECT_EQ(Prompts.TextInitials.back(), "");
     form->Play1->trigger();
+    ASSERT_TRUE(WorkEnded(*form));
     EXPECT_EQ(AwaitStandInRecord(Record), (StandInRecord{remaster, std::filesystem::canonical(Environment.Root / "remaster").string(),
                                                          Environment.Root / "prefix", {"--window", "--name=Big Bob"}}));
+}
+
+// The game's own config, an addon that needs a class of a hidden addon and one that is nowhere.
+class PlayCheckTest : public PlayTest {
+protected:
+    PlayCheckTest()
+    {
+        std::filesystem::create_directories(Environment.Root / "prefix/drive_c/Games/OFP/bin");
+        Environment.Root.Write("prefix/drive_c/Games/OFP/bin/config.cpp", "class CfgPatches { class BIS_Resistance {}; };");
+        WriteArchive("a.pbo", "A", "\"B\", \"Gone\"");
+        WriteArchive("b.pbx", "B");
+    }
+
+    void WriteArchive(const std::string& name, const std::string& patchClass, const std::string& required = {}) const
+    {
+        const std::string config =
+            "class CfgPatches { class " + patchClass + " { requiredAddons[] = {" + required + "}; }; };";
+        Environment.Root.Write("prefix/drive_c/Games/OFP/AddOns/" + name,
+                               archive_testing::PboWriter().Member("config.cpp", config).Bytes());
+    }
+
+    static constexpr const char* Question =
+        "The game would miss 2 addons:\nB\nGone\nUnhide the one that Brimvale can provide, and play?";
+};
+
+TEST_F(PlayCheckTest, YesUnhidesWhatBrimvaleCanProvideAndPlays)
+{
+    auto form = Start();
+    Prompts.YesNoCancelAnswers = {front::Answer::Yes};
+    form->Play1->trigger();
+    ASSERT_TRUE(WorkEnded(*form));
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{Question});
+    EXPECT_EQ(AwaitStandInRecord(Record), Started({}));
+    EXPECT_TRUE(std::filesystem::exists(Environment.AddonFolder() + "b.pbo"));
+    EXPECT_EQ(testing_support::Captions(*form->ListView2), QStringList{});
+}
+
+TEST_F(PlayCheckTest, NoPlaysAsItIsAndCancelDoesNothing)
+{
+    auto form = Start();
+    Prompts.YesNoCancelAnswers = {front::Answer::Cancel, front::Answer::No};
+    form->Play1->trigger();
+    ASSERT_TRUE(WorkEnded(*form));
+    EXPECT_FALSE(std::filesystem::exists(Record));
+    form->Play1->trigger();
+    ASSERT_TRUE(WorkEnded(*form));
+    EXPECT_EQ(Prompts.Questions, (std::vector<std::string>{Question, Question}));
+    EXPECT_EQ(AwaitStandInRecord(Record), Started({}));
+    EXPECT_TRUE(std::filesystem::exists(Environment.AddonFolder() + "b.pbx"));
+}
+
+TEST_F(PlayCheckTest, TheChosenModsAreStartedWithAndAMissingOneRefusesTheStart)
+{
+    const std::string game = Environment.Root / "prefix/drive_c/Games/OFP/";
+    std::filesystem::create_directories(game + "@ECP/addons");
+    // The mod provides what was missing, so that nothing is asked.
+    WriteArchive("../@ECP/addons/b.pbo", "B");
+    WriteArchive("../@ECP/addons/gone.pbo", "Gone");
+    platform::Registry registry;
+    settings::StoreChosenMods(registry, "@ECP;@Gone", "");
+    auto form = Start();
+    form->Play1->trigger();
+    ASSERT_TRUE(WorkEnded(*form));
+    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Cannot start the game: the mod @Gone is not in the game folder "
+                                                       + GameFolder() + " nor in the remaster's Mods, and the game "
+                                                       "would stop at its start"});
+    settings::StoreChosenMods(registry, "@ECP", "");
+    form->Play1->trigger();
+    ASSERT_TRUE(WorkEnded(*form));
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{});
+    EXPECT_EQ(AwaitStandInRecord(Record), Started({"-mod=@ECP"}));
 }
 
 } // namespace
