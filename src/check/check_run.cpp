@@ -2,6 +2,7 @@
 
 #include "archive/mission_addons.h"
 #include "game/game_version.h"
+#include "platform/file_names.h"
 #include "platform/text_codec.h"
 
 #include <utility>
@@ -52,6 +53,22 @@ CheckRun RunCheck(const CheckRequest& request, const IndexProgress& progress, st
         NoteLoad(*run.Load, codec, run.Report);
     run.Checked = true;
     return run;
+}
+
+std::map<std::string, std::vector<std::string>> NeededHiddenByFolder(const CheckRun& run, const std::string& folder)
+{
+    std::map<std::string, std::vector<std::string>> byFolder;
+    for (const std::string& name : run.Report.NeededHidden) {
+        const auto elsewhere = run.Load ? run.Load->PathsByName.find(name) : decltype(run.Load->PathsByName.end()) {};
+        if (!run.Load || elsewhere == run.Load->PathsByName.end()) {
+            byFolder[folder].push_back(name);
+            continue;
+        }
+        const std::string& path = elsewhere->second;
+        const std::size_t file = path.size() - platform::FileNameOf(path).size();
+        byFolder[path.substr(0, file)].push_back(path.substr(file));
+    }
+    return byFolder;
 }
 
 std::string KeepCheckCaches(const CheckRun& run)

@@ -6,6 +6,7 @@
 #include "mods/load_set.h"
 #include "mods/mod_folders.h"
 
+#include <map>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -41,6 +42,12 @@ struct CheckRun {
 // fix after "unhide what is needed" is this again.
 [[nodiscard("the run is the result")]] CheckRun RunCheck(const CheckRequest& request, const IndexProgress& progress,
                                                          std::stop_token stop);
+
+// The hidden archives that the report would unhide, by the folder each lies in: those of the
+// folder checked under their names, those of the load set's other folders under their own names
+// in their own folders.
+[[nodiscard]] std::map<std::string, std::vector<std::string>> NeededHiddenByFolder(const CheckRun& run,
+                                                                                  const std::string& folder);
 
 // Writes the caches that the run found out of date: the folder's, or each folder's of the load
 // set. Empty when all were written, else why not.

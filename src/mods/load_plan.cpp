@@ -138,14 +138,15 @@ std::string PlanText(const LoadPlan& plan, const platform::CodePageCodec& codec)
                                             : "Mod line: -mod=" + platform::FileNameToUtf8(codec, plan.ModLine) + "\n";
     for (const platform::Reason& problem : plan.Problems)
         text += platform::FileNameToUtf8(codec, problem.Text) + "\n";
-    text += "\nLoaded, in order (" + std::to_string(plan.Loaded.size()) + ")\n";
-    for (const PlannedArchive& archive : plan.Loaded)
-        text += "  " + platform::FileNameToUtf8(codec, archive.Shown) + "\n";
+    // What is skipped first: it is what the player came to read, above the long list of the rest.
     if (!plan.Skipped.empty()) {
         text += "\nNot loaded (" + std::to_string(plan.Skipped.size()) + ")\n";
         for (const SkippedArchive& skipped : plan.Skipped)
             text += "  " + SkipText(plan, skipped, codec) + "\n";
     }
+    text += "\nLoaded, in order (" + std::to_string(plan.Loaded.size()) + ")\n";
+    for (const PlannedArchive& archive : plan.Loaded)
+        text += "  " + platform::FileNameToUtf8(codec, archive.Shown) + "\n";
     return text;
 }
 

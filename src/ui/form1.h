@@ -119,6 +119,9 @@ public:
 
     // Checks of the addons and of missions (form1_check.cpp).
     void CheckAddons1Click();
+    // The window of the mod folders, and a mod's folder opened from it (form1_mods.cpp).
+    void ModFolders1Click();
+    void OpenOtherFolder(const std::string& folder);
     void CheckMission1Click();
     // Asks for the game's version that a check takes when the program's cannot be read.
     void GameVersion1Click();
@@ -170,6 +173,7 @@ public:
     QAction* Brimvalestyle = nullptr;
     QAction* GameVersion1 = nullptr;
     QMenu* Tools1 = nullptr;
+    QAction* ModFolders1 = nullptr;
     QAction* CheckAddons1 = nullptr;
     QAction* CheckMission1 = nullptr;
     QMenu* Game1 = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 #include "ui/check_report_form.h"
+#include "ui/mod_context.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -32,6 +33,7 @@ std::string UnhideQuestion(const std::vector<std::string>& names)
 
 void TForm1::WireCheck()
 {
+    Wire(ModFolders1, &QAction::triggered, &TForm1::ModFolders1Click);
     Wire(CheckAddons1, &QAction::triggered, &TForm1::CheckAddons1Click);
     Wire(CheckMission1, &QAction::triggered, &TForm1::CheckMission1Click);
     Wire(GameVersion1, &QAction::triggered, &TForm1::GameVersion1Click);
@@ -52,8 +54,9 @@ TCheckReportForm& TForm1::CheckReportWindow()
 void TForm1::CheckAddons1Click()
 {
     platform::Registry registry;
-    CheckReportWindow().StartCheck(
-        {AddonFolder, std::nullopt, Codec.CodePage(), settings::ReadGameVersionSetting(registry)});
+    CheckRequest request{AddonFolder, std::nullopt, Codec.CodePage(), settings::ReadGameVersionSetting(registry), {}, {}};
+    ChooseLoadSet(request, ModContextOf(*this), Prompt);
+    CheckReportWindow().StartCheck(std::move(request));
 }
 
 void TForm1::CheckMission1Click()
@@ -67,8 +70,9 @@ void TForm1::CheckMission1Click()
         return;
     MissionDialogFileName = chosen.front();
     platform::Registry registry;
-    CheckReportWindow().StartCheck(
-        {AddonFolder, chosen.front(), Codec.CodePage(), settings::ReadGameVersionSetting(registry)});
+    CheckRequest request{AddonFolder, chosen.front(), Codec.CodePage(), settings::ReadGameVersionSetting(registry), {}, {}};
+    ChooseLoadSet(request, ModContextOf(*this), Prompt);
+    CheckReportWindow().StartCheck(std::move(request));
 }
 
 void TForm1::GameVersion1Click()
