@@ -113,7 +113,7 @@ TEST_F(PlayCommand, RefusesEveryBadInputWithItsReasonAndStartsNothing)
 {
     const WrongLine lines[] = {
         {{"--mods", "@ECP;-nosplash"}, "--mods: the mod name \"-nosplash\" begins with \"-\""},
-        {{"--mods", "@ECP;@A\"B"}, "--mods: "},
+        {{"--mods", "@ECP;@A\"B"}, "The mod name \"@A\"B\" holds"},
         {{"--connect", ""}, "--connect: the server's host is empty"},
         {{"--connect", "h:65536"}, "--connect: the port 65536 is outside 1-65535"},
         {{"--connect", "h:0"}, "--connect: the port 0 is outside 1-65535"},
@@ -192,8 +192,8 @@ TEST_F(PlayCommand, ANamedModSetGivesItsMods)
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_NE(run.Out.find("Argument: -mod=@My Mod;@ECP\n"), std::string::npos) << run.Out;
     const auto unknown = Run({"play", "--modset", "WW2"});
-    EXPECT_EQ(unknown.Status, 2);
-    EXPECT_NE(unknown.Err.find("--modset: no mod set is named WW2"), std::string::npos) << unknown.Err;
+    EXPECT_EQ(unknown.Status, 1);
+    EXPECT_EQ(unknown.Err, "No mod set is named \"WW2\".\n");
     EXPECT_EQ(Run({"play", "--modset", "Coop", "--mods", "@ECP"}).Status, 2);
 }
 
