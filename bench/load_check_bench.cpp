@@ -1,5 +1,5 @@
 // The check of a load set of 5 folders of 4,000 made-up addons each (the game's AddOns and four
-// mods, a tenth of each mod's names also in the mod before it): with every folder's cache warm,
+// mods, a tenth of the names of the last three also in the first): with every folder's cache warm,
 // and without any cache beside one `cat` of every archive's entry table, each in a file of its own.
 #include "bench_support.h"
 
@@ -41,18 +41,19 @@ void WriteFile(const std::string& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
-// Folder 0 is the game's AddOns; folder n is mod "@Mod_n", whose first tenth of names are those
-// of the mod before it, so that the load skips them.
+// Folder 0 is the game's AddOns; folder n is mod "@Mod_n", the first tenth of whose names are
+// those of "@Mod_1" from the second mod on, so that the load skips all but one copy of each.
 void MakeFolders(const std::string& game, const std::string& tables)
 {
     std::filesystem::create_directories(tables);
+    std::filesystem::create_directories(game);
     WriteFile(game + "flashpoint.exe", "");
     for (int folder = 0; folder < Folders; ++folder) {
         const std::string addons = folder == 0 ? game + "AddOns/" : game + Numbered("@Mod_%d", folder) + "/addons/";
         std::filesystem::create_directories(addons);
         for (int addon = 0; addon < AddonsPerFolder; ++addon) {
             const bool shared = folder > 1 && addon < AddonsPerFolder / 10;
-            const std::string name = Numbered("Addon_%d_", shared ? folder - 1 : folder) + Numbered("%05d", addon);
+            const std::string name = Numbered("Addon_%d_", shared ? 1 : folder) + Numbered("%05d", addon);
             archive_testing::PboWriter writer;
             for (int member = 0; member < OtherMembers; ++member)
                 writer.Member(Numbered("data\\texture_%02d.paa", member), std::string(64 + member, 'x'));

@@ -102,7 +102,9 @@ public:
             return;
         }
         if (providers == nullptr) {
-            Add(FindingKind::NotFound, text + ", which no addon of the folder provides", archives, classes);
+            Add(FindingKind::NotFound,
+                text + (Index.OfLoadSet ? ", which nothing that the game loads provides" : ", which no addon of the folder provides"),
+                archives, classes);
             return;
         }
         std::vector<std::string> names;

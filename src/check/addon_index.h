@@ -57,6 +57,9 @@ struct AddonIndex {
     // file is up to date, none is kept, or the reading was stopped.
     std::string PendingCachePath;
     std::string Folder;
+    // The index of all that a load set loads, whose findings speak of what the game loads rather
+    // than of one folder.
+    bool OfLoadSet = false;
 };
 
 // The order of captions when no code page is given: Windows' western one.

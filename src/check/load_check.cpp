@@ -4,6 +4,10 @@
 #include "folder/addon_names.h"
 #include "platform/file_system.h"
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -12,29 +16,39 @@ namespace check {
 
 namespace {
 
+// No more threads than this read archives at once; more would only wait on the same disk.
+constexpr std::size_t MostReaders = 4;
+
+// An archive of a folder index, and whether that folder's cache is still to be written from it.
+struct FoundArchive {
+    IndexedArchive* Archive = nullptr;
+    bool CachePending = false;
+};
+
 // The folder indexes looked up by file name.
 class Lookup final {
 public:
-    explicit Lookup(const std::map<std::string, AddonIndex>& folders)
+    explicit Lookup(std::map<std::string, AddonIndex>& folders)
     {
-        for (const auto& [folder, index] : folders) {
+        for (auto& [folder, index] : folders) {
             auto& names = ByFolder[folder];
-            for (const IndexedArchive& archive : index.Archives)
-                names.emplace(archive.FileName, &archive);
+            names.first = !index.PendingCachePath.empty();
+            for (IndexedArchive& archive : index.Archives)
+                names.second.emplace(archive.FileName, &archive);
         }
     }
 
-    [[nodiscard]] const IndexedArchive* Find(const mods::PlannedArchive& planned) const
+    [[nodiscard]] FoundArchive Find(const mods::PlannedArchive& planned) const
     {
         const auto folder = ByFolder.find(planned.Folder);
         if (folder == ByFolder.end())
-            return nullptr;
-        const auto found = folder->second.find(planned.FileName);
-        return found == folder->second.end() ? nullptr : found->second;
+            return {};
+        const auto found = folder->second.second.find(planned.FileName);
+        return found == folder->second.second.end() ? FoundArchive{} : FoundArchive{found->second, folder->second.first};
     }
 
 private:
-    std::unordered_map<std::string, std::unordered_map<std::string_view, const IndexedArchive*>> ByFolder;
+    std::unordered_map<std::string, std::pair<bool, std::unordered_map<std::string_view, IndexedArchive*>>> ByFolder;
 };
 
 class Combiner final {
@@ -46,10 +60,17 @@ public:
 
     void Add(const mods::PlannedArchive& planned, std::vector<IndexedArchive>& into)
     {
-        const IndexedArchive* indexed = Found.Find(planned);
-        if (indexed == nullptr)
+        const FoundArchive found = Found.Find(planned);
+        if (found.Archive == nullptr)
             return;
-        IndexedArchive& archive = into.emplace_back(*indexed);
+        // The classes are taken over unless the folder's cache is still to be written from them.
+        IndexedArchive& archive = into.emplace_back();
+        archive.FileName = found.Archive->FileName;
+        archive.Size = found.Archive->Size;
+        archive.ModifiedTime = found.Archive->ModifiedTime;
+        archive.Problem = found.Archive->Problem;
+        archive.ReadFailedForNow = found.Archive->ReadFailedForNow;
+        archive.Classes = found.CachePending ? found.Archive->Classes : std::move(found.Archive->Classes);
         if (IsMain(planned.Folder))
             return;
         archive.FileName = planned.Shown;
@@ -88,28 +109,64 @@ private:
     std::unordered_map<std::string, bool> Identities;
 };
 
+// Every folder of the set indexed through its own cache, a few at a time, as reading archives
+// waits mostly on the disk and a set has a handful of folders.
+std::map<std::string, AddonIndex> ReadFolders(const std::vector<std::string>& folders, const std::string& gameConfigFolder,
+                                              const IndexProgress& progress, std::stop_token stop, unsigned codePage)
+{
+    std::vector<AddonIndex> read(folders.size());
+    std::vector<std::pair<std::size_t, std::size_t>> counts(folders.size());
+    std::mutex telling;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t at; (at = next++) < folders.size();) {
+            const IndexProgress tell = [&, at](std::size_t done, std::size_t toRead) {
+                const std::lock_guard held(telling);
+                counts[at] = {done, toRead};
+                std::size_t allDone = 0, all = 0;
+                for (const auto& [folderDone, folderAll] : counts) {
+                    allDone += folderDone;
+                    all += folderAll;
+                }
+                if (progress)
+                    progress(allDone, all);
+            };
+            const GameConfigUse use = folders[at] == gameConfigFolder ? GameConfigUse::Read : GameConfigUse::Skip;
+            read[at] = ReadIndex(folders[at], IndexCachePath(folders[at]), tell, stop, codePage, use);
+        }
+    };
+    {
+        const std::size_t workers = std::min<std::size_t>(folders.size(), MostReaders);
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 1; i < workers; ++i)
+            threads.emplace_back(work);
+        work();
+    }
+    std::map<std::string, AddonIndex> byFolder;
+    for (std::size_t at = 0; at < folders.size(); ++at)
+        byFolder.emplace(folders[at], std::move(read[at]));
+    return byFolder;
+}
+
 } // namespace
 
 LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, const std::string& mainFolder,
                         const IndexProgress& progress, std::stop_token stop, unsigned codePage)
 {
     LoadIndex index;
-    std::size_t readBefore = 0;
+    const std::vector<std::string> folders = mods::ArchiveFoldersOf(set, roots);
     // The game's own config is read once, with its own addons folder, else with the first folder.
     std::string gameConfigFolder = mods::GameFolderItself(roots).AddonsFolder;
+    if (gameConfigFolder.empty() && !folders.empty())
+        gameConfigFolder = folders.front();
+    index.Folders = ReadFolders(folders, gameConfigFolder, progress, stop, codePage);
     const mods::ArchiveLister lister = [&](const std::string& folder) -> platform::Result<std::vector<mods::FolderArchive>> {
-        std::size_t readHere = 0;
-        const IndexProgress tell = [&](std::size_t read, std::size_t toRead) {
-            readHere = read;
-            if (progress)
-                progress(readBefore + read, readBefore + toRead);
-        };
-        if (gameConfigFolder.empty())
-            gameConfigFolder = folder;
-        const GameConfigUse use = folder == gameConfigFolder ? GameConfigUse::Read : GameConfigUse::Skip;
-        AddonIndex& folderIndex = index.Folders[folder] =
-            ReadIndex(folder, IndexCachePath(folder), tell, stop, codePage, use);
-        readBefore += readHere;
+        // A folder that came to be between the listing of the folders and the plan is read now.
+        auto found = index.Folders.find(folder);
+        if (found == index.Folders.end())
+            found = index.Folders.emplace(folder, ReadIndex(folder, IndexCachePath(folder), {}, stop, codePage,
+                                                            GameConfigUse::Skip)).first;
+        const AddonIndex& folderIndex = found->second;
         if (!folderIndex.ListingProblem.empty())
             return platform::Failure(folderIndex.ListingProblem);
         std::vector<mods::FolderArchive> archives;
@@ -144,6 +201,7 @@ LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, c
         combiner.Add(archive, index.Combined.Archives);
     combiner.AddGameConfig();
     index.Combined.GameConfig.InstallFolder = roots.GameFolder;
+    index.Combined.OfLoadSet = true;
     for (const auto& [folder, folderIndex] : index.Folders)
         index.Combined.FolderChanged = index.Combined.FolderChanged || folderIndex.FolderChanged;
     return index;

@@ -15,7 +15,8 @@ namespace check {
 struct LoadIndex {
     mods::LoadPlan Plan;
     // The index of each dta and addons folder of the set, by its path. Their caches are not
-    // written yet: KeepLoadIndexCaches does that once the report is shown.
+    // written yet: KeepLoadIndexCaches does that once the report is shown. The classes of a folder
+    // whose cache is up to date are Combined's alone.
     std::map<std::string, AddonIndex> Folders;
     // One index of all that the game loads: the archives of the addons folders in load order,
     // then the hidden ones of every addons folder; the dta archives and the game's own config

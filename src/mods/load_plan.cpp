@@ -122,6 +122,27 @@ LoadPlan PlanLoad(const LoadSet& set, const ModRoots& roots, const ArchiveLister
     return std::move(plan);
 }
 
+std::vector<std::string> ArchiveFoldersOf(const LoadSet& set, const ModRoots& roots)
+{
+    std::vector<ModFolder> found;
+    const std::vector<std::string> loaded = LoadedMods(set);
+    for (auto mod = loaded.rbegin(); mod != loaded.rend(); ++mod) {
+        if (auto located = LocateMod(roots, *mod))
+            found.push_back(std::move(*located));
+    }
+    if (!roots.GameFolder.empty())
+        found.push_back(GameFolderItself(roots));
+    std::vector<std::string> folders;
+    for (const std::string ModFolder::*kind : {&ModFolder::DataFolder, &ModFolder::AddonsFolder}) {
+        for (const ModFolder& mod : found) {
+            const std::string& folder = mod.*kind;
+            if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
+        }
+    }
+    return folders;
+}
+
 std::string SkipText(const LoadPlan& plan, const SkippedArchive& skipped, const platform::CodePageCodec& codec)
 {
     const PlannedArchive& winner = plan.Loaded.at(skipped.Winner);

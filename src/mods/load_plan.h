@@ -80,6 +80,10 @@ using ArchiveLister = std::function<platform::Result<std::vector<FolderArchive>>
 // left out; the rest stands.
 [[nodiscard]] LoadPlan PlanLoad(const LoadSet& set, const ModRoots& roots, const ArchiveLister& lister = ListArchives);
 
+// The dta folders, then the addons folders, that PlanLoad lists for the set, in its order: those of
+// the mods that are there and of the game folder, each once.
+[[nodiscard]] std::vector<std::string> ArchiveFoldersOf(const LoadSet& set, const ModRoots& roots);
+
 // "@A\addons\tanks.pbo is not loaded: @B\addons\tanks.pbo has the same name and loads first."
 [[nodiscard]] std::string SkipText(const LoadPlan& plan, const SkippedArchive& skipped,
                                    const platform::CodePageCodec& codec);

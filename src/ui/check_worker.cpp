@@ -23,7 +23,9 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
     outcome.Report = std::move(run.Report);
     // A codec of its own, as the window's belongs to the window's thread.
     outcome.ReportText = check::ReportText(outcome.Report, platform::CodePageCodec(request.CodePage));
-    outcome.CacheProblem = check::KeepIndexCache(run.Index);
+    if (run.Load)
+        outcome.PathsElsewhere = run.Load->PathsByName;
+    outcome.CacheProblem = check::KeepCheckCaches(run);
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "folder/extension_change.h"
 #include "folder/file_failures.h"
 #include "game/game_version.h"
 #include "platform/file_names.h"
@@ -118,8 +119,26 @@ void TForm1::UnhideNeededAddons(const std::vector<std::string>& names)
 {
     if (!Prompt.AskYesNo(UnhideQuestion(names)))
         return;
-    ListView2->SelectNames(names);
-    UHBtnClick();
+    // An archive of another folder of the load set is unhidden where it lies.
+    std::vector<std::string> here;
+    std::vector<folder::FileFailure> failures;
+    const auto& outcome = CheckReportWindow().Outcome;
+    for (const std::string& name : names) {
+        const auto elsewhere = outcome ? outcome->PathsElsewhere.find(name) : decltype(outcome->PathsElsewhere.end()) {};
+        if (!outcome || elsewhere == outcome->PathsElsewhere.end()) {
+            here.push_back(name);
+            continue;
+        }
+        const std::string& path = elsewhere->second;
+        const std::size_t file = path.size() - platform::FileNameOf(path).size();
+        const auto changed = folder::UnhideAddons(path.substr(0, file), {path.substr(file)});
+        failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
+    }
+    ReportFailures("These files were not renamed:", failures);
+    if (!here.empty()) {
+        ListView2->SelectNames(here);
+        UHBtnClick();
+    }
     CheckReportWindow().CheckAgain();
 }
 

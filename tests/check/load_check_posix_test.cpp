@@ -85,7 +85,7 @@ TEST_F(LoadCheckTest, ChecksEverythingLoadedAcrossTheFolders)
          {"@A\\addons\\helper.pbx"}},
         // The other order loads @A's tanks, whose need the skipped AddOns\x.pbo would have met.
         {"@B;@A",
-         {{FindingKind::NotFound, "@A\\addons\\tanks.pbo (Tanks) needs XAddon, which no addon of the folder provides"},
+         {{FindingKind::NotFound, "@A\\addons\\tanks.pbo (Tanks) needs XAddon, which nothing that the game loads provides"},
           {FindingKind::Conflict, "BaseTanks is declared by @B\\AddOns\\bneeds.pbo, base.pbo"}},
          {}},
     };
