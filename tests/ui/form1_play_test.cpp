@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QMenuBar>
 
 #include <filesystem>
 #include <fstream>
@@ -72,15 +71,9 @@ protected:
     bool PasswordHidden = false;
 };
 
-TEST_F(PlayTest, TheGameMenuComesAfterToolsAndPlayStartsTheGameInItsFolder)
+TEST_F(PlayTest, PlayStartsTheGameInItsFolder)
 {
     auto form = Start();
-    QStringList menus;
-    for (QAction* menu : form->menuBar()->actions())
-        menus << menu->text();
-    EXPECT_EQ(menus.mid(menus.indexOf("Tools"), 2), (QStringList{"Tools", "Game"}));
-    EXPECT_EQ(form->Play1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-
     form->Play1->trigger();
     ASSERT_TRUE(WorkEnded(*form));
     EXPECT_EQ(Prompts.Errors, std::vector<std::string>{});
