@@ -31,6 +31,8 @@ TJoinServerForm::TJoinServerForm(const std::vector<std::string>& recent, QWidget
     HostBox = new QComboBox(this);
     HostBox->setEditable(true);
     HostBox->setInsertPolicy(QComboBox::NoInsert);
+    // A host typed stays as it is typed: no recent server completes it, and Return is OK.
+    HostBox->setCompleter(nullptr);
     HostBox->setMinimumWidth(220);
     for (const std::string& address : recent)
         HostBox->addItem(ToDisplay(address));
@@ -50,7 +52,10 @@ TJoinServerForm::TJoinServerForm(const std::vector<std::string>& recent, QWidget
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(HostBox, &QComboBox::textActivated, this, &TJoinServerForm::TakeRecent);
+    connect(HostBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            TakeRecent(HostBox->itemText(index));
+    });
     if (!recent.empty())
         TakeRecent(HostBox->itemText(0));
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,26 @@ TEST_F(PlayTest, JoinServerOffersTheLastServerAndGivesTheGameItsArgumentsButKeep
     EXPECT_NE(Settings().find("\"RecentServers\"=\"10.0.0.5:2302 old.example.org:2303\""), std::string::npos)
         << Settings();
     EXPECT_EQ(Settings().find("se cret"), std::string::npos);
+}
+
+// Typing starts from the last server's port, which stays, and Return is OK.
+TEST_F(PlayTest, AHostTypedIsTakenAsTypedAndReturnJoins)
+{
+    Environment.WriteSettings("\"RecentServers\"=\"ofp.example.org:2303\"\n");
+    auto form = Start();
+    QTimer::singleShot(0, [] {
+        auto* join = qobject_cast<ui::TJoinServerForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(join, nullptr);
+        join->HostBox->lineEdit()->clear();
+        QTest::keyClicks(join->HostBox->lineEdit(), "ofp");
+        QTest::keyClick(join->HostBox->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(join->result(), QDialog::Accepted);
+        if (join->isVisible())
+            join->reject();
+    });
+    form->JoinServer1->trigger();
+    ASSERT_TRUE(WorkEnded(*form));
+    EXPECT_EQ(AwaitStandInRecord(Record), Started({"-connect=ofp", "-port=2303"}));
 }
 
 TEST_F(PlayTest, JoinServerRefusesWhatTheGamesLineCannotCarryAndCancelStartsNothing)
