@@ -43,7 +43,7 @@ CheckRun RunCheck(const CheckRequest& request, const IndexProgress& progress, st
         run.Index = ReadIndex(request.Folder, IndexCachePath(request.Folder), progress, std::move(stop),
                               request.CodePage);
     }
-    if (!run.Index.ListingProblem.empty())
+    if (run.Index.ListingProblem)
         return run;
     const auto game = game::GameVersionOf(request.Folder, request.GameVersion);
     const platform::CodePageCodec codec(request.CodePage);
@@ -71,7 +71,7 @@ std::map<std::string, std::vector<std::string>> NeededHiddenByFolder(const Check
     return byFolder;
 }
 
-std::string KeepCheckCaches(const CheckRun& run)
+platform::Status KeepCheckCaches(const CheckRun& run)
 {
     return run.Load ? KeepLoadIndexCaches(*run.Load) : KeepIndexCache(run.Index);
 }

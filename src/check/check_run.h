@@ -32,7 +32,7 @@ struct CheckRun {
     // ListingProblem set and nothing checked.
     AddonIndex Index;
     CheckReport Report;
-    std::string MissionProblem; // why the mission could not be read whole
+    std::optional<platform::Reason> MissionProblem; // why the mission could not be read whole
     bool Checked = false;       // false when the folder or the mission could not be read at all
     // What the game loads and the index of each of its folders, for a check of a load set.
     std::optional<LoadIndex> Load;
@@ -50,7 +50,7 @@ struct CheckRun {
                                                                                   const std::string& folder);
 
 // Writes the caches that the run found out of date: the folder's, or each folder's of the load
-// set. Empty when all were written, else why not.
-[[nodiscard("the reason is for the user")]] std::string KeepCheckCaches(const CheckRun& run);
+// set; why not, when one was not.
+[[nodiscard("the reason is for the user")]] platform::Status KeepCheckCaches(const CheckRun& run);
 
 } // namespace check

@@ -84,7 +84,7 @@ public:
         std::unordered_set<std::string> seen;
         for (const auto& [folder, index] : Index.Folders) {
             const GameConfigIndex& game = index.GameConfig;
-            if (Index.Combined.GameConfig.ListingProblem.empty())
+            if (!Index.Combined.GameConfig.ListingProblem)
                 Index.Combined.GameConfig.ListingProblem = game.ListingProblem;
             for (const IndexedArchive& file : game.Files) {
                 const bool archive = folder::StateOfName(file.FileName).has_value();
@@ -167,8 +167,8 @@ LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, c
             found = index.Folders.emplace(folder, ReadIndex(folder, IndexCachePath(folder), {}, stop, codePage,
                                                             GameConfigUse::Skip)).first;
         const AddonIndex& folderIndex = found->second;
-        if (!folderIndex.ListingProblem.empty())
-            return platform::Failure(folderIndex.ListingProblem);
+        if (folderIndex.ListingProblem)
+            return *folderIndex.ListingProblem;
         std::vector<mods::FolderArchive> archives;
         archives.reserve(folderIndex.Archives.size());
         for (const IndexedArchive& archive : folderIndex.Archives)
@@ -179,7 +179,7 @@ LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, c
 
     const std::string main = platform::WithTrailingSeparator(mainFolder);
     const auto mainIndex = index.Folders.find(main);
-    if (mainIndex != index.Folders.end() && !mainIndex->second.ListingProblem.empty()) {
+    if (mainIndex != index.Folders.end() && mainIndex->second.ListingProblem) {
         index.Combined.ListingProblem = mainIndex->second.ListingProblem;
         return index;
     }
@@ -207,15 +207,16 @@ LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, c
     return index;
 }
 
-std::string KeepLoadIndexCaches(const LoadIndex& index)
+platform::Status KeepLoadIndexCaches(const LoadIndex& index)
 {
     std::string problems;
     for (const auto& [folder, folderIndex] : index.Folders) {
-        const std::string problem = KeepIndexCache(folderIndex);
-        if (!problem.empty())
-            problems += (problems.empty() ? "" : "\n") + folder + ": " + problem;
+        if (platform::Status kept = KeepIndexCache(folderIndex); !kept)
+            problems += (problems.empty() ? "" : "\n") + folder + ": " + kept.error().Text;
     }
-    return problems;
+    if (!problems.empty())
+        return platform::Failure(std::move(problems));
+    return platform::Success();
 }
 
 } // namespace check

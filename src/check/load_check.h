@@ -39,8 +39,8 @@ struct LoadIndex {
                                                                   const IndexProgress& progress, std::stop_token stop,
                                                                   unsigned codePage = WesternCodePage);
 
-// Writes the cache of every folder whose cache was out of date; why not, one line a folder,
-// empty when all were written.
-[[nodiscard("the reason is for the user")]] std::string KeepLoadIndexCaches(const LoadIndex& index);
+// Writes the cache of every folder whose cache was out of date; why not, one line a folder, when
+// one was not.
+[[nodiscard("the reason is for the user")]] platform::Status KeepLoadIndexCaches(const LoadIndex& index);
 
 } // namespace check

@@ -74,7 +74,7 @@ platform::Result<std::vector<FolderArchive>> ListArchives(const std::string& fol
 {
     platform::FolderListing listing = platform::ListFolder(folder, folder::IsAddonName);
     if (!listing.Complete())
-        return platform::Failure(std::move(listing.Problem));
+        return std::move(*listing.Problem);
     std::vector<FolderArchive> archives;
     archives.reserve(listing.Entries.size());
     for (platform::FolderEntry& entry : listing.Entries) {
@@ -93,9 +93,9 @@ LoadPlan PlanLoad(const LoadSet& set, const ModRoots& roots, const ArchiveLister
     for (auto mod = loaded.rbegin(); mod != loaded.rend(); ++mod) {
         auto located = LocateMod(roots, *mod);
         if (located) {
-            if (!located->Problem.empty())
+            if (located->Problem)
                 plan.Problems.push_back(platform::Failure(ShownFolder(*mod, located->AddonsFolder)
-                                                          + " cannot be read whole: " + located->Problem));
+                                                          + " cannot be read whole: " + located->Problem->Text));
             plan.Folders.push_back({std::move(*located), true});
             continue;
         }

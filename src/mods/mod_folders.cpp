@@ -129,7 +129,7 @@ FoundMods FindModFolders(const ModRoots& roots)
         platform::FolderListing listing = platform::ListFolder(root.Folder);
         if (!listing.Complete())
             found.Problems.push_back(platform::Failure("The " + std::string(PlaceName(root.Place)) + " "
-                                                       + Shown(root.Folder) + " cannot be read: " + listing.Problem));
+                                                       + Shown(root.Folder) + " cannot be read: " + listing.Problem->Text));
         for (platform::FolderEntry& entry : listing.Entries) {
             if (!entry.IsFolder)
                 continue;

@@ -3,6 +3,7 @@
 #include "platform/result.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,8 @@ struct ModFolder {
     std::string DataFolder;
     std::size_t ActiveArchives = 0;
     std::size_t HiddenArchives = 0;
-    // Why its addons folder could not be listed whole; empty when it could.
-    std::string Problem;
+    // Why its addons folder could not be listed whole; nothing when it could.
+    std::optional<platform::Reason> Problem;
 };
 
 struct FoundMods {

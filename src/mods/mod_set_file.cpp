@@ -102,10 +102,10 @@ platform::Result<std::vector<std::string>> ReadModSetText(std::string_view bytes
 
 platform::Result<std::vector<std::string>> ReadModSetFile(const std::string& path)
 {
-    const platform::FileBytes bytes = platform::ReadFileBytes(path, MaxModSetFileBytes);
+    const platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxModSetFileBytes);
     if (!bytes)
-        return platform::Failure(path + " cannot be read as a mod set: " + bytes.Reason);
-    auto mods = ReadModSetText(bytes.Bytes);
+        return platform::Failure(path + " cannot be read as a mod set: " + bytes.error().Text);
+    auto mods = ReadModSetText(*bytes);
     if (!mods)
         return platform::Failure(path + " is not a mod set: " + mods.error().Text);
     return mods;
@@ -124,9 +124,9 @@ std::string FormatModSet(std::string_view setName, const std::vector<std::string
 
 platform::Status WriteModSetFile(const std::string& path, std::string_view setName, const std::vector<std::string>& mods)
 {
-    const platform::FileResult written = platform::ReplaceFileContents(path, FormatModSet(setName, mods));
+    const platform::Status written = platform::ReplaceFileContents(path, FormatModSet(setName, mods));
     if (!written)
-        return platform::Failure(path + " cannot be written: " + written.Reason);
+        return platform::Failure(path + " cannot be written: " + written.error().Text);
     return platform::Success();
 }
 

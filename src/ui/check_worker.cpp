@@ -13,8 +13,8 @@ namespace {
 CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& progress, std::stop_token stop)
 {
     check::CheckRun run = check::RunCheck(request, progress, std::move(stop));
-    if (!run.Index.ListingProblem.empty())
-        throw std::runtime_error(front::UnlistedFolderText(request.Folder, run.Index.ListingProblem));
+    if (run.Index.ListingProblem)
+        throw std::runtime_error(front::UnlistedFolderText(request.Folder, *run.Index.ListingProblem));
     CheckOutcome outcome;
     outcome.Checked = run.Checked;
     outcome.MissionProblem = std::move(run.MissionProblem);
@@ -25,7 +25,8 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
     outcome.ReportText = check::ReportText(outcome.Report, platform::CodePageCodec(request.CodePage));
     if (run.Load)
         outcome.PathsElsewhere = run.Load->PathsByName;
-    outcome.CacheProblem = check::KeepCheckCaches(run);
+    if (platform::Status kept = check::KeepCheckCaches(run); !kept)
+        outcome.CacheProblem = std::move(kept).error();
     return outcome;
 }
 

@@ -116,7 +116,7 @@ TEST_F(LoadCheckTest, AnotherSetOfTheSameFoldersReadsNoArchiveAgain)
     const auto counted = [&](std::size_t, std::size_t total) { toRead = std::max(toRead, total); };
     const check::CheckRun first = Run(Game::OperationFlashpoint, "@A;@B", Folder("game/AddOns"), counted);
     EXPECT_EQ(toRead, 11u); // the eight archives of the folders, and the game's config and dta once
-    ASSERT_EQ(check::KeepCheckCaches(first), "");
+    ASSERT_TRUE(check::KeepCheckCaches(first));
 
     toRead = 0;
     const check::CheckRun second = Run(Game::OperationFlashpoint, "@B;@A", Folder("game/@A/addons"), counted);
