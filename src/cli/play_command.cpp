@@ -23,11 +23,11 @@ platform::Result<std::string> PasswordFrom(const PlayRequest& request)
 {
     if (request.Password == PasswordSource::Terminal)
         return platform::ReadHiddenLine("Password for " + request.Join->Host + " (Enter for none): ");
-    const auto read = platform::ReadFileBytes(request.PasswordFile, PasswordFileCap);
+    auto read = platform::ReadFileBytes(request.PasswordFile, PasswordFileCap);
     if (!read)
-        return platform::Failure("Cannot read the password file " + request.PasswordFile + ": " + read.Reason);
+        return platform::Failure("Cannot read the password file " + request.PasswordFile + ": " + read.error().Text);
     // The one line of the file, as an editor ends it.
-    std::string password = read.Bytes;
+    std::string password = std::move(*read);
     if (password.ends_with('\n'))
         password.pop_back();
     if (password.ends_with('\r'))
