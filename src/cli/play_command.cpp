@@ -16,8 +16,8 @@ namespace cli {
 
 namespace {
 
-// No password is longer than this; a larger file is not one.
-constexpr std::size_t PasswordFileCap = 4096;
+// No password comes near this; a larger file is not one.
+constexpr std::size_t PasswordFileCap = platform::MiB;
 
 platform::Result<std::string> PasswordFrom(const PlayRequest& request)
 {
