@@ -21,8 +21,12 @@ constexpr std::size_t PasswordFileCap = platform::MiB;
 
 platform::Result<std::string> PasswordFrom(const PlayRequest& request)
 {
-    if (request.Password == PasswordSource::Terminal)
-        return platform::ReadHiddenLine("Password for " + request.Join->Host + " (Enter for none): ");
+    if (request.Password == PasswordSource::Terminal) {
+        auto typed = platform::ReadHiddenLine("Password for " + request.Join->Host + " (Enter for none): ");
+        if (!typed)
+            return platform::Failure("Cannot read the password: " + std::move(typed).error().Text);
+        return typed;
+    }
     auto read = platform::ReadFileBytes(request.PasswordFile, PasswordFileCap);
     if (!read)
         return platform::Failure("Cannot read the password file " + request.PasswordFile + ": " + read.error().Text);

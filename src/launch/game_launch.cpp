@@ -14,11 +14,11 @@ namespace {
 using platform::Failure;
 
 // Bytes that no argument of the game's line can hold: Windows' own parsing of a command line
-// ends it at a NUL, splits it at a line break and takes quotes for its own.
+// ends it at a NUL, splits it at a line break and takes double quotes for its own.
 bool CannotCarry(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
-    return c == '"' || c == '\'' || byte < 0x20 || byte == 0x7F;
+    return c == '"' || byte < 0x20 || byte == 0x7F;
 }
 
 bool HoldsUncarried(std::string_view text)
@@ -129,7 +129,7 @@ platform::Status CheckModName(std::string_view name)
         return Failure("the mod name " + Quoted(name) + " begins with \"-\", which the game would read as an option");
     if (HoldsUncarried(name))
         return Failure("the mod name " + Quoted(name)
-                       + " holds a quote, a line break or another control character, which the game's line cannot carry");
+                       + " holds a double quote, a line break or another control character, which the game's line cannot carry");
     return platform::Success();
 }
 
@@ -141,12 +141,12 @@ platform::Status CheckServer(const Server& server)
         return Failure("the host " + Quoted(server.Host) + " begins with \"-\", which the game would read as an option");
     if (HoldsUncarried(server.Host) || server.Host.find(' ') != std::string::npos)
         return Failure("the host " + Quoted(server.Host)
-                       + " holds a blank, a quote, a line break or another control character, which no host has");
+                       + " holds a blank, a double quote, a line break or another control character, which no host has");
     if (server.Port && *server.Port == 0)
         return Failure("the port 0 is outside 1-65535");
     // The password itself is never part of a message.
     if (HoldsUncarried(server.Password))
-        return Failure("the password holds a quote, a line break or another control character, which the game's "
+        return Failure("the password holds a double quote, a line break or another control character, which the game's "
                        "line cannot carry");
     return platform::Success();
 }

@@ -59,7 +59,7 @@ struct LaunchPlan {
 };
 
 // A mod name that the game's command line carries as one mod: not empty, no ";" (which splits
-// the line), no leading "-" (read as an option), no quote, NUL or line break.
+// the line), no leading "-" (read as an option), no double quote or control character.
 [[nodiscard]] platform::Status CheckModName(std::string_view name);
 
 // A host, a port and a password that the game's command line can carry; the reason otherwise.

@@ -142,7 +142,7 @@ TEST_F(PlayCommand, WhatStopsTheStartIsToldWithStatus1)
     Root.Write("bad password", "one\ntwo\n");
     const auto bad = Run({"play", "--connect", "h", "--password-file", Root / "bad password"});
     EXPECT_EQ(bad.Status, 1);
-    EXPECT_EQ(bad.Err, "Cannot start the game: the password holds a quote, a line break or another control character, "
+    EXPECT_EQ(bad.Err, "Cannot start the game: the password holds a double quote, a line break or another control character, "
                        "which the game's line cannot carry\n");
     EXPECT_EQ(bad.Err.find("one"), std::string::npos);
 

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, ModNameTest,
     ::testing::Values(NameCase{"@ECP", true}, NameCase{"@My Mod", true}, NameCase{"@\xC4\x8C" "e\xC5\xA1tina", true},
                       NameCase{"res", true}, NameCase{"", false}, NameCase{"@A;@B", false}, NameCase{"-nosplash", false},
-                      NameCase{"@A\"", false}, NameCase{"@A'", false}, NameCase{"@A\nB", false},
+                      NameCase{"@A\"", false}, NameCase{"@Joe's", true}, NameCase{"@A\nB", false},
                       NameCase{"@A\rB", false}, NameCase{"@A\0B"s, false}, NameCase{"@A\tB", false}));
 
 struct AddressCase {
@@ -72,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ServerTest, APasswordTheLineCannotCarryIsRefusedWithoutBeingShown)
 {
-    for (const std::string& password : {"se\"cret"s, "se\ncret"s, "se\rcret"s, "se\0cret"s, "se'cret"s}) {
+    for (const std::string& password : {"se\"cret"s, "se\ncret"s, "se\rcret"s, "se\0cret"s, "se\x7F" "cret"s}) {
         const auto checked = launch::CheckServer({"host", 2302, password});
         ASSERT_FALSE(checked);
         EXPECT_NE(checked.error().Text.find("password"), std::string::npos);
         EXPECT_EQ(checked.error().Text.find("cret"), std::string::npos) << checked.error().Text;
     }
-    EXPECT_TRUE(launch::CheckServer({"host", 2302, "pass word with blanks"}));
+    EXPECT_TRUE(launch::CheckServer({"host", 2302, "pass word's blanks"}));
 }
 
 struct SplitCase {

@@ -124,7 +124,7 @@ TEST_F(PlayTest, JoinServerRefusesWhatTheGamesLineCannotCarryAndCancelStartsNoth
     AnswerJoin("bad\"host", "", "");
     form->JoinServer1->trigger();
     ASSERT_EQ(Prompts.Errors.size(), 1u);
-    EXPECT_EQ(Prompts.Errors[0].rfind("Cannot join the server: the host \"bad\"host\" holds a blank, a quote", 0), 0u)
+    EXPECT_EQ(Prompts.Errors[0].rfind("Cannot join the server: the host \"bad\"host\" holds a blank, a double quote", 0), 0u)
         << Prompts.Errors[0];
     AnswerJoin("10.0.0.5", "", "pass\nword");
     form->JoinServer1->trigger();
