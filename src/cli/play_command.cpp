@@ -1,13 +1,13 @@
 #include "cli/play_command.h"
 
-#include "game/places.h"
 #include "game/game_paths.h"
+#include "game/places.h"
 #include "launch/play.h"
 #include "launch/play_check.h"
-#include "platform/text_codec.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
 #include "platform/terminal.h"
+#include "platform/text_codec.h"
 #include "settings/game_program_setting.h"
 #include "settings/game_version_setting.h"
 #include "settings/recent_servers_setting.h"
@@ -42,7 +42,11 @@ platform::Result<std::string> PasswordFrom(const PlayRequest& request)
 // The addon folder of the edition in the game folder, as the game's own check names it.
 std::string AddonFolderIn(const mods::ModRoots& roots, game::Game edition)
 {
-    return game::ResolveGameFolder({}, roots.GameFolder,
+    // The suffix brings its own separator.
+    std::string gameFolder = roots.GameFolder;
+    if (!gameFolder.empty())
+        gameFolder.pop_back();
+    return game::ResolveGameFolder({}, gameFolder,
                                    edition == game::Game::Resistance ? "\\res\\addons\\" : "\\addons\\");
 }
 
