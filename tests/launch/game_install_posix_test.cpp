@@ -14,7 +14,11 @@ using launch::Starter;
 
 class GameInstallTest : public ::testing::Test {
 protected:
-    GameInstallTest() { std::filesystem::create_directories(GameFolder); }
+    GameInstallTest()
+    {
+        std::filesystem::create_directories(GameFolder);
+        Found.DefaultPrefix = "/home/p/.wine";
+    }
 
     void Add(Game forGame, Source from, const std::string& prefix = {})
     {
@@ -31,7 +35,7 @@ protected:
 
     testing_support::TempFolder Temp;
     const std::string GameFolder = Temp / "Cold War Assault";
-    game::Discovery Found{.DefaultPrefix = "/home/p/.wine"};
+    game::Discovery Found;
 };
 
 TEST_F(GameInstallTest, AGameOfAWinePrefixRunsItsProgramInWineFoundInAnyLetterCase)
