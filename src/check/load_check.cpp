@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -135,13 +136,26 @@ std::map<std::string, AddonIndex> ReadFolders(const std::vector<std::string>& fo
             read[at] = ReadIndex(folders[at], IndexCachePath(folders[at]), tell, stop, codePage, use);
         }
     };
+    // A failure on a reader's thread is raised on the caller's, where a front end's guard sees it.
+    std::exception_ptr failure;
+    const auto guarded = [&] {
+        try {
+            work();
+        } catch (...) {
+            const std::lock_guard held(telling);
+            failure = std::current_exception();
+            next = folders.size();
+        }
+    };
     {
         const std::size_t workers = std::min<std::size_t>(folders.size(), MostReaders);
         std::vector<std::jthread> threads;
         for (std::size_t i = 1; i < workers; ++i)
-            threads.emplace_back(work);
-        work();
+            threads.emplace_back(guarded);
+        guarded();
     }
+    if (failure)
+        std::rethrow_exception(failure);
     std::map<std::string, AddonIndex> byFolder;
     for (std::size_t at = 0; at < folders.size(); ++at)
         byFolder.emplace(folders[at], std::move(read[at]));

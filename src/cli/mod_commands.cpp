@@ -83,8 +83,15 @@ ExitStatus ListMods(const ModSession& session, Output& output, Format format)
 {
     const mods::FoundMods found = mods::FindModFolders(session.Roots);
     const auto& codec = session.Base.Codec;
+    bool unreadable = false;
     for (const platform::Reason& problem : found.Problems)
         output.Err << Text(codec, problem.Text) << '\n';
+    for (const mods::ModFolder& mod : found.Mods) {
+        if (!mod.Problem)
+            continue;
+        unreadable = true;
+        output.Err << Text(codec, mod.AddonsFolder) << " cannot be read whole: " << Text(codec, mod.Problem->Text) << '\n';
+    }
     if (format == Format::Json) {
         auto json = nlohmann::ordered_json::array();
         for (const mods::ModFolder& mod : found.Mods)
@@ -100,7 +107,7 @@ ExitStatus ListMods(const ModSession& session, Output& output, Format format)
                        << " active\t" << mod.HiddenArchives << " hidden\t" << Text(codec, mod.Folder) << '\n';
         output.Err << found.Mods.size() << (found.Mods.size() == 1 ? " mod" : " mods") << '\n';
     }
-    return found.Problems.empty() ? ExitStatus::Done : ExitStatus::Failed;
+    return found.Problems.empty() && !unreadable ? ExitStatus::Done : ExitStatus::Failed;
 }
 
 ExitStatus ShowLoad(const ModSession& session, Output& output, const mods::LoadSet& set, Format format)

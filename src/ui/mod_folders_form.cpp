@@ -95,7 +95,8 @@ TModFoldersForm::TModFoldersForm(front::Prompts& prompts, const platform::CodePa
     buttons->addStretch();
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Mods to load, the last one's archives first (drag to reorder):"), this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("Mods to load, in the order of the mod line: the last one's archives win (drag to reorder):"), this));
     layout->addLayout(list, 1);
     layout->addWidget(new QLabel(QStringLiteral("Mod line as the game gets it:"), this));
     layout->addWidget(ModLineEdit);

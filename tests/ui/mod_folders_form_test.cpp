@@ -123,4 +123,25 @@ TEST_F(ModFoldersTest, ADoubleClickOpensTheModsFolderAsOther)
     EXPECT_EQ(testing_support::Captions(*form->ListView1), QStringList{"tanks.pbo"});
 }
 
+
+TEST_F(ModFoldersTest, UnhidesANeededArchiveInTheModThatHoldsIt)
+{
+    platform::Registry registry;
+    settings::StoreChosenMods(registry, "@C;@B", "");
+    const auto form = Start();
+    Prompts.YesNoAnswers = {true};
+    form->CheckAddons1->trigger();
+    auto& report = *form->CheckReport;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.Outcome != nullptr; }, 20000));
+    EXPECT_EQ(report.Outcome->Report.NeededHidden, std::vector<std::string>{"@C\\addons\\helper.pbx"});
+
+    const auto before = report.Outcome;
+    report.UnhideButton->click();
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{"Unhide this addon?\n\n@C\\addons\\helper.pbx"});
+    EXPECT_TRUE(Environment.Root.Exists("prefix/drive_c/Games/OFP/@C/addons/helper.pbo"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.Outcome != before; }, 20000));
+    EXPECT_FALSE(report.Outcome->Report.SomethingMissing());
+    EXPECT_TRUE(Prompts.Errors.empty());
+}
+
 } // namespace
