@@ -204,8 +204,8 @@ public:
     // The report of the last check, made on first use.
     TCheckReportForm* CheckReport = nullptr;
 
-    folder::FileSearch Search{"*.pbo"};
-    folder::FileSearch Search2{"*.pbx"};
+    folder::FileSearch Search{folder::AddonState::Active};
+    folder::FileSearch Search2{folder::AddonState::Hidden};
 
     // The state the handlers share.
     std::string AddonFolder;
