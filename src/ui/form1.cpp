@@ -218,6 +218,7 @@ void TForm1::WireEvents()
     WireCheck();
     WireFind();
     WirePlay();
+    WireJournal();
     WireFolderWatch();
     WireLongWork();
 }
