@@ -146,6 +146,7 @@ void TForm1::CreateMenus()
     ModFolders1 = Tools1->addAction(QStringLiteral("Mod folders..."));
     CheckAddons1 = Tools1->addAction(QStringLiteral("Check addons..."));
     CheckMission1 = Tools1->addAction(QStringLiteral("Check a mission..."));
+    CheckMissions1 = Tools1->addAction(QStringLiteral("Check missions..."));
 
     CreateGameMenu();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/mission_check.h"
 #include "comments/comment_files.h"
 #include "folder/extension_change.h"
 #include "folder/file_failures.h"
@@ -39,6 +40,7 @@ class AddonFindBar;
 class AddonListView;
 class FolderWatch;
 class TCheckReportForm;
+class TMissionsForm;
 class TForm4;
 class TInfoForm;
 
@@ -130,6 +132,10 @@ public:
     // Unhides the named addons through the same renames as "UnHide", once the user agrees.
     void UnhideNeededAddons(const std::vector<std::string>& names);
 
+    // Every mission checked at once (form1_missions.cpp).
+    void CheckMissions1Click();
+    // Unhides the hidden archives that missions need, in whichever loaded folder, once the user agrees.
+    void UnhideForMissions(const std::vector<check::HiddenArchive>& archives);
     // The game's start (form1_play.cpp): with the chosen mods, or joining a server, after the
     // check of what it would load; the command line that would run; the Game program setting.
     void Play1Click();
@@ -186,6 +192,7 @@ public:
     QAction* ModFolders1 = nullptr;
     QAction* CheckAddons1 = nullptr;
     QAction* CheckMission1 = nullptr;
+    QAction* CheckMissions1 = nullptr;
     QMenu* Game1 = nullptr;
     QAction* Play1 = nullptr;
     QAction* JoinServer1 = nullptr;
@@ -213,6 +220,8 @@ public:
     TForm4* Form4 = nullptr;
     // The report of the last check, made on first use.
     TCheckReportForm* CheckReport = nullptr;
+    // The missions' window, made on first use.
+    TMissionsForm* MissionsWindow = nullptr;
 
     folder::FileSearch Search{folder::AddonState::Active};
     folder::FileSearch Search2{folder::AddonState::Hidden};
@@ -285,6 +294,7 @@ private:
     void EndLongWork();
     void AllowFolderChanges(bool allowed);
     TCheckReportForm& CheckReportWindow();
+    TMissionsForm& MissionsWindowOf();
     // Copies or moves the one selected addon of a list to a path the user gives.
     void TransferAddon(const AddonListView& list, folder::Transfer transfer);
     void DeleteAddons(const AddonListView& list);
