@@ -6,15 +6,21 @@
 #include "cli/mission_commands.h"
 #include "cli/mod_commands.h"
 #include "cli/name_bytes.h"
+#include "cli/play_command.h"
 #include "folder/addon_names.h"
 #include "front/error_guard.h"
 #include "game/game_version.h"
 #include "game/places.h"
+#include "launch/game_launch.h"
+#include "mods/load_set.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
+#include "platform/process_start.h"
 #include "platform/registry.h"
 #include "platform/terminal.h"
 #include "settings/comment_style_setting.h"
+#include "settings/game_program_setting.h"
+#include "settings/mod_set_setting.h"
 #include "settings/game_version_setting.h"
 
 #include <CLI/CLI.hpp>
@@ -56,6 +62,11 @@ struct Request {
     std::optional<std::string> ModLine;
     std::optional<std::string> ModSetName;
     ModSetRequest ModSet;
+    std::optional<std::string> Connect;
+    std::optional<std::string> PasswordFile;
+    std::optional<std::string> Program;
+    std::optional<std::string> ProgramArguments;
+    bool InIsTerminal = false;
 };
 
 // A command line that asks for something that cannot be: exit status 2.
@@ -428,6 +439,80 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     AddModCommands(app, request, actions);
 }
 
+// A program given for the setting must be one; an empty one gives the setting up.
+void StoreGivenProgram(const Request& request)
+{
+    if (!request.Program && !request.ProgramArguments)
+        return;
+    platform::Registry registry;
+    settings::GameProgram program = settings::ReadGameProgramSetting(registry);
+    if (request.Program) {
+        if (!request.Program->empty() && !platform::IsFile(*request.Program))
+            throw UsageError("--program: the program was not found: " + *request.Program);
+        program.Program = *request.Program;
+    }
+    if (request.ProgramArguments) {
+        if (const auto split = launch::SplitArguments(*request.ProgramArguments); !split)
+            throw UsageError("--program-arguments: " + split.error().Text);
+        program.Arguments = *request.ProgramArguments;
+    }
+    settings::StoreGameProgramSetting(registry, program);
+}
+
+PlayRequest PlayRequestOf(const Request& request)
+{
+    PlayRequest play;
+    play.Set = RequestedLoadSet(request);
+    for (const std::string& mod : play.Set.Mods) {
+        if (const auto carried = launch::CheckModName(mod); !carried)
+            throw UsageError((request.ModSetName ? "--modset: " : "--mods: ") + carried.error().Text);
+    }
+    if (request.Connect) {
+        auto server = launch::ParseServerAddress(*request.Connect);
+        if (!server)
+            throw UsageError("--connect: " + server.error().Text);
+        play.Join = std::move(*server);
+        play.Password = request.PasswordFile ? PasswordSource::File
+                      : request.InIsTerminal  ? PasswordSource::Terminal
+                                              : PasswordSource::None;
+        play.PasswordFile = request.PasswordFile.value_or("");
+    } else if (request.PasswordFile) {
+        throw UsageError("--password-file is for a server given with --connect");
+    }
+    play.Missing = request.Unhide ? Fix::Unhide : Fix::None;
+    play.Mode = request.DryRun ? Run::Dry : Run::Real;
+    return play;
+}
+
+void AddPlayCommand(CLI::App& app, Request& request, std::vector<std::pair<CLI::App*, Action>>& actions)
+{
+    auto* play = app.add_subcommand("play", "Starts the game with the mods given, and joins a server if one is given; "
+                                            "exit status 1 when it could not be started");
+    play->add_option("--game", request.Game, "The edition to start")
+        ->check(CLI::IsMember({"ofp", "res"}))
+        ->default_str("ofp");
+    AddLoadSetOptions(*play, request);
+    play->add_flag("--unhide", request.Unhide,
+                   "Unhides, before the start, the hidden archives that provide what the game would miss");
+    play->add_option("--connect", request.Connect, "The server to join, HOST or HOST:PORT");
+    play->add_option("--password-file", request.PasswordFile,
+                     "A file whose one line is the server's password; without it the password is asked for on a "
+                     "terminal, and never taken from this line, which the list of processes shows");
+    play->add_option("--program", request.Program,
+                     "Sets the Game program, which starts the game in place of the one found (as Options > Game "
+                     "program... does); \"\" for the one found again");
+    play->add_option("--program-arguments", request.ProgramArguments,
+                     "Sets the Game program's extra arguments, written as Steam's launch options");
+    play->add_flag("--dry-run", request.DryRun,
+                   "Prints the program, each argument on its own line, the working folder and the environment it "
+                   "would be given, the password as ********, and starts nothing");
+    actions.emplace_back(play, [](const Request& r, const game::Discovery& found, Output& output) {
+        PlayRequest playRequest = PlayRequestOf(r);
+        StoreGivenProgram(r);
+        return Play(found, output, std::move(playRequest));
+    });
+}
+
 std::string ProgramName(int argc, const char* const* argv)
 {
     if (argc < 1 || argv[0] == nullptr)
@@ -451,6 +536,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     Request request;
     std::vector<std::pair<CLI::App*, Action>> actions;
     AddCommands(app, request, actions);
+    AddPlayCommand(app, request, actions);
+    request.InIsTerminal = platform::IsTerminal(stdin);
 
     const auto wrong = [&](const std::string& reason) {
         err << program << ": " << reason << " (see " << program << " --help)\n";

@@ -7,6 +7,8 @@
 
 namespace front {
 
+enum class Answer { Yes, No, Cancel };
+
 // Every question and message to the user goes through this interface, so that tests can answer
 // them. Texts and paths are bytes: paths from a picker come back encoded for the file system.
 class Prompts {
@@ -15,6 +17,8 @@ public:
 
     // A "Warning" box with Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
+    // A "Warning" box with Yes, No and Cancel; Esc and the close box are Cancel.
+    virtual Answer AskYesNoCancel(const std::string& text) = 0;
     // A "Brimvale" box with OK and no icon.
     virtual void ShowMessage(const std::string& text) = 0;
     // The same, with the details under "Show Details..." when there are any.

@@ -160,16 +160,6 @@ private:
     Discovery Found;
 };
 
-const Install* BestInstall(const Discovery& discovery, Game game)
-{
-    const auto& installs = discovery.Installs;
-    const auto own = std::ranges::find_if(installs, [&](const Install& i) { return i.ForGame == game; });
-    if (own != installs.end() || game == Game::OperationFlashpoint)
-        return own != installs.end() ? &*own : nullptr;
-    const auto base = std::ranges::find_if(installs, [](const Install& i) { return i.HasResistance; });
-    return base != installs.end() ? &*base : nullptr;
-}
-
 const char* SuffixOf(Game game)
 {
     return game == Game::Resistance ? ResistanceSuffix : AddonsSuffix;
@@ -184,6 +174,16 @@ std::string Described(const Install& install, Game game)
 }
 
 } // namespace
+
+const Install* BestInstall(const Discovery& discovery, Game game)
+{
+    const auto& installs = discovery.Installs;
+    const auto own = std::ranges::find_if(installs, [&](const Install& i) { return i.ForGame == game; });
+    if (own != installs.end() || game == Game::OperationFlashpoint)
+        return own != installs.end() ? &*own : nullptr;
+    const auto base = std::ranges::find_if(installs, [](const Install& i) { return i.HasResistance; });
+    return base != installs.end() ? &*base : nullptr;
+}
 
 Discovery Discover(const Places& places)
 {

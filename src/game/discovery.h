@@ -79,6 +79,10 @@ struct AddonFolderChoice {
     std::optional<platform::Reason> Error;
 };
 
+// The install of the game that its addon folder is taken from: the first found of that game,
+// and for Resistance else the first that holds its content; nothing when there is none.
+[[nodiscard("the install is the only result")]] const Install* BestInstall(const Discovery& discovery, Game game);
+
 // The addon folder of the game: that of the best install, else the original installer's rule
 // with an empty "main" when its key is missing.
 [[nodiscard("the choice is the only result")]] AddonFolderChoice ChooseAddonFolder(const Discovery& discovery,

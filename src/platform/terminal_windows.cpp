@@ -33,4 +33,33 @@ void UseUtf8Output()
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
+Result<std::string> ReadHiddenLine(const std::string& prompt)
+{
+    std::fputs(prompt.c_str(), stderr);
+    std::fflush(stderr);
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD before = 0;
+    const bool console = GetConsoleMode(input, &before) != 0;
+    if (console)
+        SetConsoleMode(input, before & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+    std::string line;
+    bool ended = false;
+    for (int c = std::fgetc(stdin); c != '\n'; c = std::fgetc(stdin)) {
+        if (c == EOF) {
+            ended = true;
+            break;
+        }
+        line += static_cast<char>(c);
+    }
+    if (console) {
+        SetConsoleMode(input, before);
+        std::fputs("\n", stderr);
+    }
+    if (ended)
+        return Failure("the input ended before the line did");
+    if (line.ends_with('\r'))
+        line.pop_back();
+    return line;
+}
+
 } // namespace platform

@@ -148,6 +148,8 @@ void TForm1::CreateMenus()
     CheckMission1 = Tools1->addAction(QStringLiteral("Check a mission..."));
     CheckMissions1 = Tools1->addAction(QStringLiteral("Check missions..."));
 
+    CreateGameMenu();
+
     PopupMenu1 = new QMenu(this);
     Hide1 = PopupMenu1->addAction(QStringLiteral("Hide"));
     PopupMenu1->addSeparator();
@@ -216,6 +218,7 @@ void TForm1::WireEvents()
     WireInstallation();
     WireCheck();
     WireFind();
+    WirePlay();
     WireJournal();
     WireFolderWatch();
     WireLongWork();

@@ -10,6 +10,7 @@
 #include "front/prompts.h"
 #include "game/discovery.h"
 #include "game/places.h"
+#include "launch/game_launch.h"
 #include "platform/text_codec.h"
 #include "ui/addon_list_model.h"
 #include "ui/long_work.h"
@@ -135,6 +136,12 @@ public:
     void CheckMissions1Click();
     // Unhides the hidden archives that missions need, in whichever loaded folder, once the user agrees.
     void UnhideForMissions(const std::vector<check::HiddenArchive>& archives);
+    // The game's start (form1_play.cpp): with the chosen mods, or joining a server, after the
+    // check of what it would load; the command line that would run; the Game program setting.
+    void Play1Click();
+    void JoinServer1Click();
+    void ShowCommandLine1Click();
+    void GameProgram1Click();
 
     // Undo, redo and recovery of the journal's batches (form1_journal.cpp). The Edit menu names
     // the batch that each would act on, as it opens.
@@ -186,6 +193,11 @@ public:
     QAction* CheckAddons1 = nullptr;
     QAction* CheckMission1 = nullptr;
     QAction* CheckMissions1 = nullptr;
+    QMenu* Game1 = nullptr;
+    QAction* Play1 = nullptr;
+    QAction* JoinServer1 = nullptr;
+    QAction* ShowCommandLine1 = nullptr;
+    QAction* GameProgram1 = nullptr;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* Hide1 = nullptr;
@@ -271,6 +283,13 @@ private:
     void ApplyFind();
     // The lists' names or the comments changed, so what a find compares is made anew.
     void FindablesChanged();
+    void CreateGameMenu();
+    void WirePlay();
+    // What would run to start the game, or why it cannot, for the chosen set and the server.
+    platform::Result<launch::LaunchPlan> PlanGameStart(const std::optional<launch::Server>& join) const;
+    // Checks what the game would load beside the window, asks about what it would miss, and
+    // starts it; the host and port of a server are kept once it has started.
+    void StartGameWith(const std::optional<launch::Server>& join);
     void WireLongWork();
     void EndLongWork();
     void AllowFolderChanges(bool allowed);

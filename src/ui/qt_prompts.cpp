@@ -44,6 +44,16 @@ bool QtPrompts::AskYesNo(const std::string& text)
            == QMessageBox::Yes;
 }
 
+front::Answer QtPrompts::AskYesNoCancel(const std::string& text)
+{
+    const auto pressed = QMessageBox::warning(Parent, QStringLiteral("Warning"), ToDisplay(text),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Yes);
+    return pressed == QMessageBox::Yes ? front::Answer::Yes
+         : pressed == QMessageBox::No  ? front::Answer::No
+                                       : front::Answer::Cancel;
+}
+
 void QtPrompts::ShowMessage(const std::string& text)
 {
     ShowReport(text, {});

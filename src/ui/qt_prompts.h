@@ -14,6 +14,7 @@ public:
     void SetParent(QWidget* parent) { Parent = parent; }
 
     bool AskYesNo(const std::string& text) override;
+    front::Answer AskYesNoCancel(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void ShowReport(const std::string& text, const std::string& details) override;
     void ShowError(const std::string& text) override;

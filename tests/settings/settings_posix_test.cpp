@@ -1,7 +1,9 @@
 #include "settings/comment_style_setting.h"
+#include "settings/game_program_setting.h"
 #include "settings/game_version_setting.h"
-#include "settings/other_folder_setting.h"
 #include "settings/mod_set_setting.h"
+#include "settings/other_folder_setting.h"
+#include "settings/recent_servers_setting.h"
 #include "settings/report_window_setting.h"
 
 #include "platform/scoped_environment.h"
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,31 @@ TEST_F(SettingsTest, ASettingThatCannotBeWrittenSaysWhich)
     EXPECT_EQ(ErrorOf([&] { settings::StoreDkmStyleSetting(Reg, true); }), "Failed to set data for 'DKMStyle'");
     EXPECT_EQ(ErrorOf([&] { settings::StoreGameVersionSetting(Reg, "1.96"); }),
               "Failed to set data for 'GameVersion'");
+}
+
+TEST_F(SettingsTest, TheGameProgramIsKeptWithItsArgumentsAndReadsBackAsStored)
+{
+    EXPECT_EQ(settings::ReadGameProgramSetting(Reg), settings::GameProgram{});
+    const settings::GameProgram given{"/opt/Cold War/PoseidonGame", "--window \"--name=A B\""};
+    settings::StoreGameProgramSetting(Reg, given);
+    Registry later;
+    EXPECT_EQ(settings::ReadGameProgramSetting(later), given);
+}
+
+TEST_F(SettingsTest, RecentServersComeLatestFirstEachOnceAndNoMoreThanTheirCount)
+{
+    settings::RememberServer(Reg, "10.0.0.1:2302");
+    settings::RememberServer(Reg, "ofp.example.org");
+    settings::RememberServer(Reg, "10.0.0.1:2302");
+    settings::RememberServer(Reg, "not a host");
+    EXPECT_EQ(settings::ReadRecentServers(Reg), (std::vector<std::string>{"10.0.0.1:2302", "ofp.example.org"}));
+
+    for (int i = 0; i < 12; ++i)
+        settings::RememberServer(Reg, "host" + std::to_string(i));
+    const auto recent = settings::ReadRecentServers(Reg);
+    ASSERT_EQ(recent.size(), settings::RecentServerCount);
+    EXPECT_EQ(recent.front(), "host11");
+    EXPECT_EQ(recent.back(), "host2");
 }
 
 class ReportWindowSizeTest : public SettingsTest, public ::testing::WithParamInterface<const char*> {};

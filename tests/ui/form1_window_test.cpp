@@ -133,14 +133,22 @@ TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
                                                             "Install PBO...", "-", "Exit"}));
     EXPECT_EQ(Entries(*form->Options1), (QStringList{"DKM-Mod style comments (comments.txt)",
                                                       "Brimvale style comments (comments.dat)", "-",
-                                                      "Game version..."}));
+                                                      "Game version...", "Game program..."}));
     EXPECT_EQ(Entries(*form->Tools1), (QStringList{"Mod folders...", "Check addons...", "Check a mission...", "Check missions..."}));
     EXPECT_EQ(Entries(*form->PopupMenu1), (QStringList{"Hide", "-", "Copy...", "Rename / move...", "Delete", "-", "Info..."}));
     EXPECT_EQ(Entries(*form->PopupMenu2), (QStringList{"UnHide", "-", "Copy...", "Rename / move...", "Delete", "-", "Info..."}));
     QStringList menus;
     for (const QAction* menu : form->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Options", "Tools"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Options", "Tools", "Game"}));
+    // "Play" alone of the Game menu has a shortcut, Ctrl+P, so that starting takes one key.
+    QStringList game;
+    for (const QAction* action : form->Game1->actions()) {
+        game << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        EXPECT_EQ(action->shortcut().isEmpty(), action != form->Play1) << action->text().toStdString();
+    }
+    EXPECT_EQ(game, (QStringList{"Play", "Join server...", "-", "Show the command line"}));
+    EXPECT_EQ(form->Play1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QStringList edit;
     for (const QAction* action : form->Edit1->actions())
         edit << (action->isSeparator() ? QStringLiteral("-") : action->text());

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
@@ -54,6 +55,29 @@ TEST(QtPrompts, PlainMessagesHaveNoIconAndLongOnesTheirDetails)
 
     const ShownBox error = BoxShownBy([&] { prompts.ShowError("Cannot open file x."); });
     EXPECT_EQ(error.Icon, QMessageBox::Critical);
+}
+
+TEST(QtPrompts, AThreeWayQuestionGivesTheButtonPressedAndCancelForEsc)
+{
+    testing_support::EnsureApplication();
+    ui::QtPrompts prompts;
+    const auto press = [&](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), "Warning");
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            if (button == QMessageBox::NoButton)
+                box->reject();
+            else
+                box->button(button)->click();
+        });
+        return prompts.AskYesNoCancel("Play?");
+    };
+    EXPECT_EQ(press(QMessageBox::Yes), front::Answer::Yes);
+    EXPECT_EQ(press(QMessageBox::No), front::Answer::No);
+    EXPECT_EQ(press(QMessageBox::Cancel), front::Answer::Cancel);
+    EXPECT_EQ(press(QMessageBox::NoButton), front::Answer::Cancel);
 }
 
 TEST(QtPrompts, AskTextStartsWithTheGivenTextAndGivesNothingWhenCancelled)

@@ -26,6 +26,12 @@ bool ScriptedPrompts::AskYesNo(const std::string& text)
     return Next(YesNoAnswers, "question: " + text, false);
 }
 
+front::Answer ScriptedPrompts::AskYesNoCancel(const std::string& text)
+{
+    Questions.push_back(text);
+    return Next(YesNoCancelAnswers, "question: " + text, front::Answer::Cancel);
+}
+
 void ScriptedPrompts::ShowMessage(const std::string& text)
 {
     ShowReport(text, {});

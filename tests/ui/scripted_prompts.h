@@ -14,6 +14,7 @@ namespace testing_support {
 class ScriptedPrompts final : public front::Prompts {
 public:
     std::deque<bool> YesNoAnswers;
+    std::deque<front::Answer> YesNoCancelAnswers;
     std::deque<std::optional<std::string>> FolderAnswers;
     std::deque<std::vector<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
@@ -43,6 +44,8 @@ public:
     std::vector<std::string> TextInitials;
 
     bool AskYesNo(const std::string& text) override;
+    // Recorded among Questions; an unscripted one is cancelled.
+    front::Answer AskYesNoCancel(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void ShowReport(const std::string& text, const std::string& details) override;
     void ShowError(const std::string& text) override;

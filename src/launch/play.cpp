@@ -1,0 +1,34 @@
+#include "launch/play.h"
+
+#include "launch/game_install.h"
+#include "mods/mod_folders.h"
+
+namespace launch {
+
+platform::Result<PlannedPlay> PlanPlay(const game::Discovery& found, const mods::LoadSet& set,
+                                      const std::optional<Server>& join, const settings::GameProgram& program,
+                                      const std::string& modsFolder)
+{
+    auto extra = SplitArguments(program.Arguments);
+    if (!extra)
+        return platform::Failure("the Game program's " + std::move(extra).error().Text);
+    auto install = FindGameInstall(found, set.Edition, program.Program);
+    if (!install)
+        return std::move(install).error();
+    const mods::ModRoots roots = mods::RootsOf(install->Folder, modsFolder);
+    for (const std::string& mod : set.Mods) {
+        auto located = mods::LocateMod(roots, mod);
+        if (located)
+            continue;
+        if (located.error().Kind != platform::ReasonKind::NotFound)
+            return std::move(located).error();
+        return platform::NotFound("the mod " + mod + " is not in the game folder " + install->Folder
+                                  + " nor in the remaster's Mods, and the game would stop at its start");
+    }
+    auto plan = PlanLaunch(*install, {set.Mods, join, std::move(*extra)});
+    if (!plan)
+        return std::move(plan).error();
+    return PlannedPlay{std::move(*plan), roots};
+}
+
+} // namespace launch

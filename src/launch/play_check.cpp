@@ -1,0 +1,75 @@
+#include "launch/play_check.h"
+
+#include "check/check_run.h"
+#include "folder/extension_change.h"
+#include "platform/ascii_case.h"
+#include "platform/file_names.h"
+
+#include <map>
+#include <unordered_set>
+
+namespace launch {
+
+PlayCheck CheckBeforePlay(const check::CheckReport& report, const ArchivePath& pathOf)
+{
+    PlayCheck missing;
+    std::unordered_set<std::string> seen;
+    for (const check::Finding& finding : report.Findings) {
+        const bool unmet = finding.Kind == check::FindingKind::Missing || finding.Kind == check::FindingKind::NotFound;
+        // The class that is needed comes last, after the one that needs it.
+        if (unmet && !finding.Classes.empty() && seen.insert(platform::AsciiLowered(finding.Classes.back())).second)
+            missing.Missing.push_back(finding.Classes.back());
+    }
+    for (const std::string& hidden : report.NeededHidden)
+        missing.Unhide.push_back(pathOf(hidden));
+    return missing;
+}
+
+PlayCheck CheckLoadSetBeforePlay(const mods::LoadSet& set, const mods::ModRoots& roots, const std::string& mainFolder,
+                                  unsigned codePage, const std::string& gameVersion, std::stop_token stop)
+{
+    const check::CheckRun run =
+        check::RunCheck({mainFolder, std::nullopt, codePage, gameVersion, set, roots}, {}, std::move(stop));
+    // A cache that cannot be written costs the next check its speed, and no start should wait on it.
+    static_cast<void>(check::KeepCheckCaches(run));
+    return CheckBeforePlay(run.Report, [&](const std::string& name) {
+        if (run.Load) {
+            if (const auto found = run.Load->PathsByName.find(name); found != run.Load->PathsByName.end())
+                return found->second;
+        }
+        return mainFolder + name;
+    });
+}
+
+std::string PlayQuestion(const PlayCheck& missing, const platform::CodePageCodec& codec)
+{
+    std::vector<std::string> names;
+    for (const std::string& name : missing.Missing)
+        names.push_back(codec.ToUtf8(name));
+    const std::string heading =
+        "The game would miss " + folder::Counted(missing.Missing.size(), "addon", "addons") + ":";
+    std::string question = folder::DescribeList(heading, names).Text;
+    if (!question.ends_with('\n'))
+        question += '\n';
+    if (missing.Unhide.empty())
+        return question + "Brimvale can provide none of them. Play all the same?";
+    const std::string count = missing.Unhide.size() == 1 ? "the one" : "the " + std::to_string(missing.Unhide.size());
+    return question + "Unhide " + count + " that Brimvale can provide, and play?";
+}
+
+std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& paths)
+{
+    std::map<std::string, std::vector<std::string>> byFolder;
+    for (const std::string& path : paths) {
+        const std::string_view name = platform::FileNameOf(path);
+        byFolder[path.substr(0, path.size() - name.size())].emplace_back(name);
+    }
+    std::vector<folder::FileFailure> failures;
+    for (const auto& [folderPath, names] : byFolder) {
+        for (folder::FileFailure& failure : folder::UnhideAddons(folderPath, names).Failures)
+            failures.push_back({folderPath + failure.Name, std::move(failure.Reason)});
+    }
+    return failures;
+}
+
+} // namespace launch

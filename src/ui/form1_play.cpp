@@ -1,0 +1,184 @@
+#include "ui/form1.h"
+
+#include "launch/play.h"
+#include "launch/play_check.h"
+#include "platform/file_system.h"
+#include "platform/registry.h"
+#include "settings/game_program_setting.h"
+#include "settings/game_version_setting.h"
+#include "settings/mod_set_setting.h"
+#include "settings/recent_servers_setting.h"
+#include "ui/join_server_form.h"
+#include "ui/text.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* ProgramQuestion =
+    "The program that starts the game in place of the one Brimvale finds (empty for that one):";
+constexpr const char* ArgumentsQuestion =
+    "Extra arguments for the game, written as Steam's launch options are (\"-nosplash -maxmem=512\"):";
+
+// The mods chosen in the "Mod folders" window, for the edition of the chosen "Directory". A line
+// that is not one any longer (the settings were edited by hand) is refused with its reason.
+platform::Result<mods::LoadSet> ChosenSet(int directory)
+{
+    platform::Registry registry;
+    const auto edition = directory == 1 ? game::Game::Resistance : game::Game::OperationFlashpoint;
+    return mods::ParseLoadSet(edition, settings::ReadChosenModLine(registry));
+}
+
+// The chosen set and what would run for it.
+struct ChosenStart {
+    mods::LoadSet Set;
+    launch::PlannedPlay Planned;
+};
+
+platform::Result<ChosenStart> PlanFor(const game::Discovery& found, int directory,
+                                      const std::optional<launch::Server>& join)
+{
+    auto set = ChosenSet(directory);
+    if (!set)
+        return platform::Failure("the chosen mods: " + std::move(set).error().Text);
+    platform::Registry registry;
+    auto planned = launch::PlanPlay(found, *set, join, settings::ReadGameProgramSetting(registry),
+                                    game::PlacesOfThisSystem().ModsFolder);
+    if (!planned)
+        return std::move(planned).error();
+    return ChosenStart{std::move(*set), std::move(*planned)};
+}
+
+} // namespace
+
+void TForm1::CreateGameMenu()
+{
+    Game1 = menuBar()->addMenu(QStringLiteral("Game"));
+    Play1 = Game1->addAction(QStringLiteral("Play"));
+    Play1->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    JoinServer1 = Game1->addAction(QStringLiteral("Join server..."));
+    Game1->addSeparator();
+    ShowCommandLine1 = Game1->addAction(QStringLiteral("Show the command line"));
+    GameProgram1 = Options1->addAction(QStringLiteral("Game program..."));
+}
+
+void TForm1::WirePlay()
+{
+    Wire(Play1, &QAction::triggered, &TForm1::Play1Click);
+    Wire(JoinServer1, &QAction::triggered, &TForm1::JoinServer1Click);
+    Wire(ShowCommandLine1, &QAction::triggered, &TForm1::ShowCommandLine1Click);
+    Wire(GameProgram1, &QAction::triggered, &TForm1::GameProgram1Click);
+}
+
+platform::Result<launch::LaunchPlan> TForm1::PlanGameStart(const std::optional<launch::Server>& join) const
+{
+    auto planned = PlanFor(Found, DirectoryIndex(), join);
+    if (!planned)
+        return std::move(planned).error();
+    return std::move(planned->Planned.Plan);
+}
+
+void TForm1::StartGameWith(const std::optional<launch::Server>& join)
+{
+    auto planned = PlanFor(Found, DirectoryIndex(), join);
+    if (!planned) {
+        Prompt.ShowError("Cannot start the game: " + planned.error().Text);
+        return;
+    }
+    platform::Registry registry;
+    // The work has copies of all it reads, and hands back what it found.
+    auto missing = std::make_shared<launch::PlayCheck>();
+    StartLongWork(
+        [missing, set = planned->Set, roots = planned->Planned.Roots, folder = AddonFolder, codePage = Codec.CodePage(),
+         version = settings::ReadGameVersionSetting(registry)](std::stop_token stop, const ReportProgress& report) {
+            report(QStringLiteral("Checking what the game would load..."), 0, 0);
+            *missing = launch::CheckLoadSetBeforePlay(set, roots, folder, codePage, version, stop);
+        },
+        [this, missing, plan = std::move(planned->Planned.Plan), join] {
+            if (!missing->Missing.empty()) {
+                const std::string question = launch::PlayQuestion(*missing, Codec);
+                const front::Answer answer = missing->Unhide.empty()
+                    ? (Prompt.AskYesNo(question) ? front::Answer::No : front::Answer::Cancel)
+                    : Prompt.AskYesNoCancel(question);
+                if (answer == front::Answer::Cancel)
+                    return;
+                if (answer == front::Answer::Yes) {
+                    ReportFailures("Some addons could not be unhidden:", launch::UnhideForPlay(missing->Unhide));
+                    RefreshBtnClick();
+                }
+            }
+            if (const auto started = launch::StartGame(plan); !started) {
+                Prompt.ShowError("Cannot start the game: " + started.error().Text);
+                return;
+            }
+            // The host and port are kept for the next time; the password never is.
+            if (join) {
+                platform::Registry kept;
+                settings::RememberServer(kept, launch::ServerAddressText(*join));
+            }
+        });
+}
+
+void TForm1::Play1Click()
+{
+    StartGameWith(std::nullopt);
+}
+
+void TForm1::JoinServer1Click()
+{
+    platform::Registry registry;
+    TJoinServerForm form(settings::ReadRecentServers(registry), this);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    auto server = launch::ParseServerAddress(form.Address());
+    if (!server) {
+        Prompt.ShowError("Cannot join the server: " + server.error().Text);
+        return;
+    }
+    server->Password = form.Password();
+    StartGameWith(*server);
+}
+
+void TForm1::ShowCommandLine1Click()
+{
+    const auto plan = PlanGameStart(std::nullopt);
+    if (!plan) {
+        Prompt.ShowError("Cannot start the game: " + plan.error().Text);
+        return;
+    }
+    const std::string shown = launch::ShownPlan(*plan);
+    QGuiApplication::clipboard()->setText(ToDisplay(shown));
+    Prompt.ShowMessage("Play runs this (copied to the clipboard):\n\n" + shown);
+}
+
+void TForm1::GameProgram1Click()
+{
+    platform::Registry registry;
+    settings::GameProgram program = settings::ReadGameProgramSetting(registry);
+    const auto given = Prompt.AskText(ProgramQuestion, program.Program);
+    if (!given)
+        return;
+    if (!given->empty() && !platform::IsFile(*given)) {
+        Prompt.ShowError("The program was not found: " + *given);
+        return;
+    }
+    const auto arguments = Prompt.AskText(ArgumentsQuestion, program.Arguments);
+    if (!arguments)
+        return;
+    if (const auto split = launch::SplitArguments(*arguments); !split) {
+        Prompt.ShowError("Cannot take these arguments: " + split.error().Text);
+        return;
+    }
+    program = {*given, *arguments};
+    settings::StoreGameProgramSetting(registry, program);
+}
+
+} // namespace ui

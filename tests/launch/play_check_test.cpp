@@ -1,0 +1,68 @@
+#include "launch/play_check.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using check::FindingKind;
+
+check::Finding Unmet(FindingKind kind, const std::string& needing, const std::string& needed)
+{
+    return {kind, needing + " needs " + needed, {needing + ".pbo"}, {needing, needed}};
+}
+
+TEST(PlayCheckTest, EachMissingClassCountsOnceAndTheHiddenProvidersAreFoundByPath)
+{
+    check::CheckReport report;
+    report.Findings = {Unmet(FindingKind::Missing, "Tanks", "BIS_Tracks"), Unmet(FindingKind::Missing, "Jeep", "bis_tracks"),
+                       Unmet(FindingKind::NotFound, "Jeep", "Wheels"), Unmet(FindingKind::NotKnown, "Jeep", "Vanilla"),
+                       {FindingKind::Conflict, "Tanks twice", {"a.pbo", "b.pbo"}, {"Tanks"}}};
+    report.NeededHidden = {"tracks.pbx", "@ECP\\addons\\wheels.pbx"};
+    const auto missing = launch::CheckBeforePlay(report, [](const std::string& name) { return "/game/" + name; });
+    EXPECT_EQ(missing.Missing, (std::vector<std::string>{"BIS_Tracks", "Wheels"}));
+    EXPECT_EQ(missing.Unhide, (std::vector<std::string>{"/game/tracks.pbx", "/game/@ECP\\addons\\wheels.pbx"}));
+    EXPECT_TRUE(launch::CheckBeforePlay({}, {}).Missing.empty());
+}
+
+TEST(PlayCheckTest, TheQuestionListsTheFirstTwentyAndCountsWhatBrimvaleCanProvide)
+{
+    const platform::CodePageCodec codec(1252);
+    EXPECT_EQ(launch::PlayQuestion({{"BIS_Tracks", "Wheels", "\xDC" "ber"}, {"/a/tracks.pbx", "/b/wheels.pbx"}}, codec),
+              "The game would miss 3 addons:\nBIS_Tracks\nWheels\n\xC3\x9C" "ber\n"
+              "Unhide the 2 that Brimvale can provide, and play?");
+    EXPECT_EQ(launch::PlayQuestion({{"Wheels"}, {"/b/wheels.pbx"}}, codec),
+              "The game would miss 1 addon:\nWheels\nUnhide the one that Brimvale can provide, and play?");
+    std::vector<std::string> many;
+    for (int i = 0; i < 25; ++i)
+        many.push_back("Class" + std::to_string(i));
+    const std::string question = launch::PlayQuestion({many, {}}, codec);
+    EXPECT_EQ(question.rfind("The game would miss 25 addons:\nClass0\n", 0), 0u) << question;
+    EXPECT_NE(question.find("Class19\n"), std::string::npos);
+    EXPECT_EQ(question.find("Class20\n"), std::string::npos) << question;
+    EXPECT_NE(question.find("5 more"), std::string::npos) << question;
+    EXPECT_TRUE(question.ends_with("Brimvale can provide none of them. Play all the same?")) << question;
+}
+
+TEST(PlayCheckTest, UnhidingForPlayRenamesEachArchiveInItsOwnFolderAndNamesWhatFailed)
+{
+    testing_support::TempFolder temp;
+    std::filesystem::create_directories(temp / "@ECP");
+    std::filesystem::create_directories(temp / "addons");
+    temp.Write("@ECP/wheels.pbx", "w");
+    temp.Write("addons/tracks.pbx", "t");
+    temp.Write("addons/tracks.pbo", "taken");
+    const auto failures =
+        launch::UnhideForPlay({temp / "@ECP/wheels.pbx", temp / "addons/tracks.pbx"});
+    EXPECT_TRUE(temp.Exists("@ECP/wheels.pbo"));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Name, temp / "addons/tracks.pbx");
+    EXPECT_EQ(temp.Read("addons/tracks.pbo"), "taken");
+}
+
+} // namespace
