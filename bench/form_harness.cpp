@@ -14,6 +14,7 @@ class FolderPrompts final : public front::Prompts {
 public:
     explicit FolderPrompts(std::string folder) : Folder(std::move(folder)) {}
     bool AskYesNo(const std::string&) override { return true; }
+    front::Answer AskYesNoCancel(const std::string&) override { return front::Answer::Yes; }
     void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
     void ShowReport(const std::string& text, const std::string&) override { ShowMessage(text); }
     void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
