@@ -26,6 +26,10 @@ public:
     std::optional<std::string> PickFileToSave(const std::string&, const std::string&) override { return {}; }
     void Beep() override {}
     std::optional<std::string> AskText(const std::string&, const std::string&) override { return {}; }
+    front::PlanAnswer ConfirmPlan(const std::string&, const std::string&, const std::string&, const std::string&) override
+    {
+        return front::PlanAnswer::Go;
+    }
 
 private:
     std::string Folder;

@@ -19,7 +19,8 @@ require_packages() {
     apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libcli11-dev nlohmann-json3-dev)
+# libarchive reads the downloads that addons come in (.zip, .rar, .7z).
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libcli11-dev nlohmann-json3-dev libarchive-dev)
 # The fuzz targets are built with clang and its sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # The core's tests are also built for Windows with MinGW, on GoogleTest's sources, and run under Wine.

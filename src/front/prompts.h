@@ -6,6 +6,9 @@
 
 namespace front {
 
+// How the player answered a plan: cancelled, or go on with its check box ticked or not.
+enum class PlanAnswer { Cancel, Go, GoWithOption };
+
 // Every question and message to the user goes through this interface, so that tests can answer
 // them. Texts and paths are bytes: paths from a picker come back encoded for the file system.
 class Prompts {
@@ -36,6 +39,10 @@ public:
     // A "Brimvale" box asking for one line of text, which starts as initialText; nothing when
     // the user cancels.
     virtual std::optional<std::string> AskText(const std::string& question, const std::string& initialText) = 0;
+    // A "Brimvale" box showing a plan, its details in a list below it, a check box of the option
+    // (none when it is empty, unticked at first) and the buttons of the action and Cancel.
+    virtual PlanAnswer ConfirmPlan(const std::string& text, const std::string& details, const std::string& action,
+                                   const std::string& option) = 0;
 };
 
 } // namespace front

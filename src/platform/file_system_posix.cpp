@@ -327,6 +327,13 @@ FileResult CreateFolder(const std::string& path)
     return FileResult::Success();
 }
 
+FileResult RemoveEmptyFolder(const std::string& path)
+{
+    if (::rmdir(path.c_str()) != 0)
+        return ErrnoFailure(errno);
+    return FileResult::Success();
+}
+
 std::string FolderIdentity(const std::string& folder)
 {
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(folder.c_str(), nullptr), &std::free);

@@ -273,6 +273,13 @@ FileResult CreateFolder(const std::string& path)
     return FileResult::Success();
 }
 
+FileResult RemoveEmptyFolder(const std::string& path)
+{
+    if (!::RemoveDirectoryA(path.c_str()))
+        return LastErrorFailure();
+    return FileResult::Success();
+}
+
 std::string FolderIdentity(const std::string& folder)
 {
     if (!IsFolder(folder))

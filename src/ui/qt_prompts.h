@@ -24,6 +24,8 @@ public:
     std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;
     void Beep() override;
     std::optional<std::string> AskText(const std::string& question, const std::string& initialText) override;
+    front::PlanAnswer ConfirmPlan(const std::string& text, const std::string& details, const std::string& action,
+                                  const std::string& option) override;
 
 private:
     QWidget* Parent;
