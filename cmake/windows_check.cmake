@@ -15,7 +15,10 @@ ExternalProject_Add(windows_core
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${windows_build}
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-w64.cmake
-             -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+             # Only run under Wine by the tests: without debug information and with light
+             # optimisation it builds in little more than half the time.
+             -DCMAKE_BUILD_TYPE=Release
+             "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
              -DBRIMVALE_BUILD_UI=OFF
              -DBRIMVALE_GTEST_FROM_SOURCE=ON
              -DBRIMVALE_GTEST_SOURCE_DIR=${BRIMVALE_GTEST_SOURCE_DIR}

@@ -20,11 +20,13 @@ require_packages() {
 }
 
 # libarchive reads the downloads that addons come in (.zip, .rar, .7z).
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libcli11-dev nlohmann-json3-dev libarchive-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libcli11-dev nlohmann-json3-dev librsvg2-bin libarchive-dev)
 # The fuzz targets are built with clang and its sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# The Debian package is made with dpkg-shlibdeps and judged by Debian's own tools.
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian man-db)
 # The core's tests are also built for Windows with MinGW, on GoogleTest's sources, and run under Wine.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
                g++-mingw-w64-x86-64-posix googletest wine wine64)
 
 # Builds into build/; a second run reuses what is there and rebuilds only what changed.

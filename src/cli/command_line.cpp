@@ -2,6 +2,7 @@
 
 #include "cli/check_commands.h"
 #include "cli/commands.h"
+#include "cli/install_command.h"
 #include "cli/name_bytes.h"
 #include "folder/addon_names.h"
 #include "front/error_guard.h"
@@ -42,6 +43,7 @@ struct Request {
     bool Unhide = false;
     bool ReplaceSlashes = false;
     bool ReplaceUnstorable = false;
+    bool Replace = false;
     std::string GameVersion;
     std::optional<std::string> NewComment;
     std::optional<std::string> Find;
@@ -85,7 +87,7 @@ std::string AddonFolderOf(const Request& request, const game::Discovery& found)
     const auto game = request.Game == "res" ? game::Game::Resistance : game::Game::OperationFlashpoint;
     const auto choice = game::ChooseAddonFolder(found, game);
     if (choice.Error)
-        throw std::runtime_error(*choice.Error);
+        throw std::runtime_error(choice.Error->Text);
     if (!choice.Beep && platform::IsFolder(choice.Folder))
         return choice.Folder;
     if (!choice.Found)
@@ -136,8 +138,8 @@ CheckOptions CheckOptionsOf(const Request& request)
                          request.GameVersion};
     if (!request.GameVersion.empty()) {
         const auto given = game::GivenGameVersion(request.GameVersion);
-        if (!given.Version)
-            throw UsageError("--game-version: " + given.Problem);
+        if (!given)
+            throw UsageError("--game-version: " + given.error().Text);
         return options;
     }
     platform::Registry registry;
@@ -260,6 +262,20 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     actions.emplace_back(checkMission, [](const Request& r, const game::Discovery& found, Output& output) {
         const CheckOptions options = CheckOptionsOf(r);
         return CheckMission(SessionFor(r, found), output, r.File, options);
+    });
+
+    auto* install = app.add_subcommand("install", "Installs .pbo files and downloads (.zip, .rar, .7z): addons into the "
+                                                  "addon folder, mod folders beside the game, missions into MPMissions; "
+                                                  "prints the plan first");
+    AddFolderOptions(*install, request);
+    AddVerboseFlag(*install, request);
+    install->add_option("files", request.Names, "The .pbo files and downloads")->required();
+    install->add_flag("--dry-run", request.DryRun, "Prints the plan, and installs nothing");
+    install->add_flag("--json", request.Json, "The plan and what was done as one JSON object, in UTF-8");
+    install->add_flag("--replace", request.Replace, "Replaces installed files of the same names; else they are kept");
+    actions.emplace_back(install, [](const Request& r, const game::Discovery& found, Output& output) {
+        return Install(SessionFor(r, found), output, r.Names, r.DryRun ? Run::Dry : Run::Real,
+                       r.Json ? Format::Json : Format::Text, r.Replace ? Replacing::Replace : Replacing::Keep);
     });
 
     auto* folders = app.add_subcommand("folders", "Says where each game's addon folder was found, or that it was not");

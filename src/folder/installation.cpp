@@ -398,7 +398,7 @@ public:
         for (auto& [candidate, file] : Staged) {
             // A replaced file goes where the journal keeps what a change replaced, once it keeps one.
             if (auto committed = file->Commit({}); !committed) {
-                changes.Failures.push_back({candidate->Shown, committed.Reason});
+                changes.Failures.push_back({candidate->Shown, committed.error().Text});
                 continue;
             }
             changes.Changed.push_back(candidate->Shown);
@@ -420,7 +420,7 @@ private:
         }
         for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
             if (auto created = platform::CreateFolder(*at); !created)
-                return platform::Failure("cannot make the folder " + *at + ": " + created.Reason);
+                return platform::Failure("cannot make the folder " + *at + ": " + created.error().Text);
             MadeFolders.push_back(*at);
         }
         return platform::Success();
@@ -433,7 +433,7 @@ private:
             return made;
         auto file = std::make_unique<platform::ReplacementFile>(candidate.TargetFolder + candidate.TargetName);
         if (auto opened = file->Open(); !opened)
-            return platform::Failure(candidate.Shown + ": " + opened.Reason);
+            return platform::Failure(candidate.Shown + ": " + opened.error().Text);
         std::uint64_t written = 0;
         if (Progress)
             Progress(candidate.Shown, 0, candidate.Size);
@@ -449,13 +449,13 @@ private:
             if (auto within = download::CheckUnpacked(unpacked, packed, Reading.Limits); !within)
                 return within;
             if (auto wrote = file->Write(*piece); !wrote)
-                return platform::Failure(candidate.Shown + ": " + wrote.Reason);
+                return platform::Failure(candidate.Shown + ": " + wrote.error().Text);
             written += piece->size();
             if (Progress)
                 Progress(candidate.Shown, written, std::max(written, candidate.Size));
         }
         if (auto sealed = file->Seal(); !sealed)
-            return platform::Failure(candidate.Shown + ": " + sealed.Reason);
+            return platform::Failure(candidate.Shown + ": " + sealed.error().Text);
         Staged.emplace_back(&candidate, std::move(file));
         return platform::Success();
     }
@@ -509,12 +509,12 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
         };
         told(0, 0);
         auto copied = platform::CopyOver(candidate.Path, candidate.TargetFolder + candidate.TargetName, told, stop);
-        if (copied.Cancelled) {
+        if (!copied && copied.error().Kind == platform::ReasonKind::Cancelled) {
             changes.Stopped = true;
             break;
         }
         if (!copied) {
-            changes.Failures.push_back({candidate.Path, std::move(copied.Reason)});
+            changes.Failures.push_back({candidate.Path, std::move(copied).error().Text});
             continue;
         }
         changes.Changed.push_back(candidate.TargetName);

@@ -123,7 +123,7 @@ void TCheckReportForm::CopyButtonClick()
     if (!Outcome)
         return;
     QString text = QString::fromStdString(Outcome->ReportText);
-    if (!Outcome->MissionProblem.empty())
+    if (Outcome->MissionProblem)
         text = MissionProblemLine() + "\n" + text;
     QApplication::clipboard()->setText(text);
 }
@@ -167,10 +167,10 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
     // The findings are in the tree below.
     QString summary = QString::fromStdString(check::ReportSummary(report)).trimmed();
     // Before the counts, which say nothing is missing of a mission that could not be read.
-    if (!Outcome->MissionProblem.empty())
+    if (Outcome->MissionProblem)
         summary = MissionProblemLine() + "\n" + summary;
-    if (!Outcome->CacheProblem.empty())
-        summary += "\nThe index is not kept for next time: " + ToDisplay(Outcome->CacheProblem);
+    if (Outcome->CacheProblem)
+        summary += "\nThe index is not kept for next time: " + ToDisplay(Outcome->CacheProblem->Text);
     Summary->setText(summary);
     FillFindings(report);
     UnhideButton->setEnabled(!report.NeededHidden.empty());
@@ -216,7 +216,7 @@ QString TCheckReportForm::MissionProblemLine() const
 {
     return (Outcome->Checked ? QStringLiteral("The mission could not be read whole: %1")
                              : QStringLiteral("The mission cannot be checked: %1"))
-        .arg(Shown(Outcome->MissionProblem));
+        .arg(Shown(Outcome->MissionProblem ? Outcome->MissionProblem->Text : std::string()));
 }
 
 QString TCheckReportForm::Shown(const std::string& bytes) const

@@ -80,11 +80,11 @@ void TForm1::GameVersion1Click()
     std::string version;
     if (answer->find_first_not_of(" \t") != std::string::npos) {
         const auto given = game::GivenGameVersion(*answer);
-        if (!given.Version) {
-            Prompt.ShowError("The game's version was not changed: " + given.Problem + ".");
+        if (!given) {
+            Prompt.ShowError("The game's version was not changed: " + given.error().Text + ".");
             return;
         }
-        version = given.Version->Text;
+        version = given->Text;
     }
     settings::StoreGameVersionSetting(registry, version);
 }

@@ -79,7 +79,6 @@ TEST_F(InstallTest, AsksBeforeReplacingAndGoesOnAfterNo)
     form->InstallPBO1Click();
     ASSERT_TRUE(WorkEnded(*form));
 
-    EXPECT_EQ(Prompts.OpenFilters, std::vector<std::string>{"PBO Files (*.pbo)"});
     // The question names the file that a Yes replaces, not the one to be installed.
     EXPECT_EQ(Prompts.Questions, (std::vector<std::string>{"File " + Environment.AddonFolder() + "x.pbo exists. Overwrite?",
                                                            "File " + Environment.AddonFolder() + "y.pbo exists. Overwrite?"}));
@@ -162,10 +161,10 @@ TEST_F(InstallTest, ThePickerOpensWithItsOwnLastConfirmedFile)
     EXPECT_EQ(Prompts.SaveInitialFiles, std::vector<std::string>{""});
 }
 
-TEST_F(InstallTest, ThePickerShowsPboFiles)
+TEST_F(InstallTest, ThePickerShowsPboFilesAndDownloads)
 {
     std::filesystem::create_directory(Environment.Root / "files");
-    for (const char* name : {"a.pbo", "notes.txt", "README"})
+    for (const char* name : {"a.pbo", "b.zip", "c.rar", "d.7z", "notes.txt", "README"})
         Environment.Root.Write(std::string("files/") + name, "x");
     const auto form = Start();
     Prompts.OpenAnswers.push_back({});
@@ -173,9 +172,16 @@ TEST_F(InstallTest, ThePickerShowsPboFiles)
     form->InstallPBO1Click();
 
     ASSERT_EQ(Prompts.OpenFilters.size(), 1U);
-    const auto filter = testing_support::ParseNameFilter(Prompts.OpenFilters[0]);
-    EXPECT_EQ(filter.Name, "PBO Files");
-    EXPECT_EQ(testing_support::FilesShown(filter, Environment.Root / "files"), std::vector<std::string>{"a.pbo"});
+    const auto filters = QString::fromStdString(Prompts.OpenFilters[0]).split(QStringLiteral(";;"));
+    std::vector<std::pair<QString, std::vector<std::string>>> shown;
+    for (const auto& text : filters) {
+        const auto filter = testing_support::ParseNameFilter(text.toStdString());
+        shown.emplace_back(filter.Name, testing_support::FilesShown(filter, Environment.Root / "files"));
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<QString, std::vector<std::string>>>{
+                         {"PBO Files and addon downloads", {"a.pbo", "b.zip", "c.rar", "d.7z"}},
+                         {"PBO Files", {"a.pbo"}},
+                         {"Addon downloads", {"b.zip", "c.rar", "d.7z"}}}));
 }
 
 TEST_F(InstallTest, CancelledPickerChangesNothing)
