@@ -19,23 +19,6 @@ using testing_support::Captions;
 
 class InstallTest : public testing_support::FormTest {
 protected:
-    // A drop from a file manager: a URL list carried by real drag and drop events.
-    static bool Drop(ui::AddonListView& list, const QList<QUrl>& urls)
-    {
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint at(10, 10);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list.viewport(), &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list.viewport(), &drop);
-        // The install runs once the drop has ended, and its copies on a thread of their own.
-        QCoreApplication::processEvents();
-        return WorkEnded(*static_cast<ui::TForm1*>(list.window())) && drop.isAccepted();
-    }
-
     QUrl Source(const std::string& name) const { return QUrl::fromLocalFile(QString::fromStdString(Environment.Root / name)); }
 };
 
