@@ -7,6 +7,7 @@
 #include "comments/comment_files.h"
 #include "game/pe_writer.h"
 #include "config/configuration_file.h"
+#include "download/download_writer.h"
 #include "platform/reg_file.h"
 
 #include <cstdio>
@@ -225,7 +226,25 @@ Seeds IndexCacheSeeds()
     };
 }
 
+// Downloads of each format and layout, with a hostile name and a link among them.
+Seeds DownloadSeeds()
+{
+    using namespace download_testing;
+    const std::string pbo = Pbo({{"mission.sqm", "version=11;"}, {"config.cpp", ConfigText}});
+    const std::vector<Entry> entries = {File("@ECP/addons/ecp.pbo", pbo), File("Hold.Intro/mission.sqm", "version=11;"),
+                                        File("readme.txt", "ECP\r\n"), File("../up.pbo", "x"),
+                                        {"link.pbo", "", EntryType::Symlink, "/etc/passwd"}};
+    return {
+        {"mod.zip", WriteDownload(Format::Zip, entries)},
+        {"mod.7z", WriteDownload(Format::SevenZip, entries)},
+        {"mod.tar.gz", WriteDownload(Format::TarGzip, entries)},
+        {"stored.rar", StoredRar({File("Tanks\\addons\\t.pbo", pbo), File("readme.txt", "Tanks")})},
+        {"stored.zip", StoredZip({File("\xD2\xE0\xED\xEA.pbo", pbo)})},
+    };
+}
+
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
+    {"download_reader", DownloadSeeds},
     {"index_cache", IndexCacheSeeds},
     {"pbo_reader", ArchiveSeeds},
     {"binarized_config", BinarizedConfigSeeds},

@@ -98,7 +98,9 @@ std::vector<PlacedFile> ClassifyDownload(const DownloadListing& listing, std::st
 {
     const auto mods = ModRoots(listing);
     const auto missions = MissionRoots(listing, mods);
-    const std::string topMission(downloadName.substr(0, downloadName.size() - platform::FileExtension(downloadName).size()));
+    std::string topMission(downloadName.substr(0, downloadName.size() - platform::FileExtension(downloadName).size()));
+    if (topMission.empty())
+        topMission = "Mission";
     std::vector<PlacedFile> placed;
     // Windows folders know no case, so two names that differ in it would be one file.
     std::unordered_set<std::string> taken;
