@@ -1,5 +1,7 @@
 #include "download/download_reader.h"
 
+#include "platform/file_system.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <clocale>
@@ -102,6 +104,9 @@ platform::Result<archive*> NewReader()
 
 platform::Result<std::unique_ptr<DownloadReader>> DownloadReader::Open(const std::string& path)
 {
+    // A pipe or a device named "x.zip" would hold the open forever, or never end.
+    if (!platform::IsFile(path))
+        return platform::Failure(platform::IsFolder(path) ? "it is a folder" : "it is not a file that can be read");
     const Utf8Names names;
     auto reader = NewReader();
     if (!reader)

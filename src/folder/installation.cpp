@@ -112,24 +112,29 @@ public:
     }
 
 private:
+    // A plain ".pbo" is taken by its exact name, as a drop has always been; a download's file
+    // takes the name that the folder holds in any letter case, as the game would load either.
     void PlaceAddon(InstallCandidate& candidate)
     {
-        const std::string name = Names.Existing(candidate.TargetFolder, candidate.TargetName);
-        const std::string hiddenName = Names.Existing(candidate.TargetFolder, NameInState(candidate.TargetName, AddonState::Hidden));
-        const std::string key = platform::AsciiLowered(candidate.TargetFolder + candidate.TargetName);
+        const bool exact = !candidate.Entry;
+        const std::string hidden = NameInState(candidate.TargetName, AddonState::Hidden);
+        const std::string name = exact ? candidate.TargetName : Names.Existing(candidate.TargetFolder, candidate.TargetName);
+        const std::string hiddenName = exact ? hidden : Names.Existing(candidate.TargetFolder, hidden);
+        const std::string path = candidate.TargetFolder + candidate.TargetName;
+        const std::string key = exact ? path : platform::AsciiLowered(path);
         if (Given.contains(key) || platform::IsFile(candidate.TargetFolder + name)) {
             candidate.Kind = InstallKind::ReplacesActive;
-            // A plain ".pbo" keeps its own name, as it always has; a download's takes the one there.
-            if (candidate.Entry)
-                candidate.TargetName = name;
+            candidate.TargetName = name;
         } else if (platform::IsFile(candidate.TargetFolder + hiddenName)) {
             candidate.Kind = InstallKind::ReplacesHidden;
             candidate.TargetName = hiddenName;
         } else {
             candidate.Kind = InstallKind::New;
         }
-        if (candidate.Kind != InstallKind::ReplacesHidden)
-            Given.insert(key);
+        if (candidate.Kind != InstallKind::ReplacesHidden) {
+            Given.insert(candidate.TargetFolder + candidate.TargetName);
+            Given.insert(platform::AsciiLowered(candidate.TargetFolder + candidate.TargetName));
+        }
     }
 
     // The target below its place, each folder under the name that the disk holds already.
@@ -179,8 +184,12 @@ private:
             return comment;
         // A readme in UTF-8 stays as it is; one in the code page is read in it.
         const auto decoded = download::DecodeEntryName(readmeLine, Reading.Codec);
-        const std::string line = decoded ? decoded->Utf8 : Reading.Codec.ToUtf8(readmeLine);
-        return comment + ": " + line.substr(0, 200);
+        std::string line = decoded ? decoded->Utf8 : Reading.Codec.ToUtf8(readmeLine);
+        // A comment is a line to read at a glance; it is cut between two characters.
+        std::size_t end = std::min<std::size_t>(line.size(), 200);
+        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+            --end;
+        return comment + ": " + line.substr(0, end);
     }
 
     std::string AddonFolder;
@@ -189,11 +198,6 @@ private:
     FolderNames Names;
     std::unordered_set<std::string> Given;
 };
-
-std::string Plural(std::size_t count, std::string_view one, std::string_view many)
-{
-    return Counted(count, one, many);
-}
 
 // The distinct groups of the candidates of a kind, in their order.
 std::vector<std::string> GroupsOf(const InstallPlan& plan, ContentKind kind)
@@ -249,11 +253,11 @@ std::string DescribePlan(const std::string& folder, const InstallPlan& plan)
     const auto missions = GroupsOf(plan, ContentKind::Mission);
     std::vector<std::string> parts;
     if (addons > 0)
-        parts.push_back(Plural(static_cast<std::size_t>(addons), "addon", "addons") + " into " + FolderName(folder));
+        parts.push_back(Counted(static_cast<std::size_t>(addons), "addon", "addons") + " into " + FolderName(folder));
     if (!mods.empty())
-        parts.push_back(Plural(mods.size(), "mod folder", "mod folders") + " " + Joined(mods, ", ") + " beside the game");
+        parts.push_back(Counted(mods.size(), "mod folder", "mod folders") + " " + Joined(mods, ", ") + " beside the game");
     if (!missions.empty())
-        parts.push_back(Plural(missions.size(), "mission", "missions") + " into MPMissions");
+        parts.push_back(Counted(missions.size(), "mission", "missions") + " into MPMissions");
     std::string text = parts.empty() ? "Install nothing" : "Install " + Joined(parts, ", ");
     std::size_t others = 0;
     std::size_t refused = 0;
@@ -262,9 +266,9 @@ std::string DescribePlan(const std::string& folder, const InstallPlan& plan)
         refused += planned.Refused.size();
     }
     if (others > 0)
-        text += "; skip " + Plural(others, "other file", "other files");
+        text += "; skip " + Counted(others, "other file", "other files");
     if (refused > 0)
-        text += "; refuse " + Plural(refused, "file", "files");
+        text += "; refuse " + Counted(refused, "file", "files");
     return text;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <set>
 #include <stop_token>
@@ -223,13 +225,16 @@ INSTANTIATE_TEST_SUITE_P(Ways, UndoneInstallTest,
 TEST_F(DownloadInstallTest, RefusesADamagedDownloadWhole)
 {
     const auto bytes = WriteDownload(Format::Zip, {File("a.pbo", std::string(4000, 'a'))});
-    const auto plan = Plan({Download("Cut.zip", bytes.substr(0, bytes.size() / 2)), Download("Text.rar", "not a rar")});
+    // A pipe named as a download would hold its open forever.
+    ASSERT_EQ(::mkfifo((Root / "Pipe.zip").c_str(), 0600), 0);
+    const auto plan = Plan({Download("Cut.zip", bytes.substr(0, bytes.size() / 2)), Download("Text.rar", "not a rar"), Root / "Pipe.zip"});
 
     EXPECT_TRUE(plan.Candidates.empty());
-    ASSERT_EQ(plan.Downloads.size(), 2u);
-    EXPECT_EQ(plan.Downloads[0].Refused.size(), 1u);
-    EXPECT_EQ(plan.Downloads[1].Refused.size(), 1u);
-    EXPECT_EQ(folder::DescribePlan(Addons(), plan), "Install nothing; refuse 2 files");
+    ASSERT_EQ(plan.Downloads.size(), 3u);
+    for (const auto& planned : plan.Downloads)
+        EXPECT_EQ(planned.Refused.size(), 1u) << planned.Path;
+    EXPECT_EQ(plan.Downloads[2].Refused.at(0).Reason, "it is not a file that can be read");
+    EXPECT_EQ(folder::DescribePlan(Addons(), plan), "Install nothing; refuse 3 files");
 }
 
 } // namespace
