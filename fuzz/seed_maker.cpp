@@ -233,7 +233,7 @@ Seeds DownloadSeeds()
     const std::string pbo = Pbo({{"mission.sqm", "version=11;"}, {"config.cpp", ConfigText}});
     const std::vector<Entry> entries = {File("@ECP/addons/ecp.pbo", pbo), File("Hold.Intro/mission.sqm", "version=11;"),
                                         File("readme.txt", "ECP\r\n"), File("../up.pbo", "x"),
-                                        {"link.pbo", "", EntryType::Symlink, "/etc/passwd"}};
+                                        Special("link.pbo", EntryType::Symlink, "/etc/passwd")};
     return {
         {"mod.zip", WriteDownload(Format::Zip, entries)},
         {"mod.7z", WriteDownload(Format::SevenZip, entries)},

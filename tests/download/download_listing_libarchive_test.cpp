@@ -68,7 +68,7 @@ TEST_P(LayoutTest, SortsEveryFileByWhereItGoes)
 const std::vector<LayoutCase> Layouts = {
     {"Loose", {File("Tanks.pbo", AddonPbo), File("Jeep.PBO", AddonPbo)}, {"addon Tanks.pbo", "addon Jeep.pbo"}},
     {"Nested",
-     {{"Pack/", "", EntryType::Folder}, File("Pack/Data/Tanks.pbo", AddonPbo), File("Pack/readme.txt", "Tanks\r\n")},
+     {Special("Pack/", EntryType::Folder), File("Pack/Data/Tanks.pbo", AddonPbo), File("Pack/readme.txt", "Tanks\r\n")},
      {"addon Tanks.pbo", "other Pack/readme.txt"}},
     {"ModFolder",
      {File("ECP_1.085/@ECP/addons/ecp_a.pbo", AddonPbo), File("ECP_1.085/@ECP/Bin/config.bin", "raP"),
@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HostileCase{"ClimbsOut", WriteDownload(Format::Zip, {File("../../evil.pbo", "x"), Good}), "climbs out"},
                     HostileCase{"Absolute", WriteDownload(Format::Tar, {File("/tmp/evil.pbo", "x"), Good}), "root"},
                     HostileCase{"DriveLetter", StoredZip({File("C:\\evil.pbo", "x"), Good}), "drive"},
-                    HostileCase{"Symlink", WriteDownload(Format::Zip, {{"link.pbo", "", EntryType::Symlink, "/etc/passwd"}, Good}), "link"},
-                    HostileCase{"HardLink", WriteDownload(Format::Tar, {{"hard.pbo", "", EntryType::HardLink, "/etc/passwd"}, Good}), "link"},
-                    HostileCase{"Device", WriteDownload(Format::Tar, {{"tty.pbo", "", EntryType::Device}, Good}), "device"},
+                    HostileCase{"Symlink", WriteDownload(Format::Zip, {Special("link.pbo", EntryType::Symlink, "/etc/passwd"), Good}), "link"},
+                    HostileCase{"HardLink", WriteDownload(Format::Tar, {Special("hard.pbo", EntryType::HardLink, "/etc/passwd"), Good}), "link"},
+                    HostileCase{"Device", WriteDownload(Format::Tar, {Special("tty.pbo", EntryType::Device), Good}), "device"},
                     HostileCase{"Encrypted", WriteEncryptedZip({File("secret.pbo", "x")}), "encrypted"},
                     HostileCase{"NotInTheCodePage", StoredZip({File("\x98.pbo", "x"), Good}), "neither UTF-8 nor"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return info.param.Name; });

@@ -27,6 +27,12 @@ inline Entry File(std::string name, std::string data)
     return {std::move(name), std::move(data), EntryType::File, {}, -1};
 }
 
+// A folder, a device, or a link to the target.
+inline Entry Special(std::string name, EntryType type, std::string linkTarget = {})
+{
+    return {std::move(name), {}, type, std::move(linkTarget), -1};
+}
+
 [[nodiscard]] std::string WriteDownload(Format format, const std::vector<Entry>& entries);
 // A zip whose entries are encrypted with the traditional zip password.
 [[nodiscard]] std::string WriteEncryptedZip(const std::vector<Entry>& entries);

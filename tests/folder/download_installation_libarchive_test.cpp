@@ -156,9 +156,9 @@ TEST_F(DownloadInstallTest, WritesNothingOfAHostileDownloadOutsideItsTargets)
 {
     const auto tar = Download("Evil.tar", WriteDownload(Format::Tar, {File("../../escaped.pbo", "x"),
                                                                       File("/tmp/absolute.pbo", "x"),
-                                                                      {"link.pbo", "", EntryType::Symlink, "../../../outside"},
-                                                                      {"hard.pbo", "", EntryType::HardLink, "/etc/passwd"},
-                                                                      {"dev.pbo", "", EntryType::Device},
+                                                                      Special("link.pbo", EntryType::Symlink, "../../../outside"),
+                                                                      Special("hard.pbo", EntryType::HardLink, "/etc/passwd"),
+                                                                      Special("dev.pbo", EntryType::Device),
                                                                       File("@M/addons/ok.pbo", "ok"),
                                                                       File("@M/addons/../../../up.pbo", "x")}));
     const auto plan = Plan({tar});
