@@ -24,11 +24,17 @@ void AppendLittle(std::string& bytes, std::uint64_t value, int size)
         bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+la_ssize_t Append(archive*, void* bytes, const void* piece, size_t length)
+{
+    static_cast<std::string*>(bytes)->append(static_cast<const char*>(piece), length);
+    return static_cast<la_ssize_t>(length);
+}
+
 std::string Written(archive* writer, const std::vector<Entry>& entries)
 {
-    std::string bytes(std::size_t{64} << 20, '\0');
-    std::size_t used = 0;
-    Check(archive_write_open_memory(writer, bytes.data(), bytes.size(), &used), writer);
+    std::string bytes;
+    archive_write_set_bytes_in_last_block(writer, 1);
+    Check(archive_write_open(writer, &bytes, nullptr, Append, nullptr), writer);
     for (const auto& entry : entries) {
         archive_entry* header = archive_entry_new();
         archive_entry_copy_pathname(header, entry.Name.c_str());
@@ -63,7 +69,6 @@ std::string Written(archive* writer, const std::vector<Entry>& entries)
     }
     Check(archive_write_close(writer), writer);
     archive_write_free(writer);
-    bytes.resize(used);
     return bytes;
 }
 
