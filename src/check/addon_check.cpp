@@ -102,7 +102,9 @@ public:
             return;
         }
         if (providers == nullptr) {
-            Add(FindingKind::NotFound, text + ", which no addon of the folder provides", archives, classes);
+            Add(FindingKind::NotFound,
+                text + (Index.OfLoadSet ? ", which nothing that the game loads provides" : ", which no addon of the folder provides"),
+                archives, classes);
             return;
         }
         std::vector<std::string> names;
@@ -368,7 +370,7 @@ std::string_view KindKey(FindingKind kind)
 
 bool CheckReport::SomethingMissing() const
 {
-    return std::any_of(Findings.begin(), Findings.end(), [](const Finding& finding) {
+    return ModMissing || std::any_of(Findings.begin(), Findings.end(), [](const Finding& finding) {
         return finding.Kind == FindingKind::Missing || finding.Kind == FindingKind::NotFound;
     });
 }
@@ -445,7 +447,11 @@ std::string ReportSummary(const CheckReport& report)
     std::string text = report.FolderNote.empty() ? std::string() : report.FolderNote + "\n";
     if (!report.GameConfigNote.empty())
         text += report.GameConfigNote + "\n";
+    for (const std::string& note : report.LoadNotes)
+        text += note + "\n";
     text += "Checked " + folder::Counted(report.ArchivesChecked, "archive", "archives");
+    if (!report.Covered.empty())
+        text += " in " + Joined(report.Covered);
     text += report.GameVersion.empty() ? "; \"Too new\" is left out: " + report.VersionNote
                                        : "; the game is version " + report.GameVersion;
     text += ".\n";

@@ -23,7 +23,9 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
     outcome.Report = std::move(run.Report);
     // A codec of its own, as the window's belongs to the window's thread.
     outcome.ReportText = check::ReportText(outcome.Report, platform::CodePageCodec(request.CodePage));
-    if (platform::Status kept = check::KeepIndexCache(run.Index); !kept)
+    if (run.Load)
+        outcome.PathsElsewhere = run.Load->PathsByName;
+    if (platform::Status kept = check::KeepCheckCaches(run); !kept)
         outcome.CacheProblem = std::move(kept).error();
     return outcome;
 }

@@ -143,6 +143,7 @@ void TForm1::CreateMenus()
     GameVersion1 = Options1->addAction(QStringLiteral("Game version..."));
 
     Tools1 = menuBar()->addMenu(QStringLiteral("Tools"));
+    ModFolders1 = Tools1->addAction(QStringLiteral("Mod folders..."));
     CheckAddons1 = Tools1->addAction(QStringLiteral("Check addons..."));
     CheckMission1 = Tools1->addAction(QStringLiteral("Check a mission..."));
 

@@ -89,7 +89,7 @@ TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
                                 "    a.pbo",
                                 "    b_tanks.pbx",
                                 "Not found anywhere (1)",
-                                "  a.pbo (A) needs Gone, which no addon of the folder provides",
+                                "  a.pbo (A) needs Gone, which nothing that the game loads provides",
                                 "    a.pbo",
                                 "Too new",
                                 "  Left out: no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
@@ -188,7 +188,7 @@ TEST_F(CheckTest, WithoutTheGamesOwnConfigWhatNoAddonDeclaresIsNotKnownAndSaidFi
 
     EXPECT_TRUE(report.Summary->text().startsWith(
         "The game's own config was not found in " + QString::fromStdString(Environment.Root / "prefix/dosdevices/c:/Games/OFP/")
-        + ", so what no addon declares is not known.\nChecked 1 archive;"))
+        + ", so what no addon declares is not known.\nChecked 1 archive in AddOns;"))
         << report.Summary->text().toStdString();
     EXPECT_TRUE(report.Summary->text().endsWith("\nNothing is known to be missing.")) << report.Summary->text().toStdString();
     EXPECT_EQ(Tree(report).mid(0, 3),

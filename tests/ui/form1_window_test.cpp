@@ -134,7 +134,7 @@ TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
     EXPECT_EQ(Entries(*form->Options1), (QStringList{"DKM-Mod style comments (comments.txt)",
                                                       "Brimvale style comments (comments.dat)", "-",
                                                       "Game version..."}));
-    EXPECT_EQ(Entries(*form->Tools1), (QStringList{"Check addons...", "Check a mission..."}));
+    EXPECT_EQ(Entries(*form->Tools1), (QStringList{"Mod folders...", "Check addons...", "Check a mission..."}));
     EXPECT_EQ(Entries(*form->PopupMenu1), (QStringList{"Hide", "-", "Copy...", "Rename / move...", "Delete", "-", "Info..."}));
     EXPECT_EQ(Entries(*form->PopupMenu2), (QStringList{"UnHide", "-", "Copy...", "Rename / move...", "Delete", "-", "Info..."}));
     QStringList menus;
