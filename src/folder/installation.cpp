@@ -4,6 +4,7 @@
 #include "folder/addon_names.h"
 #include "game/game_version.h"
 #include "platform/ascii_case.h"
+#include "journal/copy_steps.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 #include "platform/replacement_file.h"
@@ -481,9 +482,33 @@ void Append(FileChanges& into, FileChanges from)
 } // namespace
 
 FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const DownloadReading& reading,
-                          const InstallProgress& progress, std::stop_token stop)
+                          const InstallProgress& progress, std::stop_token stop, const journal::Journal& journal)
 {
     FileChanges changes;
+    // The plain archives are one batch of the journal; a file that one replaces goes to the trash.
+    std::vector<const InstallCandidate*> plain;
+    std::vector<journal::Step> steps;
+    for (const auto& candidate : candidates) {
+        if (candidate.Entry)
+            continue;
+        plain.push_back(&candidate);
+        journal::AddCopySteps(steps, candidate.Path, candidate.TargetFolder + candidate.TargetName);
+    }
+    std::optional<journal::Batch> batch;
+    if (!plain.empty()) {
+        journal::BatchHeader header;
+        header.What = "install of " + Counted(plain.size(), "addon", "addons");
+        header.Doing = "installing " + Counted(plain.size(), "addon", "addons") + " into";
+        header.Folder = plain.front()->TargetFolder;
+        auto begun = journal.Begin(std::move(header), std::move(steps));
+        if (!begun) {
+            for (const auto* candidate : plain)
+                changes.Failures.push_back({candidate->Path, begun.error().Text});
+        } else {
+            batch.emplace(std::move(*begun));
+        }
+    }
+    std::size_t at = 0;
     std::unordered_set<std::string> unpacked;
     for (const auto& candidate : candidates) {
         if (candidate.Entry) {
@@ -507,12 +532,16 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
             Append(changes, unpacking.Commit());
             continue;
         }
+        if (!batch)
+            continue;
         const auto told = [&](std::uint64_t copied, std::uint64_t inAll) {
             if (progress)
                 progress(candidate.TargetName, copied, inAll);
         };
         told(0, 0);
-        auto copied = platform::CopyOver(candidate.Path, candidate.TargetFolder + candidate.TargetName, told, stop);
+        auto copied = journal::RunCopySteps(*batch, at, [&](const std::string& destination) {
+            return platform::CopyOver(candidate.Path, destination, told, stop);
+        });
         if (!copied && copied.error().Kind == platform::ReasonKind::Cancelled) {
             changes.Stopped = true;
             break;
@@ -523,6 +552,8 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
         }
         changes.Changed.push_back(candidate.TargetName);
     }
+    if (batch)
+        (void)batch->Finish();
     return changes;
 }
 

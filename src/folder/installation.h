@@ -4,6 +4,7 @@
 #include "download/download_listing.h"
 #include "folder/file_failures.h"
 #include "platform/text_codec.h"
+#include "journal/journal.h"
 
 #include <cstdint>
 #include <functional>
@@ -116,13 +117,15 @@ ReplaceQuestions(const InstallPlan& plan);
 using InstallProgress = std::function<void(const std::string& fileName, std::uint64_t bytesCopied, std::uint64_t bytesInAll)>;
 
 // Copies each candidate into its folder under its target name, each through a temporary file
-// beside it that is renamed over the target. The files of one download are all unpacked before
-// the first is renamed into place, so a download that turns out damaged, a bomb, changed, or
-// stopped leaves nothing of itself behind, not even the folders made for it. A stop request ends
-// the install there: the rest are not copied. Gives the files installed (as Shown) and the
+// beside it that is renamed over the target. A plain archive that replaces a file sends that file
+// to the trash first, so that Undo brings it back. The files of one download are all unpacked
+// before the first is renamed into place, so a download that turns out damaged, a bomb, changed,
+// or stopped leaves nothing of itself behind, not even the folders made for it. A stop request
+// ends the install there: the rest are not copied. Gives the files installed (as Shown) and the
 // paths whose copies failed.
 [[nodiscard("the copies that failed are reported")]] FileChanges
 InstallAddons(const std::vector<InstallCandidate>& candidates, const DownloadReading& reading,
-              const InstallProgress& progress, std::stop_token stop = {});
+              const InstallProgress& progress, std::stop_token stop = {},
+              const journal::Journal& journal = journal::Journal::Off());
 
 } // namespace folder

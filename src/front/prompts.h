@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     // (none when it is empty, unticked at first) and the buttons of the action and Cancel.
     virtual PlanAnswer ConfirmPlan(const std::string& text, const std::string& details, const std::string& action,
                                    const std::string& option) = 0;
+    // A "Brimvale" box with a button for each choice; the index of the one pressed, or the last
+    // choice when the box is closed without one.
+    virtual std::size_t AskChoice(const std::string& text, const std::vector<std::string>& choices) = 0;
 };
 
 } // namespace front

@@ -215,6 +215,7 @@ void TForm1::WireEvents()
     WireInstallation();
     WireCheck();
     WireFind();
+    WireJournal();
     WireFolderWatch();
     WireLongWork();
 }

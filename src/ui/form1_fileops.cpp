@@ -83,9 +83,10 @@ void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)
     const QString text = (copy ? QStringLiteral("Copying %1") : QStringLiteral("Moving %1")).arg(ToDisplayPath(name));
     auto done = std::make_shared<folder::FileChanges>();
     StartLongWork(
-        [text, name, transfer, done, addons = AddonFolder, target = *target](std::stop_token stop, const ReportProgress& report) {
+        [text, name, transfer, done, addons = AddonFolder, target = *target,
+         journal = Journal](std::stop_token stop, const ReportProgress& report) {
             const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
-            *done = folder::TransferAddon(addons, name, target, transfer, progress, std::move(stop));
+            *done = folder::TransferAddon(addons, name, target, transfer, progress, std::move(stop), journal);
         },
         [this, heading, done] {
             RefreshBtnClick();
@@ -99,11 +100,16 @@ void TForm1::DeleteAddons(const AddonListView& list)
     if (LongWorkRunning())
         return;
     const auto names = list.SelectedNames();
-    if (names.size() == 1 && !Prompt.AskYesNo("Delete file " + AddonFolder + names.front() + "?"))
+    // Where the volume has a trash, Undo brings the files back; else the old question stands.
+    const bool toTrash = !names.empty() && folder::TrashUsable(AddonFolder);
+    const std::string question =
+        toTrash ? "Move " + folder::Counted(names.size(), "file", "files") + " to the trash?"
+        : names.size() == 1 ? "Delete file " + AddonFolder + names.front() + "?"
+                            : "Delete " + std::to_string(names.size()) + " files?";
+    if (!names.empty() && !Prompt.AskYesNo(question))
         return;
-    if (names.size() > 1 && !Prompt.AskYesNo("Delete " + std::to_string(names.size()) + " files?"))
-        return;
-    const auto deleted = folder::DeleteAddons(AddonFolder, names);
+    const auto deleted = folder::DeleteAddons(AddonFolder, names, Journal,
+                                              toTrash ? folder::Deletion::ToTrash : folder::Deletion::ForGood);
     RefreshBtnClick();
     ReportFailures("These files were not deleted:", deleted.Failures);
 }

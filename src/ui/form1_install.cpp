@@ -81,12 +81,13 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
         return;
     }
     StartLongWork(
-        [installed, chosen = std::move(chosen), limits, codePage = Codec.CodePage()](std::stop_token stop, const ReportProgress& report) {
+        [installed, chosen = std::move(chosen), limits, codePage = Codec.CodePage(), journal = Journal](
+            std::stop_token stop, const ReportProgress& report) {
             const auto progress = [&](const std::string& fileName, std::uint64_t copied, std::uint64_t inAll) {
                 report(QStringLiteral("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
             };
             const platform::CodePageCodec codec(codePage);
-            *installed = folder::InstallAddons(chosen, {codec, limits}, progress, std::move(stop));
+            *installed = folder::InstallAddons(chosen, {codec, limits}, progress, std::move(stop), journal);
         },
         finish);
 }

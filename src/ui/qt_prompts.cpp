@@ -2,6 +2,7 @@
 
 #include "ui/text.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -135,6 +138,21 @@ front::PlanAnswer QtPrompts::ConfirmPlan(const std::string& text, const std::str
     if (box.clickedButton() != go)
         return front::PlanAnswer::Cancel;
     return optionBox && optionBox->isChecked() ? front::PlanAnswer::GoWithOption : front::PlanAnswer::Go;
+}
+
+std::size_t QtPrompts::AskChoice(const std::string& text, const std::vector<std::string>& choices)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brimvale"), ToDisplay(text), QMessageBox::NoButton, Parent);
+    std::vector<QPushButton*> buttons;
+    for (const auto& choice : choices)
+        buttons.push_back(box.addButton(ToDisplay(choice), QMessageBox::AcceptRole));
+    if (!buttons.empty())
+        box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (pressed == buttons.end())
+        return choices.empty() ? 0 : choices.size() - 1;
+    return static_cast<std::size_t>(pressed - buttons.begin());
 }
 
 } // namespace ui

@@ -88,4 +88,11 @@ front::PlanAnswer ScriptedPrompts::ConfirmPlan(const std::string& text, const st
     return Next(PlanAnswers, "plan: " + text, front::PlanAnswer::Cancel);
 }
 
+std::size_t ScriptedPrompts::AskChoice(const std::string& text, const std::vector<std::string>& choices)
+{
+    ChoiceQuestions.push_back(text);
+    Choices.push_back(choices);
+    return Next(ChoiceAnswers, "choice: " + text, choices.empty() ? std::size_t{0} : choices.size() - 1);
+}
+
 } // namespace testing_support

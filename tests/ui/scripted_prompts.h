@@ -19,6 +19,10 @@ public:
     std::deque<std::optional<std::string>> SaveAnswers;
     std::deque<std::optional<std::string>> TextAnswers;
     std::deque<front::PlanAnswer> PlanAnswers;
+    std::deque<std::size_t> ChoiceAnswers;
+    // Each choice asked, with its buttons.
+    std::vector<std::string> ChoiceQuestions;
+    std::vector<std::vector<std::string>> Choices;
 
     std::vector<std::string> Questions;
     std::vector<std::string> Messages;
@@ -56,6 +60,7 @@ public:
     std::optional<std::string> AskText(const std::string& question, const std::string& initialText) override;
     front::PlanAnswer ConfirmPlan(const std::string& text, const std::string& details, const std::string& action,
                                   const std::string& option) override;
+    std::size_t AskChoice(const std::string& text, const std::vector<std::string>& choices) override;
 };
 
 } // namespace testing_support
