@@ -27,6 +27,10 @@ public:
     std::optional<std::string> PickFileToSave(const std::string&, const std::string&) override { return {}; }
     void Beep() override {}
     std::optional<std::string> AskText(const std::string&, const std::string&) override { return {}; }
+    front::PlanAnswer ConfirmPlan(const std::string&, const std::string&, const std::string&, const std::string&) override
+    {
+        return front::PlanAnswer::Go;
+    }
     std::size_t AskChoice(const std::string&, const std::vector<std::string>& choices) override { return choices.empty() ? 0 : choices.size() - 1; }
 
 private:

@@ -8,6 +8,7 @@
 #include "game/pe_writer.h"
 #include "journal/journal_format.h"
 #include "config/configuration_file.h"
+#include "download/download_writer.h"
 #include "mods/mod_set_file.h"
 #include "platform/reg_file.h"
 
@@ -244,6 +245,23 @@ Seeds IndexCacheSeeds()
     };
 }
 
+// Downloads of each format and layout, with a hostile name and a link among them.
+Seeds DownloadSeeds()
+{
+    using namespace download_testing;
+    const std::string pbo = Pbo({{"mission.sqm", "version=11;"}, {"config.cpp", ConfigText}});
+    const std::vector<Entry> entries = {File("@ECP/addons/ecp.pbo", pbo), File("Hold.Intro/mission.sqm", "version=11;"),
+                                        File("readme.txt", "ECP\r\n"), File("../up.pbo", "x"),
+                                        Special("link.pbo", EntryType::Symlink, "/etc/passwd")};
+    return {
+        {"mod.zip", WriteDownload(Format::Zip, entries)},
+        {"mod.7z", WriteDownload(Format::SevenZip, entries)},
+        {"mod.tar.gz", WriteDownload(Format::TarGzip, entries)},
+        {"stored.rar", StoredRar({File("Tanks\\addons\\t.pbo", pbo), File("readme.txt", "Tanks")})},
+        {"stored.zip", StoredZip({File("\xD2\xE0\xED\xEA.pbo", pbo)})},
+    };
+}
+
 // Mod sets as players write them, and as Brimvale does.
 Seeds ModSetSeeds()
 {
@@ -254,6 +272,7 @@ Seeds ModSetSeeds()
 }
 
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
+    {"download_reader", DownloadSeeds},
     {"mod_set", ModSetSeeds},
     {"index_cache", IndexCacheSeeds},
     {"pbo_reader", ArchiveSeeds},

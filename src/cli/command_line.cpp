@@ -2,6 +2,7 @@
 
 #include "cli/check_commands.h"
 #include "cli/commands.h"
+#include "cli/install_command.h"
 #include "cli/journal_commands.h"
 #include "cli/mission_commands.h"
 #include "cli/mod_commands.h"
@@ -51,6 +52,7 @@ struct Request {
     bool Unhide = false;
     bool ReplaceSlashes = false;
     bool ReplaceUnstorable = false;
+    bool Replace = false;
     bool Finish = false;
     bool UndoDone = false;
     bool Leave = false;
@@ -394,6 +396,20 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     actions.emplace_back(checkMissions, [](const Request& r, const game::Discovery& found, Output& output) {
         const ModSession session = ModSessionFor(r, found);
         return CheckMissions(session.Base, output, LoadCheckOptionsOf(r, session));
+    });
+
+    auto* install = app.add_subcommand("install", "Installs .pbo files and downloads (.zip, .rar, .7z): addons into the "
+                                                  "addon folder, mod folders beside the game, missions into MPMissions; "
+                                                  "prints the plan first");
+    AddFolderOptions(*install, request);
+    AddVerboseFlag(*install, request);
+    install->add_option("files", request.Names, "The .pbo files and downloads")->required();
+    install->add_flag("--dry-run", request.DryRun, "Prints the plan, and installs nothing");
+    install->add_flag("--json", request.Json, "The plan and what was done as one JSON object, in UTF-8");
+    install->add_flag("--replace", request.Replace, "Replaces installed files of the same names; else they are kept");
+    actions.emplace_back(install, [](const Request& r, const game::Discovery& found, Output& output) {
+        return Install(SessionFor(r, found), output, r.Names, r.DryRun ? Run::Dry : Run::Real,
+                       r.Json ? Format::Json : Format::Text, r.Replace ? Replacing::Replace : Replacing::Keep);
     });
 
     const auto codecOf = [](const game::Discovery& found) {

@@ -1,13 +1,225 @@
 #include "folder/installation.h"
 
+#include "download/download_reader.h"
 #include "folder/addon_names.h"
+#include "game/game_version.h"
+#include "platform/ascii_case.h"
 #include "journal/copy_steps.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
+#include "platform/replacement_file.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace folder {
+
+namespace {
+
+constexpr char Separator = platform::PathSeparator;
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view between)
+{
+    std::string joined;
+    for (const auto& part : parts)
+        joined += (joined.empty() ? "" : std::string(between)) + part;
+    return joined;
+}
+
+// The names of the folders that a plan looks into, each listed once.
+class FolderNames final {
+public:
+    // The name that the folder holds for the name in any letter case, else the name itself.
+    std::string Existing(const std::string& folder, const std::string& name)
+    {
+        auto [at, added] = Listed.try_emplace(folder);
+        if (added) {
+            for (auto& entry : platform::ListFolder(folder).Entries)
+                at->second.push_back(std::move(entry.Name));
+        }
+        const auto same = std::ranges::find_if(at->second, [&](const std::string& held) {
+            return platform::SameIgnoringAsciiCase(held, name);
+        });
+        return same != at->second.end() ? *same : name;
+    }
+
+private:
+    std::unordered_map<std::string, std::vector<std::string>> Listed;
+};
+
+// Plans where each file goes; the names already given out in this batch count as there.
+class Planner final {
+public:
+    Planner(const std::string& addonFolder, const DownloadReading& reading)
+        : AddonFolder(addonFolder), GameFolder(game::InstallFolderOf(addonFolder)), Reading(reading)
+    {
+    }
+
+    void AddPlain(const std::string& path, InstallPlan& plan)
+    {
+        InstallCandidate candidate;
+        candidate.Path = path;
+        candidate.TargetFolder = AddonFolder;
+        candidate.TargetName = platform::FileNameOf(path);
+        candidate.Shown = platform::FileNameToUtf8(Reading.Codec, candidate.TargetName);
+        PlaceAddon(candidate);
+        plan.Candidates.push_back(std::move(candidate));
+    }
+
+    void AddDownload(const std::string& path, InstallPlan& plan)
+    {
+        PlannedDownload planned;
+        planned.Path = path;
+        auto listing = download::ListDownload(path, Reading.Codec, Reading.Limits);
+        if (!listing) {
+            planned.Refused.push_back({platform::FileNameToUtf8(Reading.Codec, path), std::move(listing).error().Text});
+            plan.Downloads.push_back(std::move(planned));
+            return;
+        }
+        planned.NamesInCodePage = listing->NamesInCodePage;
+        const std::string downloadName(platform::FileNameOf(path));
+        std::string readmeLine;
+        for (const auto& placed : download::ClassifyDownload(*listing, downloadName)) {
+            const auto& file = listing->Files[placed.Index];
+            if (placed.Kind == ContentKind::Other) {
+                planned.Others.push_back(file.Name);
+                if (readmeLine.empty() && !file.FirstLine.empty()
+                    && platform::AsciiLowered(file.Path.back()).starts_with("readme"))
+                    readmeLine = file.FirstLine;
+                continue;
+            }
+            if (placed.Kind == ContentKind::Refused) {
+                planned.Refused.push_back({file.Name, file.Refused ? file.Refused->Text : placed.Refusal});
+                continue;
+            }
+            InstallCandidate candidate;
+            candidate.Path = path;
+            candidate.Entry = placed.Index;
+            candidate.EntryName = file.Name;
+            candidate.What = placed.Kind;
+            candidate.Group = placed.Group;
+            candidate.Size = file.StatedSize;
+            if (auto placedWell = Place(placed.Target, candidate); !placedWell) {
+                planned.Refused.push_back({file.Name, std::move(placedWell).error().Text});
+                continue;
+            }
+            plan.Candidates.push_back(std::move(candidate));
+        }
+        planned.Comment = CommentOf(downloadName, readmeLine);
+        plan.Downloads.push_back(std::move(planned));
+    }
+
+private:
+    // A plain ".pbo" is taken by its exact name, as a drop has always been; a download's file
+    // takes the name that the folder holds in any letter case, as the game would load either.
+    void PlaceAddon(InstallCandidate& candidate)
+    {
+        const bool exact = !candidate.Entry;
+        const std::string hidden = NameInState(candidate.TargetName, AddonState::Hidden);
+        const std::string name = exact ? candidate.TargetName : Names.Existing(candidate.TargetFolder, candidate.TargetName);
+        const std::string hiddenName = exact ? hidden : Names.Existing(candidate.TargetFolder, hidden);
+        const std::string path = candidate.TargetFolder + candidate.TargetName;
+        const std::string key = exact ? path : platform::AsciiLowered(path);
+        if (Given.contains(key) || platform::IsFile(candidate.TargetFolder + name)) {
+            candidate.Kind = InstallKind::ReplacesActive;
+            candidate.TargetName = name;
+        } else if (platform::IsFile(candidate.TargetFolder + hiddenName)) {
+            candidate.Kind = InstallKind::ReplacesHidden;
+            candidate.TargetName = hiddenName;
+        } else {
+            candidate.Kind = InstallKind::New;
+        }
+        if (candidate.Kind != InstallKind::ReplacesHidden) {
+            Given.insert(candidate.TargetFolder + candidate.TargetName);
+            Given.insert(platform::AsciiLowered(candidate.TargetFolder + candidate.TargetName));
+        }
+    }
+
+    // The target below its place, each folder under the name that the disk holds already.
+    platform::Status Place(const std::vector<std::string>& target, InstallCandidate& candidate)
+    {
+        std::vector<std::string> shown;
+        std::string folder = AddonFolder;
+        if (candidate.What != ContentKind::Addon) {
+            if (GameFolder.empty())
+                return platform::Failure("the addon folder has no folder above it for mod folders and missions");
+            folder = GameFolder;
+            if (candidate.What == ContentKind::Mission) {
+                const std::string missions = Names.Existing(folder, "MPMissions");
+                shown.push_back(missions);
+                folder += missions + Separator;
+            }
+            for (std::size_t i = 0; i + 1 < target.size(); ++i) {
+                const std::string part = Names.Existing(folder, target[i]);
+                shown.push_back(part);
+                folder += part + Separator;
+            }
+        }
+        candidate.TargetFolder = folder;
+        candidate.TargetName = target.back();
+        candidate.InFolder = target.size() > 1;
+        const bool inAddons = !shown.empty() && platform::SameIgnoringAsciiCase(shown.back(), "addons");
+        if (candidate.What == ContentKind::Addon || (inAddons && IsPboPath(candidate.TargetName))) {
+            PlaceAddon(candidate);
+        } else {
+            const std::string name = Names.Existing(folder, candidate.TargetName);
+            const std::string key = platform::AsciiLowered(folder + name);
+            candidate.TargetName = name;
+            candidate.Kind = Given.contains(key) || platform::IsFile(folder + name) ? InstallKind::ReplacesActive : InstallKind::New;
+            Given.insert(key);
+        }
+        if (platform::IsFolder(candidate.TargetFolder + candidate.TargetName))
+            return platform::Failure("a folder of its name is in the way");
+        shown.push_back(candidate.TargetName);
+        candidate.Shown = platform::FileNameToUtf8(Reading.Codec, Joined(shown, "/"));
+        return platform::Success();
+    }
+
+    std::string CommentOf(const std::string& downloadName, const std::string& readmeLine) const
+    {
+        std::string comment = platform::FileNameToUtf8(Reading.Codec, downloadName);
+        if (readmeLine.empty())
+            return comment;
+        // A readme in UTF-8 stays as it is; one in the code page is read in it.
+        const auto decoded = download::DecodeEntryName(readmeLine, Reading.Codec);
+        std::string line = decoded ? decoded->Utf8 : Reading.Codec.ToUtf8(readmeLine);
+        // A comment is a line to read at a glance; it is cut between two characters.
+        std::size_t end = std::min<std::size_t>(line.size(), 200);
+        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+            --end;
+        return comment + ": " + line.substr(0, end);
+    }
+
+    std::string AddonFolder;
+    std::string GameFolder;
+    const DownloadReading& Reading;
+    FolderNames Names;
+    std::unordered_set<std::string> Given;
+};
+
+// The distinct groups of the candidates of a kind, in their order.
+std::vector<std::string> GroupsOf(const InstallPlan& plan, ContentKind kind)
+{
+    std::vector<std::string> groups;
+    for (const auto& candidate : plan.Candidates) {
+        if (candidate.What == kind && std::ranges::find(groups, candidate.Group) == groups.end())
+            groups.push_back(candidate.Group);
+    }
+    return groups;
+}
+
+std::string FolderName(const std::string& folder)
+{
+    std::string_view name = folder;
+    while (!name.empty() && (name.back() == '/' || name.back() == '\\'))
+        name.remove_suffix(1);
+    return std::string(platform::FileNameOf(name));
+}
+
+} // namespace
 
 bool IsPboPath(const std::string& path)
 {
@@ -15,61 +227,313 @@ bool IsPboPath(const std::string& path)
     return platform::FileExtension(path) == ActiveExtension;
 }
 
-std::vector<InstallCandidate> PlanInstall(const std::string& folder, const std::vector<std::string>& paths)
+bool InstallPlan::HasRefusals() const
 {
-    std::vector<InstallCandidate> candidates;
-    // An earlier file of the same name will stand in the folder by the time this one is copied,
-    // whether it was kept or, being a replacement itself, the folder held its name already.
-    std::unordered_set<std::string> activeNames;
+    return std::ranges::any_of(Downloads, [](const PlannedDownload& planned) { return !planned.Refused.empty(); });
+}
+
+InstallPlan PlanInstall(const std::string& folder, const std::vector<std::string>& paths, const DownloadReading& reading)
+{
+    InstallPlan plan;
+    Planner planner(folder, reading);
     for (const auto& path : paths) {
-        if (!IsPboPath(path))
-            continue;
-        const std::string name(platform::FileNameOf(path));
-        const std::string hiddenName = NameInState(name, AddonState::Hidden);
-        if (activeNames.contains(name) || platform::IsFile(folder + name))
-            candidates.push_back({path, name, InstallKind::ReplacesActive});
-        else if (platform::IsFile(folder + hiddenName))
-            candidates.push_back({path, hiddenName, InstallKind::ReplacesHidden});
+        if (IsPboPath(path))
+            planner.AddPlain(path, plan);
+        else if (download::IsDownloadPath(path))
+            planner.AddDownload(path, plan);
         else
-            candidates.push_back({path, name, InstallKind::New});
-        if (candidates.back().Kind != InstallKind::ReplacesHidden)
-            activeNames.insert(name);
+            ++plan.LeftOut;
     }
-    return candidates;
+    return plan;
 }
 
-std::optional<std::string> ReplaceQuestion(const std::string& folder, const InstallCandidate& candidate)
+std::string DescribePlan(const std::string& folder, const InstallPlan& plan)
 {
-    switch (candidate.Kind) {
-    case InstallKind::New:
-        return std::nullopt;
-    case InstallKind::ReplacesActive:
-        return "File " + folder + candidate.TargetName + " exists. Overwrite?";
-    case InstallKind::ReplacesHidden:
-        return platform::ChangeFileExtension(candidate.TargetName, "") + " is installed and hidden. Replace the hidden copy?";
+    const auto addons = std::ranges::count(plan.Candidates, ContentKind::Addon, &InstallCandidate::What);
+    const auto mods = GroupsOf(plan, ContentKind::ModFolder);
+    const auto missions = GroupsOf(plan, ContentKind::Mission);
+    std::vector<std::string> parts;
+    if (addons > 0)
+        parts.push_back(Counted(static_cast<std::size_t>(addons), "addon", "addons") + " into " + FolderName(folder));
+    if (!mods.empty())
+        parts.push_back(Counted(mods.size(), "mod folder", "mod folders") + " " + Joined(mods, ", ") + " beside the game");
+    if (!missions.empty())
+        parts.push_back(Counted(missions.size(), "mission", "missions") + " into MPMissions");
+    std::string text = parts.empty() ? "Install nothing" : "Install " + Joined(parts, ", ");
+    std::size_t others = 0;
+    std::size_t refused = 0;
+    for (const auto& planned : plan.Downloads) {
+        others += planned.Others.size();
+        refused += planned.Refused.size();
     }
-    return std::nullopt;
+    if (others > 0)
+        text += "; skip " + Counted(others, "other file", "other files");
+    if (refused > 0)
+        text += "; refuse " + Counted(refused, "file", "files");
+    return text;
 }
 
-FileChanges InstallAddons(const std::string& folder, const std::vector<InstallCandidate>& candidates,
+std::vector<std::string> PlanLines(const InstallPlan& plan)
+{
+    std::vector<std::string> lines;
+    for (const auto& candidate : plan.Candidates) {
+        std::string line = candidate.Shown;
+        if (candidate.Kind == InstallKind::ReplacesActive)
+            line += " (replaces the file there)";
+        else if (candidate.Kind == InstallKind::ReplacesHidden)
+            line += " (replaces the hidden copy, which stays hidden)";
+        lines.push_back(std::move(line));
+    }
+    for (const auto& planned : plan.Downloads) {
+        if (planned.NamesInCodePage)
+            lines.push_back("Names of " + std::string(platform::FileNameOf(planned.Path)) + " that are not UTF-8 were read in the game's code page");
+        for (const auto& other : planned.Others)
+            lines.push_back("Skip " + other);
+        for (const auto& refused : planned.Refused)
+            lines.push_back("Refuse " + refused.Name + ": " + refused.Reason);
+    }
+    return lines;
+}
+
+std::vector<ReplaceQuestion> ReplaceQuestions(const InstallPlan& plan)
+{
+    std::vector<ReplaceQuestion> questions;
+    std::map<std::pair<std::string, std::string>, std::size_t> folderQuestion; // (download, group) -> question
+    for (std::size_t i = 0; i < plan.Candidates.size(); ++i) {
+        const auto& candidate = plan.Candidates[i];
+        if (candidate.InFolder) {
+            const auto key = std::make_pair(candidate.Path, candidate.Group);
+            auto at = folderQuestion.find(key);
+            if (at == folderQuestion.end() && candidate.Kind == InstallKind::New)
+                continue;
+            if (at == folderQuestion.end()) {
+                at = folderQuestion.emplace(key, questions.size()).first;
+                questions.push_back({candidate.Group + " is installed. Replace " + candidate.TargetFolder + candidate.TargetName
+                                         + " and the other files of " + candidate.Group + " that the download holds?",
+                                     {}});
+                // Every file of the folder goes with the answer, those before this one too.
+                for (std::size_t k = 0; k < i; ++k) {
+                    if (plan.Candidates[k].Path == candidate.Path && plan.Candidates[k].Group == candidate.Group)
+                        questions.back().Candidates.push_back(k);
+                }
+            }
+            questions[at->second].Candidates.push_back(i);
+            continue;
+        }
+        if (candidate.Kind == InstallKind::ReplacesActive)
+            questions.push_back({"File " + candidate.TargetFolder + candidate.TargetName + " exists. Overwrite?", {i}});
+        else if (candidate.Kind == InstallKind::ReplacesHidden)
+            questions.push_back({platform::ChangeFileExtension(candidate.TargetName, "") + " is installed and hidden. Replace the hidden copy?", {i}});
+    }
+    return questions;
+}
+
+std::vector<InstallCandidate> KeptCandidates(const InstallPlan& plan, const std::vector<ReplaceQuestion>& declined)
+{
+    std::unordered_set<std::size_t> left;
+    for (const auto& question : declined)
+        left.insert(question.Candidates.begin(), question.Candidates.end());
+    std::vector<InstallCandidate> kept;
+    for (std::size_t i = 0; i < plan.Candidates.size(); ++i) {
+        if (!left.contains(i))
+            kept.push_back(plan.Candidates[i]);
+    }
+    return kept;
+}
+
+namespace {
+
+// The files of one download, unpacked beside their targets and renamed into place together.
+class DownloadUnpacking final {
+public:
+    DownloadUnpacking(const std::string& path, const DownloadReading& reading, const InstallProgress& progress, std::stop_token stop)
+        : Path(path), Reading(reading), Progress(progress), Stop(std::move(stop))
+    {
+    }
+
+    ~DownloadUnpacking()
+    {
+        Staged.clear();
+        // Folders made for files that were never renamed into them go too, the deepest first.
+        for (auto made = MadeFolders.rbegin(); made != MadeFolders.rend(); ++made)
+            (void)platform::RemoveEmptyFolder(*made);
+    }
+
+    DownloadUnpacking(const DownloadUnpacking&) = delete;
+    DownloadUnpacking& operator=(const DownloadUnpacking&) = delete;
+
+    platform::Status Unpack(const std::vector<const InstallCandidate*>& wanted)
+    {
+        std::unordered_map<std::size_t, const InstallCandidate*> byEntry;
+        for (const auto* candidate : wanted)
+            byEntry.emplace(*candidate->Entry, candidate);
+        auto reader = download::DownloadReader::Open(Path);
+        if (!reader)
+            return std::move(reader).error();
+        const std::uint64_t packed = platform::StampOfFile(Path).value_or(platform::FileStamp{}).Size;
+        std::uint64_t unpacked = 0;
+        std::size_t index = 0;
+        std::size_t left = byEntry.size();
+        while (left > 0) {
+            auto next = (*reader)->Next();
+            if (!next)
+                return std::move(next).error();
+            if (!*next)
+                return platform::Failure("the download changed since its plan was made");
+            if ((*next)->Kind == download::EntryKind::Folder)
+                continue;
+            const auto wantedHere = byEntry.find(index++);
+            if (wantedHere == byEntry.end())
+                continue;
+            const InstallCandidate& candidate = *wantedHere->second;
+            const auto name = download::DecodeEntryName((*next)->Name, Reading.Codec);
+            if (!name || name->Utf8 != candidate.EntryName)
+                return platform::Failure("the download changed since its plan was made");
+            if (auto written = UnpackOne(**reader, candidate, packed, unpacked); !written)
+                return written;
+            --left;
+        }
+        return platform::Success();
+    }
+
+    // Renames each unpacked file over its target; gives the ones that could not be.
+    FileChanges Commit()
+    {
+        FileChanges changes;
+        for (auto& [candidate, file] : Staged) {
+            // A replaced file goes where the journal keeps what a change replaced, once it keeps one.
+            if (auto committed = file->Commit({}); !committed) {
+                changes.Failures.push_back({candidate->Shown, committed.error().Text});
+                continue;
+            }
+            changes.Changed.push_back(candidate->Shown);
+        }
+        Staged.clear();
+        MadeFolders.clear();
+        return changes;
+    }
+
+private:
+    // Makes the folders missing above the target, from the top down, keeping each for the undoing.
+    platform::Status MakeFolders(const std::string& folder)
+    {
+        std::vector<std::string> missing;
+        std::string probe = folder;
+        while (probe.size() > 1 && !platform::IsFolder(probe)) {
+            missing.push_back(probe);
+            probe = probe.substr(0, probe.find_last_of("/\\", probe.size() - 2) + 1);
+        }
+        for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+            if (auto created = platform::CreateFolder(*at); !created)
+                return platform::Failure("cannot make the folder " + *at + ": " + created.error().Text);
+            MadeFolders.push_back(*at);
+        }
+        return platform::Success();
+    }
+
+    platform::Status UnpackOne(download::DownloadReader& reader, const InstallCandidate& candidate, std::uint64_t packed,
+                               std::uint64_t& unpacked)
+    {
+        if (auto made = MakeFolders(candidate.TargetFolder); !made)
+            return made;
+        auto file = std::make_unique<platform::ReplacementFile>(candidate.TargetFolder + candidate.TargetName);
+        if (auto opened = file->Open(); !opened)
+            return platform::Failure(candidate.Shown + ": " + opened.error().Text);
+        std::uint64_t written = 0;
+        if (Progress)
+            Progress(candidate.Shown, 0, candidate.Size);
+        for (;;) {
+            if (Stop.stop_requested())
+                return platform::Cancellation();
+            auto piece = reader.Read();
+            if (!piece)
+                return platform::Failure(candidate.EntryName + ": " + std::move(piece).error().Text);
+            if (piece->empty())
+                break;
+            unpacked += piece->size();
+            if (auto within = download::CheckUnpacked(unpacked, packed, Reading.Limits); !within)
+                return within;
+            if (auto wrote = file->Write(*piece); !wrote)
+                return platform::Failure(candidate.Shown + ": " + wrote.error().Text);
+            written += piece->size();
+            if (Progress)
+                Progress(candidate.Shown, written, std::max(written, candidate.Size));
+        }
+        if (auto sealed = file->Seal(); !sealed)
+            return platform::Failure(candidate.Shown + ": " + sealed.error().Text);
+        Staged.emplace_back(&candidate, std::move(file));
+        return platform::Success();
+    }
+
+    std::string Path;
+    const DownloadReading& Reading;
+    const InstallProgress& Progress;
+    std::stop_token Stop;
+    std::vector<std::pair<const InstallCandidate*, std::unique_ptr<platform::ReplacementFile>>> Staged;
+    std::vector<std::string> MadeFolders;
+};
+
+void Append(FileChanges& into, FileChanges from)
+{
+    into.Changed.insert(into.Changed.end(), from.Changed.begin(), from.Changed.end());
+    into.Failures.insert(into.Failures.end(), from.Failures.begin(), from.Failures.end());
+}
+
+} // namespace
+
+FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const DownloadReading& reading,
                           const InstallProgress& progress, std::stop_token stop, const journal::Journal& journal)
 {
     FileChanges changes;
+    // The plain archives are one batch of the journal; a file that one replaces goes to the trash.
+    std::vector<const InstallCandidate*> plain;
     std::vector<journal::Step> steps;
-    for (const auto& candidate : candidates)
-        journal::AddCopySteps(steps, candidate.Path, folder + candidate.TargetName);
-    journal::BatchHeader header;
-    header.What = "install of " + Counted(candidates.size(), "addon", "addons");
-    header.Doing = "installing " + Counted(candidates.size(), "addon", "addons") + " into";
-    header.Folder = folder;
-    auto batch = journal.Begin(std::move(header), std::move(steps));
-    if (!batch) {
-        for (const auto& candidate : candidates)
-            changes.Failures.push_back({candidate.Path, batch.error().Text});
-        return changes;
+    for (const auto& candidate : candidates) {
+        if (candidate.Entry)
+            continue;
+        plain.push_back(&candidate);
+        journal::AddCopySteps(steps, candidate.Path, candidate.TargetFolder + candidate.TargetName);
+    }
+    std::optional<journal::Batch> batch;
+    if (!plain.empty()) {
+        journal::BatchHeader header;
+        header.What = "install of " + Counted(plain.size(), "addon", "addons");
+        header.Doing = "installing " + Counted(plain.size(), "addon", "addons") + " into";
+        header.Folder = plain.front()->TargetFolder;
+        auto begun = journal.Begin(std::move(header), std::move(steps));
+        if (!begun) {
+            for (const auto* candidate : plain)
+                changes.Failures.push_back({candidate->Path, begun.error().Text});
+        } else {
+            batch.emplace(std::move(*begun));
+        }
     }
     std::size_t at = 0;
+    std::unordered_set<std::string> unpacked;
     for (const auto& candidate : candidates) {
+        if (candidate.Entry) {
+            if (!unpacked.insert(candidate.Path).second)
+                continue;
+            std::vector<const InstallCandidate*> wanted;
+            for (const auto& other : candidates) {
+                if (other.Entry && other.Path == candidate.Path)
+                    wanted.push_back(&other);
+            }
+            DownloadUnpacking unpacking(candidate.Path, reading, progress, stop);
+            auto done = unpacking.Unpack(wanted);
+            if (!done && done.error().Kind == platform::ReasonKind::Cancelled) {
+                changes.Stopped = true;
+                break;
+            }
+            if (!done) {
+                changes.Failures.push_back({platform::FileNameToUtf8(reading.Codec, candidate.Path), std::move(done).error().Text});
+                continue;
+            }
+            Append(changes, unpacking.Commit());
+            continue;
+        }
+        if (!batch)
+            continue;
         const auto told = [&](std::uint64_t copied, std::uint64_t inAll) {
             if (progress)
                 progress(candidate.TargetName, copied, inAll);
@@ -88,7 +552,8 @@ FileChanges InstallAddons(const std::string& folder, const std::vector<InstallCa
         }
         changes.Changed.push_back(candidate.TargetName);
     }
-    (void)batch->Finish();
+    if (batch)
+        (void)batch->Finish();
     return changes;
 }
 

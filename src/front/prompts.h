@@ -9,6 +9,9 @@ namespace front {
 
 enum class Answer { Yes, No, Cancel };
 
+// How the player answered a plan: cancelled, or go on with its check box ticked or not.
+enum class PlanAnswer { Cancel, Go, GoWithOption };
+
 // Every question and message to the user goes through this interface, so that tests can answer
 // them. Texts and paths are bytes: paths from a picker come back encoded for the file system.
 class Prompts {
@@ -41,6 +44,10 @@ public:
     // A "Brimvale" box asking for one line of text, which starts as initialText; nothing when
     // the user cancels.
     virtual std::optional<std::string> AskText(const std::string& question, const std::string& initialText) = 0;
+    // A "Brimvale" box showing a plan, its details in a list below it, a check box of the option
+    // (none when it is empty, unticked at first) and the buttons of the action and Cancel.
+    virtual PlanAnswer ConfirmPlan(const std::string& text, const std::string& details, const std::string& action,
+                                   const std::string& option) = 0;
     // A "Brimvale" box with a button for each choice; the index of the one pressed, or the last
     // choice when the box is closed without one.
     virtual std::size_t AskChoice(const std::string& text, const std::vector<std::string>& choices) = 0;

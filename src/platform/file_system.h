@@ -74,6 +74,9 @@ Status ChangeCurrentDir(const std::string& path);
 // Makes one folder in a folder that exists; fails when the name is taken.
 Status CreateFolder(const std::string& path);
 
+// Removes a folder only when it is empty, as a change that is taken back removes what it made.
+Status RemoveEmptyFolder(const std::string& path);
+
 // Makes a folder and every missing folder above it; a folder that is there already is fine.
 // A failure gives the system's reason for the first folder that could not be made.
 Status CreateFolders(const std::string& path);

@@ -334,6 +334,13 @@ Status CreateFolder(const std::string& path)
     return Success();
 }
 
+Status RemoveEmptyFolder(const std::string& path)
+{
+    if (::rmdir(path.c_str()) != 0)
+        return ErrnoFailure(errno);
+    return Success();
+}
+
 std::string FolderIdentity(const std::string& folder)
 {
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(folder.c_str(), nullptr), &std::free);

@@ -273,6 +273,13 @@ Status CreateFolder(const std::string& path)
     return Success();
 }
 
+Status RemoveEmptyFolder(const std::string& path)
+{
+    if (!::RemoveDirectoryA(path.c_str()))
+        return LastErrorFailure();
+    return Success();
+}
+
 std::string FolderIdentity(const std::string& folder)
 {
     if (!IsFolder(folder))

@@ -26,7 +26,13 @@ public:
     // A failed write removes the temporary file.
     Status Write(std::string_view bytes);
 
-    // Writes the last bytes, flushes them to the disk and renames the temporary file over the target.
+    // Flushes the temporary file to the disk and closes it, keeping it for a later Commit, so
+    // that the many files of one install can wait for their renames without holding the
+    // system's handles. A failure removes it.
+    Status Seal();
+
+    // Writes the last bytes, flushes them to the disk and renames the temporary file over the
+    // target; a sealed file is only renamed.
     Status Commit(std::string_view bytes);
 
 private:

@@ -124,16 +124,27 @@ Status ReplacementFile::Write(std::string_view bytes)
     return Success();
 }
 
-Status ReplacementFile::Commit(std::string_view bytes)
+Status ReplacementFile::Seal()
 {
-    if (auto written = Write(bytes); !written)
-        return written;
+    if (Descriptor < 0)
+        return Failure("the file was not opened for writing");
     const int syncError = ::fsync(Descriptor) == 0 ? 0 : errno;
     const int closeError = ::close(Descriptor) == 0 ? 0 : errno;
     Descriptor = -1;
     if (syncError != 0 || closeError != 0) {
         Discard();
         return ErrnoFailure(syncError != 0 ? syncError : closeError);
+    }
+    return Success();
+}
+
+Status ReplacementFile::Commit(std::string_view bytes)
+{
+    if (Descriptor >= 0 || TempPath.empty()) {
+        if (auto written = Write(bytes); !written)
+            return written;
+        if (auto sealed = Seal(); !sealed)
+            return sealed;
     }
     if (::rename(TempPath.c_str(), Destination.c_str()) != 0) {
         const int error = errno;

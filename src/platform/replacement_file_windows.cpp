@@ -88,10 +88,10 @@ Status ReplacementFile::Write(std::string_view bytes)
     return Success();
 }
 
-Status ReplacementFile::Commit(std::string_view bytes)
+Status ReplacementFile::Seal()
 {
-    if (auto written = Write(bytes); !written)
-        return written;
+    if (File == nullptr)
+        return Failure("the file was not opened for writing");
     const bool flushed = ::FlushFileBuffers(File) != 0;
     const DWORD flushError = ::GetLastError();
     ::CloseHandle(File);
@@ -99,6 +99,17 @@ Status ReplacementFile::Commit(std::string_view bytes)
     if (!flushed) {
         Discard();
         return Failure(SystemErrorText(flushError));
+    }
+    return Success();
+}
+
+Status ReplacementFile::Commit(std::string_view bytes)
+{
+    if (File != nullptr || TempPath.empty()) {
+        if (auto written = Write(bytes); !written)
+            return written;
+        if (auto sealed = Seal(); !sealed)
+            return sealed;
     }
     // Our own file is meant to replace the target, so here, unlike a user's rename, replacing is right.
     if (!::MoveFileExA(TempPath.c_str(), Destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -6,6 +6,7 @@
 #include "folder/file_failures.h"
 #include "folder/file_operations.h"
 #include "folder/file_search.h"
+#include "folder/installation.h"
 #include "front/error_guard.h"
 #include "front/prompts.h"
 #include "game/discovery.h"
@@ -99,6 +100,8 @@ public:
     // Installation (form1_install.cpp). The sender and the drop point are not used.
     void ExplorerDropDropped(QObject* sender, const std::vector<std::string>& files, int fileCount, int x, int y);
     void InstallPBO1Click();
+    // Saves the comment of each addon installed from a download as the download's name and readme give it.
+    void KeepDownloadComments(const folder::InstallPlan& plan, const std::vector<std::string>& installed);
 
     // Addon information (form1_addon_info.cpp). A double click and "Info..." open it for the first
     // selected row, Enter for the current one.

@@ -1,6 +1,9 @@
 #include "ui/form1.h"
 
+#include "comments/comment_saving.h"
 #include "folder/installation.h"
+#include "platform/file_names.h"
+#include "settings/download_limit_setting.h"
 #include "ui/addon_list_view.h"
 #include "ui/long_work.h"
 #include "ui/text.h"
@@ -11,6 +14,21 @@
 #include <memory>
 
 namespace ui {
+
+namespace {
+
+constexpr const char* InstallFilter = "PBO Files and addon downloads (*.pbo *.zip *.rar *.7z);;PBO Files (*.pbo);;"
+                                      "Addon downloads (*.zip *.rar *.7z)";
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+} // namespace
 
 void TForm1::WireInstallation()
 {
@@ -27,39 +45,76 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
         return;
     const auto count = std::min(static_cast<std::size_t>(std::max(fileCount, 0)), files.size());
     const std::vector<std::string> paths(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(count));
-    // Every question comes before the copies, which run on a thread of their own.
-    std::vector<folder::InstallCandidate> chosen;
-    for (auto& candidate : folder::PlanInstall(AddonFolder, paths)) {
-        const auto question = folder::ReplaceQuestion(AddonFolder, candidate);
-        if (question && !Prompt.AskYesNo(*question))
-            continue;
-        chosen.push_back(std::move(candidate));
+    platform::Registry registry;
+    download::DownloadLimits limits;
+    limits.MaxUnpackedBytes = settings::ReadDownloadLimitSetting(registry) << 20;
+    const folder::InstallPlan plan = folder::PlanInstall(AddonFolder, paths, {Codec, limits});
+    // A download is shown first for what it holds; plain archives install as they always have.
+    bool keepComments = false;
+    if (!plan.Downloads.empty()) {
+        const bool addons = std::ranges::any_of(plan.Candidates, [](const folder::InstallCandidate& candidate) {
+            return candidate.Entry && candidate.What == folder::ContentKind::Addon;
+        });
+        const auto answer = Prompt.ConfirmPlan(folder::DescribePlan(AddonFolder, plan) + ".", Lines(folder::PlanLines(plan)),
+                                               plan.Candidates.empty() ? "OK" : "Install",
+                                               addons ? "Keep the download's name as the comment" : "");
+        if (answer == front::PlanAnswer::Cancel || plan.Candidates.empty())
+            return;
+        keepComments = answer == front::PlanAnswer::GoWithOption;
     }
-    const auto finish = [this](const std::vector<folder::FileFailure>& failures) {
+    // Every question comes before the copies, which run on a thread of their own.
+    std::vector<folder::ReplaceQuestion> declined;
+    for (auto& question : folder::ReplaceQuestions(plan)) {
+        if (!Prompt.AskYesNo(question.Text))
+            declined.push_back(std::move(question));
+    }
+    auto chosen = folder::KeptCandidates(plan, declined);
+    auto installed = std::make_shared<folder::FileChanges>();
+    const auto finish = [this, installed, plan, keepComments] {
         RefreshBtnClick();
-        ReportFailures("These files were not installed:", failures);
+        if (keepComments)
+            KeepDownloadComments(plan, installed->Changed);
+        ReportFailures("These files were not installed:", installed->Failures);
     };
     if (chosen.empty()) {
-        finish({});
+        finish();
         return;
     }
-    auto installed = std::make_shared<folder::FileChanges>();
     StartLongWork(
-        [installed, chosen = std::move(chosen), addons = AddonFolder, journal = Journal](std::stop_token stop,
-                                                                                         const ReportProgress& report) {
+        [installed, chosen = std::move(chosen), limits, codePage = Codec.CodePage(), journal = Journal](
+            std::stop_token stop, const ReportProgress& report) {
             const auto progress = [&](const std::string& fileName, std::uint64_t copied, std::uint64_t inAll) {
                 report(QStringLiteral("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
             };
-            *installed = folder::InstallAddons(addons, chosen, progress, std::move(stop), journal);
+            const platform::CodePageCodec codec(codePage);
+            *installed = folder::InstallAddons(chosen, {codec, limits}, progress, std::move(stop), journal);
         },
-        [finish, installed] { finish(installed->Failures); });
+        finish);
+}
+
+void TForm1::KeepDownloadComments(const folder::InstallPlan& plan, const std::vector<std::string>& installed)
+{
+    std::vector<std::string_view> fileNames = ListView1->Addons().AllNames();
+    const auto hiddenNames = ListView2->Addons().AllNames();
+    fileNames.insert(fileNames.end(), hiddenNames.begin(), hiddenNames.end());
+    for (const auto& candidate : plan.Candidates) {
+        if (!candidate.Entry || candidate.What != folder::ContentKind::Addon
+            || std::ranges::find(installed, candidate.Shown) == installed.end())
+            continue;
+        const auto from = std::ranges::find(plan.Downloads, candidate.Path, &folder::PlannedDownload::Path);
+        const std::string baseName = platform::ChangeFileExtension(candidate.TargetName, "");
+        const auto matcher = comments::MatcherAmong(CommentStyle(), baseName, Codec, fileNames);
+        const auto storable = comments::ToStorableComment(from->Comment, CommentStyle(), Codec);
+        CommentList = comments::SaveComment(AddonFolder, CommentStyle(), matcher, storable.Bytes).Entries;
+    }
+    ShowCurrentComment();
 }
 
 void TForm1::InstallPBO1Click()
 {
     if (LongWorkRunning())
         return;
-    const auto files = Prompt.PickFilesToOpen("PBO Files (*.pbo)", true, OpenDialog1FileName);
+    const auto files = Prompt.PickFilesToOpen(InstallFilter, true, OpenDialog1FileName);
     if (files.empty())
         return;
     OpenDialog1FileName = files.front();

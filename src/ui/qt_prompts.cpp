@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -129,6 +131,23 @@ std::optional<std::string> QtPrompts::AskText(const std::string& question, const
         return std::nullopt;
     const QByteArray bytes = text.toLocal8Bit();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+front::PlanAnswer QtPrompts::ConfirmPlan(const std::string& text, const std::string& details, const std::string& action,
+                                        const std::string& option)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brimvale"), ToDisplay(text), QMessageBox::Cancel, Parent);
+    QPushButton* go = box.addButton(ToDisplay(action), QMessageBox::AcceptRole);
+    box.setDefaultButton(go);
+    if (!details.empty())
+        box.setDetailedText(ToDisplay(details));
+    QCheckBox* optionBox = option.empty() ? nullptr : new QCheckBox(ToDisplay(option), &box);
+    if (optionBox)
+        box.setCheckBox(optionBox);
+    box.exec();
+    if (box.clickedButton() != go)
+        return front::PlanAnswer::Cancel;
+    return optionBox && optionBox->isChecked() ? front::PlanAnswer::GoWithOption : front::PlanAnswer::Go;
 }
 
 std::size_t QtPrompts::AskChoice(const std::string& text, const std::vector<std::string>& choices)

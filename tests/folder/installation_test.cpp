@@ -17,6 +17,14 @@ namespace {
 using testing_support::NamesIn;
 using testing_support::TempFolder;
 
+const platform::CodePageCodec Codec(1252);
+const folder::DownloadReading Reading{Codec, {}};
+
+folder::InstallPlan Plan(const std::string& folder, const std::vector<std::string>& paths)
+{
+    return folder::PlanInstall(folder, paths, Reading);
+}
+
 class InstallationTest : public testing::Test {
 protected:
     InstallationTest()
@@ -60,15 +68,14 @@ TEST_P(InstallCaseTest, AsksAboutTheFileItReplacesAndNeverLeavesBothCopies)
         addons.Write(name, "old");
 
     std::vector<std::string> asked;
-    std::vector<folder::InstallCandidate> chosen;
-    for (auto& candidate : folder::PlanInstall(addons.Path(), {source / "X.pbo"})) {
-        const auto question = folder::ReplaceQuestion(addons.Path(), candidate);
-        if (question)
-            asked.push_back(*question);
-        if (!question || c.Answer)
-            chosen.push_back(std::move(candidate));
+    std::vector<folder::ReplaceQuestion> declined;
+    const auto plan = Plan(addons.Path(), {source / "X.pbo"});
+    for (const auto& question : folder::ReplaceQuestions(plan)) {
+        asked.push_back(question.Text);
+        if (!c.Answer)
+            declined.push_back(question);
     }
-    const auto installed = folder::InstallAddons(addons.Path(), chosen, {});
+    const auto installed = folder::InstallAddons(folder::KeptCandidates(plan, declined), Reading, {});
 
     std::string expected = c.Question;
     if (const auto at = expected.find("{folder}"); at != std::string::npos)
@@ -100,14 +107,14 @@ TEST_F(InstallationTest, PlansThePbosTellingWhatEachReplaces)
     Source.Write("h.pbo", "new h");
     Addons.Write("h.pbx", "old h");
 
-    const auto planned = folder::PlanInstall(
+    const auto planned = Plan(
         Addons.Path(), {Source / "a.pbo", Source / "readme.txt", Source / "b.pbo", other / "b.pbo", Source / "h.pbo", other / "h.pbo"});
 
     // The second "b.pbo" would replace the first one, which is not in the folder yet; both files
     // named "h" go to the hidden copy.
     using Kind = folder::InstallKind;
     std::vector<std::tuple<std::string, std::string, Kind>> seen;
-    for (const auto& candidate : planned)
+    for (const auto& candidate : planned.Candidates)
         seen.emplace_back(candidate.Path, candidate.TargetName, candidate.Kind);
     EXPECT_EQ(seen, (std::vector<std::tuple<std::string, std::string, Kind>>{
                         {Source / "a.pbo", "a.pbo", Kind::ReplacesActive},
@@ -122,7 +129,7 @@ TEST_F(InstallationTest, CopiesEachFileTellingItsNameAndGoesOnAfterAFailure)
 {
     std::set<std::string> told;
 
-    const auto installed = folder::InstallAddons(Addons.Path(), folder::PlanInstall(Addons.Path(), {Source / "missing.pbo", Source / "a.pbo", Source / "b.pbo"}),
+    const auto installed = folder::InstallAddons(Plan(Addons.Path(), {Source / "missing.pbo", Source / "a.pbo", Source / "b.pbo"}).Candidates, Reading,
                                                 [&](const std::string& name, std::uint64_t, std::uint64_t) {
                                                     told.insert(name);
                                                 });
@@ -139,7 +146,7 @@ TEST_F(InstallationTest, AStopKeepsTheFileBeingCopiedAndCopiesNoMore)
 {
     std::stop_source stop;
 
-    const auto installed = folder::InstallAddons(Addons.Path(), folder::PlanInstall(Addons.Path(), {Source / "a.pbo", Source / "b.pbo"}),
+    const auto installed = folder::InstallAddons(Plan(Addons.Path(), {Source / "a.pbo", Source / "b.pbo"}).Candidates, Reading,
                                                 [&](const std::string&, std::uint64_t copied, std::uint64_t) {
                                                     if (copied > 0)
                                                         stop.request_stop();

@@ -32,12 +32,14 @@ protected:
     testing_support::TempFolder State;
     testing_support::ScopedEnvironment Environment;
     journal::Journal Journal{State / "journal/"};
+    platform::CodePageCodec Codec{1252};
+    folder::DownloadReading Reading{Codec, {}};
 };
 
 TEST_F(JournaledReplace, AnInstallOverAnAddonPutsTheOldOneInTheTrashAndUndoBringsItBack)
 {
     const auto installed =
-        folder::InstallAddons(Addons.Path(), folder::PlanInstall(Addons.Path(), {Source / "a.pbo"}), {}, {}, Journal);
+        folder::InstallAddons(folder::PlanInstall(Addons.Path(), {Source / "a.pbo"}, Reading).Candidates, Reading, {}, {}, Journal);
     ASSERT_TRUE(installed.Failures.empty());
     EXPECT_EQ(Addons.Read("a.pbo"), "new a");
     EXPECT_EQ(NamesIn(State / "share/Trash/files/"), Names{"a.pbo"});

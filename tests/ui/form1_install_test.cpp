@@ -19,23 +19,6 @@ using testing_support::Captions;
 
 class InstallTest : public testing_support::FormTest {
 protected:
-    // A drop from a file manager: a URL list carried by real drag and drop events.
-    static bool Drop(ui::AddonListView& list, const QList<QUrl>& urls)
-    {
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint at(10, 10);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list.viewport(), &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list.viewport(), &drop);
-        // The install runs once the drop has ended, and its copies on a thread of their own.
-        QCoreApplication::processEvents();
-        return WorkEnded(*static_cast<ui::TForm1*>(list.window())) && drop.isAccepted();
-    }
-
     QUrl Source(const std::string& name) const { return QUrl::fromLocalFile(QString::fromStdString(Environment.Root / name)); }
 };
 
@@ -79,7 +62,6 @@ TEST_F(InstallTest, AsksBeforeReplacingAndGoesOnAfterNo)
     form->InstallPBO1Click();
     ASSERT_TRUE(WorkEnded(*form));
 
-    EXPECT_EQ(Prompts.OpenFilters, std::vector<std::string>{"PBO Files (*.pbo)"});
     // The question names the file that a Yes replaces, not the one to be installed.
     EXPECT_EQ(Prompts.Questions, (std::vector<std::string>{"File " + Environment.AddonFolder() + "x.pbo exists. Overwrite?",
                                                            "File " + Environment.AddonFolder() + "y.pbo exists. Overwrite?"}));
@@ -162,10 +144,10 @@ TEST_F(InstallTest, ThePickerOpensWithItsOwnLastConfirmedFile)
     EXPECT_EQ(Prompts.SaveInitialFiles, std::vector<std::string>{""});
 }
 
-TEST_F(InstallTest, ThePickerShowsPboFiles)
+TEST_F(InstallTest, ThePickerShowsPboFilesAndDownloads)
 {
     std::filesystem::create_directory(Environment.Root / "files");
-    for (const char* name : {"a.pbo", "notes.txt", "README"})
+    for (const char* name : {"a.pbo", "b.zip", "c.rar", "d.7z", "notes.txt", "README"})
         Environment.Root.Write(std::string("files/") + name, "x");
     const auto form = Start();
     Prompts.OpenAnswers.push_back({});
@@ -173,9 +155,16 @@ TEST_F(InstallTest, ThePickerShowsPboFiles)
     form->InstallPBO1Click();
 
     ASSERT_EQ(Prompts.OpenFilters.size(), 1U);
-    const auto filter = testing_support::ParseNameFilter(Prompts.OpenFilters[0]);
-    EXPECT_EQ(filter.Name, "PBO Files");
-    EXPECT_EQ(testing_support::FilesShown(filter, Environment.Root / "files"), std::vector<std::string>{"a.pbo"});
+    const auto filters = QString::fromStdString(Prompts.OpenFilters[0]).split(QStringLiteral(";;"));
+    std::vector<std::pair<QString, std::vector<std::string>>> shown;
+    for (const auto& text : filters) {
+        const auto filter = testing_support::ParseNameFilter(text.toStdString());
+        shown.emplace_back(filter.Name, testing_support::FilesShown(filter, Environment.Root / "files"));
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<QString, std::vector<std::string>>>{
+                         {"PBO Files and addon downloads", {"a.pbo", "b.zip", "c.rar", "d.7z"}},
+                         {"PBO Files", {"a.pbo"}},
+                         {"Addon downloads", {"b.zip", "c.rar", "d.7z"}}}));
 }
 
 TEST_F(InstallTest, CancelledPickerChangesNothing)

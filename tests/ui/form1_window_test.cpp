@@ -328,7 +328,7 @@ const EventRow Events[] = {
          form.InstallPBO1->trigger();
      },
      [](EventTest& test, ui::TForm1&) {
-         EXPECT_EQ(test.Asked().OpenFilters, std::vector<std::string>{"PBO Files (*.pbo)"});
+         EXPECT_EQ(test.Asked().OpenFilters, std::vector<std::string>{"PBO Files and addon downloads (*.pbo *.zip *.rar *.7z);;PBO Files (*.pbo);;Addon downloads (*.zip *.rar *.7z)"});
      }},
     {"Delete1",
      [](EventTest& test, ui::TForm1& form) {

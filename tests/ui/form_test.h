@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +73,23 @@ protected:
             afterCancel();
         });
         Poll.start(10);
+    }
+
+    // A drop from a file manager: a URL list carried by real drag and drop events.
+    static bool Drop(ui::AddonListView& list, const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(10, 10);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &drop);
+        // The install runs once the drop has ended, and its copies on a thread of their own.
+        QCoreApplication::processEvents();
+        return WorkEnded(*static_cast<ui::TForm1*>(list.window())) && drop.isAccepted();
     }
 
     // Waits until the long work that the last action started has ended and the rest of its

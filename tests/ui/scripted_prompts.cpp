@@ -85,6 +85,15 @@ std::optional<std::string> ScriptedPrompts::AskText(const std::string& question,
     return Next(TextAnswers, "text: " + question, std::optional<std::string>{});
 }
 
+front::PlanAnswer ScriptedPrompts::ConfirmPlan(const std::string& text, const std::string& details, const std::string&,
+                                              const std::string& option)
+{
+    Plans.push_back(text);
+    PlanDetails.push_back(details);
+    PlanOptions.push_back(option);
+    return Next(PlanAnswers, "plan: " + text, front::PlanAnswer::Cancel);
+}
+
 std::size_t ScriptedPrompts::AskChoice(const std::string& text, const std::vector<std::string>& choices)
 {
     ChoiceQuestions.push_back(text);

@@ -19,6 +19,7 @@ public:
     std::deque<std::vector<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
     std::deque<std::optional<std::string>> TextAnswers;
+    std::deque<front::PlanAnswer> PlanAnswers;
     std::deque<std::size_t> ChoiceAnswers;
     // Each choice asked, with its buttons.
     std::vector<std::string> ChoiceQuestions;
@@ -42,6 +43,10 @@ public:
     // Each text asked for, and the text that its box started with.
     std::vector<std::string> TextQuestions;
     std::vector<std::string> TextInitials;
+    // Each plan shown: its text, its details and its option.
+    std::vector<std::string> Plans;
+    std::vector<std::string> PlanDetails;
+    std::vector<std::string> PlanOptions;
 
     bool AskYesNo(const std::string& text) override;
     // Recorded among Questions; an unscripted one is cancelled.
@@ -56,6 +61,8 @@ public:
     std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;
     void Beep() override;
     std::optional<std::string> AskText(const std::string& question, const std::string& initialText) override;
+    front::PlanAnswer ConfirmPlan(const std::string& text, const std::string& details, const std::string& action,
+                                  const std::string& option) override;
     std::size_t AskChoice(const std::string& text, const std::vector<std::string>& choices) override;
 };
 
