@@ -37,19 +37,6 @@ std::vector<InstallCandidate> PlanInstall(const std::string& folder, const std::
     return candidates;
 }
 
-std::optional<std::string> ReplaceQuestion(const std::string& folder, const InstallCandidate& candidate)
-{
-    switch (candidate.Kind) {
-    case InstallKind::New:
-        return std::nullopt;
-    case InstallKind::ReplacesActive:
-        return "File " + folder + candidate.TargetName + " exists. Overwrite?";
-    case InstallKind::ReplacesHidden:
-        return platform::ChangeFileExtension(candidate.TargetName, "") + " is installed and hidden. Replace the hidden copy?";
-    }
-    return std::nullopt;
-}
-
 FileChanges InstallAddons(const std::string& folder, const std::vector<InstallCandidate>& candidates,
                           const InstallProgress& progress, std::stop_token stop)
 {

@@ -39,11 +39,6 @@ struct InstallCandidate {
 [[nodiscard("the plan is the only result")]] std::vector<InstallCandidate>
 PlanInstall(const std::string& folder, const std::vector<std::string>& paths);
 
-// The question to ask before the candidate replaces a file, naming the file that would be
-// replaced; nothing for a new addon.
-[[nodiscard("the question is the only result")]] std::optional<std::string>
-ReplaceQuestion(const std::string& folder, const InstallCandidate& candidate);
-
 // Hears the name of the file being copied, and how far its copy has come.
 using InstallProgress = std::function<void(const std::string& fileName, std::uint64_t bytesCopied, std::uint64_t bytesInAll)>;
 

@@ -15,6 +15,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace ui {
 
 namespace {
@@ -25,17 +28,60 @@ constexpr int ArchiveRole = Qt::UserRole + 1;
 constexpr int StartWidth = 640;
 constexpr int StartHeight = 420;
 
+QString TitleOf(check::FindingKind kind)
+{
+    switch (kind) {
+    case check::FindingKind::Missing: return TCheckReportForm::tr("Missing");
+    case check::FindingKind::NotFound: return TCheckReportForm::tr("Not found anywhere");
+    case check::FindingKind::NotKnown: return TCheckReportForm::tr("Not known");
+    case check::FindingKind::TooNew: return TCheckReportForm::tr("Too new");
+    case check::FindingKind::Conflict: return TCheckReportForm::tr("Conflicts");
+    case check::FindingKind::Cycle: return TCheckReportForm::tr("Cycles");
+    case check::FindingKind::Unreadable: return TCheckReportForm::tr("Unreadable");
+    }
+    return {};
+}
+
+// What the report's lines above the findings say, as the command line's report says it; the
+// notes of the folder, the game's config and its version are the core's own.
+QString SummaryText(const check::CheckReport& report)
+{
+    QStringList lines;
+    for (const std::string& note : {report.FolderNote, report.GameConfigNote}) {
+        if (!note.empty())
+            lines << QString::fromStdString(note);
+    }
+    const int checked = static_cast<int>(std::min<std::size_t>(report.ArchivesChecked, std::numeric_limits<int>::max()));
+    // English says one archive apart; the other languages have a form for every count.
+    const bool one = checked == 1;
+    if (report.GameVersion.empty())
+        lines << (one ? TCheckReportForm::tr("Checked 1 archive; \"Too new\" is left out: %1.")
+                      : TCheckReportForm::tr("Checked %Ln archives; \"Too new\" is left out: %1.", "", checked))
+                     .arg(QString::fromStdString(report.VersionNote));
+    else
+        lines << (one ? TCheckReportForm::tr("Checked 1 archive; the game is version %1.")
+                      : TCheckReportForm::tr("Checked %Ln archives; the game is version %1.", "", checked))
+                     .arg(QString::fromStdString(report.GameVersion));
+    if (!report.SomethingMissing()) {
+        const bool unknown = std::any_of(report.Findings.begin(), report.Findings.end(), [](const check::Finding& finding) {
+            return finding.Kind == check::FindingKind::NotKnown;
+        });
+        lines << (unknown ? TCheckReportForm::tr("Nothing is known to be missing.") : TCheckReportForm::tr("Nothing is missing."));
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 TCheckReportForm::TCheckReportForm(const platform::CodePageCodec& codec, QWidget* parent)
     : QWidget(parent, Qt::Window), Codec(codec)
 {
-    setWindowTitle(QStringLiteral("Check"));
+    setWindowTitle(tr("Check"));
     Summary = new QLabel(this);
     Summary->setWordWrap(true);
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Bar = new QProgressBar(this);
-    Bar->setFormat(QStringLiteral("%v of %m archives read"));
+    Bar->setFormat(tr("%v of %m archives read"));
     Bar->hide();
     FindingsModel = new QStandardItemModel(this);
     Findings = new QTreeView(this);
@@ -43,9 +89,9 @@ TCheckReportForm::TCheckReportForm(const platform::CodePageCodec& codec, QWidget
     Findings->setHeaderHidden(true);
     Findings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Findings->setUniformRowHeights(true);
-    UnhideButton = new QPushButton(QStringLiteral("Unhide the addons that are needed"), this);
-    CopyButton = new QPushButton(QStringLiteral("Copy report"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    UnhideButton = new QPushButton(tr("Unhide the addons that are needed"), this);
+    CopyButton = new QPushButton(tr("Copy report"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
     UnhideButton->setEnabled(false);
     CopyButton->setEnabled(false);
 
@@ -92,9 +138,9 @@ void TCheckReportForm::StartCheck(CheckRequest request)
 void TCheckReportForm::CheckAgain()
 {
     const bool mission = LastRequest.Mission.has_value();
-    setWindowTitle(mission ? QStringLiteral("Check of the mission %1").arg(ToDisplayPath(*LastRequest.Mission))
-                           : QStringLiteral("Check of the addons"));
-    Summary->setText(QStringLiteral("Reading the addons..."));
+    setWindowTitle(mission ? tr("Check of the mission %1").arg(ToDisplayPath(*LastRequest.Mission))
+                           : tr("Check of the addons"));
+    Summary->setText(tr("Reading the addons..."));
     Bar->setRange(0, 0);
     Bar->show();
     UnhideButton->setEnabled(false);
@@ -150,7 +196,7 @@ void TCheckReportForm::ShowProgress(qulonglong read, qulonglong toRead)
 {
     Bar->setRange(0, static_cast<int>(toRead));
     Bar->setValue(static_cast<int>(read));
-    Summary->setText(QStringLiteral("Reading the addons: %1 of %2").arg(read).arg(toRead));
+    Summary->setText(tr("Reading the addons: %L1 of %L2").arg(read).arg(toRead));
 }
 
 void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
@@ -165,12 +211,12 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
     }
     const auto& report = Outcome->Report;
     // The findings are in the tree below.
-    QString summary = QString::fromStdString(check::ReportSummary(report)).trimmed();
+    QString summary = SummaryText(report);
     // Before the counts, which say nothing is missing of a mission that could not be read.
     if (!Outcome->MissionProblem.empty())
         summary = MissionProblemLine() + "\n" + summary;
     if (!Outcome->CacheProblem.empty())
-        summary += "\nThe index is not kept for next time: " + ToDisplay(Outcome->CacheProblem);
+        summary += u'\n' + tr("The index is not kept for next time: %1").arg(ToDisplay(Outcome->CacheProblem));
     Summary->setText(summary);
     FillFindings(report);
     UnhideButton->setEnabled(!report.NeededHidden.empty());
@@ -179,7 +225,7 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
 void TCheckReportForm::ShowFailure(const QString& text)
 {
     Bar->hide();
-    Summary->setText(QStringLiteral("The check failed: %1").arg(text));
+    Summary->setText(tr("The check failed: %1").arg(text));
 }
 
 void TCheckReportForm::FillFindings(const check::CheckReport& report)
@@ -201,10 +247,10 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
             items.append(item);
         }
         if (kind == check::FindingKind::TooNew && !report.VersionNote.empty())
-            items.append(new QStandardItem(QStringLiteral("Left out: %1").arg(QString::fromStdString(report.VersionNote))));
+            items.append(new QStandardItem(tr("Left out: %1").arg(QString::fromStdString(report.VersionNote))));
         if (items.isEmpty())
             continue;
-        const QString title = QString::fromLatin1(check::KindTitle(kind));
+        const QString title = TitleOf(kind);
         auto* group = new QStandardItem(found > 0 ? QStringLiteral("%1 (%2)").arg(title).arg(found) : title);
         group->appendRows(items);
         FindingsModel->appendRow(group);
@@ -214,8 +260,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
 
 QString TCheckReportForm::MissionProblemLine() const
 {
-    return (Outcome->Checked ? QStringLiteral("The mission could not be read whole: %1")
-                             : QStringLiteral("The mission cannot be checked: %1"))
+    return (Outcome->Checked ? tr("The mission could not be read whole: %1") : tr("The mission cannot be checked: %1"))
         .arg(Shown(Outcome->MissionProblem));
 }
 

@@ -65,7 +65,7 @@ void CheckWorker::Start(CheckRequest request)
             const QString text = QString::fromLocal8Bit(front::ErrorText(error.what()));
             Post(run, [this, text] { emit Failed(text); });
         } catch (...) {
-            Post(run, [this] { emit Failed(QStringLiteral("The check failed.")); });
+            Post(run, [this] { emit Failed(tr("The check failed.")); });
         }
     }));
     Thread->start();

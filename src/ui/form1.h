@@ -5,6 +5,7 @@
 #include "folder/file_failures.h"
 #include "folder/file_operations.h"
 #include "folder/file_search.h"
+#include "folder/installation.h"
 #include "front/error_guard.h"
 #include "front/prompts.h"
 #include "game/discovery.h"
@@ -85,6 +86,12 @@ public:
     // Shows every addon again; the rows selected stay selected.
     void FindBarClose();
 
+    // The language of the window (form1_language.cpp): the chosen one is kept in the settings, and
+    // the windows speak it from the next start on.
+    void LanguageClick(const QAction& chosen);
+    // Ticks the language that the settings name, or the system's.
+    void ShowLanguageSetting();
+
     // Copy, rename or move, delete (form1_fileops.cpp).
     void Copy1Click();
     void Copy2Click();
@@ -161,6 +168,10 @@ public:
     QAction* DKMstyle = nullptr;
     QAction* Brimvalestyle = nullptr;
     QAction* GameVersion1 = nullptr;
+    QMenu* Language1 = nullptr;
+    QActionGroup* Languages1 = nullptr;
+    // The system's language; each of the others holds its language's code as its data.
+    QAction* SystemLanguage1 = nullptr;
     QMenu* Tools1 = nullptr;
     QAction* CheckAddons1 = nullptr;
     QAction* CheckMission1 = nullptr;
@@ -240,6 +251,7 @@ private:
     void WireInstallation();
     void WireCheck();
     void WireFind();
+    void WireLanguage();
     // Narrows both lists to the find's text, or shows them whole for none.
     void ApplyFind();
     // The lists' names or the comments changed, so what a find compares is made anew.
@@ -253,9 +265,12 @@ private:
     void DeleteAddons(const AddonListView& list);
     // The target path typed or picked in Form4 for the named addon, or nothing when the dialog
     // was cancelled.
-    std::optional<std::string> AskTargetPath(const char* caption, const std::string& prompt, const std::string& name);
+    std::optional<std::string> AskTargetPath(const QString& caption, const QString& prompt, const std::string& name);
+    // The question to ask before an install replaces a file, naming the file it would replace;
+    // nothing for a new addon.
+    std::optional<QString> ReplaceQuestion(const folder::InstallCandidate& candidate) const;
     // Shows the failures of an operation, if any, in one message.
-    void ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures);
+    void ReportFailures(const QString& heading, const std::vector<folder::FileFailure>& failures);
     using ExtensionChanger = folder::ExtensionChange (*)(const std::string& folder, const std::vector<std::string>& names);
     void MoveSelection(AddonListView& source, AddonListView& destination, ExtensionChanger change);
     // The "Info" counts from the lists as they stand.

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "folder/installation.h"
+#include "platform/file_names.h"
 #include "ui/addon_list_view.h"
 #include "ui/long_work.h"
 #include "ui/text.h"
@@ -30,14 +31,13 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
     // Every question comes before the copies, which run on a thread of their own.
     std::vector<folder::InstallCandidate> chosen;
     for (auto& candidate : folder::PlanInstall(AddonFolder, paths)) {
-        const auto question = folder::ReplaceQuestion(AddonFolder, candidate);
-        if (question && !Prompt.AskYesNo(*question))
+        if (const auto question = ReplaceQuestion(candidate); question && !Prompt.AskYesNo(FromDisplay(*question)))
             continue;
         chosen.push_back(std::move(candidate));
     }
     const auto finish = [this](const std::vector<folder::FileFailure>& failures) {
         RefreshBtnClick();
-        ReportFailures("These files were not installed:", failures);
+        ReportFailures(tr("These files were not installed:"), failures);
     };
     if (chosen.empty()) {
         finish({});
@@ -47,18 +47,32 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
     StartLongWork(
         [installed, chosen = std::move(chosen), addons = AddonFolder](std::stop_token stop, const ReportProgress& report) {
             const auto progress = [&](const std::string& fileName, std::uint64_t copied, std::uint64_t inAll) {
-                report(QStringLiteral("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
+                report(tr("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
             };
             *installed = folder::InstallAddons(addons, chosen, progress, std::move(stop));
         },
         [finish, installed] { finish(installed->Failures); });
 }
 
+std::optional<QString> TForm1::ReplaceQuestion(const folder::InstallCandidate& candidate) const
+{
+    switch (candidate.Kind) {
+    case folder::InstallKind::New:
+        return std::nullopt;
+    case folder::InstallKind::ReplacesActive:
+        return tr("File %1 exists. Overwrite?").arg(ToDisplayPath(AddonFolder + candidate.TargetName));
+    case folder::InstallKind::ReplacesHidden:
+        return tr("%1 is installed and hidden. Replace the hidden copy?")
+            .arg(ToDisplay(platform::ChangeFileExtension(candidate.TargetName, "")));
+    }
+    return std::nullopt;
+}
+
 void TForm1::InstallPBO1Click()
 {
     if (LongWorkRunning())
         return;
-    const auto files = Prompt.PickFilesToOpen("PBO Files (*.pbo)", true, OpenDialog1FileName);
+    const auto files = Prompt.PickFilesToOpen(FromDisplay(tr("PBO Files (*.pbo)")), true, OpenDialog1FileName);
     if (files.empty())
         return;
     OpenDialog1FileName = files.front();

@@ -31,12 +31,12 @@ protected:
     TempFolder Addons;
 };
 
-// What the folder holds before "X.pbo" is installed, what is asked, and what it holds after a
-// Yes or a No.
+// What the folder holds before "X.pbo" is installed, what the install would replace (which the
+// window asks about), and what it holds after a Yes or a No.
 struct InstallCase {
     const char* Name;
     std::vector<std::string> Before;
-    const char* Question; // "" when nothing is asked; "{folder}" stands for the addon folder
+    folder::InstallKind Kind;
     bool Answer;
     std::set<std::string> After;
     std::string NewCopy; // the file that holds the new bytes, if any
@@ -59,21 +59,16 @@ TEST_P(InstallCaseTest, AsksAboutTheFileItReplacesAndNeverLeavesBothCopies)
     for (const auto& name : c.Before)
         addons.Write(name, "old");
 
-    std::vector<std::string> asked;
+    std::vector<folder::InstallKind> planned;
     std::vector<folder::InstallCandidate> chosen;
     for (auto& candidate : folder::PlanInstall(addons.Path(), {source / "X.pbo"})) {
-        const auto question = folder::ReplaceQuestion(addons.Path(), candidate);
-        if (question)
-            asked.push_back(*question);
-        if (!question || c.Answer)
+        planned.push_back(candidate.Kind);
+        if (candidate.Kind == folder::InstallKind::New || c.Answer)
             chosen.push_back(std::move(candidate));
     }
     const auto installed = folder::InstallAddons(addons.Path(), chosen, {});
 
-    std::string expected = c.Question;
-    if (const auto at = expected.find("{folder}"); at != std::string::npos)
-        expected.replace(at, 8, addons.Path());
-    EXPECT_EQ(asked, expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+    EXPECT_EQ(planned, std::vector<folder::InstallKind>{c.Kind});
     EXPECT_TRUE(installed.Failures.empty());
     EXPECT_EQ(NamesIn(addons.Path()), c.After);
     for (const auto& name : c.After)
@@ -83,13 +78,13 @@ TEST_P(InstallCaseTest, AsksAboutTheFileItReplacesAndNeverLeavesBothCopies)
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstallCaseTest,
     testing::Values(
-        InstallCase{"New", {}, "", true, {"X.pbo"}, "X.pbo"},
-        InstallCase{"ActiveYes", {"X.pbo"}, "File {folder}X.pbo exists. Overwrite?", true, {"X.pbo"}, "X.pbo"},
-        InstallCase{"ActiveNo", {"X.pbo"}, "File {folder}X.pbo exists. Overwrite?", false, {"X.pbo"}, ""},
-        InstallCase{"HiddenYes", {"X.pbx"}, "X is installed and hidden. Replace the hidden copy?", true, {"X.pbx"}, "X.pbx"},
-        InstallCase{"HiddenNo", {"X.pbx"}, "X is installed and hidden. Replace the hidden copy?", false, {"X.pbx"}, ""},
+        InstallCase{"New", {}, folder::InstallKind::New, true, {"X.pbo"}, "X.pbo"},
+        InstallCase{"ActiveYes", {"X.pbo"}, folder::InstallKind::ReplacesActive, true, {"X.pbo"}, "X.pbo"},
+        InstallCase{"ActiveNo", {"X.pbo"}, folder::InstallKind::ReplacesActive, false, {"X.pbo"}, ""},
+        InstallCase{"HiddenYes", {"X.pbx"}, folder::InstallKind::ReplacesHidden, true, {"X.pbx"}, "X.pbx"},
+        InstallCase{"HiddenNo", {"X.pbx"}, folder::InstallKind::ReplacesHidden, false, {"X.pbx"}, ""},
         // A pair that was there already: the active copy, which the game loads, is the one replaced.
-        InstallCase{"BothYes", {"X.pbo", "X.pbx"}, "File {folder}X.pbo exists. Overwrite?", true, {"X.pbo", "X.pbx"}, "X.pbo"}),
+        InstallCase{"BothYes", {"X.pbo", "X.pbx"}, folder::InstallKind::ReplacesActive, true, {"X.pbo", "X.pbx"}, "X.pbo"}),
     [](const testing::TestParamInfo<InstallCase>& info) { return info.param.Name; });
 
 TEST_F(InstallationTest, PlansThePbosTellingWhatEachReplaces)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "folder/file_failures.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The window's wording of what the core reports, in the language the window speaks. Names stay
+// the bytes the file system gave; the texts are bytes as the prompts take them.
+
+// The heading, then one line each; past folder::ListedInText lines the text counts the rest and
+// the details hold them all, as the core's own list does.
+folder::ListReport DescribeList(const QString& heading, const std::vector<std::string>& lines);
+
+// The heading, then one line per file with its reason.
+folder::ListReport DescribeFailures(const QString& heading, const std::vector<folder::FileFailure>& failures);
+
+} // namespace ui

@@ -1,0 +1,522 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ui::AddonFindBar</name>
+    <message>
+        <source>Find: </source>
+        <translation>Suchen: </translation>
+    </message>
+    <message>
+        <source>Name or comment</source>
+        <translation>Name oder Kommentar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AddonListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CheckWorker</name>
+    <message>
+        <source>The check failed.</source>
+        <translation>Die Prüfung ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Messages</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... und %n weitere</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtPrompts</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TCheckReportForm</name>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlend</translation>
+    </message>
+    <message>
+        <source>Not found anywhere</source>
+        <translation>Nirgends gefunden</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Too new</source>
+        <translation>Zu neu</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Konflikte</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Zyklen</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Unlesbar</translation>
+    </message>
+    <message>
+        <source>Checked 1 archive; &quot;Too new&quot; is left out: %1.</source>
+        <translation>1 Archiv geprüft; „Zu neu“ ausgelassen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives; &quot;Too new&quot; is left out: %1.</source>
+        <translation>
+            <numerusform>%Ln Archiv geprüft; „Zu neu“ ausgelassen: %1.</numerusform>
+            <numerusform>%Ln Archive geprüft; „Zu neu“ ausgelassen: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checked 1 archive; the game is version %1.</source>
+        <translation>1 Archiv geprüft; das Spiel hat die Version %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives; the game is version %1.</source>
+        <translation>
+            <numerusform>%Ln Archiv geprüft; das Spiel hat die Version %1.</numerusform>
+            <numerusform>%Ln Archive geprüft; das Spiel hat die Version %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is known to be missing.</source>
+        <translation>Es ist nicht bekannt, dass etwas fehlt.</translation>
+    </message>
+    <message>
+        <source>Nothing is missing.</source>
+        <translation>Es fehlt nichts.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>%v of %m archives read</source>
+        <translation>%v von %m Archiven gelesen</translation>
+    </message>
+    <message>
+        <source>Unhide the addons that are needed</source>
+        <translation>Benötigte Addons einblenden</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Bericht kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Check of the mission %1</source>
+        <translation>Prüfung der Mission %1</translation>
+    </message>
+    <message>
+        <source>Check of the addons</source>
+        <translation>Prüfung der Addons</translation>
+    </message>
+    <message>
+        <source>Reading the addons...</source>
+        <translation>Addons werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the addons: %L1 of %L2</source>
+        <translation>Addons werden gelesen: %L1 von %L2</translation>
+    </message>
+    <message>
+        <source>The index is not kept for next time: %1</source>
+        <translation>Der Index wird nicht für das nächste Mal behalten: %1</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>Die Prüfung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>The mission could not be read whole: %1</source>
+        <translation>Die Mission konnte nicht vollständig gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The mission cannot be checked: %1</source>
+        <translation>Die Mission kann nicht geprüft werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
+    <message>
+        <source>Hide</source>
+        <translation>Verstecken</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Anderer</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Save configuration...</source>
+        <translation>Konfiguration speichern...</translation>
+    </message>
+    <message>
+        <source>Load configuration...</source>
+        <translation>Konfiguration laden...</translation>
+    </message>
+    <message>
+        <source>Install PBO...</source>
+        <translation>PBO installieren...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>DKM-Mod style comments (comments.txt)</source>
+        <translation>Kommentare im Stil von DKM-Mod (comments.txt)</translation>
+    </message>
+    <message>
+        <source>Brimvale style comments (comments.dat)</source>
+        <translation>Kommentare im Stil von Brimvale (comments.dat)</translation>
+    </message>
+    <message>
+        <source>Game version...</source>
+        <translation>Spielversion...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Wie im System</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Check addons...</source>
+        <translation>Addons prüfen...</translation>
+    </message>
+    <message>
+        <source>Check a mission...</source>
+        <translation>Mission prüfen...</translation>
+    </message>
+    <message>
+        <source>Copy...</source>
+        <translation>Kopieren...</translation>
+    </message>
+    <message>
+        <source>Rename / move...</source>
+        <translation>Umbenennen / verschieben...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Info...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Unhide this addon?</source>
+        <translation>Dieses Addon zeigen?</translation>
+    </message>
+    <message>
+        <source>Unhide these addons?</source>
+        <translation>Diese Addons zeigen?</translation>
+    </message>
+    <message>
+        <source>Missions (mission.sqm *.pbo)</source>
+        <translation>Missionen (mission.sqm *.pbo)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version, for a check where its program states none (such as 1.96; empty for none):</source>
+        <translation>Die Version des Spiels für eine Prüfung, wenn sein Programm keine angibt (etwa 1.96; leer für keine):</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version was not changed: %1.</source>
+        <translation>Die Version des Spiels wurde nicht geändert: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither list; it may have been renamed since the check.</source>
+        <translation>%1 steht in keiner der Listen; es wurde seit der Prüfung vielleicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>This comment would be read as the comment of %1. Save it anyway?</source>
+        <translation>Dieser Kommentar würde als Kommentar zu %1 gelesen. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Another program changed the comment of %1 after it was shown here. Overwrite it with this one?</source>
+        <translation>Ein anderes Programm hat den Kommentar zu %1 geändert, nachdem er hier gezeigt wurde. Mit diesem überschreiben?</translation>
+    </message>
+    <message>
+        <source>The comment file could not be read to its end, so its old content is kept in %1.</source>
+        <translation>Die Kommentardatei konnte nicht bis zum Ende gelesen werden, daher bleibt ihr alter Inhalt in %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>The comment holds characters that code page %1 cannot store. Save it with them replaced by &quot;?&quot;?</source>
+        <translation>Der Kommentar enthält Zeichen, die die Codepage %1 nicht speichern kann. Mit „?“ an ihrer Stelle speichern?</translation>
+    </message>
+    <message>
+        <source>The DKM-Mod comment file cannot hold // inside a comment; it would be split there. Save it with &quot;/ /&quot; instead?</source>
+        <translation>Die DKM-Mod-Kommentardatei kann // nicht in einem Kommentar enthalten; er würde dort geteilt. Stattdessen mit „/ /“ speichern?</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.fac)</source>
+        <translation>Konfigurationsdateien (*.fac)</translation>
+    </message>
+    <message>
+        <source>Error:invalid file format</source>
+        <translation>Fehler: ungültiges Dateiformat</translation>
+    </message>
+    <message>
+        <source>File %1 not found in this folder!</source>
+        <translation>Die Datei %1 ist nicht in diesem Ordner!</translation>
+    </message>
+    <message>
+        <source>These files were not found in this folder:</source>
+        <translation>Diese Dateien sind nicht in diesem Ordner:</translation>
+    </message>
+    <message>
+        <source>These files were not renamed:</source>
+        <translation>Diese Dateien wurden nicht umbenannt:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Rename/move</source>
+        <translation>Umbenennen/verschieben</translation>
+    </message>
+    <message>
+        <source>Copy %1 to</source>
+        <translation>%1 kopieren nach</translation>
+    </message>
+    <message>
+        <source>Rename %1 to</source>
+        <translation>%1 umbenennen in</translation>
+    </message>
+    <message>
+        <source>This file was not copied:</source>
+        <translation>Diese Datei wurde nicht kopiert:</translation>
+    </message>
+    <message>
+        <source>This file was not renamed:</source>
+        <translation>Diese Datei wurde nicht umbenannt:</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 wird kopiert</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>%1 wird verschoben</translation>
+    </message>
+    <message>
+        <source>Delete file %1?</source>
+        <translation>Datei %1 löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n files?</source>
+        <translation>
+            <numerusform>%n Datei löschen?</numerusform>
+            <numerusform>%n Dateien löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were not deleted:</source>
+        <translation>Diese Dateien wurden nicht gelöscht:</translation>
+    </message>
+    <message>
+        <source>These files were not installed:</source>
+        <translation>Diese Dateien wurden nicht installiert:</translation>
+    </message>
+    <message>
+        <source>File %1 exists. Overwrite?</source>
+        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 is installed and hidden. Replace the hidden copy?</source>
+        <translation>%1 ist installiert und versteckt. Die versteckte Kopie ersetzen?</translation>
+    </message>
+    <message>
+        <source>PBO Files (*.pbo)</source>
+        <translation>PBO-Dateien (*.pbo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Active: %1 of %Ln files</source>
+        <translation>
+            <numerusform>Aktiv: %1 von %Ln Datei</numerusform>
+            <numerusform>Aktiv: %1 von %Ln Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden: %1 of %Ln files</source>
+        <translation>
+            <numerusform>Versteckt: %1 von %Ln Datei</numerusform>
+            <numerusform>Versteckt: %1 von %Ln Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Active: %Ln files</source>
+        <translation>
+            <numerusform>Aktiv: %Ln Datei</numerusform>
+            <numerusform>Aktiv: %Ln Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden: %Ln files</source>
+        <translation>
+            <numerusform>Versteckt: %Ln Datei</numerusform>
+            <numerusform>Versteckt: %Ln Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The language changes when Brimvale starts again.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Brimvale.</translation>
+    </message>
+    <message>
+        <source>Another operation is under way; wait for it to end.</source>
+        <translation>Ein anderer Vorgang läuft; warten Sie, bis er endet.</translation>
+    </message>
+    <message>
+        <source>The operation failed.</source>
+        <translation>Der Vorgang ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Select addons folder</source>
+        <translation>Addon-Ordner wählen</translation>
+    </message>
+    <message>
+        <source>No game was found. Choose its addon folder with Other.</source>
+        <translation>Kein Spiel gefunden. Wählen Sie seinen Addon-Ordner mit „Anderer“.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm4</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TInfoForm</name>
+    <message>
+        <source>Addon Info</source>
+        <translation>Addon-Info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Required version</source>
+        <translation>Benötigte Version</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

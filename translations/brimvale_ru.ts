@@ -1,0 +1,530 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>ui::AddonFindBar</name>
+    <message>
+        <source>Find: </source>
+        <translation>Найти: </translation>
+    </message>
+    <message>
+        <source>Name or comment</source>
+        <translation>Имя или комментарий</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AddonListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CheckWorker</name>
+    <message>
+        <source>The check failed.</source>
+        <translation>Проверка не удалась.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Messages</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtPrompts</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TCheckReportForm</name>
+    <message>
+        <source>Missing</source>
+        <translation>Отсутствуют</translation>
+    </message>
+    <message>
+        <source>Not found anywhere</source>
+        <translation>Нигде не найдены</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Неизвестны</translation>
+    </message>
+    <message>
+        <source>Too new</source>
+        <translation>Слишком новые</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Конфликты</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Циклы</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Нечитаемые</translation>
+    </message>
+    <message>
+        <source>Checked 1 archive; &quot;Too new&quot; is left out: %1.</source>
+        <translation>Проверен 1 архив; «Слишком новые» пропущены: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives; &quot;Too new&quot; is left out: %1.</source>
+        <translation>
+            <numerusform>Проверен %Ln архив; «Слишком новые» пропущены: %1.</numerusform>
+            <numerusform>Проверено %Ln архива; «Слишком новые» пропущены: %1.</numerusform>
+            <numerusform>Проверено %Ln архивов; «Слишком новые» пропущены: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checked 1 archive; the game is version %1.</source>
+        <translation>Проверен 1 архив; версия игры %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives; the game is version %1.</source>
+        <translation>
+            <numerusform>Проверен %Ln архив; версия игры %1.</numerusform>
+            <numerusform>Проверено %Ln архива; версия игры %1.</numerusform>
+            <numerusform>Проверено %Ln архивов; версия игры %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is known to be missing.</source>
+        <translation>Неизвестно, чтобы чего-то не хватало.</translation>
+    </message>
+    <message>
+        <source>Nothing is missing.</source>
+        <translation>Ничего не отсутствует.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>%v of %m archives read</source>
+        <translation>Прочитано архивов: %v из %m</translation>
+    </message>
+    <message>
+        <source>Unhide the addons that are needed</source>
+        <translation>Показать нужные аддоны</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Копировать отчёт</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Check of the mission %1</source>
+        <translation>Проверка миссии %1</translation>
+    </message>
+    <message>
+        <source>Check of the addons</source>
+        <translation>Проверка аддонов</translation>
+    </message>
+    <message>
+        <source>Reading the addons...</source>
+        <translation>Чтение аддонов...</translation>
+    </message>
+    <message>
+        <source>Reading the addons: %L1 of %L2</source>
+        <translation>Чтение аддонов: %L1 из %L2</translation>
+    </message>
+    <message>
+        <source>The index is not kept for next time: %1</source>
+        <translation>Индекс не сохранится до следующего раза: %1</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>Проверка не удалась: %1</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Пропущено: %1</translation>
+    </message>
+    <message>
+        <source>The mission could not be read whole: %1</source>
+        <translation>Миссию не удалось прочитать целиком: %1</translation>
+    </message>
+    <message>
+        <source>The mission cannot be checked: %1</source>
+        <translation>Миссию нельзя проверить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другая</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Save configuration...</source>
+        <translation>Сохранить конфигурацию...</translation>
+    </message>
+    <message>
+        <source>Load configuration...</source>
+        <translation>Загрузить конфигурацию...</translation>
+    </message>
+    <message>
+        <source>Install PBO...</source>
+        <translation>Установить PBO...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Найти...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>DKM-Mod style comments (comments.txt)</source>
+        <translation>Комментарии в стиле DKM-Mod (comments.txt)</translation>
+    </message>
+    <message>
+        <source>Brimvale style comments (comments.dat)</source>
+        <translation>Комментарии в стиле Brimvale (comments.dat)</translation>
+    </message>
+    <message>
+        <source>Game version...</source>
+        <translation>Версия игры...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Check addons...</source>
+        <translation>Проверить аддоны...</translation>
+    </message>
+    <message>
+        <source>Check a mission...</source>
+        <translation>Проверить миссию...</translation>
+    </message>
+    <message>
+        <source>Copy...</source>
+        <translation>Копировать...</translation>
+    </message>
+    <message>
+        <source>Rename / move...</source>
+        <translation>Переименовать / переместить...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Info...</source>
+        <translation>Инфо...</translation>
+    </message>
+    <message>
+        <source>Unhide this addon?</source>
+        <translation>Показать этот аддон?</translation>
+    </message>
+    <message>
+        <source>Unhide these addons?</source>
+        <translation>Показать эти аддоны?</translation>
+    </message>
+    <message>
+        <source>Missions (mission.sqm *.pbo)</source>
+        <translation>Миссии (mission.sqm *.pbo)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version, for a check where its program states none (such as 1.96; empty for none):</source>
+        <translation>Версия игры для проверки, если программа игры её не указывает (например, 1.96; пусто — без версии):</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version was not changed: %1.</source>
+        <translation>Версия игры не изменена: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither list; it may have been renamed since the check.</source>
+        <translation>%1 нет ни в одном из списков; возможно, его переименовали после проверки.</translation>
+    </message>
+    <message>
+        <source>This comment would be read as the comment of %1. Save it anyway?</source>
+        <translation>Этот комментарий будет прочитан как комментарий к %1. Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>Another program changed the comment of %1 after it was shown here. Overwrite it with this one?</source>
+        <translation>Другая программа изменила комментарий к %1 после того, как он был показан здесь. Заменить его этим?</translation>
+    </message>
+    <message>
+        <source>The comment file could not be read to its end, so its old content is kept in %1.</source>
+        <translation>Файл комментариев не удалось прочитать до конца, поэтому его прежнее содержимое сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>The comment holds characters that code page %1 cannot store. Save it with them replaced by &quot;?&quot;?</source>
+        <translation>В комментарии есть символы, которые кодовая страница %1 не может сохранить. Сохранить его, заменив их на «?»?</translation>
+    </message>
+    <message>
+        <source>The DKM-Mod comment file cannot hold // inside a comment; it would be split there. Save it with &quot;/ /&quot; instead?</source>
+        <translation>Файл комментариев DKM-Mod не может содержать // внутри комментария; комментарий разделится в этом месте. Сохранить его с «/ /» вместо этого?</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.fac)</source>
+        <translation>Файлы конфигурации (*.fac)</translation>
+    </message>
+    <message>
+        <source>Error:invalid file format</source>
+        <translation>Ошибка: неверный формат файла</translation>
+    </message>
+    <message>
+        <source>File %1 not found in this folder!</source>
+        <translation>Файла %1 нет в этой папке!</translation>
+    </message>
+    <message>
+        <source>These files were not found in this folder:</source>
+        <translation>Этих файлов нет в этой папке:</translation>
+    </message>
+    <message>
+        <source>These files were not renamed:</source>
+        <translation>Эти файлы не переименованы:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Rename/move</source>
+        <translation>Переименовать/переместить</translation>
+    </message>
+    <message>
+        <source>Copy %1 to</source>
+        <translation>Копировать %1 в</translation>
+    </message>
+    <message>
+        <source>Rename %1 to</source>
+        <translation>Переименовать %1 в</translation>
+    </message>
+    <message>
+        <source>This file was not copied:</source>
+        <translation>Этот файл не скопирован:</translation>
+    </message>
+    <message>
+        <source>This file was not renamed:</source>
+        <translation>Этот файл не переименован:</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Копирование %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Перемещение %1</translation>
+    </message>
+    <message>
+        <source>Delete file %1?</source>
+        <translation>Удалить файл %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n files?</source>
+        <translation>
+            <numerusform>Удалить %n файл?</numerusform>
+            <numerusform>Удалить %n файла?</numerusform>
+            <numerusform>Удалить %n файлов?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were not deleted:</source>
+        <translation>Эти файлы не удалены:</translation>
+    </message>
+    <message>
+        <source>These files were not installed:</source>
+        <translation>Эти файлы не установлены:</translation>
+    </message>
+    <message>
+        <source>File %1 exists. Overwrite?</source>
+        <translation>Файл %1 уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>%1 is installed and hidden. Replace the hidden copy?</source>
+        <translation>%1 установлен и скрыт. Заменить скрытую копию?</translation>
+    </message>
+    <message>
+        <source>PBO Files (*.pbo)</source>
+        <translation>Файлы PBO (*.pbo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Active: %1 of %Ln files</source>
+        <translation>
+            <numerusform>Активные: %1 из %Ln файла</numerusform>
+            <numerusform>Активные: %1 из %Ln файлов</numerusform>
+            <numerusform>Активные: %1 из %Ln файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden: %1 of %Ln files</source>
+        <translation>
+            <numerusform>Скрытые: %1 из %Ln файла</numerusform>
+            <numerusform>Скрытые: %1 из %Ln файлов</numerusform>
+            <numerusform>Скрытые: %1 из %Ln файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Active: %Ln files</source>
+        <translation>
+            <numerusform>Активные: %Ln файл</numerusform>
+            <numerusform>Активные: %Ln файла</numerusform>
+            <numerusform>Активные: %Ln файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden: %Ln files</source>
+        <translation>
+            <numerusform>Скрытые: %Ln файл</numerusform>
+            <numerusform>Скрытые: %Ln файла</numerusform>
+            <numerusform>Скрытые: %Ln файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The language changes when Brimvale starts again.</source>
+        <translation>Язык сменится при следующем запуске Brimvale.</translation>
+    </message>
+    <message>
+        <source>Another operation is under way; wait for it to end.</source>
+        <translation>Выполняется другая операция; дождитесь её окончания.</translation>
+    </message>
+    <message>
+        <source>The operation failed.</source>
+        <translation>Операция не удалась.</translation>
+    </message>
+    <message>
+        <source>Select addons folder</source>
+        <translation>Выберите папку с аддонами</translation>
+    </message>
+    <message>
+        <source>No game was found. Choose its addon folder with Other.</source>
+        <translation>Игра не найдена. Выберите её папку с аддонами пунктом «Другая».</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm4</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TInfoForm</name>
+    <message>
+        <source>Addon Info</source>
+        <translation>Сведения об аддоне</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Required version</source>
+        <translation>Нужная версия</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Конфиг</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+</TS>
