@@ -465,6 +465,21 @@
         <source>No game was found. Choose its addon folder with Other.</source>
         <translation>Žádná hra nebyla nalezena. Vyberte její složku s addony volbou Jiná.</translation>
     </message>
+    <message>
+        <source>Hide</source>
+        <comment>button</comment>
+        <translation>Skrýt</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <comment>button</comment>
+        <translation>Odkrýt</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>button</comment>
+        <translation>Konec</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Unhide the addons that are needed</source>
-        <translation>Benötigte Addons einblenden</translation>
+        <translation>Benötigte Addons einschalten</translation>
     </message>
     <message>
         <source>Copy report</source>
@@ -172,11 +172,11 @@
     <name>ui::TForm1</name>
     <message>
         <source>Hide</source>
-        <translation>Verstecken</translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>UnHide</source>
-        <translation>Zeigen</translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>File</source>
@@ -284,11 +284,11 @@
     </message>
     <message>
         <source>Unhide this addon?</source>
-        <translation>Dieses Addon zeigen?</translation>
+        <translation>Dieses Addon einschalten?</translation>
     </message>
     <message>
         <source>Unhide these addons?</source>
-        <translation>Diese Addons zeigen?</translation>
+        <translation>Diese Addons einschalten?</translation>
     </message>
     <message>
         <source>Missions (mission.sqm *.pbo)</source>
@@ -456,6 +456,21 @@
     <message>
         <source>No game was found. Choose its addon folder with Other.</source>
         <translation>Kein Spiel gefunden. Wählen Sie seinen Addon-Ordner mit „Anderer“.</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <comment>button</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <comment>button</comment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>button</comment>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>

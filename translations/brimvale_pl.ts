@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Unhide the addons that are needed</source>
-        <translation>Odkryj potrzebne addony</translation>
+        <translation>Pokaż potrzebne addony</translation>
     </message>
     <message>
         <source>Copy report</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>UnHide</source>
-        <translation>Odkryj</translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>Unhide this addon?</source>
-        <translation>Odkryć ten addon?</translation>
+        <translation>Pokazać ten addon?</translation>
     </message>
     <message>
         <source>Unhide these addons?</source>
-        <translation>Odkryć te addony?</translation>
+        <translation>Pokazać te addony?</translation>
     </message>
     <message>
         <source>Missions (mission.sqm *.pbo)</source>
@@ -464,6 +464,21 @@
     <message>
         <source>No game was found. Choose its addon folder with Other.</source>
         <translation>Nie znaleziono gry. Wybierz jej folder z addonami opcją Inny.</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <comment>button</comment>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <comment>button</comment>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>button</comment>
+        <translation>Wyjście</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Unhide the addons that are needed</source>
-        <translation>Показать нужные аддоны</translation>
+        <translation>Включить нужные аддоны</translation>
     </message>
     <message>
         <source>Copy report</source>
@@ -175,11 +175,11 @@
     <name>ui::TForm1</name>
     <message>
         <source>Hide</source>
-        <translation>Скрыть</translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>UnHide</source>
-        <translation>Показать</translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Сохранить</translation>
+        <translation>Сохр.</translation>
     </message>
     <message>
         <source>File</source>
@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>Unhide this addon?</source>
-        <translation>Показать этот аддон?</translation>
+        <translation>Включить этот аддон?</translation>
     </message>
     <message>
         <source>Unhide these addons?</source>
-        <translation>Показать эти аддоны?</translation>
+        <translation>Включить эти аддоны?</translation>
     </message>
     <message>
         <source>Missions (mission.sqm *.pbo)</source>
@@ -464,6 +464,21 @@
     <message>
         <source>No game was found. Choose its addon folder with Other.</source>
         <translation>Игра не найдена. Выберите её папку с аддонами пунктом «Другая».</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <comment>button</comment>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <comment>button</comment>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>button</comment>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>

@@ -78,8 +78,10 @@ void TForm1::CreateControls()
     KeepSelectionVisible(ListView1);
     KeepSelectionVisible(ListView2);
 
-    Hbtn = CreateButton(client, tr("Hide"), {282, 16, 75, 25}, HidePicture());
-    UHBtn = CreateButton(client, tr("UnHide"), {282, 48, 75, 25}, UnhidePicture());
+    // A button's caption has less room than the menus' entries of the same name, so it is
+    // translated on its own.
+    Hbtn = CreateButton(client, tr("Hide", "button"), {282, 16, 75, 25}, HidePicture());
+    UHBtn = CreateButton(client, tr("UnHide", "button"), {282, 48, 75, 25}, UnhidePicture());
 
     RadioGroup1 = new QGroupBox(tr("Directory"), client);
     RadioGroup1->setGeometry(254, 80, 131, 89);
@@ -101,7 +103,7 @@ void TForm1::CreateControls()
     Label2->move(8, 32);
 
     RefreshBtn = CreateButton(client, tr("Refresh"), {282, 335, 75, 25});
-    ExitBtn = CreateButton(client, tr("Exit"), {282, 370, 75, 25}, ExitPicture());
+    ExitBtn = CreateButton(client, tr("Exit", "button"), {282, 370, 75, 25}, ExitPicture());
 
     GroupBox1 = new QGroupBox(tr("Comments"), client);
     GroupBox1->setGeometry(388, 278, 260, 126);

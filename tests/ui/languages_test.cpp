@@ -1,0 +1,160 @@
+#include "ui/languages.h"
+
+#include "form_test.h"
+#include "platform/scoped_environment.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+#include <map>
+
+namespace {
+
+using Variables = std::map<std::string, std::string>;
+
+ui::EnvironmentLookup LookupIn(const Variables& variables)
+{
+    return [&variables](const char* name) -> std::optional<std::string> {
+        const auto found = variables.find(name);
+        if (found == variables.end())
+            return std::nullopt;
+        return found->second;
+    };
+}
+
+struct LocaleCase {
+    const char* Name;
+    Variables Environment;
+    const char* Language;
+};
+
+void PrintTo(const LocaleCase& localeCase, std::ostream* out)
+{
+    *out << localeCase.Name;
+}
+
+class SystemLanguageTest : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(SystemLanguageTest, FollowsTheLocaleAsGettextDoes)
+{
+    EXPECT_EQ(ui::SystemLanguage(LookupIn(GetParam().Environment)), GetParam().Language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SystemLanguageTest,
+    testing::Values(
+        LocaleCase{"NothingSet", {}, "en"},
+        LocaleCase{"Lang", {{"LANG", "cs_CZ.UTF-8"}}, "cs"},
+        LocaleCase{"LangWithModifier", {{"LANG", "de_AT.ISO-8859-15@euro"}}, "de"},
+        LocaleCase{"LanguageAlone", {{"LANG", "pl"}}, "pl"},
+        LocaleCase{"MessagesOverLang", {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, "pl"},
+        LocaleCase{"AllOverMessages", {{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, "ru"},
+        LocaleCase{"EmptyCountsAsUnset", {{"LC_ALL", ""}, {"LANG", "pl_PL.UTF-8"}}, "pl"},
+        LocaleCase{"UnspokenIsEnglish", {{"LANG", "fr_FR.UTF-8"}}, "en"},
+        LocaleCase{"ListFirstSpoken", {{"LANGUAGE", "fr:de_DE:cs"}, {"LANG", "cs_CZ.UTF-8"}}, "de"},
+        // gettext falls back to the untranslated texts, not to LANG, when the list names none.
+        LocaleCase{"ListOfUnspoken", {{"LANGUAGE", "fr:it"}, {"LANG", "cs_CZ.UTF-8"}}, "en"},
+        LocaleCase{"ListIgnoredInC", {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}}, "en"},
+        LocaleCase{"ListIgnoredWithoutLocale", {{"LANGUAGE", "ru"}}, "en"}),
+    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.Name); });
+
+TEST(ChosenLanguageTest, TheSettingOverridesTheLocaleWhenItNamesALanguageSpoken)
+{
+    const Variables german{{"LANG", "de_DE.UTF-8"}};
+    EXPECT_EQ(ui::ChosenLanguage("cs", LookupIn(german)), "cs");
+    EXPECT_EQ(ui::ChosenLanguage("en", LookupIn(german)), "en");
+    EXPECT_EQ(ui::ChosenLanguage("", LookupIn(german)), "de");
+    EXPECT_EQ(ui::ChosenLanguage("xx", LookupIn(german)), "de");
+}
+
+// The window in a language, and how it counts: each language's plural forms and digit groups.
+struct CountCase {
+    const char* Language;
+    std::uint64_t Files;
+    const char* Hide;
+    const char* Count;
+};
+
+void PrintTo(const CountCase& countCase, std::ostream* out)
+{
+    *out << countCase.Language << " " << countCase.Files;
+}
+
+class SpokenWindowTest : public testing_support::FormTest, public testing::WithParamInterface<CountCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+TEST_P(SpokenWindowTest, CaptionsAndCountsAreThoseOfTheLanguage)
+{
+    const auto& c = GetParam();
+    ui::SpeakLanguage(c.Language);
+    const auto form = Start();
+    folder::Statistics stats;
+    stats.Files = c.Files;
+    form->SearchStatistics(stats);
+    EXPECT_EQ(form->Hbtn->text().toStdString(), c.Hide);
+    EXPECT_EQ(form->Label1->text().toStdString(), c.Count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpokenWindowTest,
+                         testing::Values(CountCase{"en", 1, "Hide", "Active: 1 files"},
+                                         CountCase{"en", 1234, "Hide", "Active: 1,234 files"},
+                                         CountCase{"cs", 1, "Skrýt", "Aktivní: 1 soubor"},
+                                         CountCase{"cs", 3, "Skrýt", "Aktivní: 3 soubory"},
+                                         CountCase{"cs", 5, "Skrýt", "Aktivní: 5 souborů"},
+                                         CountCase{"pl", 22, "Ukryj", "Aktywne: 22 pliki"},
+                                         CountCase{"pl", 12, "Ukryj", "Aktywne: 12 plików"},
+                                         CountCase{"ru", 21, "Выкл.", "Активные: 21 файл"},
+                                         CountCase{"ru", 1000, "Выкл.", "Активные: 1\u00a0000 файлов"},
+                                         CountCase{"de", 1, "Aus", "Aktiv: 1 Datei"},
+                                         CountCase{"de", 1000, "Aus", "Aktiv: 1.000 Dateien"}),
+                         [](const testing::TestParamInfo<CountCase>& info) {
+                             return std::string(info.param.Language) + "_" + std::to_string(info.param.Files);
+                         });
+
+class LanguageMenuTest : public testing_support::FormTest {
+protected:
+    static QAction* Entry(const ui::TForm1& form, const QString& text)
+    {
+        for (QAction* entry : form.Language1->actions()) {
+            if (entry->text() == text)
+                return entry;
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return nullptr;
+    }
+
+    testing_support::ScopedEnvironment Locale;
+};
+
+TEST_F(LanguageMenuTest, TheChoiceIsKeptAndSaidInTheLanguageChosen)
+{
+    Locale.Set("LANG", "de_DE.UTF-8");
+    Locale.Unset("LANGUAGE");
+    Locale.Unset("LC_ALL");
+    Locale.Unset("LC_MESSAGES");
+    {
+        const auto form = Start();
+        EXPECT_TRUE(form->SystemLanguage1->isChecked());
+        Entry(*form, QStringLiteral("Čeština"))->trigger();
+        EXPECT_TRUE(Entry(*form, QStringLiteral("Čeština"))->isChecked());
+        // The window goes on in the language it speaks until it starts again.
+        EXPECT_EQ(form->Hbtn->text(), "Hide");
+    }
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"Jazyk se změní při příštím spuštění Brimvale."});
+    EXPECT_NE(Environment.Root.Read("config/Dunmarrow/Brimvale.reg").find("\"Language\"=\"cs\""), std::string::npos);
+
+    const auto again = Start();
+    EXPECT_TRUE(Entry(*again, QStringLiteral("Čeština"))->isChecked());
+    // Choosing what is chosen already says nothing.
+    Entry(*again, QStringLiteral("Čeština"))->trigger();
+    EXPECT_EQ(Prompts.Messages.size(), 1U);
+    again->SystemLanguage1->trigger();
+    EXPECT_NE(Environment.Root.Read("config/Dunmarrow/Brimvale.reg").find("\"Language\"=\"\""), std::string::npos);
+    EXPECT_EQ(Prompts.Messages.back(), "Die Sprache wechselt beim nächsten Start von Brimvale.");
+    Entry(*again, QStringLiteral("English"))->trigger();
+    EXPECT_EQ(Prompts.Messages.back(), "The language changes when Brimvale starts again.");
+}
+
+} // namespace
