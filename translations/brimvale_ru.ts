@@ -416,33 +416,33 @@
     <message numerus="yes">
         <source>Active: %1 of %Ln files</source>
         <translation>
-            <numerusform>Активные: %1 из %Ln файла</numerusform>
-            <numerusform>Активные: %1 из %Ln файлов</numerusform>
-            <numerusform>Активные: %1 из %Ln файлов</numerusform>
+            <numerusform>Активные: %1 из %Ln</numerusform>
+            <numerusform>Активные: %1 из %Ln</numerusform>
+            <numerusform>Активные: %1 из %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hidden: %1 of %Ln files</source>
         <translation>
-            <numerusform>Скрытые: %1 из %Ln файла</numerusform>
-            <numerusform>Скрытые: %1 из %Ln файлов</numerusform>
-            <numerusform>Скрытые: %1 из %Ln файлов</numerusform>
+            <numerusform>Скрытые: %1 из %Ln</numerusform>
+            <numerusform>Скрытые: %1 из %Ln</numerusform>
+            <numerusform>Скрытые: %1 из %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Active: %Ln files</source>
         <translation>
-            <numerusform>Активные: %Ln файл</numerusform>
-            <numerusform>Активные: %Ln файла</numerusform>
-            <numerusform>Активные: %Ln файлов</numerusform>
+            <numerusform>Активные: %Ln</numerusform>
+            <numerusform>Активные: %Ln</numerusform>
+            <numerusform>Активные: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hidden: %Ln files</source>
         <translation>
-            <numerusform>Скрытые: %Ln файл</numerusform>
-            <numerusform>Скрытые: %Ln файла</numerusform>
-            <numerusform>Скрытые: %Ln файлов</numerusform>
+            <numerusform>Скрытые: %Ln</numerusform>
+            <numerusform>Скрытые: %Ln</numerusform>
+            <numerusform>Скрытые: %Ln</numerusform>
         </translation>
     </message>
     <message>
