@@ -20,14 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const archive::ConfigText result = archive::TextOfBinarizedConfig(bytes);
-    if (!result.Problem.empty() && !result.Text.empty())
+    if (!result && result.error().Text.empty())
         __builtin_trap();
-    if (result.Text.size() > TextPerInputByte * size + TextAllowance)
+    const std::string text = result.value_or("");
+    if (text.size() > TextPerInputByte * size + TextAllowance)
         __builtin_trap();
-    if (!result.Text.empty() && !result.Text.ends_with("\r\n"))
+    if (!text.empty() && !text.ends_with("\r\n"))
         __builtin_trap();
     const archive::ConfigText patches = archive::PatchesTextOfBinarizedConfig(bytes);
-    if (result.Problem.empty() && (!patches.Problem.empty() || patches.Text.size() > result.Text.size()))
+    if (result && (!patches || patches->size() > text.size()))
         __builtin_trap();
     return 0;
 }

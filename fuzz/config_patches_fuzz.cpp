@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const archive::IncludeReader include = [input](const std::string& name) { return Slice(input, name); };
     const archive::ConfigPatches patches = archive::ReadConfigPatches(input, "config.cpp", include);
 
-    Check(patches.Complete == patches.StopReason.empty());
+    Check(!patches.StopReason || !patches.StopReason->Text.empty());
     const bool plain = input.find('#') == std::string_view::npos;
     const std::size_t bound = plain ? size : size + archive::ExpandedTextCap(size);
     Check(patches.Classes.size() <= bound / 3);

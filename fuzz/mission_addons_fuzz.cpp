@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const archive::MissionAddons result = archive::MissionAddonsOfText(bytes);
-    if (result.AddOns.size() > archive::MaxMissionAddons || result.Problem.find('\n') != std::string::npos)
+    if (result.AddOns.size() > archive::MaxMissionAddons || (result.Problem && result.Problem->Text.find('\n') != std::string::npos))
         __builtin_trap();
     std::unordered_set<std::string> seen;
     for (const std::string& name : result.AddOns) {

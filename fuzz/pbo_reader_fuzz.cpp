@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
 
     // The archive knows why it cannot be read exactly when a lookup says so.
-    if ((member.State == archive::MemberState::Unreadable) == archive.Problem().empty())
+    if ((member.State == archive::MemberState::Unreadable) == !archive.Problem().has_value())
         __builtin_trap();
 
     const std::string shown = archive::ShownConfigText(member.Data);

@@ -213,11 +213,11 @@ Seeds IndexCacheSeeds()
     const std::vector<check::IndexedArchive> archives = {
         {"Tanks.pbo", 1234, 1'700'000'000'123'456'789,
          {{"Tanks", {"T72", "T80"}, {"Gun"}, {"BIS_Resistance"}, "1.85"}, {"Extra", {}, {}, {}, ""}},
-         ""},
-        {"Broken.pbx", 10, -1, {}, "the archive cannot be read"},
+         std::nullopt},
+        {"Broken.pbx", 10, -1, {}, platform::Failure("the archive cannot be read")},
     };
     const std::vector<check::IndexedArchive> gameFiles = {
-        {"/games/ofp/bin/config.bin", 2048, 1'700'000'000'000'000'000, {{"BIS_Resistance", {}, {}, {}, ""}}, ""},
+        {"/games/ofp/bin/config.bin", 2048, 1'700'000'000'000'000'000, {{"BIS_Resistance", {}, {}, {}, ""}}, std::nullopt},
     };
     return {
         {"index.bin", check::FormatIndexCache(folder, archives, gameFiles)},

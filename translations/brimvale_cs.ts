@@ -44,6 +44,26 @@
             <numerusform>... a %n dalších</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>soubor tohoto jména už existuje</translation>
+    </message>
+    <message>
+        <source>source and target are the same file</source>
+        <translation>zdroj i cíl jsou tentýž soubor</translation>
+    </message>
+    <message>
+        <source>no target path was given</source>
+        <translation>nebyla zadána cílová cesta</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>zrušeno</translation>
+    </message>
+    <message>
+        <source>Cannot read folder %1: %2</source>
+        <translation>Složku %1 nelze přečíst: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>

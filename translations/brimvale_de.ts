@@ -43,6 +43,26 @@
             <numerusform>... und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>eine Datei dieses Namens gibt es bereits</translation>
+    </message>
+    <message>
+        <source>source and target are the same file</source>
+        <translation>Quelle und Ziel sind dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>no target path was given</source>
+        <translation>es wurde kein Zielpfad angegeben</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cannot read folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>

@@ -44,6 +44,26 @@
             <numerusform>... i jeszcze %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>plik o tej nazwie już istnieje</translation>
+    </message>
+    <message>
+        <source>source and target are the same file</source>
+        <translation>źródło i cel to ten sam plik</translation>
+    </message>
+    <message>
+        <source>no target path was given</source>
+        <translation>nie podano ścieżki docelowej</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>anulowano</translation>
+    </message>
+    <message>
+        <source>Cannot read folder %1: %2</source>
+        <translation>Nie można odczytać folderu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>

@@ -44,6 +44,26 @@
             <numerusform>... и ещё %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>файл с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>source and target are the same file</source>
+        <translation>источник и цель — один и тот же файл</translation>
+    </message>
+    <message>
+        <source>no target path was given</source>
+        <translation>не указан путь назначения</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>Cannot read folder %1: %2</source>
+        <translation>Не удаётся прочитать папку %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>

@@ -58,7 +58,7 @@ AddonConfig ConfigOfMember(PboMember member, ReadingBudget& budget, Convert conv
     AddonConfig config;
     config.MemberName = member.Name;
     if (member.State != MemberState::Read) {
-        config.Problem = ProblemOfMember(member);
+        config.Problem = platform::Failure(ProblemOfMember(member));
         return config;
     }
     if (IsSource(member)) {
@@ -66,16 +66,16 @@ AddonConfig ConfigOfMember(PboMember member, ReadingBudget& budget, Convert conv
         return config;
     }
     if (member.Data.size() > BinarizedBytes) {
-        config.Problem = member.Name + ": too large to be read";
+        config.Problem = platform::Reason{platform::ReasonKind::TooLarge, member.Name + ": too large to be read"};
         return config;
     }
     ConfigText text = convert(member.Data);
-    if (!text.Problem.empty())
-        config.Problem = member.Name + ": " + text.Problem;
-    else if (!budget.Charge(text.Text.size()))
-        config.Problem = member.Name + ": " + budget.Reason();
+    if (!text)
+        config.Problem = platform::Failure(member.Name + ": " + text.error().Text);
+    else if (!budget.Charge(text->size()))
+        config.Problem = platform::Failure(member.Name + ": " + budget.Reason());
     else
-        config.Text = std::move(text.Text);
+        config.Text = std::move(*text);
     return config;
 }
 
@@ -86,7 +86,9 @@ AddonConfig ReadConfig(ArchiveReading& reading, std::size_t maxTextBytes, Conver
     if (member.State == MemberState::Missing)
         return {};
     if (member.State == MemberState::Unreadable)
-        return {.MemberName = {}, .Text = {}, .Problem = member.Damage.empty() ? reading.Archive().Problem() : member.Damage};
+        return {.MemberName = {},
+                .Text = {},
+                .Problem = member.Damage.empty() ? reading.Archive().Problem() : platform::Failure(member.Damage)};
     if (member.State == MemberState::Read && !IsSource(member))
         member = WholeBinarized(reading, std::move(member), maxTextBytes);
     return ConfigOfMember(std::move(member), reading.Account(), convert);
@@ -188,7 +190,7 @@ ArchivePatches ReadArchivePatches(ArchiveReading& reading, std::size_t maxTextBy
     ArchivePatches result;
     result.HasConfig = !config.MemberName.empty();
     result.Problem = config.Problem;
-    if (config.Problem.empty() && result.HasConfig)
+    if (!config.Problem && result.HasConfig)
         result.Patches = ReadAddonPatches(reading, config);
     return result;
 }

@@ -17,7 +17,7 @@ struct AddonConfig {
     std::string MemberName; // the member it came from; empty when the archive has neither
     std::string Text;
     // One line for the user when the archive, or the member that is there, cannot be read.
-    std::string Problem;
+    std::optional<platform::Reason> Problem;
 };
 
 // One reading of an archive's config: every byte read or unpacked for it, and every include and
@@ -57,7 +57,7 @@ private:
 // walked for them alone, never turned into its whole text. Problem is as for ReadAddonConfig.
 struct ArchivePatches {
     bool HasConfig = false;
-    std::string Problem;
+    std::optional<platform::Reason> Problem;
     ConfigPatches Patches;
 };
 [[nodiscard]] ArchivePatches ReadArchivePatches(ArchiveReading& reading, std::size_t maxTextBytes);

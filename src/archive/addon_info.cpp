@@ -168,7 +168,7 @@ std::string RequiredVersionOf(const ConfigPatches& patches, std::string_view con
 {
     if (!patches.Classes.empty() && !patches.Classes.front().RequiredVersion.empty())
         return patches.Classes.front().RequiredVersion;
-    return patches.Complete ? std::string() : ScannedRequiredVersion(configText);
+    return patches.Complete() ? std::string() : ScannedRequiredVersion(configText);
 }
 
 AddonInfo ReadAddonInfo(const std::string& archivePath)
@@ -178,12 +178,14 @@ AddonInfo ReadAddonInfo(const std::string& archivePath)
     // One byte more than is shown tells whether the text goes on.
     const AddonConfig config = ReadAddonConfig(reading, ShownConfigBytes + 1);
     AddonInfo info;
-    if (!config.Problem.empty())
-        info.ConfigText = info.Problem = config.Problem;
+    if (config.Problem) {
+        info.Problem = config.Problem;
+        info.ConfigText = config.Problem->Text;
+    }
     if (!archive.IsReadable())
         return info;
     const ConfigPatches patches = ReadAddonPatches(reading, config);
-    if (config.Problem.empty()) {
+    if (!config.Problem) {
         info.ConfigText = ShownConfigText(config.Text);
         info.MinVer = RequiredVersionOf(patches, config.Text);
     }

@@ -2,8 +2,11 @@
 
 #include "archive/config_patches.h"
 
+#include "platform/result.h"
+
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +26,8 @@ struct AddonInfo {
     std::string Name;
     std::string Author;
     std::string Version;
-    // Why the archive or its config cannot be read, or empty text when nothing stood in the way.
-    std::string Problem;
+    // Why the archive or its config cannot be read; nothing when nothing stood in the way.
+    std::optional<platform::Reason> Problem;
 };
 
 // The lines of a config text as the information box shows them, no more than maxLines of them:

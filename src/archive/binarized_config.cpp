@@ -182,7 +182,7 @@ std::string At(std::size_t position)
 
 ConfigText Damaged(std::string_view reason)
 {
-    return {{}, std::string(DamagedConfigProblem) + " (" + std::string(reason) + ")"};
+    return platform::Failure(std::string(DamagedConfigProblem) + " (" + std::string(reason) + ")");
 }
 
 // Turns one binarized file into text, streaming: nothing of it is kept but the string table and,
@@ -206,7 +206,7 @@ public:
             OffsetRoot();
         if (Stopped())
             return Damaged(In.Reason());
-        return {Out.Take(), {}};
+        return Out.Take();
     }
 
 private:
@@ -508,14 +508,14 @@ private:
 ConfigText TextOf(std::string_view bytes, Extent extent)
 {
     if (!bytes.starts_with(Signature))
-        return {{}, std::string(UnknownConfigFormatProblem)};
+        return platform::Failure(std::string(UnknownConfigFormatProblem));
     Input header(bytes);
     header.MoveTo(VersionAt);
     const std::uint32_t version = header.Le32();
     if (header.Failed())
         return Damaged(header.Reason());
     if (version > LastTableVersion)
-        return {{}, std::string(UnknownConfigFormatProblem)};
+        return platform::Failure(std::string(UnknownConfigFormatProblem));
     if (version >= FirstTableVersion)
         return Unfolder(bytes, Layout::StringTable, version, extent).Run();
     if (version == 0) {

@@ -56,8 +56,8 @@ public:
     ConfigPatches Read()
     {
         ConfigPatches result;
-        result.Complete = ReadBody(Level::Top, nullptr);
-        result.StopReason = result.Complete ? std::string() : Reason.empty() ? Lexer.StopReason() : Reason;
+        if (!ReadBody(Level::Top, nullptr))
+            result.StopReason = platform::Failure(Reason.empty() ? Lexer.StopReason() : Reason);
         for (std::size_t i = 0; i < Classes.size(); ++i) {
             if (!Deleted[i])
                 result.Classes.push_back(std::move(Classes[i]));

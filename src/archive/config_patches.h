@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -37,9 +39,11 @@ struct SkippedInclude {
 
 struct ConfigPatches {
     std::vector<PatchClass> Classes; // in the order that their names first appear
-    bool Complete = true;            // false when the reader stopped at something it cannot read
-    std::string StopReason;          // what stopped it and where; empty when Complete
+    // What stopped the reader at something it cannot read, and where; nothing when it read all.
+    std::optional<platform::Reason> StopReason;
     std::vector<SkippedInclude> SkippedIncludes;
+
+    [[nodiscard]] bool Complete() const { return !StopReason; }
 };
 
 // Includes nest no deeper than this below the config text.

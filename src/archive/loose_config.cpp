@@ -28,21 +28,22 @@ LooseConfig ReadLooseConfig(const std::string& path)
 {
     LooseConfig read;
     const std::string name(platform::FileNameOf(path));
-    const platform::FileBytes bytes = platform::ReadFileBytes(path, MaxConfigBytes);
+    platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxConfigBytes);
     if (!bytes) {
-        read.Patches.Complete = false;
-        read.Problem = name + (bytes.TooLarge ? ": too large to be read" : " cannot be read");
+        const bool tooLarge = bytes.error().Kind == platform::ReasonKind::TooLarge;
+        read.Problem = platform::Reason{bytes.error().Kind, name + (tooLarge ? ": too large to be read" : " cannot be read")};
+        read.Patches.StopReason = read.Problem;
         return read;
     }
-    std::string text = bytes.Bytes;
-    if (bytes.Bytes.starts_with(BinarizedSignature)) {
-        ConfigText unpacked = TextOfBinarizedConfig(bytes.Bytes);
-        if (!unpacked.Problem.empty()) {
-            read.Patches.Complete = false;
-            read.Problem = name + ": " + unpacked.Problem;
+    std::string text = std::move(*bytes);
+    if (text.starts_with(BinarizedSignature)) {
+        ConfigText unpacked = TextOfBinarizedConfig(text);
+        if (!unpacked) {
+            read.Problem = platform::Failure(name + ": " + unpacked.error().Text);
+            read.Patches.StopReason = read.Problem;
             return read;
         }
-        text = std::move(unpacked.Text);
+        text = std::move(*unpacked);
     }
     const std::string folder = FolderOf(path);
     // An include from the root would name the game's virtual file system, which is not read here.
@@ -51,12 +52,12 @@ LooseConfig ReadLooseConfig(const std::string& path)
             return std::nullopt;
         std::string relative = memberName;
         std::replace(relative.begin(), relative.end(), '\\', platform::PathSeparator);
-        platform::FileBytes included = platform::ReadFileBytes(folder + relative, MaxConfigBytes);
-        return included ? std::optional<std::string>(std::move(included.Bytes)) : std::nullopt;
+        platform::Result<std::string> included = platform::ReadFileBytes(folder + relative, MaxConfigBytes);
+        return included ? std::optional<std::string>(std::move(*included)) : std::nullopt;
     };
     read.Patches = ReadConfigPatches(text, name, include);
-    if (!read.Patches.Complete)
-        read.Problem = name + ": " + read.Patches.StopReason;
+    if (read.Patches.StopReason)
+        read.Problem = platform::Failure(name + ": " + read.Patches.StopReason->Text);
     return read;
 }
 

@@ -2,6 +2,9 @@
 
 #include "archive/config_patches.h"
 
+#include "platform/result.h"
+
+#include <optional>
 #include <string>
 
 namespace archive {
@@ -12,7 +15,7 @@ namespace archive {
 // file cannot be read or its config not read whole; the classes read before it still count.
 struct LooseConfig {
     ConfigPatches Patches;
-    std::string Problem;
+    std::optional<platform::Reason> Problem;
 };
 
 [[nodiscard("the classes and the problem are the only result")]] LooseConfig ReadLooseConfig(const std::string& path);

@@ -49,14 +49,14 @@ public:
 private:
     bool Stop(std::string_view why)
     {
-        if (Result.Problem.empty())
-            Result.Problem = Prefixed(std::string(why) + " (" + Lexer.Where() + ")");
+        if (!Result.Problem)
+            Result.Problem = platform::Failure(Prefixed(std::string(why) + " (" + Lexer.Where() + ")"));
         return false;
     }
 
     bool LexerStopped()
     {
-        Result.Problem = Prefixed(Lexer.StopReason());
+        Result.Problem = platform::Failure(Prefixed(Lexer.StopReason()));
         return false;
     }
 
@@ -164,11 +164,16 @@ bool IsPackedMission(const std::string& path)
     return platform::AsciiLowered(platform::FileExtension(platform::FileNameOf(path))) == ".pbo";
 }
 
-MissionAddons Unread(std::string problem)
+MissionAddons Unread(platform::Reason problem)
 {
     MissionAddons unread;
     unread.Problem = std::move(problem);
     return unread;
+}
+
+MissionAddons Unread(std::string problem)
+{
+    return Unread(platform::Failure(std::move(problem)));
 }
 
 MissionAddons ReadPackedMission(const std::string& path)
@@ -183,15 +188,15 @@ MissionAddons ReadPackedMission(const std::string& path)
     case MemberState::Damaged: return Unread(Prefixed(member.Damage));
     case MemberState::Unreadable: break;
     }
-    return Unread(archive.Problem());
+    return Unread(archive.Problem().value_or(platform::Failure("mission.sqm cannot be read")));
 }
 
 MissionAddons ReadSqmFile(const std::string& path)
 {
-    const platform::FileBytes bytes = platform::ReadFileBytes(path, MaxSqmBytes);
+    const platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxSqmBytes);
     if (!bytes)
-        return Unread("mission.sqm cannot be read: " + bytes.Reason);
-    return MissionAddonsOfText(bytes.Bytes);
+        return Unread(platform::Reason{bytes.error().Kind, "mission.sqm cannot be read: " + bytes.error().Text});
+    return MissionAddonsOfText(*bytes);
 }
 
 // The exact name wins over one in another letter case, as it does for the game under Wine.
@@ -206,7 +211,7 @@ MissionAddons ReadMissionFolder(const std::string& path)
             found = entry.Name;
     }
     if (found.empty() && !listing.Complete())
-        return Unread("the mission folder cannot be read: " + listing.Problem);
+        return Unread("the mission folder cannot be read: " + listing.Problem->Text);
     if (found.empty())
         return Unread("no mission.sqm in the folder");
     return ReadSqmFile(folder + found);
@@ -220,9 +225,9 @@ MissionAddons MissionAddonsOfText(std::string_view sqm)
         return AddonsScanner(sqm).Scan();
     // Only the arrays that name addons are made into text, never the whole mission.
     const ConfigText text = MissionAddonsTextOfBinarizedConfig(sqm);
-    if (!text.Problem.empty())
-        return Unread(Prefixed(text.Problem));
-    return AddonsScanner(text.Text).Scan();
+    if (!text)
+        return Unread(Prefixed(text.error().Text));
+    return AddonsScanner(*text).Scan();
 }
 
 MissionAddons ReadMissionAddons(const std::string& path)
@@ -235,7 +240,7 @@ MissionAddons ReadMissionAddons(const std::string& path)
             return Unread("there is no such file or folder");
         read = ReadMissionFolder(path);
     }
-    if (read.Problem.empty() && !read.HasMissionClass)
+    if (!read.Problem && !read.HasMissionClass)
         return Unread("not a mission: it has no class Mission");
     return read;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +17,13 @@ struct MissionAddons {
     // spelling kept, in the order they appear.
     std::vector<std::string> AddOns;
     // One line for the user when the file could not be read or read to its end; what was read
-    // before the stop is still in AddOns. Empty otherwise.
-    std::string Problem;
+    // before the stop is still in AddOns. Nothing otherwise.
+    std::optional<platform::Reason> Problem;
     // A "class Mission" stands at the top level, as in every mission.sqm.
     bool HasMissionClass = false;
 
     // Whether there is a mission to check: one that could not be read at all has none.
-    [[nodiscard]] bool Checkable() const { return Problem.empty() || !AddOns.empty(); }
+    [[nodiscard]] bool Checkable() const { return !Problem || !AddOns.empty(); }
 };
 
 // A mission naming more addons than this is taken for damaged; the rest are left out, so that

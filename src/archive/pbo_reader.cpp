@@ -327,15 +327,15 @@ void PboArchive::ReadHeader()
     Fault = ArchiveFault::None;
 }
 
-std::string PboArchive::Problem() const
+std::optional<platform::Reason> PboArchive::Problem() const
 {
     switch (Fault) {
-    case ArchiveFault::None: return {};
-    case ArchiveFault::CannotOpen: return std::string(CannotBeRead) + OpenError;
-    case ArchiveFault::NoTable: return std::string(CannotBeRead) + std::string(NoTableProblem);
-    case ArchiveFault::DataCutShort: return std::string(DataCutShortProblem);
+    case ArchiveFault::None: return std::nullopt;
+    case ArchiveFault::CannotOpen: return platform::Failure(std::string(CannotBeRead) + OpenError);
+    case ArchiveFault::NoTable: return platform::Failure(std::string(CannotBeRead) + std::string(NoTableProblem));
+    case ArchiveFault::DataCutShort: return platform::Failure(std::string(DataCutShortProblem));
     }
-    return {};
+    return std::nullopt;
 }
 
 PboMember PboArchive::Read(std::span<const std::string_view> names, std::size_t maxBytes)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,8 +70,8 @@ public:
     // not of its bytes.
     [[nodiscard]] bool CouldNotOpen() const { return Fault == ArchiveFault::CannotOpen; }
 
-    // Why the archive cannot be read, in one line for the user; empty text while it can.
-    [[nodiscard]] std::string Problem() const;
+    // Why the archive cannot be read, in one line for the user; nothing while it can.
+    [[nodiscard]] std::optional<platform::Reason> Problem() const;
 
     // The product header's properties, in the archive's order; a property longer than the read
     // buffer is left out.

@@ -68,10 +68,10 @@ public:
         : Index(index), Declared(index), GameKnown(index.GameConfig.Known()), Codec(codec)
     {
         Report.ArchivesChecked = index.Archives.size();
-        if (game.Version)
-            Report.GameVersion = game.Version->Text;
+        if (game)
+            Report.GameVersion = game->Text;
         else
-            Report.VersionNote = FileText(game.Problem);
+            Report.VersionNote = FileText(game.error().Text);
         Report.GameConfigNote = GameConfigNote(index.GameConfig);
         if (index.FolderChanged)
             Report.FolderNote = "The addon folder changed while it was read: check again.";
@@ -153,8 +153,8 @@ public:
     void CheckUnreadable()
     {
         for (const IndexedArchive& archive : Index.Archives) {
-            if (!archive.Problem.empty())
-                Add(FindingKind::Unreadable, FileText(archive.FileName) + ": " + Text(archive.Problem),
+            if (archive.Problem)
+                Add(FindingKind::Unreadable, FileText(archive.FileName) + ": " + Text(archive.Problem->Text),
                     {archive.FileName}, {});
         }
     }
@@ -208,10 +208,10 @@ private:
     std::string GameConfigNote(const GameConfigIndex& gameConfig) const
     {
         const auto problem = std::find_if(gameConfig.Files.begin(), gameConfig.Files.end(),
-                                          [](const IndexedArchive& file) { return !file.Problem.empty(); });
+                                          [](const IndexedArchive& file) { return file.Problem.has_value(); });
         const std::string unread = problem != gameConfig.Files.end()
-                                       ? FileText(problem->FileName) + ": " + Text(problem->Problem)
-                                       : FileText(gameConfig.ListingProblem);
+            ? FileText(problem->FileName) + ": " + Text(problem->Problem->Text)
+            : gameConfig.ListingProblem ? FileText(gameConfig.ListingProblem->Text) : std::string();
         if (GameKnown)
             return unread.empty() ? std::string() : "Part of the game's own config could not be read (" + unread + ").";
         const std::string consequence = ", so what no addon declares is not known.";
@@ -382,8 +382,8 @@ CheckReport CheckAddons(const AddonIndex& index, const game::GameVersionResult& 
             continue;
         for (const IndexedClass& patchClass : index.Archives[archive].Classes) {
             checker.CheckRequirements(archive, patchClass);
-            if (game.Version)
-                checker.CheckVersion(archive, patchClass, *game.Version);
+            if (game)
+                checker.CheckVersion(archive, patchClass, *game);
         }
     }
     checker.CheckConflicts();
@@ -422,8 +422,8 @@ CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>
         toCheck.pop_front();
         for (const IndexedClass& patchClass : index.Archives[archive].Classes) {
             checker.CheckRequirements(archive, patchClass);
-            if (game.Version)
-                checker.CheckVersion(archive, patchClass, *game.Version);
+            if (game)
+                checker.CheckVersion(archive, patchClass, *game);
             for (const std::string& required : patchClass.RequiredAddons) {
                 const auto active = checker.Declared.Active.find(platform::AsciiLowered(required));
                 if (active == checker.Declared.Active.end())

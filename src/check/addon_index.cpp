@@ -47,7 +47,7 @@ std::vector<IndexedClass> ClassesOf(std::vector<archive::PatchClass>& classes)
 // Whether the file is no longer the one that was listed: gone, renamed, or written meanwhile.
 bool ChangedSinceListed(const std::string& path, const IndexedArchive& indexed)
 {
-    const std::optional<platform::FileStamp> now = platform::StampOfFile(path);
+    const platform::Result<platform::FileStamp> now = platform::StampOfFile(path);
     return !now || *now != platform::FileStamp{indexed.Size, indexed.ModifiedTime};
 }
 
@@ -59,10 +59,11 @@ void ReadArchive(const std::string& path, IndexedArchive& indexed, std::stop_tok
     indexed.ReadFailedForNow = pbo.CouldNotOpen();
     indexed.Classes = ClassesOf(read.Patches.Classes);
     // An archive that cannot be read, or is cut short, says so rather than what its config lacks.
-    if (!read.Problem.empty())
-        indexed.Problem = std::move(read.Problem);
-    else if (!read.Patches.Complete)
-        indexed.Problem = std::move(read.Patches.StopReason);
+    // The cache keeps a problem's text alone, so each is kept as a plain failure.
+    if (read.Problem)
+        indexed.Problem = platform::Failure(std::move(read.Problem->Text));
+    else if (read.Patches.StopReason)
+        indexed.Problem = platform::Failure(std::move(read.Patches.StopReason->Text));
 }
 
 void ReadGameFile(const game::GameConfigFile& file, IndexedArchive& indexed, std::stop_token stop)
@@ -73,7 +74,8 @@ void ReadGameFile(const game::GameConfigFile& file, IndexedArchive& indexed, std
     }
     archive::LooseConfig config = archive::ReadLooseConfig(file.Path);
     indexed.Classes = ClassesOf(config.Patches.Classes);
-    indexed.Problem = std::move(config.Problem);
+    if (config.Problem)
+        indexed.Problem = platform::Failure(std::move(config.Problem->Text));
 }
 
 // The entries of a valid cache file, found by key; each entry notes whether a file took it.
@@ -124,15 +126,15 @@ private:
     std::unordered_multimap<std::string_view, std::size_t> ByKey;
 };
 
-std::optional<CachedIndex> LoadCache(const std::string& cachePath, const std::string& folder)
+platform::Result<CachedIndex> LoadCache(const std::string& cachePath, const std::string& folder)
 {
     if (cachePath.empty())
-        return std::nullopt;
+        return platform::NotFound("no cache is kept");
     // A file over the cap (or a link to a device) is taken as damaged, and so rewritten.
-    const platform::FileBytes bytes = platform::ReadFileBytes(cachePath, MaxCacheBytes);
+    platform::Result<std::string> bytes = platform::ReadFileBytes(cachePath, MaxCacheBytes);
     if (!bytes)
-        return std::nullopt;
-    return ReadIndexCache(bytes.Bytes, folder);
+        return std::move(bytes).error();
+    return ReadIndexCache(*bytes, folder);
 }
 
 // What a read that failed for the moment gave is left out, so that the next check reads it again.
@@ -201,7 +203,8 @@ bool GameConfigIndex::Known() const
 AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
                      std::stop_token stop, unsigned codePage)
 {
-    std::optional<CachedIndex> cached = LoadCache(cachePath, folder);
+    // A cache that cannot be read is rebuilt: why does not matter to the index.
+    platform::Result<CachedIndex> cached = LoadCache(cachePath, folder);
     CacheLookup archiveCache(cached.has_value(), cached ? std::move(cached->Archives) : std::vector<CachedArchive> {});
     CacheLookup gameCache(cached.has_value(), cached ? std::move(cached->GameFiles) : std::vector<CachedArchive> {});
     AddonIndex index;
@@ -266,26 +269,29 @@ AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, co
     return index;
 }
 
-std::string KeepIndexCache(const AddonIndex& index)
+platform::Status KeepIndexCache(const AddonIndex& index)
 {
     if (index.PendingCachePath.empty())
-        return {};
+        return platform::Success();
     const std::string& path = index.PendingCachePath;
     const std::string cacheFolder = path.substr(0, path.size() - platform::FileNameOf(path).size());
-    if (const platform::FileResult made = platform::CreateFolders(cacheFolder); !made)
-        return "the cache folder cannot be made: " + made.Reason;
+    if (const platform::Status made = platform::CreateFolders(cacheFolder); !made)
+        return platform::Failure("the cache folder cannot be made: " + made.error().Text);
     // Written to a temporary file and renamed over the old one, so a reader finds it whole or not at all.
-    const platform::FileResult written = platform::ReplaceFileContents(
+    const platform::Status written = platform::ReplaceFileContents(
         index.PendingCachePath,
         FormatIndexCache(index.Folder, Lasting(index.Archives), Lasting(index.GameConfig.Files)));
-    return written ? std::string {} : "the cache cannot be written: " + written.Reason;
+    if (!written)
+        return platform::Failure("the cache cannot be written: " + written.error().Text);
+    return platform::Success();
 }
 
 AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
                       std::stop_token stop, unsigned codePage)
 {
     AddonIndex index = ReadIndex(folder, cachePath, progress, stop, codePage);
-    index.CacheProblem = KeepIndexCache(index);
+    if (platform::Status kept = KeepIndexCache(index); !kept)
+        index.CacheProblem = std::move(kept).error();
     return index;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <stop_token>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,7 @@ struct IndexedArchive {
     std::uint64_t Size = 0;
     std::int64_t ModifiedTime = 0; // as the folder listing gives it; only compared, never shown
     std::vector<IndexedClass> Classes;
-    std::string Problem; // why its config could not be read whole; empty when it was
+    std::optional<platform::Reason> Problem; // why its config could not be read whole; nothing when it was
     // The file could not be opened, or changed while it was read: a fault of the moment, which
     // the cache never keeps, so that the next check reads the file again.
     bool ReadFailedForNow = false;
@@ -36,7 +39,7 @@ struct IndexedArchive {
 struct GameConfigIndex {
     std::string InstallFolder;          // where it was looked for, ending with the separator
     std::vector<IndexedArchive> Files;  // each under its full path as FileName
-    std::string ListingProblem;         // a folder of it that could not be listed: "<folder>: <reason>"
+    std::optional<platform::Reason> ListingProblem; // a folder of it that could not be listed: "<folder>: <reason>"
 
     // Whether the game's classes are known: some file of it declares at least one.
     [[nodiscard]] bool Known() const;
@@ -46,10 +49,10 @@ struct AddonIndex {
     std::vector<IndexedArchive> Archives; // in caption order of their file names
     GameConfigIndex GameConfig;
     // Why the cache file could not be written, for the user to see; the index stands all the same.
-    std::string CacheProblem;
+    std::optional<platform::Reason> CacheProblem;
     // Why the addon folder could not be listed whole; then the index holds nothing and no cache
     // is written, as a check of part of the folder would report what it did not see.
-    std::string ListingProblem;
+    std::optional<platform::Reason> ListingProblem;
     // An archive that was listed was gone or had changed by the time it was read: the folder
     // changed during the check, whose findings may not hold.
     bool FolderChanged = false;
@@ -85,9 +88,9 @@ using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t a
                                                                const IndexProgress& progress, std::stop_token stop,
                                                                unsigned codePage = WesternCodePage);
 
-// Writes the cache file that ReadIndex found out of date, whole or not at all. Empty when it was
-// written or nothing was to be written, else why not.
-[[nodiscard("the reason is for the user")]] std::string KeepIndexCache(const AddonIndex& index);
+// Writes the cache file that ReadIndex found out of date, whole or not at all; a success also when
+// nothing was to be written.
+platform::Status KeepIndexCache(const AddonIndex& index);
 
 // Where the cache of the folder's index is kept: a file named after the folder under
 // $XDG_CACHE_HOME/Brimvale (else ~/.cache/Brimvale), or %LOCALAPPDATA%\Brimvale on Windows.

@@ -21,7 +21,7 @@ CheckRun RunCheck(const CheckRequest& request, const IndexProgress& progress, st
         missionClasses = std::move(needs.AddOns);
     }
     run.Index = ReadIndex(request.Folder, IndexCachePath(request.Folder), progress, std::move(stop), request.CodePage);
-    if (!run.Index.ListingProblem.empty())
+    if (run.Index.ListingProblem)
         return run;
     const auto game = game::GameVersionOf(request.Folder, request.GameVersion);
     const platform::CodePageCodec codec(request.CodePage);

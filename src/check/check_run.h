@@ -24,7 +24,7 @@ struct CheckRun {
     // ListingProblem set and nothing checked.
     AddonIndex Index;
     CheckReport Report;
-    std::string MissionProblem; // why the mission could not be read whole
+    std::optional<platform::Reason> MissionProblem; // why the mission could not be read whole
     bool Checked = false;       // false when the folder or the mission could not be read at all
 };
 

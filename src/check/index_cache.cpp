@@ -130,7 +130,7 @@ void WriteEntry(Writer& writer, std::string_view key, const IndexedArchive& arch
     writer.Text(key);
     writer.Number(archive.Size, 8);
     writer.Number(static_cast<std::uint64_t>(archive.ModifiedTime), 8);
-    writer.Text(archive.Problem);
+    writer.Text(archive.Problem ? std::string_view(archive.Problem->Text) : std::string_view());
     writer.Number(archive.Classes.size(), LengthSize);
     for (const IndexedClass& indexed : archive.Classes)
         writer.Class(indexed);
@@ -142,7 +142,8 @@ std::optional<CachedArchive> ReadArchive(Reader& reader)
     archive.Key = reader.Text();
     archive.Size = reader.Number(8);
     archive.ModifiedTime = static_cast<std::int64_t>(reader.Number(8));
-    archive.Problem = reader.Text();
+    if (std::string problem = reader.Text(); !problem.empty())
+        archive.Problem = platform::Failure(std::move(problem));
     archive.Classes.resize(reader.Count(ClassMinSize));
     for (IndexedClass& indexed : archive.Classes)
         indexed = reader.Class();
@@ -191,22 +192,23 @@ std::string FormatIndexCache(const std::string& folder, const std::vector<Indexe
     return std::move(writer.Bytes);
 }
 
-std::optional<CachedIndex> ReadIndexCache(std::string_view bytes, std::string_view folder)
+platform::Result<CachedIndex> ReadIndexCache(std::string_view bytes, std::string_view folder)
 {
     if (bytes.size() < Magic.size() + ChecksumSize)
-        return std::nullopt;
+        return platform::Failure("the cache is cut short");
     const std::string_view content = bytes.substr(0, bytes.size() - ChecksumSize);
     Reader checksum(bytes.substr(content.size()));
     if (checksum.Number(ChecksumSize) != Fnv1a(content))
-        return std::nullopt;
+        return platform::Failure("the cache is damaged: its checksum does not match");
     Reader reader(content);
-    if (reader.Bytes(Magic.size()) != Magic || reader.Number(4) != FormatVersion
-        || reader.Bytes(static_cast<std::size_t>(reader.Number(LengthSize))) != folder)
-        return std::nullopt;
+    if (reader.Bytes(Magic.size()) != Magic || reader.Number(4) != FormatVersion)
+        return platform::Failure("the cache is of another format or version");
+    if (reader.Bytes(static_cast<std::size_t>(reader.Number(LengthSize))) != folder)
+        return platform::Failure("the cache is of another folder");
     std::optional<std::vector<CachedArchive>> archives = ReadEntries(reader);
     std::optional<std::vector<CachedArchive>> gameFiles = archives ? ReadEntries(reader) : std::nullopt;
     if (!gameFiles || !reader.AtEnd())
-        return std::nullopt;
+        return platform::Failure("the cache is damaged: its entries do not fill it");
     return CachedIndex{std::move(*archives), std::move(*gameFiles)};
 }
 

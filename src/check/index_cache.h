@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/addon_index.h"
+#include "platform/result.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +18,7 @@ struct CachedArchive {
     std::uint64_t Size = 0;
     std::int64_t ModifiedTime = 0;
     std::vector<IndexedClass> Classes;
-    std::string Problem;
+    std::optional<platform::Reason> Problem;
 
     friend bool operator==(const CachedArchive&, const CachedArchive&) = default;
 };
@@ -40,11 +41,10 @@ struct CachedIndex {
                                                                       const std::vector<IndexedArchive>& archives,
                                                                       const std::vector<IndexedArchive>& gameFiles);
 
-// What a cache file made by FormatIndexCache for this very folder holds; nothing when the
-// bytes are damaged, cut short, of another format or version, or of another folder. No count or
-// length is trusted before it is checked against the bytes that remain.
-[[nodiscard("nothing means the cache must be rebuilt")]] std::optional<CachedIndex>
-ReadIndexCache(std::string_view bytes, std::string_view folder);
+// What a cache file made by FormatIndexCache for this very folder holds, or why the cache must be
+// rebuilt: the bytes are damaged, cut short, of another format or version, or of another folder.
+// No count or length is trusted before it is checked against the bytes that remain.
+platform::Result<CachedIndex> ReadIndexCache(std::string_view bytes, std::string_view folder);
 
 // The name of the cache file of a folder: "index-" and 16 hex digits of a hash of its path's bytes.
 [[nodiscard("the name is the result")]] std::string IndexCacheFileName(std::string_view folder);

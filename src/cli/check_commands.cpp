@@ -17,15 +17,15 @@ check::CheckRun RunAndShowProgress(const Session& session, Output& output, const
     Progress progress(output, 0, "Read archives:");
     check::CheckRun run = check::RunCheck(
         request, [&progress](std::size_t read, std::size_t toRead) { progress.Show(read, toRead); }, {});
-    if (!run.Index.ListingProblem.empty())
-        throw std::runtime_error(front::UnlistedFolderText(session.Folder, run.Index.ListingProblem));
+    if (run.Index.ListingProblem)
+        throw std::runtime_error(front::UnlistedFolderText(session.Folder, *run.Index.ListingProblem));
     return run;
 }
 
 void KeepIndex(const check::AddonIndex& index, Output& output)
 {
-    if (const std::string problem = check::KeepIndexCache(index); !problem.empty())
-        output.Err << "The index is not kept for next time: " << problem << '\n';
+    if (const platform::Status kept = check::KeepIndexCache(index); !kept)
+        output.Err << "The index is not kept for next time: " << kept.error().Text << '\n';
 }
 
 nlohmann::ordered_json FileNames(const Session& session, const std::vector<std::string>& names)
@@ -80,8 +80,8 @@ ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOption
                        const check::CheckRequest& request)
 {
     auto run = RunAndShowProgress(session, output, request);
-    if (!run.MissionProblem.empty())
-        output.Err << Shown(session, *request.Mission) << ": " << TextLines(session, run.MissionProblem) << '\n';
+    if (run.MissionProblem)
+        output.Err << Shown(session, *request.Mission) << ": " << TextLines(session, run.MissionProblem->Text) << '\n';
     if (!run.Checked)
         return ExitStatus::Failed;
     std::vector<folder::FileFailure> failures;
@@ -100,7 +100,7 @@ ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOption
     Print(session, output, run.Report, options.ReportFormat);
     Report(session, output, "These files were not renamed:", failures);
     KeepIndex(run.Index, output);
-    if (!failures.empty() || !run.MissionProblem.empty())
+    if (!failures.empty() || run.MissionProblem)
         return ExitStatus::Failed;
     return StatusOf(run.Report);
 }

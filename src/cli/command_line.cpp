@@ -85,7 +85,7 @@ std::string AddonFolderOf(const Request& request, const game::Discovery& found)
     const auto game = request.Game == "res" ? game::Game::Resistance : game::Game::OperationFlashpoint;
     const auto choice = game::ChooseAddonFolder(found, game);
     if (choice.Error)
-        throw std::runtime_error(*choice.Error);
+        throw std::runtime_error(choice.Error->Text);
     if (!choice.Beep && platform::IsFolder(choice.Folder))
         return choice.Folder;
     if (!choice.Found)
@@ -136,8 +136,8 @@ CheckOptions CheckOptionsOf(const Request& request)
                          request.GameVersion};
     if (!request.GameVersion.empty()) {
         const auto given = game::GivenGameVersion(request.GameVersion);
-        if (!given.Version)
-            throw UsageError("--game-version: " + given.Problem);
+        if (!given)
+            throw UsageError("--game-version: " + given.error().Text);
         return options;
     }
     platform::Registry registry;

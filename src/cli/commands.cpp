@@ -49,7 +49,7 @@ folder::AddonFolder ReadWhole(const Session& session, folder::ListOrder order)
 {
     folder::AddonFolder read = folder::ReadAddonFolder(session.Folder, session.Codec.CodePage(), order);
     if (!read.Complete())
-        throw std::runtime_error(front::UnlistedFolderText(session.Folder, read.ListingProblem));
+        throw std::runtime_error(front::UnlistedFolderText(session.Folder, *read.ListingProblem));
     return read;
 }
 
@@ -163,19 +163,19 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
         std::unordered_set<const folder::Addon*> taken;
         for (const auto& typed : names) {
             const auto found = inFrom.Find(typed);
-            if (found.Match) {
-                if (taken.insert(found.Match).second)
-                    chosen.push_back(found.Match->Name);
+            if (found) {
+                if (taken.insert(*found).second)
+                    chosen.push_back((*found)->Name);
                 continue;
             }
             // A name already in the other state is as the user asked.
-            if (const auto there = inTo.Find(typed); there.Match) {
+            if (const auto there = inTo.Find(typed)) {
                 if (output.Verbose)
-                    output.Out << Shown(session, there.Match->Name) << " is already "
+                    output.Out << Shown(session, (*there)->Name) << " is already "
                                << (hide ? "hidden" : "active") << '\n';
                 continue;
             }
-            failures.push_back({typed, found.Problem});
+            failures.push_back({typed, found.error()});
         }
     }
 
@@ -216,7 +216,7 @@ ExitStatus Apply(const Session& session, Output& output, const std::string& file
     const auto lists = ReadWhole(session, folder::ListOrder::AsListed);
     const auto planned = config::PlanConfiguration(file, folder::NamesOf(lists.Active), folder::NamesOf(lists.Hidden), session.Codec);
     if (planned.Read == config::ConfigurationRead::Unreadable) {
-        output.Err << "Cannot read file " << Shown(session, file) << ": " << planned.Problem << ".\n";
+        output.Err << "Cannot read file " << Shown(session, file) << ": " << planned.Problem->Text << ".\n";
         return ExitStatus::Failed;
     }
     if (planned.Read == config::ConfigurationRead::NotAConfiguration) {
@@ -256,28 +256,29 @@ ExitStatus Info(const Session& session, Output& output, const std::string& name,
 {
     const auto lists = ReadWhole(session, folder::ListOrder::Caption);
     const auto found = folder::FindAddon(lists, name, session.Codec);
-    if (!found.Match) {
-        output.Err << Shown(session, name) << ": " << found.Problem << '\n';
+    if (!found) {
+        output.Err << Shown(session, name) << ": " << found.error().Text << '\n';
         return ExitStatus::Failed;
     }
-    const std::string path = session.Folder + found.Match->Name;
+    const folder::Addon& addon = **found;
+    const std::string path = session.Folder + addon.Name;
     if (!platform::IsFile(path)) {
-        output.Err << Shown(session, found.Match->Name) << ": cannot be read\n";
+        output.Err << Shown(session, addon.Name) << ": cannot be read\n";
         return ExitStatus::Failed;
     }
     const auto info = archive::ReadAddonInfo(path);
-    if (part == InfoPart::Config && info.Problem.empty())
+    if (part == InfoPart::Config && !info.Problem)
         output.Out << EndedLines(TextLines(session, info.ConfigText));
     if (part == InfoPart::Fields) {
-        output.Out << "File: " << Shown(session, found.Match->Name) << '\n'
+        output.Out << "File: " << Shown(session, addon.Name) << '\n'
                    << "Name: " << TextLines(session, info.Name) << '\n'
                    << "Author: " << TextLines(session, info.Author) << '\n'
                    << "Version: " << TextLines(session, info.Version) << '\n'
                    << "Required version: " << TextLines(session, info.MinVer) << '\n';
     }
-    if (info.Problem.empty())
+    if (!info.Problem)
         return ExitStatus::Done;
-    output.Err << Shown(session, found.Match->Name) << ": " << TextLines(session, info.Problem) << '\n';
+    output.Err << Shown(session, addon.Name) << ": " << TextLines(session, info.Problem->Text) << '\n';
     return ExitStatus::Failed;
 }
 
@@ -286,11 +287,11 @@ ExitStatus Comment(const Session& session, Output& output, const std::string& na
 {
     const auto lists = ReadWhole(session, folder::ListOrder::Caption);
     const auto found = folder::FindAddon(lists, name, session.Codec);
-    if (!found.Match) {
-        output.Err << Shown(session, name) << ": " << found.Problem << '\n';
+    if (!found) {
+        output.Err << Shown(session, name) << ": " << found.error().Text << '\n';
         return ExitStatus::Failed;
     }
-    const auto matcher = MatcherFor(session, lists, *found.Match);
+    const auto matcher = MatcherFor(session, lists, **found);
     if (!newComment) {
         const auto loaded = comments::LoadExistingComments(session.Folder, session.Style);
         const auto comment = comments::FindComment(loaded.Entries, matcher);

@@ -42,50 +42,62 @@ std::size_t CountMarks(std::string_view text)
     return count;
 }
 
-// Reads like the file stream the format was made for: a read at the end delivers nothing and
-// leaves the byte as it was, which is what lets a file end right after a record.
-class ByteReader final {
+// Reads records like the file stream the format was made for: a read at the end delivers nothing
+// and leaves the last byte as it was, which is what lets a file end right after a record. One
+// buffer holds every record in turn, so that reading a record allocates nothing.
+class RecordReader final {
 public:
-    explicit ByteReader(std::string_view bytes) : Bytes(bytes) {}
+    explicit RecordReader(std::string_view bytes) : Bytes(bytes) {}
 
-    bool Read(char& byte)
+    // Reads the next byte into Last; false at the end, where Last stays as it was.
+    bool Advance()
     {
         if (Position == Bytes.size())
             return false;
-        byte = Bytes[Position++];
+        Byte = Bytes[Position++];
         return true;
     }
 
+    [[nodiscard]] char Last() const { return Byte; }
     void StepBack() { --Position; }
 
+    // Reads a record, name, NUL and comment, into Entry and consumes its closing NUL. False when
+    // the file ended inside it; Entry then holds what was there.
+    bool ReadRecord()
+    {
+        Entry.clear();
+        return ReadName() && ReadComment();
+    }
+
+    std::string Entry;
+
 private:
+    // Up to and including the NUL that ends a name, or to the end of a cut file.
+    bool ReadName()
+    {
+        do {
+            if (!Advance() && Byte != 0)
+                return false;
+            Entry += Byte;
+        } while (Byte != 0);
+        return true;
+    }
+
+    bool ReadComment()
+    {
+        for (;;) {
+            if (!Advance() && Byte != 0)
+                return false;
+            if (Byte == 0)
+                return true;
+            Entry += Byte;
+        }
+    }
+
     std::string_view Bytes;
     std::size_t Position = 0;
+    char Byte = 0;
 };
-
-// Reads up to and including the NUL that ends a name, or to the end of a cut file.
-// False when the file ended inside the name.
-bool ReadName(ByteReader& reader, char& byte, std::string& entry)
-{
-    do {
-        if (!reader.Read(byte) && byte != 0)
-            return false;
-        entry += byte;
-    } while (byte != 0);
-    return true;
-}
-
-// Reads the comment and consumes its closing NUL. False when the file ended inside the comment.
-bool ReadComment(ByteReader& reader, char& byte, std::string& entry)
-{
-    for (;;) {
-        if (!reader.Read(byte) && byte != 0)
-            return false;
-        if (byte == 0)
-            return true;
-        entry += byte;
-    }
-}
 
 } // namespace
 
@@ -144,27 +156,22 @@ CommentList ParseBrimvaleComments(std::string_view bytes)
     CommentList list;
     // Each record ends in two NULs, or one at the cut end; counted first, as for DKM-Mod files.
     list.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0')) / 2 + 1, bytes.size());
-    ByteReader reader(bytes);
-    char byte = 0;
-    reader.Read(byte);
-    if (byte != 0)
+    RecordReader reader(bytes);
+    (void)reader.Advance();
+    if (reader.Last() != 0)
         return list;
-    // One buffer for every record, so that reading a record allocates nothing.
-    std::string entry;
     for (;;) {
-        entry.clear();
-        const bool complete = ReadName(reader, byte, entry) && ReadComment(reader, byte, entry);
-        if (!complete) {
+        if (!reader.ReadRecord()) {
             // A cut record is kept, completed to the name-NUL-comment form so a save writes it
             // back as a valid record.
-            if (entry.find('\0') == std::string::npos)
-                entry += '\0';
-            list.push_back(entry);
+            if (reader.Entry.find('\0') == std::string::npos)
+                reader.Entry += '\0';
+            list.push_back(reader.Entry);
             return list;
         }
-        list.push_back(entry);
+        list.push_back(reader.Entry);
         // A non-zero byte starts the next name; a NUL, or the end of the file, ends the list.
-        if (!reader.Read(byte) || byte == 0)
+        if (!reader.Advance() || reader.Last() == 0)
             return list;
         reader.StepBack();
     }
@@ -203,18 +210,18 @@ bool HoldsWholeFile(std::string_view bytes, CommentStyle style, const CommentLis
 LoadedComments LoadComments(const std::string& folder, CommentStyle style)
 {
     const std::string path = CommentFilePath(folder, style);
-    const platform::FileBytes bytes = platform::ReadFileBytes(path, MaxCommentFileBytes);
+    const platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxCommentFileBytes);
     // A file too large to be a comment file is never taken as empty: a save would overwrite it.
-    if (bytes.TooLarge)
-        throw std::runtime_error("Cannot open file " + path + ": " + bytes.Reason);
+    if (!bytes && bytes.error().Kind == platform::ReasonKind::TooLarge)
+        throw std::runtime_error("Cannot open file " + path + ": " + bytes.error().Text);
     if (!bytes) {
         if (style == CommentStyle::DkmMod)
             throw std::runtime_error("Cannot open file " + path);
         return {};
     }
     LoadedComments loaded;
-    loaded.Entries = style == CommentStyle::DkmMod ? ParseDkmComments(bytes.Bytes) : ParseBrimvaleComments(bytes.Bytes);
-    loaded.ReadToEnd = HoldsWholeFile(bytes.Bytes, style, loaded.Entries);
+    loaded.Entries = style == CommentStyle::DkmMod ? ParseDkmComments(*bytes) : ParseBrimvaleComments(*bytes);
+    loaded.ReadToEnd = HoldsWholeFile(*bytes, style, loaded.Entries);
     return loaded;
 }
 
@@ -232,7 +239,7 @@ std::string KeepDamagedCopy(const std::string& folder, CommentStyle style)
     for (int number = 2; platform::IsFile(copy); ++number)
         copy = path + "." + std::to_string(number) + ".damaged";
     if (const auto copied = platform::CopyOver(path, copy); !copied)
-        throw std::runtime_error("Cannot keep a copy of the damaged file " + path + ": " + copied.Reason);
+        throw std::runtime_error("Cannot keep a copy of the damaged file " + path + ": " + copied.error().Text);
     return copy;
 }
 
@@ -244,13 +251,13 @@ CommentWriter::CommentWriter(const std::string& folder, CommentStyle style)
 void CommentWriter::Create()
 {
     if (const auto opened = File.Open(); !opened)
-        FailToCreate(opened.Reason);
+        FailToCreate(opened.error().Text);
 }
 
 void CommentWriter::Write(const CommentList& list)
 {
     if (const auto committed = File.Commit(FormatComments(list, Style)); !committed)
-        FailToCreate(committed.Reason);
+        FailToCreate(committed.error().Text);
 }
 
 void CommentWriter::FailToCreate(const std::string& reason) const

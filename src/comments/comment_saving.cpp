@@ -45,7 +45,7 @@ SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatc
     const std::string lockPath = CommentLockPath(folder, style);
     platform::FileLock lock;
     if (const auto locked = lock.Acquire(lockPath, LockPatience); !locked)
-        throw std::runtime_error("Cannot lock file " + lockPath + ": " + locked.Reason);
+        throw std::runtime_error("Cannot lock file " + lockPath + ": " + locked.error().Text);
     auto loaded = LoadExistingComments(folder, style);
     SavedComment saved;
     saved.Entries = std::move(loaded.Entries);

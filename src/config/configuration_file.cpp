@@ -53,11 +53,11 @@ std::string FormatConfiguration(const std::vector<std::string>& active, const st
     return bytes;
 }
 
-std::optional<ConfigurationNames> ParseConfiguration(std::string_view bytes)
+platform::Result<ConfigurationNames> ParseConfiguration(std::string_view bytes)
 {
     if (!bytes.empty()) {
         if (bytes.front() != '\0')
-            return std::nullopt;
+            return platform::Failure("not a configuration file: it does not start with the format mark 0x00");
         bytes.remove_prefix(1);
     }
     ConfigurationNames names;
@@ -71,9 +71,9 @@ void WriteConfiguration(const std::string& path, const std::vector<std::string>&
 {
     platform::ReplacementFile file(path);
     if (const auto opened = file.Open(); !opened)
-        throw std::runtime_error("Cannot create file " + path + ": " + opened.Reason);
+        throw std::runtime_error("Cannot create file " + path + ": " + opened.error().Text);
     if (const auto written = file.Commit(FormatConfiguration(active, hidden)); !written)
-        throw std::runtime_error("Cannot write file " + path + ": " + written.Reason);
+        throw std::runtime_error("Cannot write file " + path + ": " + written.error().Text);
 }
 
 std::string ConfigurationPath(std::string_view chosen)

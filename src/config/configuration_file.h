@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/result.h"
 #include "platform/text_codec.h"
 
 #include <optional>
@@ -20,11 +21,11 @@ struct ConfigurationNames {
 // ended by 0x00, and a closing 0x00.
 std::string FormatConfiguration(const std::vector<std::string>& active, const std::vector<std::string>& hidden);
 
-// A reader of bytes from outside: any input, linear time. Nothing when the format mark is not 0x00.
+// A reader of bytes from outside: any input, linear time. Refused when the format mark is not 0x00.
 // The end of the bytes counts as the 0x00 that ends a section, and a name cut off by it is dropped.
-std::optional<ConfigurationNames> ParseConfiguration(std::string_view bytes);
+platform::Result<ConfigurationNames> ParseConfiguration(std::string_view bytes);
 // The names would outlive a temporary string.
-std::optional<ConfigurationNames> ParseConfiguration(std::string&& bytes) = delete;
+platform::Result<ConfigurationNames> ParseConfiguration(std::string&& bytes) = delete;
 
 // Writes a configuration file, replacing the old one only once the new one is complete. Throws
 // std::runtime_error "Cannot create file <path>: <reason>" when the file cannot be created, and

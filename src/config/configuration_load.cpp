@@ -83,7 +83,7 @@ AppliedConfiguration ApplyConfiguration(const std::string& folder, const std::ve
             continue;
         }
         if (auto renamed = platform::RenameNoReplace(folder + step.Name, folder + step.NewName); !renamed) {
-            applied.Failures.push_back({step.Name, std::move(renamed.Reason)});
+            applied.Failures.push_back({step.Name, std::move(renamed).error()});
             continue;
         }
         applied.Renamed.push_back(step.Name);
@@ -97,11 +97,11 @@ PlannedConfiguration PlanConfiguration(const std::string& path, const std::vecto
 {
     const auto bytes = platform::ReadFileBytes(path, MaxConfigurationBytes);
     if (!bytes)
-        return {ConfigurationRead::Unreadable, {}, bytes.Reason};
-    const auto names = ParseConfiguration(bytes.Bytes);
+        return {ConfigurationRead::Unreadable, {}, bytes.error()};
+    const auto names = ParseConfiguration(*bytes);
     if (!names)
-        return {ConfigurationRead::NotAConfiguration, {}, {}};
-    return {ConfigurationRead::Read, PlanLoad(*names, activeList, hiddenList, codec), {}};
+        return {ConfigurationRead::NotAConfiguration, {}, names.error()};
+    return {ConfigurationRead::Read, PlanLoad(*names, activeList, hiddenList, codec), std::nullopt};
 }
 
 LoadedConfiguration LoadConfiguration(const std::string& folder, const std::string& path,
@@ -111,7 +111,7 @@ LoadedConfiguration LoadConfiguration(const std::string& folder, const std::stri
     const auto planned = PlanConfiguration(path, activeList, hiddenList, codec);
     if (planned.Read != ConfigurationRead::Read)
         return {planned.Read, {}, planned.Problem};
-    return {ConfigurationRead::Read, ApplyConfiguration(folder, planned.Steps), {}};
+    return {ConfigurationRead::Read, ApplyConfiguration(folder, planned.Steps), std::nullopt};
 }
 
 folder::ListReport DescribeMissing(const std::vector<std::string>& names)

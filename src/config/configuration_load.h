@@ -3,6 +3,7 @@
 #include "config/configuration_file.h"
 #include "folder/file_failures.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct PlannedConfiguration {
     ConfigurationRead Read = ConfigurationRead::Read;
     // Empty unless the file was read.
     std::vector<LoadStep> Steps;
-    std::string Problem; // why the file could not be read, when it could not
+    // Why the file could not be read or is not a configuration; nothing when it was read.
+    std::optional<platform::Reason> Problem;
 };
 
 // Reads the configuration file at the path and plans what applying it to the lists asks for, so
@@ -57,7 +59,8 @@ struct LoadedConfiguration {
     ConfigurationRead Read = ConfigurationRead::Read;
     // Empty unless the file was read.
     AppliedConfiguration Applied;
-    std::string Problem; // why the file could not be read, when it could not
+    // Why the file could not be read or is not a configuration; nothing when it was read.
+    std::optional<platform::Reason> Problem;
 };
 
 // Reads the configuration file at the path and applies it to the folder, whose addons the two

@@ -2,8 +2,10 @@
 
 #include "folder/addon_names.h"
 #include "platform/caption_order.h"
+#include "platform/result.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +31,9 @@ struct AddonFolder {
     std::vector<Addon> Hidden;
     // Why the folder could not be listed whole; the lists then hold what was read until then,
     // which nothing may be done or written from.
-    std::string ListingProblem;
+    std::optional<platform::Reason> ListingProblem;
 
-    bool Complete() const { return ListingProblem.empty(); }
+    bool Complete() const { return !ListingProblem; }
     const std::vector<Addon>& List(AddonState state) const { return state == AddonState::Active ? Active : Hidden; }
     // The file names of both lists, active first.
     std::vector<std::string> FileNames() const;

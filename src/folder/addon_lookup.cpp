@@ -32,24 +32,25 @@ Lookup AddonFinder::Find(std::string_view typed) const
     const bool withExtension = IsAddonName(typed);
     const auto [first, last] = (withExtension ? ByName : ByBase).equal_range(Folded(typed));
     if (first == last)
-        return {nullptr, "no addon of that name"};
+        return platform::NotFound("no addon of that name");
     for (auto match = first; match != last; ++match) {
         const std::string& name = match->second->Name;
         if ((withExtension ? std::string_view(name) : BaseNameOf(name)) == typed)
-            return {match->second, {}};
+            return match->second;
     }
     if (std::next(first) == last)
-        return {first->second, {}};
-    return {nullptr, "several addons differ from that name only in letter case; give its exact name", true};
+        return first->second;
+    return platform::Failure("several addons differ from that name only in letter case; give its exact name");
 }
 
 Lookup FindAddon(const AddonFolder& folder, std::string_view typed, const platform::CodePageCodec& codec)
 {
     auto found = AddonFinder(folder.Active, codec).Find(typed);
-    if (found.Match)
+    if (found)
         return found;
     auto hidden = AddonFinder(folder.Hidden, codec).Find(typed);
-    return hidden.Match || !found.Ambiguous ? hidden : found;
+    const bool ambiguous = found.error().Kind != platform::ReasonKind::NotFound;
+    return hidden || !ambiguous ? hidden : found;
 }
 
 } // namespace folder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "folder/addon_folder.h"
+#include "platform/result.h"
 #include "platform/text_codec.h"
 
 #include <string>
@@ -10,13 +11,9 @@
 
 namespace folder {
 
-// Why there is no match, or the addon that a typed name means.
-struct Lookup {
-    const Addon* Match = nullptr;
-    // No addon of that name, or several that differ only in case.
-    std::string Problem;
-    bool Ambiguous = false;
-};
+// The addon that a typed name means, or why there is none: NotFound for no addon of that name,
+// Failed for several that differ from it only in case.
+using Lookup = platform::Result<const Addon*>;
 
 // Finds the addons of a list by the names a user types, with or without extension, letters
 // compared without regard to case as the game's file system does, with the letters of the game's

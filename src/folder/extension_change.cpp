@@ -20,7 +20,7 @@ ExtensionChange ChangeExtensions(const std::string& folder, const std::vector<st
         const auto renamed = platform::RenameNoReplace(folder + name, folder + newName);
         if (!renamed) {
             change.NewNames.emplace_back();
-            change.Failures.push_back({name, renamed.Reason});
+            change.Failures.push_back({name, renamed.error()});
             continue;
         }
         change.NewNames.emplace_back(std::move(newName));

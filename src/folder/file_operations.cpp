@@ -9,7 +9,7 @@ FileChanges DeleteAddons(const std::string& folder, const std::vector<std::strin
     FileChanges changes;
     for (const auto& name : names) {
         if (auto removed = platform::RemoveFile(folder + name); !removed) {
-            changes.Failures.push_back({name, std::move(removed.Reason)});
+            changes.Failures.push_back({name, std::move(removed).error()});
             continue;
         }
         changes.Changed.push_back(name);
@@ -17,11 +17,11 @@ FileChanges DeleteAddons(const std::string& folder, const std::vector<std::strin
     return changes;
 }
 
-std::optional<FileFailure> RefusedTarget(const std::string& name, const std::string& target)
+platform::Status CheckTarget(const std::string& target)
 {
     if (target.empty())
-        return FileFailure{name, "no target path was given"};
-    return std::nullopt;
+        return platform::Reason{platform::ReasonKind::NoTarget, "no target path was given"};
+    return platform::Success();
 }
 
 std::string TargetFile(const std::string& target, const std::string& name)
@@ -35,8 +35,8 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
                           Transfer transfer, const platform::CopyProgress& progress, std::stop_token stop)
 {
     FileChanges changes;
-    if (auto refused = RefusedTarget(name, target)) {
-        changes.Failures.push_back(std::move(*refused));
+    if (auto checked = CheckTarget(target); !checked) {
+        changes.Failures.push_back({name, std::move(checked).error()});
         return changes;
     }
     const std::string source = folder + name;
@@ -50,10 +50,10 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
     auto done = change(source, file, progress, std::move(stop));
     if (done)
         changes.Changed.push_back(name);
-    else if (done.Cancelled)
+    else if (done.error().Kind == platform::ReasonKind::Cancelled)
         changes.Stopped = true;
     else
-        changes.Failures.push_back({name, std::move(done.Reason)});
+        changes.Failures.push_back({name, std::move(done).error()});
     return changes;
 }
 

@@ -16,10 +16,9 @@ namespace folder {
 
 enum class Transfer { Copy, Move };
 
-// Why a copy or a move of the named addon to the target is refused before anything is tried, if
-// it is: an empty target would be copied in full into a hidden temporary file before the rename
-// failed.
-std::optional<FileFailure> RefusedTarget(const std::string& name, const std::string& target);
+// Whether a copy or a move to the target is refused before anything is tried, and why: an empty
+// target would be copied in full into a hidden temporary file before the rename failed.
+platform::Status CheckTarget(const std::string& target);
 
 // The file that a target means for the named addon: an existing folder means the addon's own
 // name inside it, anything else is the file itself. A relative target is taken against the

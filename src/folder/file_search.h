@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +23,7 @@ struct Statistics {
     std::uint64_t Folders = 0;
     std::int64_t Milliseconds = 0;
     // Why the folder could not be listed whole; the files found before the failure were reported.
-    std::string Problem;
+    std::optional<platform::Reason> Problem;
 };
 
 // True when the name ends in the extension of a mask such as "*.pbo", ASCII letters compared

@@ -48,12 +48,12 @@ FileChanges InstallAddons(const std::string& folder, const std::vector<InstallCa
         };
         told(0, 0);
         auto copied = platform::CopyOver(candidate.Path, folder + candidate.TargetName, told, stop);
-        if (copied.Cancelled) {
+        if (!copied && copied.error().Kind == platform::ReasonKind::Cancelled) {
             changes.Stopped = true;
             break;
         }
         if (!copied) {
-            changes.Failures.push_back({candidate.Path, std::move(copied.Reason)});
+            changes.Failures.push_back({candidate.Path, std::move(copied).error()});
             continue;
         }
         changes.Changed.push_back(candidate.TargetName);

@@ -9,9 +9,9 @@ std::string ErrorText(const std::string& message)
     return message;
 }
 
-std::string UnlistedFolderText(const std::string& folder, const std::string& problem)
+std::string UnlistedFolderText(const std::string& folder, const platform::Reason& problem)
 {
-    return "Cannot read folder " + folder + ": " + problem;
+    return "Cannot read folder " + folder + ": " + problem.Text;
 }
 
 } // namespace front

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include "front/prompts.h"
 
 #include <exception>
@@ -13,7 +15,7 @@ namespace front {
 std::string ErrorText(const std::string& message);
 
 // A folder listed in part: what it shows is not what it holds, so nothing is done from it.
-std::string UnlistedFolderText(const std::string& folder, const std::string& problem);
+std::string UnlistedFolderText(const std::string& folder, const platform::Reason& problem);
 
 // Runs a handler; an error it raises ends that handler and is shown in one "Brimvale" box, and
 // the program goes on with the next event.

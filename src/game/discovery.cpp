@@ -88,8 +88,7 @@ private:
                 first.Opened = true;
                 first.Main = read.Text.value_or(std::string());
                 first.WinePrefix = registry.WinePrefix;
-                if (read.WrongType)
-                    first.Error = "Invalid data type for '" + name + "'";
+                first.Error = read.Problem;
             }
             if (read.Text)
                 Add({game, source, *read.Text, registry.WinePrefix, registry.Where, false});

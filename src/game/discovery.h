@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,8 +46,8 @@ struct GameKey {
     bool Opened = false;
     std::string Main;
     std::string WinePrefix;
-    // "Invalid data type for 'main'" when "main" is not a string.
-    std::optional<std::string> Error;
+    // platform::InvalidDataType when "main" is not a string.
+    std::optional<platform::Reason> Error;
 };
 
 struct Discovery {
@@ -74,7 +76,7 @@ struct AddonFolderChoice {
     // Nothing was found and the game's key could not be opened either.
     bool Beep = false;
     // The game's key gave "main" of the wrong type, and nothing else was found.
-    std::optional<std::string> Error;
+    std::optional<platform::Reason> Error;
 };
 
 // The addon folder of the game: that of the best install, else the original installer's rule

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,8 @@ struct GameConfigFiles {
     std::string InstallFolder; // as InstallFolderOf gives it; empty when the addon folder has no parent
     std::vector<GameConfigFile> Files;
     // The first folder of the game's config that could not be listed, whole or in part, with the
-    // system's reason: its files would be missing without a word otherwise.
-    std::string ListingProblem;
+    // system's reason ("<folder>: <reason>"): its files would be missing without a word otherwise.
+    std::optional<platform::Reason> ListingProblem;
 };
 
 // The files that declare the game's own classes, in the install folder of the addon folder:

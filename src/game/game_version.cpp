@@ -319,9 +319,7 @@ std::optional<double> LeadingNumber(std::string_view text)
     return value;
 }
 
-} // namespace
-
-std::optional<ProgramVersion> VersionOfProgram(std::uint64_t size, const ReadAt& read)
+std::optional<ProgramVersion> VersionInResources(std::uint64_t size, const ReadAt& read)
 {
     const Program program(size, read);
     const auto headers = ReadPeHeaders(program);
@@ -338,7 +336,16 @@ std::optional<ProgramVersion> VersionOfProgram(std::uint64_t size, const ReadAt&
     return info ? FixedFileVersion(*info) : std::nullopt;
 }
 
-std::optional<ProgramVersion> VersionOfProgram(std::string_view bytes)
+} // namespace
+
+platform::Result<ProgramVersion> VersionOfProgram(std::uint64_t size, const ReadAt& read)
+{
+    if (auto version = VersionInResources(size, read))
+        return *version;
+    return platform::Failure("no version in its resources");
+}
+
+platform::Result<ProgramVersion> VersionOfProgram(std::string_view bytes)
 {
     const ReadAt read = [bytes](std::uint64_t offset, std::span<char> into) -> std::size_t {
         if (offset >= bytes.size())
@@ -368,14 +375,13 @@ GameVersionResult GameVersionOf(const std::string& addonFolder)
 {
     const auto found = FindProgram(addonFolder);
     if (!found)
-        return {.Version = std::nullopt,
-                .Problem = "no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe "
-                           "or flashpoint.exe) was found beside the addon folder"};
+        return platform::NotFound("no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
+                                  "OperationFlashpoint.exe or flashpoint.exe) was found beside the addon folder");
     std::ifstream file(found->Folder + found->Name, std::ios::in | std::ios::binary);
     file.seekg(0, std::ios::end);
     const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
     if (size < 0)
-        return {.Version = std::nullopt, .Problem = found->Name + " cannot be read"};
+        return platform::Failure(found->Name + " cannot be read");
     const ReadAt read = [&file](std::uint64_t offset, std::span<char> into) -> std::size_t {
         file.clear();
         file.seekg(static_cast<std::streamoff>(offset));
@@ -384,18 +390,18 @@ GameVersionResult GameVersionOf(const std::string& addonFolder)
     };
     const auto version = VersionOfProgram(static_cast<std::uint64_t>(size), read);
     if (!version)
-        return {.Version = std::nullopt, .Problem = found->Name + ": no version in its resources"};
-    return {.Version = GameVersionOfProgram(*version, found->Name), .Problem = {}};
+        return platform::Failure(found->Name + ": " + version.error().Text);
+    return GameVersionOfProgram(*version, found->Name);
 }
 
 GameVersionResult GameVersionOf(const std::string& addonFolder, std::string_view givenVersion)
 {
     GameVersionResult found = GameVersionOf(addonFolder);
-    if (found.Version || givenVersion.find_first_not_of(" \t") == std::string_view::npos)
+    if (found || givenVersion.find_first_not_of(" \t") == std::string_view::npos)
         return found;
     GameVersionResult given = GivenGameVersion(givenVersion);
-    if (!given.Version)
-        given.Problem = found.Problem + ", and " + given.Problem;
+    if (!given)
+        return platform::Failure(found.error().Text + ", and " + given.error().Text);
     return given;
 }
 
@@ -412,9 +418,8 @@ GameVersionResult GivenGameVersion(std::string_view text)
         && std::all_of(fraction.begin(), fraction.end(), isDigit);
     const std::optional<double> value = number ? LeadingNumber(version) : std::nullopt;
     if (!value)
-        return {.Version = std::nullopt,
-                .Problem = "the version given, \"" + std::string(version) + "\", is not a number such as 1.96"};
-    return {.Version = GameVersion{.Text = std::string(version), .Value = *value, .Program = {}}, .Problem = {}};
+        return platform::Failure("the version given, \"" + std::string(version) + "\", is not a number such as 1.96");
+    return GameVersion{.Text = std::string(version), .Value = *value, .Program = {}};
 }
 
 bool IsAbove(std::string_view requiredVersion, double gameVersion)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,20 +27,17 @@ struct GameVersion {
     std::string Program; // the program's file name as the folder lists it; empty for a version given
 };
 
-struct GameVersionResult {
-    std::optional<GameVersion> Version;
-    std::string Problem; // for the user when there is no version; empty otherwise
-};
+// The version, or for the user why there is none.
+using GameVersionResult = platform::Result<GameVersion>;
 
 // Reads up to into.size() bytes from offset; the count read, fewer only at the end of the input.
 using ReadAt = std::function<std::size_t(std::uint64_t offset, std::span<char> into)>;
 
 // The file version of a Windows program (PE32 or PE32+) of size bytes, read from its headers and
-// its version resource only. Every offset, size and count is checked against size; nothing when
-// any of them is wrong or there is no version resource.
-[[nodiscard("nothing means no version")]] std::optional<ProgramVersion> VersionOfProgram(std::uint64_t size,
-                                                                                         const ReadAt& read);
-[[nodiscard("nothing means no version")]] std::optional<ProgramVersion> VersionOfProgram(std::string_view bytes);
+// its version resource only. Every offset, size and count is checked against size; "no version in
+// its resources" when any of them is wrong or there is no version resource.
+platform::Result<ProgramVersion> VersionOfProgram(std::uint64_t size, const ReadAt& read);
+platform::Result<ProgramVersion> VersionOfProgram(std::string_view bytes);
 
 // "MAJOR.MINOR" and its value, as the game shows its version.
 [[nodiscard("the version is the only result")]] GameVersion GameVersionOfProgram(const ProgramVersion& version,
@@ -51,17 +50,17 @@ using ReadAt = std::function<std::size_t(std::uint64_t offset, std::span<char> i
 
 // The game's version from the first of its programs (ColdWarAssault.exe, FlashpointResistance.exe,
 // OperationFlashpoint.exe, flashpoint.exe, names in any letter case) in its install folder.
-[[nodiscard("the version or its problem is the only result")]] GameVersionResult
+GameVersionResult
 GameVersionOf(const std::string& addonFolder);
 
 // GameVersionOf, and where the program's version cannot be read, the version that the user gave
 // in its stead (GivenGameVersion), unless that is empty.
-[[nodiscard("the version or its problem is the only result")]] GameVersionResult
+GameVersionResult
 GameVersionOf(const std::string& addonFolder, std::string_view givenVersion);
 
 // A version as the user gives it: digits, then a point and digits ("1.96", "2"), blanks around it
 // passed over. Any other text is refused, and the problem says why.
-[[nodiscard("the version or its problem is the only result")]] GameVersionResult
+GameVersionResult
 GivenGameVersion(std::string_view text);
 
 // True when a requiredVersion as a config writes it ("1.85", " 1.96 ", "2", "1.9f") asks for more

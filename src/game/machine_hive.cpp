@@ -79,7 +79,7 @@ std::vector<std::string> PathsOf(const std::string& key)
 WineHive::WineHive(const std::string& prefix)
 {
     if (const auto bytes = platform::ReadFileBytes(prefix + "/system.reg", platform::MaxRegistryFileBytes))
-        File = platform::ParseRegFile(GameSections(bytes.Bytes), platform::RegDialect::Wine);
+        File = platform::ParseRegFile(GameSections(*bytes), platform::RegDialect::Wine);
 }
 
 StringRead WineHive::Read(const std::string& key, const std::string& name)
@@ -93,12 +93,11 @@ StringRead WineHive::Read(const std::string& key, const std::string& name)
         const platform::RegValue* value = found != nullptr ? found->FindValue(name) : nullptr;
         if (value == nullptr)
             continue;
-        if (value->Type != platform::RegType::String) {
-            read.WrongType = true;
-            return read;
-        }
-        // Windows programs read a registry string as text that ends at its first NUL.
-        read.Text = value->Text.substr(0, value->Text.find('\0'));
+        platform::Result<std::string> text = platform::TextOfValue(*value, name);
+        if (text)
+            read.Text = std::move(*text);
+        else
+            read.Problem = std::move(text).error();
         return read;
     }
     return read;
@@ -128,13 +127,11 @@ StringRead SystemHive::Read(const std::string& key, const std::string& name)
     read.KeyFound = Registry.OpenKey(key, platform::KeyAccess::OpenExisting);
     if (!read.KeyFound)
         return read;
-    try {
-        std::string text = Registry.ReadString(name);
-        if (!text.empty())
-            read.Text = std::move(text);
-    } catch (const std::runtime_error&) {
-        read.WrongType = true;
-    }
+    platform::Result<std::string> text = Registry.ReadText(name);
+    if (!text)
+        read.Problem = std::move(text).error();
+    else if (!text->empty())
+        read.Text = std::move(*text);
     return read;
 }
 

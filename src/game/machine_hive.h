@@ -13,7 +13,8 @@ namespace game {
 struct StringRead {
     bool KeyFound = false;
     std::optional<std::string> Text; // the value when it is a string
-    bool WrongType = false; // the value is there, but not a string
+    // The value is there but not a string: platform::InvalidDataType.
+    std::optional<platform::Reason> Problem;
 };
 
 // One registry to look for the game in: a Wine prefix's, or the system's own on Windows.

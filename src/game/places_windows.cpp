@@ -15,12 +15,8 @@ std::string SteamPath()
     registry.SetRootKey(platform::RootKey::CurrentUser);
     if (!registry.OpenKey("Software\\Valve\\Steam", platform::KeyAccess::OpenExisting))
         return {};
-    try {
-        return registry.ReadString("SteamPath");
-    } catch (const std::runtime_error&) {
-        // A value of another type names no folder.
-        return {};
-    }
+    // A value of another type names no folder.
+    return registry.ReadText("SteamPath").value_or(std::string());
 }
 
 } // namespace

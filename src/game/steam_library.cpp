@@ -19,18 +19,22 @@ std::string AppsFolder(const std::string& library)
     return platform::IsFolder(mixed) ? mixed : lower;
 }
 
-std::optional<VdfNode> ReadVdfFile(const std::string& path)
+platform::Result<VdfNode> ReadVdfFile(const std::string& path)
 {
     // Only a regular file is read: a pipe in its place would never end.
     const auto stamp = platform::StampOfFile(path);
-    if (!stamp || !platform::IsFile(path) || stamp->Size > SteamFileLimit)
-        return std::nullopt;
-    const auto bytes = platform::ReadFileBytes(path, SteamFileLimit);
+    if (!stamp)
+        return stamp.error();
+    if (!platform::IsFile(path))
+        return platform::Failure("not a regular file");
+    if (stamp->Size > SteamFileLimit)
+        return platform::Oversized(SteamFileLimit);
+    auto bytes = platform::ReadFileBytes(path, SteamFileLimit);
     if (!bytes)
-        return std::nullopt;
-    VdfDocument document = ParseVdf(bytes.Bytes);
-    if (!document.Problem.empty())
-        return std::nullopt;
+        return std::move(bytes).error();
+    VdfDocument document = ParseVdf(*bytes);
+    if (document.Problem)
+        return std::move(*document.Problem);
     return std::move(document.Root);
 }
 

@@ -157,7 +157,8 @@ VdfDocument ParseVdf(std::string_view text)
     document.Root.IsBlock = true;
     Reader reader(text);
     reader.ReadBlock(document.Root, 0, false);
-    document.Problem = std::move(reader.Problem);
+    if (!reader.Problem.empty())
+        document.Problem = platform::Failure(std::move(reader.Problem));
     return document;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/result.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +23,9 @@ struct VdfNode {
 
 struct VdfDocument {
     VdfNode Root; // a block that holds the top-level entries
-    // Empty when the whole text was read; else what was wrong and at which byte. What was read
+    // Nothing when the whole text was read; else what was wrong and at which byte. What was read
     // before stays in Root.
-    std::string Problem;
+    std::optional<platform::Reason> Problem;
 };
 
 // Blocks deeper than this are refused, so that a crafted file cannot exhaust the stack.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_result.h"
+#include "platform/result.h"
 
 #include <chrono>
 #include <string>
@@ -21,7 +21,7 @@ public:
     // Creates the lock file if it is not there, and takes the lock, waiting for its holder up to
     // the patience given, so that a program that stopped while holding it is reported rather
     // than waited for without end.
-    FileResult Acquire(const std::string& path, std::chrono::milliseconds patience);
+    Status Acquire(const std::string& path, std::chrono::milliseconds patience);
 
     void Release();
 

@@ -37,12 +37,12 @@ void FileLock::Release()
     Descriptor = -1;
 }
 
-FileResult FileLock::Acquire(const std::string& path, std::chrono::milliseconds patience)
+Status FileLock::Acquire(const std::string& path, std::chrono::milliseconds patience)
 {
     Release();
     const int fd = OpenLockFile(path);
     if (fd < 0)
-        return FileResult::Failure(std::strerror(errno));
+        return Failure(std::strerror(errno));
     const auto deadline = std::chrono::steady_clock::now() + patience;
     // Tried without blocking, because flock itself cannot give up after a while.
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -51,12 +51,12 @@ FileResult FileLock::Acquire(const std::string& path, std::chrono::milliseconds 
             continue;
         if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             ::close(fd);
-            return FileResult::Failure(error == EWOULDBLOCK ? "another program holds its lock" : std::strerror(error));
+            return Failure(error == EWOULDBLOCK ? "another program holds its lock" : std::strerror(error));
         }
         std::this_thread::sleep_for(Pause);
     }
     Descriptor = fd;
-    return FileResult::Success();
+    return Success();
 }
 
 } // namespace platform

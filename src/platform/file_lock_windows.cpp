@@ -25,7 +25,7 @@ void FileLock::Release()
     File = nullptr;
 }
 
-FileResult FileLock::Acquire(const std::string& path, std::chrono::milliseconds patience)
+Status FileLock::Acquire(const std::string& path, std::chrono::milliseconds patience)
 {
     Release();
     // Not inherited, so that a program started meanwhile cannot keep the lock alive.
@@ -33,7 +33,7 @@ FileResult FileLock::Acquire(const std::string& path, std::chrono::milliseconds 
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return FileResult::Failure(LastErrorText());
+        return Failure(LastErrorText());
     const auto deadline = std::chrono::steady_clock::now() + patience;
     // Tried without blocking, because a waiting LockFileEx cannot give up after a while.
     for (;;) {
@@ -43,13 +43,13 @@ FileResult FileLock::Acquire(const std::string& path, std::chrono::milliseconds 
         const DWORD error = ::GetLastError();
         if (error != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() >= deadline) {
             ::CloseHandle(file);
-            return FileResult::Failure(error == ERROR_LOCK_VIOLATION ? "another program holds its lock"
+            return Failure(error == ERROR_LOCK_VIOLATION ? "another program holds its lock"
                                                                      : SystemErrorText(error));
         }
         std::this_thread::sleep_for(Pause);
     }
     File = file;
-    return FileResult::Success();
+    return Success();
 }
 
 } // namespace platform

@@ -13,22 +13,22 @@ bool IsSeparator(char c)
 
 } // namespace
 
-FileResult CreateFolders(const std::string& path)
+Status CreateFolders(const std::string& path)
 {
     std::string folder = path;
     while (folder.size() > 1 && IsSeparator(folder.back()))
         folder.pop_back();
     // The top of the path (a root, a drive, a share) counts as a folder that is there.
     if (folder.empty() || IsFolder(folder))
-        return FileResult::Success();
+        return Success();
     const std::string parent = folder.substr(0, folder.size() - FileNameOf(folder).size());
     if (!parent.empty() && parent != folder) {
-        if (FileResult above = CreateFolders(parent); !above)
+        if (Status above = CreateFolders(parent); !above)
             return above;
     }
-    FileResult made = CreateFolder(folder);
+    Status made = CreateFolder(folder);
     // Another program may have made it meanwhile.
-    return made || IsFolder(folder) ? FileResult::Success() : made;
+    return made || IsFolder(folder) ? Success() : made;
 }
 
 } // namespace platform

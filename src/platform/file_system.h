@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_result.h"
+#include "platform/result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,11 +29,11 @@ struct FolderEntry {
 // The entries of a folder, and why they are not all of them when the listing failed.
 struct [[nodiscard]] FolderListing {
     std::vector<FolderEntry> Entries;
-    // Empty when the whole folder was read; else the system's reason, for a folder that could not
-    // be opened (no entries) or whose reading failed half-way (the entries read until then).
-    std::string Problem;
+    // Nothing when the whole folder was read; else the system's reason, for a folder that could
+    // not be opened (no entries) or whose reading failed half-way (the entries read until then).
+    std::optional<Reason> Problem;
 
-    bool Complete() const { return Problem.empty(); }
+    bool Complete() const { return !Problem; }
 };
 
 // Every entry of one folder except "." and "..", hidden, system and read-only ones included,
@@ -50,30 +50,30 @@ using CopyProgress = std::function<void(std::uint64_t bytesCopied, std::uint64_t
 // atomic; to another it copies to a new file and then deletes the source, and on any failure
 // removes the partial copy and keeps the source. Only that copy reports progress and heeds a
 // stop request, which it answers with a cancelled result, as nothing else takes long.
-FileResult RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress = {},
+Status RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress = {},
                            std::stop_token stop = {});
 
 // Copies a file, replacing the target atomically: a failed or stopped copy leaves the old target
 // whole, and a copy onto itself is refused rather than emptying the file. A stop request, seen
 // between pieces, gives a cancelled result.
-FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress = {},
+Status CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress = {},
                     std::stop_token stop = {});
 
-FileResult RemoveFile(const std::string& path);
+Status RemoveFile(const std::string& path);
 
 // True for a regular file, false for a folder or nothing.
 bool IsFile(const std::string& path);
 // True for a folder, also one reached through a link.
 bool IsFolder(const std::string& path);
 
-FileResult ChangeCurrentDir(const std::string& path);
+Status ChangeCurrentDir(const std::string& path);
 
 // Makes one folder in a folder that exists; fails when the name is taken.
-FileResult CreateFolder(const std::string& path);
+Status CreateFolder(const std::string& path);
 
 // Makes a folder and every missing folder above it; a folder that is there already is fine.
 // A failure gives the system's reason for the first folder that could not be made.
-FileResult CreateFolders(const std::string& path);
+Status CreateFolders(const std::string& path);
 
 // The absolute path of a folder with its links, "." and ".." resolved, so that one folder reached
 // by two names is known as one; the path as given when it cannot be resolved (it is gone).
@@ -86,9 +86,9 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
-// The stamp of a file, following links, to tell whether it changed since it was listed; nothing
+// The stamp of a file, following links, to tell whether it changed since it was listed; NotFound
 // when it is gone or is a folder.
-std::optional<FileStamp> StampOfFile(const std::string& path);
+Result<FileStamp> StampOfFile(const std::string& path);
 
 inline constexpr std::size_t MiB = std::size_t{1} << 20;
 
@@ -98,22 +98,12 @@ inline std::string TooLargeReason(std::size_t maxBytes)
     return "the file is larger than " + std::to_string((maxBytes + MiB - 1) / MiB) + " MB";
 }
 
-// A file read whole: Ok with its bytes, or the reason why not.
-struct [[nodiscard]] FileBytes {
-    bool Ok = false;
-    std::string Bytes;
-    std::string Reason; // the system's words, or that the file is larger than the cap
-    // The file was larger than the cap (Reason says so), rather than not readable.
-    bool TooLarge = false;
-    explicit operator bool() const { return Ok; }
-
-    static FileBytes Failure(std::string reason) { return {false, {}, std::move(reason), false}; }
-    static FileBytes Oversized(std::size_t maxBytes) { return {false, {}, TooLargeReason(maxBytes), true}; }
-};
+inline Reason Oversized(std::size_t maxBytes) { return {ReasonKind::TooLarge, TooLargeReason(maxBytes)}; }
 
 // The whole content of a file of at most maxBytes. A larger one, or one that never ends (a link
 // to a device), is refused with "the file is larger than N MB" once that many bytes were read,
-// so that no file can make the program take memory without bound.
-FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes);
+// so that no file can make the program take memory without bound. The reason is the system's
+// words, or of kind TooLarge.
+Result<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes);
 
 } // namespace platform

@@ -22,16 +22,16 @@ namespace {
 
 constexpr std::size_t ChunkSize = 1 << 20;
 
-FileResult ErrnoFailure(int error)
+Status ErrnoFailure(int error)
 {
-    return FileResult::Failure(std::strerror(error));
+    return Failure(std::strerror(error));
 }
 
 // A rename that meets an existing name says so in words of its own, not as the system's "File exists".
-FileResult RenameFailure(int error)
+Status RenameFailure(int error)
 {
     if (error == EEXIST)
-        return FileResult::Failure("a file of that name already exists");
+        return Reason{ReasonKind::NameTaken, "a file of that name already exists"};
     return ErrnoFailure(error);
 }
 
@@ -158,47 +158,47 @@ int CopyToNewFile(int source, const struct stat& status, const std::string& to, 
 
 // A file that already stands under its new name loses its old one; when that fails, the new name
 // goes instead, so that the file is never left under both.
-FileResult RemoveMovedSource(const std::string& from, const std::string& to)
+Status RemoveMovedSource(const std::string& from, const std::string& to)
 {
     if (::unlink(from.c_str()) != 0) {
         const int error = errno;
         ::unlink(to.c_str());
         return ErrnoFailure(error);
     }
-    return FileResult::Success();
+    return Success();
 }
 
 // A file opened to be copied, with what the system says of it; Error is 0 when both worked.
 struct CopySource {
     explicit CopySource(const std::string& path) : File(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
     {
-        if (!File.IsOpen() || ::fstat(File.Get(), &Status) != 0)
+        if (!File.IsOpen() || ::fstat(File.Get(), &Info) != 0)
             Error = errno;
     }
 
     Descriptor File;
-    struct stat Status {};
+    struct stat Info {};
     int Error = 0;
 };
 
-FileResult MoveAcrossFileSystems(const std::string& from, const std::string& to, const CopyProgress& progress,
+Status MoveAcrossFileSystems(const std::string& from, const std::string& to, const CopyProgress& progress,
                                  std::stop_token stop)
 {
     const CopySource source(from);
     if (source.Error != 0)
         return ErrnoFailure(source.Error);
-    const struct stat& status = source.Status;
+    const struct stat& status = source.Info;
     // A folder is not moved to another file system: only a file is copied.
     if (!S_ISREG(status.st_mode))
         return ErrnoFailure(EXDEV);
     CopyWatch watch {progress, std::move(stop), static_cast<std::uint64_t>(status.st_size)};
     if (const int error = CopyToNewFile(source.File.Get(), status, to, watch); error != 0)
-        return error == ECANCELED ? FileResult::Cancellation() : RenameFailure(error);
+        return error == ECANCELED ? Cancellation() : RenameFailure(error);
     return RemoveMovedSource(from, to);
 }
 
 // For file systems that refuse the no-replace flag: a hard link is never made over an existing name.
-FileResult LinkThenUnlink(const std::string& from, const std::string& to, const CopyProgress& progress,
+Status LinkThenUnlink(const std::string& from, const std::string& to, const CopyProgress& progress,
                           std::stop_token stop)
 {
     if (::link(from.c_str(), to.c_str()) != 0) {
@@ -210,15 +210,15 @@ FileResult LinkThenUnlink(const std::string& from, const std::string& to, const 
     return RemoveMovedSource(from, to);
 }
 
-FileResult SameFileCheck(const struct stat& sourceStatus, const std::string& to)
+Status SameFileCheck(const struct stat& sourceStatus, const std::string& to)
 {
     if (S_ISDIR(sourceStatus.st_mode))
         return ErrnoFailure(EISDIR);
     struct stat targetStatus {};
     if (::stat(to.c_str(), &targetStatus) == 0 && targetStatus.st_dev == sourceStatus.st_dev
         && targetStatus.st_ino == sourceStatus.st_ino)
-        return FileResult::Failure("source and target are the same file");
-    return FileResult::Success();
+        return Reason{ReasonKind::SameFile, "source and target are the same file"};
+    return Success();
 }
 
 } // namespace
@@ -228,7 +228,7 @@ FolderListing ListFolder(const std::string& folder, const NameFilter& wanted)
     FolderListing listing;
     const std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(folder.c_str()), ::closedir);
     if (!stream) {
-        listing.Problem = std::strerror(errno);
+        listing.Problem = Failure(std::strerror(errno));
         return listing;
     }
     const int descriptor = ::dirfd(stream.get());
@@ -242,15 +242,15 @@ FolderListing ListFolder(const std::string& folder, const NameFilter& wanted)
             listing.Entries.push_back(DescribeEntry(descriptor, *entry));
     }
     if (errno != 0)
-        listing.Problem = std::strerror(errno);
+        listing.Problem = Failure(std::strerror(errno));
     return listing;
 }
 
-FileResult RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress,
+Status RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress,
                            std::stop_token stop)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return FileResult::Success();
+        return Success();
     switch (errno) {
     case EXDEV:
         return MoveAcrossFileSystems(from, to, progress, std::move(stop));
@@ -262,13 +262,13 @@ FileResult RenameNoReplace(const std::string& from, const std::string& to, const
     }
 }
 
-FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress,
+Status CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress,
                     std::stop_token stop)
 {
     const CopySource source(from);
     if (source.Error != 0)
         return ErrnoFailure(source.Error);
-    const struct stat& status = source.Status;
+    const struct stat& status = source.Info;
     if (auto checked = SameFileCheck(status, to); !checked)
         return checked;
     ReplacementFile target(to);
@@ -278,7 +278,7 @@ FileResult CopyOver(const std::string& from, const std::string& to, const CopyPr
     CopyWatch watch {progress, std::move(stop), static_cast<std::uint64_t>(status.st_size)};
     // An abandoned target removes its temporary file, so a stop leaves the old target as it was.
     if (watch.Stop.stop_requested())
-        return FileResult::Cancellation();
+        return Cancellation();
     for (;;) {
         const ssize_t got = ::read(source.File.Get(), buffer.get(), ChunkSize);
         if (got == 0)
@@ -290,15 +290,15 @@ FileResult CopyOver(const std::string& from, const std::string& to, const CopyPr
         if (auto written = target.Write({buffer.get(), static_cast<std::size_t>(got)}); !written)
             return written;
         if (!watch.Piece(static_cast<std::uint64_t>(got)))
-            return FileResult::Cancellation();
+            return Cancellation();
     }
 }
 
-FileResult RemoveFile(const std::string& path)
+Status RemoveFile(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0)
         return ErrnoFailure(errno);
-    return FileResult::Success();
+    return Success();
 }
 
 bool IsFile(const std::string& path)
@@ -313,18 +313,18 @@ bool IsFolder(const std::string& path)
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-FileResult ChangeCurrentDir(const std::string& path)
+Status ChangeCurrentDir(const std::string& path)
 {
     if (::chdir(path.c_str()) != 0)
         return ErrnoFailure(errno);
-    return FileResult::Success();
+    return Success();
 }
 
-FileResult CreateFolder(const std::string& path)
+Status CreateFolder(const std::string& path)
 {
     if (::mkdir(path.c_str(), 0777) != 0)
         return ErrnoFailure(errno);
-    return FileResult::Success();
+    return Success();
 }
 
 std::string FolderIdentity(const std::string& folder)
@@ -333,42 +333,42 @@ std::string FolderIdentity(const std::string& folder)
     return resolved ? std::string(resolved.get()) : folder;
 }
 
-std::optional<FileStamp> StampOfFile(const std::string& path)
+Result<FileStamp> StampOfFile(const std::string& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
-        return std::nullopt;
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? NotFound(std::strerror(errno)) : Failure(std::strerror(errno));
+    if (S_ISDIR(status.st_mode))
+        return NotFound(std::strerror(EISDIR));
     return FileStamp{static_cast<std::uint64_t>(status.st_size),
                      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
-FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes)
+Result<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen())
-        return FileBytes::Failure(std::strerror(errno));
-    FileBytes read;
+        return Failure(std::strerror(errno));
+    std::string read;
     struct stat status {};
     if (::fstat(file.Get(), &status) == 0 && status.st_size > 0) {
         if (static_cast<std::uint64_t>(status.st_size) > maxBytes)
-            return FileBytes::Oversized(maxBytes);
-        read.Bytes.reserve(static_cast<std::size_t>(status.st_size));
+            return Oversized(maxBytes);
+        read.reserve(static_cast<std::size_t>(status.st_size));
     }
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got == 0) {
-            read.Ok = true;
+        if (got == 0)
             return read;
-        }
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return FileBytes::Failure(std::strerror(errno));
+            return Failure(std::strerror(errno));
         // A file may grow while it is read, and a device has no size at all.
-        if (static_cast<std::size_t>(got) > maxBytes - read.Bytes.size())
-            return FileBytes::Oversized(maxBytes);
-        read.Bytes.append(buffer, static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) > maxBytes - read.size())
+            return Oversized(maxBytes);
+        read.append(buffer, static_cast<std::size_t>(got));
     }
 }
 

@@ -10,14 +10,14 @@ namespace platform {
 
 namespace {
 
-FileResult LastErrorFailure()
+Status LastErrorFailure()
 {
-    return FileResult::Failure(LastErrorText());
+    return Failure(LastErrorText());
 }
 
-FileResult NameTaken()
+Status NameTaken()
 {
-    return FileResult::Failure("a file of that name already exists");
+    return Reason{ReasonKind::NameTaken, "a file of that name already exists"};
 }
 
 struct FileIdentity {
@@ -75,22 +75,22 @@ void RemoveCopy(const std::string& path)
     ::DeleteFileA(path.c_str());
 }
 
-FileResult WriteAll(HANDLE file, std::string_view bytes)
+Status WriteAll(HANDLE file, std::string_view bytes)
 {
     while (!bytes.empty()) {
         DWORD written = 0;
         if (!::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
             return LastErrorFailure();
         if (written == 0)
-            return FileResult::Failure(SystemErrorText(ERROR_DISK_FULL));
+            return Failure(SystemErrorText(ERROR_DISK_FULL));
         bytes.remove_prefix(written);
     }
-    return FileResult::Success();
+    return Success();
 }
 
 // Our own copy loop rather than the system's copy, so that progress and a stop request are
 // heard between pieces everywhere (Wine's copy calls no progress routine).
-FileResult CopyInPieces(HANDLE source, const std::function<FileResult(std::string_view)>& write,
+Status CopyInPieces(HANDLE source, const std::function<Status(std::string_view)>& write,
                         const CopyProgress& progress, const std::stop_token& stop)
 {
     LARGE_INTEGER size {};
@@ -101,12 +101,12 @@ FileResult CopyInPieces(HANDLE source, const std::function<FileResult(std::strin
     std::uint64_t copied = 0;
     for (;;) {
         if (stop.stop_requested())
-            return FileResult::Cancellation();
+            return Cancellation();
         DWORD got = 0;
         if (!::ReadFile(source, buffer.get(), ChunkSize, &got, nullptr))
             return LastErrorFailure();
         if (got == 0)
-            return FileResult::Success();
+            return Success();
         if (auto written = write({buffer.get(), got}); !written)
             return written;
         copied += got;
@@ -123,13 +123,13 @@ HANDLE OpenToRead(const std::string& path)
 
 // Copies the file into a new one on the other volume, with its times and attributes, then deletes
 // the source; on any failure or stop the copy goes and the source stays.
-FileResult MoveAcrossVolumes(const std::string& from, const std::string& to, const CopyProgress& progress,
+Status MoveAcrossVolumes(const std::string& from, const std::string& to, const CopyProgress& progress,
                              const std::stop_token& stop)
 {
     if (IsFolder(from))
-        return FileResult::Failure(SystemErrorText(ERROR_NOT_SAME_DEVICE));
+        return Failure(SystemErrorText(ERROR_NOT_SAME_DEVICE));
     const DWORD attributes = ::GetFileAttributesA(from.c_str());
-    FileResult copied = FileResult::Success();
+    Status copied = Success();
     {
         const Handle source(OpenToRead(from));
         if (!source.IsOpen())
@@ -139,7 +139,7 @@ FileResult MoveAcrossVolumes(const std::string& from, const std::string& to, con
         if (!target.IsOpen()) {
             const DWORD error = ::GetLastError();
             return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NameTaken()
-                                                                                : FileResult::Failure(SystemErrorText(error));
+                                                                                : Failure(SystemErrorText(error));
         }
         copied = CopyInPieces(source.Get(), [&](std::string_view piece) { return WriteAll(target.Get(), piece); },
                               progress, stop);
@@ -157,10 +157,10 @@ FileResult MoveAcrossVolumes(const std::string& from, const std::string& to, con
     if (!::DeleteFileA(from.c_str())) {
         const DWORD error = ::GetLastError();
         RemoveCopy(to);
-        return FileResult::Failure("the original could not be removed, so its copy was taken back: "
+        return Failure("the original could not be removed, so its copy was taken back: "
                                    + SystemErrorText(error));
     }
-    return FileResult::Success();
+    return Success();
 }
 
 } // namespace
@@ -169,7 +169,7 @@ FolderListing ListFolder(const std::string& folder, const NameFilter& wanted)
 {
     FolderListing listing;
     if (folder.empty()) {
-        listing.Problem = SystemErrorText(ERROR_PATH_NOT_FOUND);
+        listing.Problem = Failure(SystemErrorText(ERROR_PATH_NOT_FOUND));
         return listing;
     }
     const bool endsWithSeparator = folder.back() == '\\' || folder.back() == '/';
@@ -179,7 +179,7 @@ FolderListing ListFolder(const std::string& folder, const NameFilter& wanted)
     if (search == INVALID_HANDLE_VALUE) {
         // Only the empty root of a drive lacks "." and "..", and says that no file matched.
         if (const DWORD error = ::GetLastError(); error != ERROR_FILE_NOT_FOUND)
-            listing.Problem = SystemErrorText(error);
+            listing.Problem = Failure(SystemErrorText(error));
         return listing;
     }
     do {
@@ -195,12 +195,12 @@ FolderListing ListFolder(const std::string& folder, const NameFilter& wanted)
         listing.Entries.push_back(std::move(entry));
     } while (::FindNextFileA(search, &found));
     if (const DWORD error = ::GetLastError(); error != ERROR_NO_MORE_FILES)
-        listing.Problem = SystemErrorText(error);
+        listing.Problem = Failure(SystemErrorText(error));
     ::FindClose(search);
     return listing;
 }
 
-FileResult RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress,
+Status RenameNoReplace(const std::string& from, const std::string& to, const CopyProgress& progress,
                            std::stop_token stop)
 {
     if (IsOtherNameOfSameFile(from, to))
@@ -208,24 +208,24 @@ FileResult RenameNoReplace(const std::string& from, const std::string& to, const
     // Without MOVEFILE_REPLACE_EXISTING an existing target is refused. A move to another volume is
     // copied here rather than with MOVEFILE_COPY_ALLOWED, so that it can show progress and stop.
     if (::MoveFileExA(from.c_str(), to.c_str(), 0))
-        return FileResult::Success();
+        return Success();
     const DWORD error = ::GetLastError();
     if (error == ERROR_NOT_SAME_DEVICE)
         return MoveAcrossVolumes(from, to, progress, stop);
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
         return NameTaken();
-    return FileResult::Failure(SystemErrorText(error));
+    return Failure(SystemErrorText(error));
 }
 
-FileResult CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress,
+Status CopyOver(const std::string& from, const std::string& to, const CopyProgress& progress,
                     std::stop_token stop)
 {
     if (::GetFileAttributesA(from.c_str()) == INVALID_FILE_ATTRIBUTES)
         return LastErrorFailure();
     if (IsFolder(from))
-        return FileResult::Failure(SystemErrorText(ERROR_ACCESS_DENIED));
+        return Failure(SystemErrorText(ERROR_ACCESS_DENIED));
     if (SameFile(from, to))
-        return FileResult::Failure("source and target are the same file");
+        return Reason{ReasonKind::SameFile, "source and target are the same file"};
     const Handle source(OpenToRead(from));
     if (!source.IsOpen())
         return LastErrorFailure();
@@ -240,11 +240,11 @@ FileResult CopyOver(const std::string& from, const std::string& to, const CopyPr
     return target.Commit({});
 }
 
-FileResult RemoveFile(const std::string& path)
+Status RemoveFile(const std::string& path)
 {
     if (!::DeleteFileA(path.c_str()))
         return LastErrorFailure();
-    return FileResult::Success();
+    return Success();
 }
 
 bool IsFile(const std::string& path)
@@ -259,18 +259,18 @@ bool IsFolder(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-FileResult ChangeCurrentDir(const std::string& path)
+Status ChangeCurrentDir(const std::string& path)
 {
     if (!::SetCurrentDirectoryA(path.c_str()))
         return LastErrorFailure();
-    return FileResult::Success();
+    return Success();
 }
 
-FileResult CreateFolder(const std::string& path)
+Status CreateFolder(const std::string& path)
 {
     if (!::CreateDirectoryA(path.c_str(), nullptr))
         return LastErrorFailure();
-    return FileResult::Success();
+    return Success();
 }
 
 std::string FolderIdentity(const std::string& folder)
@@ -284,43 +284,45 @@ std::string FolderIdentity(const std::string& folder)
     return full;
 }
 
-std::optional<FileStamp> StampOfFile(const std::string& path)
+Result<FileStamp> StampOfFile(const std::string& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data {};
-    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)
-        || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return std::nullopt;
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        const DWORD error = ::GetLastError();
+        const bool gone = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return gone ? NotFound(SystemErrorText(error)) : Failure(SystemErrorText(error));
+    }
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return NotFound(SystemErrorText(ERROR_DIRECTORY));
     return FileStamp{(static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
                      static_cast<std::int64_t>((static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32)
                                                | data.ftLastWriteTime.dwLowDateTime)};
 }
 
-FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes)
+Result<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
     const Handle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.IsOpen())
-        return FileBytes::Failure(LastErrorText());
-    FileBytes read;
+        return Failure(LastErrorText());
+    std::string read;
     LARGE_INTEGER size {};
     if (::GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0) {
         if (static_cast<std::uint64_t>(size.QuadPart) > maxBytes)
-            return FileBytes::Oversized(maxBytes);
-        read.Bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+            return Oversized(maxBytes);
+        read.reserve(static_cast<std::size_t>(size.QuadPart));
     }
     char buffer[65536];
     for (;;) {
         DWORD got = 0;
         if (!::ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr))
-            return FileBytes::Failure(LastErrorText());
-        if (got == 0) {
-            read.Ok = true;
+            return Failure(LastErrorText());
+        if (got == 0)
             return read;
-        }
         // A file may grow while it is read.
-        if (got > maxBytes - read.Bytes.size())
-            return FileBytes::Oversized(maxBytes);
-        read.Bytes.append(buffer, got);
+        if (got > maxBytes - read.size())
+            return Oversized(maxBytes);
+        read.append(buffer, got);
     }
 }
 

@@ -406,4 +406,16 @@ std::string FoldedRegName(std::string_view name)
     return AsciiLowered(name);
 }
 
+Reason InvalidDataType(const std::string& name)
+{
+    return Failure("Invalid data type for '" + name + "'");
+}
+
+Result<std::string> TextOfValue(const RegValue& value, const std::string& name)
+{
+    if (value.Type != RegType::String)
+        return InvalidDataType(name);
+    return value.Text.substr(0, value.Text.find('\0'));
+}
+
 } // namespace platform

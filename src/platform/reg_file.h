@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,6 +31,14 @@ struct RegValue {
     std::uint32_t Number = 0; // a Number (dword)
     std::string Data; // an Other value as the file spells it after "=", so it is written back unchanged
 };
+
+// Why a value of the registry is not read: it is there, but not of the type asked for. The one
+// wording of it: "Invalid data type for '<name>'".
+Reason InvalidDataType(const std::string& name);
+
+// A String value's text, which ends at its first NUL as Windows programs read it; InvalidDataType
+// of the name asked for when the value is of another type.
+Result<std::string> TextOfValue(const RegValue& value, const std::string& name);
 
 // A key or value name in the one letter case in which names compare, as Windows compares them.
 std::string FoldedRegName(std::string_view name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,12 +27,17 @@ public:
     // A successful open replaces the key that is open; a failed one keeps it.
     bool OpenKey(const std::string& path, KeyAccess access);
 
-    // Empty when no key is open or the value is missing; throws std::runtime_error
-    // "Invalid data type for '<name>'" for a value that is not a string.
-    std::string ReadString(const std::string& name);
+    // A string value, empty when no key is open or the value is missing; InvalidDataType for a
+    // value that is not a string.
+    Result<std::string> ReadText(const std::string& name);
 
-    // True for any non-zero 32-bit number; throws std::runtime_error when no key is open, the
-    // value is missing or it is not a 32-bit number.
+    // True for any non-zero 32-bit number; NotFound "Failed to get data for '<name>'" when no key
+    // is open or the value is missing, InvalidDataType when it is not a 32-bit number.
+    Result<bool> ReadTruth(const std::string& name);
+
+    // ReadText and ReadTruth as the registry object of Windows answers them: a failure is thrown
+    // as std::runtime_error with its reason's text.
+    std::string ReadString(const std::string& name);
     bool ReadBool(const std::string& name);
 
     // Throws std::runtime_error "Failed to set data for '<name>'" when the value cannot be written.

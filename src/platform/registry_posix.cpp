@@ -21,11 +21,6 @@ constexpr std::string_view CurrentUserRoot = "HKEY_CURRENT_USER\\";
 constexpr std::string_view SoftwareBranch = "Software\\";
 constexpr std::string_view Wow64Branch = "Wow6432Node\\";
 
-std::runtime_error InvalidDataType(const std::string& name)
-{
-    return std::runtime_error("Invalid data type for '" + name + "'");
-}
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
 {
     return text.size() >= start.size() && SameIgnoringAsciiCase(text.substr(0, start.size()), start);
@@ -78,7 +73,7 @@ std::optional<MachineKey> OpenMachineKey(const std::string& prefix, const std::s
     if (!bytes)
         return std::nullopt;
     const auto wow64 = Wow64Path(path);
-    const RegFile file = ParseRegFile(bytes.Bytes, RegDialect::Wine, [&](std::string_view keyPath) {
+    const RegFile file = ParseRegFile(*bytes, RegDialect::Wine, [&](std::string_view keyPath) {
         return SameIgnoringAsciiCase(keyPath, path) || (wow64 && SameIgnoringAsciiCase(keyPath, *wow64));
     });
     if (auto key = KeyOf(file, path))
@@ -117,7 +112,7 @@ std::optional<RegFile> LoadSettings(const std::string& path)
     const auto bytes = ReadFileBytes(path, MaxRegistryFileBytes);
     if (!bytes)
         return std::nullopt;
-    return ParseRegFile(bytes.Bytes, RegDialect::Regedit4);
+    return ParseRegFile(*bytes, RegDialect::Regedit4);
 }
 
 bool SaveSettings(const std::string& path, const RegFile& file)
@@ -214,24 +209,21 @@ bool Registry::OpenKey(const std::string& path, KeyAccess access)
     return true;
 }
 
-std::string Registry::ReadString(const std::string& name)
+Result<std::string> Registry::ReadText(const std::string& name)
 {
     const RegValue* value = Current->OpenedKey ? Current->OpenedKey->FindValue(name) : nullptr;
     if (value == nullptr)
-        return {};
-    if (value->Type != RegType::String)
-        throw InvalidDataType(name);
-    // Windows programs read a registry string as text that ends at its first NUL.
-    return value->Text.substr(0, value->Text.find('\0'));
+        return std::string();
+    return TextOfValue(*value, name);
 }
 
-bool Registry::ReadBool(const std::string& name)
+Result<bool> Registry::ReadTruth(const std::string& name)
 {
     const RegValue* value = Current->OpenedKey ? Current->OpenedKey->FindValue(name) : nullptr;
     if (value == nullptr)
-        throw std::runtime_error("Failed to get data for '" + name + "'");
+        return NotFound("Failed to get data for '" + name + "'");
     if (value->Type != RegType::Number)
-        throw InvalidDataType(name);
+        return InvalidDataType(name);
     return value->Number != 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include "platform/reg_file.h"
 #include "platform/windows_support.h"
 
 #include <stdexcept>
@@ -9,14 +10,9 @@ namespace platform {
 
 namespace {
 
-std::runtime_error InvalidDataType(const std::string& name)
+Reason FailedToGetData(const std::string& name)
 {
-    return std::runtime_error("Invalid data type for '" + name + "'");
-}
-
-std::runtime_error FailedToGetData(const std::string& name)
-{
-    return std::runtime_error("Failed to get data for '" + name + "'");
+    return NotFound("Failed to get data for '" + name + "'");
 }
 
 // The game's installer is a 32-bit program, so on a 64-bit Windows its keys live in the 32-bit
@@ -72,17 +68,17 @@ bool Registry::OpenKey(const std::string& path, KeyAccess access)
     return true;
 }
 
-std::string Registry::ReadString(const std::string& name)
+Result<std::string> Registry::ReadText(const std::string& name)
 {
     if (Current->OpenedKey == nullptr)
-        return {};
+        return std::string();
     DWORD type = REG_NONE;
     DWORD size = 0;
     if (::RegQueryValueExA(Current->OpenedKey, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-        return {};
+        return std::string();
     // An expandable string is read as it is stored, its variables not expanded.
     if (type != REG_SZ && type != REG_EXPAND_SZ)
-        throw InvalidDataType(name);
+        return InvalidDataType(name);
     std::vector<char> data;
     LSTATUS status = ERROR_MORE_DATA;
     while (status == ERROR_MORE_DATA) {
@@ -91,28 +87,28 @@ std::string Registry::ReadString(const std::string& name)
                                     reinterpret_cast<BYTE*>(data.data()), &size);
     }
     if (status != ERROR_SUCCESS)
-        return {};
+        return std::string();
     // The stored text need not end with a NUL, and ends at the first one it holds.
     data.resize(size);
     std::string text(data.begin(), data.end());
     return text.substr(0, text.find('\0'));
 }
 
-bool Registry::ReadBool(const std::string& name)
+Result<bool> Registry::ReadTruth(const std::string& name)
 {
     if (Current->OpenedKey == nullptr)
-        throw FailedToGetData(name);
+        return FailedToGetData(name);
     DWORD type = REG_NONE;
     DWORD size = 0;
     if (::RegQueryValueExA(Current->OpenedKey, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-        throw FailedToGetData(name);
+        return FailedToGetData(name);
     if (type != REG_DWORD)
-        throw InvalidDataType(name);
+        return InvalidDataType(name);
     DWORD number = 0;
     size = sizeof number;
     if (::RegQueryValueExA(Current->OpenedKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&number), &size)
         != ERROR_SUCCESS)
-        throw FailedToGetData(name);
+        return FailedToGetData(name);
     return number != 0;
 }
 

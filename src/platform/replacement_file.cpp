@@ -2,7 +2,7 @@
 
 namespace platform {
 
-FileResult ReplaceFileContents(const std::string& target, std::string_view bytes)
+Status ReplaceFileContents(const std::string& target, std::string_view bytes)
 {
     ReplacementFile file(target);
     if (auto opened = file.Open(); !opened)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_result.h"
+#include "platform/result.h"
 
 #include <string>
 #include <string_view>
@@ -20,14 +20,14 @@ public:
 
     // Creates the temporary file. Fails when the folder refuses it or when an existing target
     // may not be written, so a caller learns of a refused write before it changes anything.
-    FileResult Open();
+    Status Open();
 
     // Appends bytes to the temporary file, so that a large content can be written in parts.
     // A failed write removes the temporary file.
-    FileResult Write(std::string_view bytes);
+    Status Write(std::string_view bytes);
 
     // Writes the last bytes, flushes them to the disk and renames the temporary file over the target.
-    FileResult Commit(std::string_view bytes);
+    Status Commit(std::string_view bytes);
 
 private:
     void Discard();
@@ -44,6 +44,6 @@ private:
 };
 
 // Open and Commit in one step.
-FileResult ReplaceFileContents(const std::string& target, std::string_view bytes);
+Status ReplaceFileContents(const std::string& target, std::string_view bytes);
 
 } // namespace platform

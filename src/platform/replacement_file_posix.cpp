@@ -13,9 +13,9 @@ namespace platform {
 
 namespace {
 
-FileResult ErrnoFailure(int error)
+Status ErrnoFailure(int error)
 {
-    return FileResult::Failure(std::strerror(error));
+    return Failure(std::strerror(error));
 }
 
 std::string FolderOf(const std::string& path)
@@ -29,13 +29,13 @@ std::string FolderOf(const std::string& path)
 // The file that a symbolic link at the path leads to, through every link on the way, or the path
 // itself. Replacing the link by a plain file would cut the user's tie to the real one. A link to
 // a file not there yet leads to where the file will be made.
-FileResult FollowLinks(std::string& path)
+Status FollowLinks(std::string& path)
 {
     // As many links as the system itself follows before it gives up.
     for (int hop = 0; hop < 40; ++hop) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return FileResult::Success();
+            return Success();
         std::vector<char> target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4095) + 1);
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length < 0)
@@ -65,7 +65,7 @@ void ReplacementFile::Discard()
     TempPath.clear();
 }
 
-FileResult ReplacementFile::Open()
+Status ReplacementFile::Open()
 {
     Discard();
     Destination = Target;
@@ -103,13 +103,13 @@ FileResult ReplacementFile::Open()
     ::fchmod(fd, mode);
     Descriptor = fd;
     TempPath = pattern;
-    return FileResult::Success();
+    return Success();
 }
 
-FileResult ReplacementFile::Write(std::string_view bytes)
+Status ReplacementFile::Write(std::string_view bytes)
 {
     if (Descriptor < 0)
-        return FileResult::Failure("the file was not opened for writing");
+        return Failure("the file was not opened for writing");
     while (!bytes.empty()) {
         const ssize_t written = ::write(Descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
@@ -121,10 +121,10 @@ FileResult ReplacementFile::Write(std::string_view bytes)
         }
         bytes.remove_prefix(static_cast<size_t>(written));
     }
-    return FileResult::Success();
+    return Success();
 }
 
-FileResult ReplacementFile::Commit(std::string_view bytes)
+Status ReplacementFile::Commit(std::string_view bytes)
 {
     if (auto written = Write(bytes); !written)
         return written;
@@ -147,7 +147,7 @@ FileResult ReplacementFile::Commit(std::string_view bytes)
         ::fsync(folder);
         ::close(folder);
     }
-    return FileResult::Success();
+    return Success();
 }
 
 } // namespace platform

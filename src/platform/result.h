@@ -10,6 +10,7 @@
 // The interface is std::expected's (a value asked of a failure throws, for the general guard), but clang 14, which builds the fuzz targets, cannot compile
 // libstdc++'s <expected>; hence this small template of our own.
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -21,6 +22,12 @@ enum class ReasonKind {
     Failed,       // the system or the data refused; the text says why
     NotFound,     // what was asked for does not exist
     Cancelled,    // stopped at the user's request, leaving nothing half-made
+    TooLarge,     // over a size cap, so not read at all rather than unreadable
+    // Refusals of our own, which the window words in the user's language; the text is the
+    // English of the command line.
+    NameTaken,    // a rename or a move would replace a file of the target's name
+    SameFile,     // a copy onto its own source, which would empty it
+    NoTarget,     // no target path was given
 };
 
 // Why something could not be done: its kind, for the code to tell cases apart, and its text for

@@ -199,14 +199,12 @@ unsigned GameCodePage(const std::string& winePrefix)
     Registry registry(winePrefix);
     registry.SetRootKey(RootKey::LocalMachine);
     if (registry.OpenKey("System\\CurrentControlSet\\Control\\Nls\\CodePage", KeyAccess::OpenExisting)) {
-        try {
-            const std::string acp = registry.ReadString("ACP");
+        // A value of another type says nothing of the code page; the locale decides.
+        if (const Result<std::string> acp = registry.ReadText("ACP")) {
             char* end = nullptr;
-            const unsigned long page = std::strtoul(acp.c_str(), &end, 10);
-            if (!acp.empty() && *end == '\0' && page > 0 && SystemConverts(acp))
+            const unsigned long page = std::strtoul(acp->c_str(), &end, 10);
+            if (!acp->empty() && *end == '\0' && page > 0 && SystemConverts(*acp))
                 return static_cast<unsigned>(page);
-        } catch (const std::runtime_error&) {
-            // A value of another type says nothing of the code page; the locale decides.
         }
     }
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {

@@ -2,7 +2,7 @@
 
 // What the Windows implementations of the platform layer share. Windows only.
 
-#include "platform/file_result.h"
+#include "platform/result.h"
 
 #include <windows.h>
 
@@ -39,15 +39,14 @@ std::string LastErrorText();
 
 // An existing target that may not be written (a folder, read-only, in use) is refused before
 // anything changes; a missing one is fine.
-FileResult CheckWritableTarget(const std::string& target);
+Status CheckWritableTarget(const std::string& target);
 
 // Creates a new file beside the target, named after it with a random ending, and gives its
-// path and a handle open for writing; nothing, with the last error set, when the folder
-// refuses it.
+// path and a handle open for writing, or the system's reason when the folder refuses it.
 struct FileBeside {
     std::string Path;
     HANDLE File = INVALID_HANDLE_VALUE;
 };
-std::optional<FileBeside> CreateFileBeside(const std::string& target);
+Result<FileBeside> CreateFileBeside(const std::string& target);
 
 } // namespace platform

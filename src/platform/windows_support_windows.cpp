@@ -24,20 +24,20 @@ std::string LastErrorText()
     return SystemErrorText(::GetLastError());
 }
 
-FileResult CheckWritableTarget(const std::string& target)
+Status CheckWritableTarget(const std::string& target)
 {
     const DWORD attributes = ::GetFileAttributesA(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
-        return FileResult::Success();
+        return Success();
     // What opening a folder as a file for writing gives.
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return FileResult::Failure(SystemErrorText(ERROR_ACCESS_DENIED));
+        return Failure(SystemErrorText(ERROR_ACCESS_DENIED));
     const Handle probe(::CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, 0, nullptr));
-    return probe.IsOpen() ? FileResult::Success() : FileResult::Failure(LastErrorText());
+    return probe.IsOpen() ? Success() : Failure(LastErrorText());
 }
 
-std::optional<FileBeside> CreateFileBeside(const std::string& target)
+Result<FileBeside> CreateFileBeside(const std::string& target)
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937 random(std::random_device {}());
@@ -53,9 +53,9 @@ std::optional<FileBeside> CreateFileBeside(const std::string& target)
         if (file != INVALID_HANDLE_VALUE)
             return FileBeside {std::move(path), file};
         if (::GetLastError() != ERROR_FILE_EXISTS)
-            return std::nullopt;
+            return Failure(LastErrorText());
     }
-    return std::nullopt;
+    return Failure(SystemErrorText(ERROR_FILE_EXISTS));
 }
 
 } // namespace platform

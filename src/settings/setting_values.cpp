@@ -1,24 +1,23 @@
 #include "settings/setting_values.h"
 
-#include <stdexcept>
+#include <type_traits>
 
 namespace settings {
 
 namespace {
 
-// Runs read on the settings key. A value of another type ("Invalid data type for '<value>'")
-// reads as missing, as a setting left by another version must not stop the program.
+// Runs read on the settings key. A value of another type (platform::InvalidDataType) reads as
+// missing, as a setting left by another version must not stop the program.
 template <typename Read>
-auto ReadFromSettings(platform::Registry& registry, Read read) -> std::optional<decltype(read())>
+auto ReadFromSettings(platform::Registry& registry, Read read) -> std::optional<std::remove_cvref_t<decltype(*read())>>
 {
     registry.SetRootKey(platform::RootKey::CurrentUser);
     if (!registry.OpenKey(SettingsKey, platform::KeyAccess::OpenExisting))
         return std::nullopt;
-    try {
-        return read();
-    } catch (const std::runtime_error&) {
+    auto value = read();
+    if (!value)
         return std::nullopt;
-    }
+    return *std::move(value);
 }
 
 template <typename Write>
@@ -34,12 +33,12 @@ void StoreInSettings(platform::Registry& registry, Write write)
 
 std::string ReadTextSetting(platform::Registry& registry, const char* value)
 {
-    return ReadFromSettings(registry, [&] { return registry.ReadString(value); }).value_or(std::string());
+    return ReadFromSettings(registry, [&] { return registry.ReadText(value); }).value_or(std::string());
 }
 
 std::optional<bool> ReadTruthSetting(platform::Registry& registry, const char* value)
 {
-    return ReadFromSettings(registry, [&] { return registry.ReadBool(value); });
+    return ReadFromSettings(registry, [&] { return registry.ReadTruth(value); });
 }
 
 void StoreTextSetting(platform::Registry& registry, const char* value, const std::string& text)

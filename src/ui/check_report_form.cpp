@@ -169,7 +169,7 @@ void TCheckReportForm::CopyButtonClick()
     if (!Outcome)
         return;
     QString text = QString::fromStdString(Outcome->ReportText);
-    if (!Outcome->MissionProblem.empty())
+    if (Outcome->MissionProblem)
         text = MissionProblemLine() + "\n" + text;
     QApplication::clipboard()->setText(text);
 }
@@ -213,10 +213,10 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
     // The findings are in the tree below.
     QString summary = SummaryText(report);
     // Before the counts, which say nothing is missing of a mission that could not be read.
-    if (!Outcome->MissionProblem.empty())
+    if (Outcome->MissionProblem)
         summary = MissionProblemLine() + "\n" + summary;
-    if (!Outcome->CacheProblem.empty())
-        summary += u'\n' + tr("The index is not kept for next time: %1").arg(ToDisplay(Outcome->CacheProblem));
+    if (Outcome->CacheProblem)
+        summary += u'\n' + tr("The index is not kept for next time: %1").arg(ToDisplay(Outcome->CacheProblem->Text));
     Summary->setText(summary);
     FillFindings(report);
     UnhideButton->setEnabled(!report.NeededHidden.empty());
@@ -261,7 +261,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
 QString TCheckReportForm::MissionProblemLine() const
 {
     return (Outcome->Checked ? tr("The mission could not be read whole: %1") : tr("The mission cannot be checked: %1"))
-        .arg(Shown(Outcome->MissionProblem));
+        .arg(Shown(Outcome->MissionProblem ? Outcome->MissionProblem->Text : std::string()));
 }
 
 QString TCheckReportForm::Shown(const std::string& bytes) const

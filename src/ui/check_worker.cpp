@@ -1,6 +1,8 @@
 #include "ui/check_worker.h"
 
 #include "front/error_guard.h"
+#include "ui/messages.h"
+#include "ui/text.h"
 
 #include <QThread>
 
@@ -13,8 +15,8 @@ namespace {
 CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& progress, std::stop_token stop)
 {
     check::CheckRun run = check::RunCheck(request, progress, std::move(stop));
-    if (!run.Index.ListingProblem.empty())
-        throw std::runtime_error(front::UnlistedFolderText(request.Folder, run.Index.ListingProblem));
+    if (run.Index.ListingProblem)
+        throw std::runtime_error(FromDisplay(UnlistedFolderText(request.Folder, *run.Index.ListingProblem)));
     CheckOutcome outcome;
     outcome.Checked = run.Checked;
     outcome.MissionProblem = std::move(run.MissionProblem);
@@ -23,7 +25,8 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
     outcome.Report = std::move(run.Report);
     // A codec of its own, as the window's belongs to the window's thread.
     outcome.ReportText = check::ReportText(outcome.Report, platform::CodePageCodec(request.CodePage));
-    outcome.CacheProblem = check::KeepIndexCache(run.Index);
+    if (platform::Status kept = check::KeepIndexCache(run.Index); !kept)
+        outcome.CacheProblem = std::move(kept).error();
     return outcome;
 }
 

@@ -18,9 +18,9 @@ using check::CheckRequest;
 struct CheckOutcome {
     check::CheckReport Report;
     std::string ReportText;     // the report as plain text, in UTF-8
-    std::string MissionProblem; // why the mission could not be read whole
+    std::optional<platform::Reason> MissionProblem; // why the mission could not be read whole
     bool Checked = true;        // false when the mission could not be read at all, so nothing was checked
-    std::string CacheProblem;   // why the index could not be kept for next time
+    std::optional<platform::Reason> CacheProblem; // why the index could not be kept for next time
 };
 
 // Runs a check on a thread of its own. Its signals come on the window's thread, and only from

@@ -206,7 +206,7 @@ public:
     comments::CommentList CommentList;
     // Why the last refresh did not list the addon folder whole; the lists then show only part of
     // it, so nothing is saved or applied from them.
-    std::string ListingProblem;
+    std::optional<platform::Reason> ListingProblem;
     // No game was found, which the empty lists already say of the folder it would have had.
     bool GameMissing = false;
     std::string CurrentAddon;

@@ -82,11 +82,11 @@ void TForm1::GameVersion1Click()
     std::string version;
     if (answer->find_first_not_of(" \t") != std::string::npos) {
         const auto given = game::GivenGameVersion(*answer);
-        if (!given.Version) {
-            Prompt.ShowError(FromDisplay(tr("The game's version was not changed: %1.").arg(ToDisplay(given.Problem))));
+        if (!given) {
+            Prompt.ShowError(FromDisplay(tr("The game's version was not changed: %1.").arg(ToDisplay(given.error().Text))));
             return;
         }
-        version = given.Version->Text;
+        version = given->Text;
     }
     settings::StoreGameVersionSetting(registry, version);
 }

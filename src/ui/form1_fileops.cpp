@@ -77,8 +77,8 @@ void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)
         return;
     const QString heading = copy ? tr("This file was not copied:") : tr("This file was not renamed:");
     // A refused target changes nothing, so the lists need no refresh.
-    if (const auto refused = folder::RefusedTarget(name, *target)) {
-        ReportFailures(heading, {*refused});
+    if (const auto checked = folder::CheckTarget(*target); !checked) {
+        ReportFailures(heading, {{name, checked.error()}});
         return;
     }
     // A copy, or a move to another file system, of a large addon takes a while.

@@ -6,6 +6,7 @@
 #include "ui/addon_list_view.h"
 #include "ui/check_report_form.h"
 #include "ui/folder_watch.h"
+#include "ui/messages.h"
 #include "ui/text.h"
 
 #include <QGroupBox>
@@ -32,7 +33,7 @@ void TForm1::ListAddonFolder(AddonListModel::Unchanged unchanged)
     // A relative target path typed later is taken against the addon folder; a folder that cannot
     // be entered is not reported, and the search below finds nothing there.
     (void)platform::ChangeCurrentDir(AddonFolder);
-    ListingProblem.clear();
+    ListingProblem.reset();
     const std::uint64_t revisions = ListView1->Addons().Revision() + ListView2->Addons().Revision();
     ListView1->Addons().BeginUpdate(unchanged);
     Search.Start();
@@ -119,9 +120,9 @@ std::optional<std::string> TForm1::NoteListingProblem()
     // A note of an earlier refresh goes; the folder of a game that was not found is missing as a
     // rule, and the lists say so already.
     ShowGameMissing(GameMissing);
-    if (ListingProblem.empty() || GameMissing)
+    if (!ListingProblem || GameMissing)
         return std::nullopt;
-    std::string text = front::ErrorText(front::UnlistedFolderText(AddonFolder, ListingProblem));
+    std::string text = front::ErrorText(FromDisplay(UnlistedFolderText(AddonFolder, *ListingProblem)));
     const QString note = ToDisplay(text);
     ListView1->SetEmptyNote(note);
     ListView2->SetEmptyNote(note);
@@ -130,8 +131,8 @@ std::optional<std::string> TForm1::NoteListingProblem()
 
 void TForm1::RequireWholeListing() const
 {
-    if (!ListingProblem.empty())
-        throw std::runtime_error(front::UnlistedFolderText(AddonFolder, ListingProblem));
+    if (ListingProblem)
+        throw std::runtime_error(FromDisplay(UnlistedFolderText(AddonFolder, *ListingProblem)));
 }
 
 void TForm1::SearchFileFinded(const folder::FileInformations& fileFinded)
@@ -191,7 +192,7 @@ void FitCounts(QGroupBox& box, QLabel& active, QLabel& hidden)
 
 void TForm1::SearchStatistics(const folder::Statistics& stats)
 {
-    if (!stats.Problem.empty())
+    if (stats.Problem)
         ListingProblem = stats.Problem;
     ListView1->Addons().EndUpdate();
     ShowCount(*Label1, ListState::Active, stats.Files, ListView1->Addons());
@@ -200,7 +201,7 @@ void TForm1::SearchStatistics(const folder::Statistics& stats)
 
 void TForm1::Search2Statistics(const folder::Statistics& stats)
 {
-    if (!stats.Problem.empty())
+    if (stats.Problem)
         ListingProblem = stats.Problem;
     ListView2->Addons().EndUpdate();
     ShowCount(*Label2, ListState::Hidden, stats.Files, ListView2->Addons());

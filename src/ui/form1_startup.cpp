@@ -38,7 +38,7 @@ void TForm1::FormCreate()
     if (located.Error) {
         // A "main" of the wrong type is shown, and start-up goes on as if it were empty, so that
         // the window still comes up with its lists and comments.
-        Prompt.ShowError(front::ErrorText(*located.Error));
+        Prompt.ShowError(front::ErrorText(located.Error->Text));
     }
     if (located.Beep)
         Prompt.Beep();
@@ -79,7 +79,7 @@ void TForm1::RadioGroup1Click()
     } else {
         auto located = game::ChooseAddonFolder(Found, GameOf(index));
         if (located.Error)
-            throw std::runtime_error(*located.Error);
+            throw std::runtime_error(located.Error->Text);
         if (located.Beep)
             Prompt.Beep();
         gameMissing = !located.Found;

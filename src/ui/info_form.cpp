@@ -155,8 +155,8 @@ void TInfoForm::FormShow()
     Memo1->setPlainText(show(info.ConfigText));
     // The reason stands where the config would, whole within the box, and is what the user sees
     // first; a config keeps its lines as written.
-    Memo1->setLineWrapMode(info.Problem.empty() ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    if (!info.Problem.empty())
+    Memo1->setLineWrapMode(info.Problem ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (info.Problem)
         PageControl1->setCurrentWidget(TabSheet1);
     const std::string* const values[] = {&info.Name, &info.Author, &info.Version, &info.MinVer};
     for (std::size_t i = 0; i < std::size(fields); ++i) {

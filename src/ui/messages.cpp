@@ -16,7 +16,31 @@ std::string Listed(const std::string& heading, const std::vector<std::string>& l
     return text;
 }
 
+QString Said(const char* text)
+{
+    return QCoreApplication::translate("ui::Messages", text);
+}
+
 } // namespace
+
+QString ReasonText(const platform::Reason& reason)
+{
+    switch (reason.Kind) {
+    case platform::ReasonKind::NameTaken: return Said(QT_TRANSLATE_NOOP("ui::Messages", "a file of that name already exists"));
+    case platform::ReasonKind::SameFile: return Said(QT_TRANSLATE_NOOP("ui::Messages", "source and target are the same file"));
+    case platform::ReasonKind::NoTarget: return Said(QT_TRANSLATE_NOOP("ui::Messages", "no target path was given"));
+    case platform::ReasonKind::Cancelled: return Said(QT_TRANSLATE_NOOP("ui::Messages", "cancelled"));
+    case platform::ReasonKind::Failed:
+    case platform::ReasonKind::NotFound:
+    case platform::ReasonKind::TooLarge: break;
+    }
+    return ToDisplay(reason.Text);
+}
+
+QString UnlistedFolderText(const std::string& folder, const platform::Reason& problem)
+{
+    return QCoreApplication::translate("ui::Messages", "Cannot read folder %1: %2").arg(ToDisplayPath(folder), ReasonText(problem));
+}
 
 folder::ListReport DescribeList(const QString& heading, const std::vector<std::string>& lines)
 {
@@ -33,7 +57,7 @@ folder::ListReport DescribeFailures(const QString& heading, const std::vector<fo
     std::vector<std::string> lines;
     lines.reserve(failures.size());
     for (const auto& failure : failures)
-        lines.push_back(failure.Name + ": " + failure.Reason);
+        lines.push_back(failure.Name + ": " + FromDisplay(ReasonText(failure.Why)));
     return DescribeList(heading, lines);
 }
 

@@ -2,6 +2,7 @@
 
 #include "archive/binarized_config_writer.h"
 #include "archive/pbo_writer.h"
+#include "support/reason_text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,20 @@ ConfigClass TanksTree()
 // Its text as the dialog shows it.
 const std::string TanksShown = ConfigTextOf(TanksTree());
 
+// An AddonInfo as the dialog shows it, its problem as text ("" for none).
+struct ShownInfo {
+    std::string ConfigText;
+    std::string MinVer;
+    std::string Name;
+    std::string Author;
+    std::string Version;
+    std::string Problem;
+};
+
 struct InfoCase {
     const char* Name;
     std::string Archive;
-    archive::AddonInfo Expected;
+    ShownInfo Expected;
 
     friend void PrintTo(const InfoCase& infoCase, std::ostream* out) { *out << infoCase.Name; }
 };
@@ -45,13 +56,13 @@ TEST_P(AddonConfigTest, ShowsWhatTheGameReads)
 
     const archive::AddonInfo info = archive::ReadAddonInfo(folder / "addon.pbo");
 
-    const archive::AddonInfo& expected = GetParam().Expected;
+    const ShownInfo& expected = GetParam().Expected;
     EXPECT_EQ(info.ConfigText, expected.ConfigText);
     EXPECT_EQ(info.MinVer, expected.MinVer);
     EXPECT_EQ(info.Name, expected.Name);
     EXPECT_EQ(info.Author, expected.Author);
     EXPECT_EQ(info.Version, expected.Version);
-    EXPECT_EQ(info.Problem, expected.Problem);
+    EXPECT_EQ(testing_support::ReasonText(info.Problem), expected.Problem);
 }
 
 // A packed "hello" whose checksum is one off.

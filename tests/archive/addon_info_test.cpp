@@ -1,6 +1,7 @@
 #include "archive/addon_info.h"
 
 #include "archive/pbo_writer.h"
+#include "support/reason_text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -199,7 +200,7 @@ TEST(AddonInfoTest, SaysWhyOnlyWhenTheArchiveCannotBeRead)
         const archive::AddonInfo info = archive::ReadAddonInfo(folder / name);
         EXPECT_EQ(info.ConfigText, problem) << name;
         EXPECT_EQ(info.MinVer, "") << name;
-        EXPECT_EQ(info.Problem, problem) << name;
+        EXPECT_EQ(testing_support::ReasonText(info.Problem), problem) << name;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "archive/pbo_writer.h"
 
+#include "support/reason_text.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -64,11 +66,11 @@ TEST_P(HostileIncludeTest, CostsWhatItsBudgetAllows)
 
     const archive::ArchivePatches read = archive::ReadArchivePatches(reading, ConfigBytes);
 
-    EXPECT_EQ(read.Problem, "");
+    EXPECT_EQ(testing_support::ReasonText(read.Problem), "");
     EXPECT_EQ(pbo.Counts().Unpackings, GetParam().Unpackings);
     EXPECT_LE(reading.Account().Charged(), GetParam().MaxCharged);
-    EXPECT_EQ(read.Patches.Complete, GetParam().StopReason.empty()) << read.Patches.StopReason;
-    EXPECT_TRUE(read.Patches.StopReason.starts_with(GetParam().StopReason)) << read.Patches.StopReason;
+    EXPECT_EQ(read.Patches.Complete(), GetParam().StopReason.empty()) << testing_support::ReasonText(read.Patches.StopReason);
+    EXPECT_TRUE(testing_support::ReasonText(read.Patches.StopReason).starts_with(GetParam().StopReason)) << testing_support::ReasonText(read.Patches.StopReason);
     EXPECT_EQ(read.Patches.Classes.size(), GetParam().Classes);
 }
 
@@ -123,15 +125,15 @@ TEST(ArchiveReadingTest, StopRequestEndsTheReadingInsideTheArchive)
     std::stop_source stop;
     archive::ArchiveReading reading(pbo, {}, stop.get_token());
     const archive::AddonConfig text = archive::ReadAddonConfig(reading, ConfigBytes);
-    ASSERT_EQ(text.Problem, "");
+    ASSERT_EQ(testing_support::ReasonText(text.Problem), "");
 
     stop.request_stop();
     const archive::ConfigPatches patches = archive::ReadAddonPatches(reading, text);
 
-    EXPECT_FALSE(patches.Complete);
-    EXPECT_TRUE(patches.StopReason.starts_with(archive::StopRequestedReason)) << patches.StopReason;
+    EXPECT_FALSE(patches.Complete());
+    EXPECT_TRUE(testing_support::ReasonText(patches.StopReason).starts_with(archive::StopRequestedReason)) << testing_support::ReasonText(patches.StopReason);
     EXPECT_TRUE(patches.Classes.empty());
-    EXPECT_EQ(archive::ReadArchivePatches(reading, ConfigBytes).Problem, archive::StopRequestedReason);
+    EXPECT_EQ(testing_support::ReasonText(archive::ReadArchivePatches(reading, ConfigBytes).Problem), archive::StopRequestedReason);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "archive/binarized_config_writer.h"
 #include "archive/config_patches.h"
 
+#include "support/reason_text.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -55,8 +57,8 @@ class BinarizedConfigTextTest : public testing::TestWithParam<TextCase> {};
 TEST_P(BinarizedConfigTextTest, WritesTheTextAsTheToolsDo)
 {
     const archive::ConfigText result = archive::TextOfBinarizedConfig(GetParam().Bytes);
-    EXPECT_EQ(result.Problem, "");
-    EXPECT_EQ(result.Text, GetParam().Expected);
+    EXPECT_EQ(testing_support::ReasonText(result), "");
+    EXPECT_EQ(result.value_or(""), GetParam().Expected);
 }
 
 // Index 1 "name", 2 the quoted text, 3 "weight", 4 "count", 5 "list", 6 "Tanks", 7 "Empty".
@@ -162,8 +164,8 @@ TEST_P(BinarizedConfigEncodingTest, RoundTripsATree)
 {
     for (const ConfigClass& tree : {Vehicles(), Wide()}) {
         const archive::ConfigText result = archive::TextOfBinarizedConfig(GetParam().Encode(tree));
-        EXPECT_EQ(result.Problem, "");
-        EXPECT_EQ(result.Text, ConfigTextOf(tree));
+        EXPECT_EQ(testing_support::ReasonText(result), "");
+        EXPECT_EQ(result.value_or(""), ConfigTextOf(tree));
     }
 }
 
@@ -173,11 +175,11 @@ TEST_P(BinarizedConfigEncodingTest, EveryCutShortFileIsDamagedWithoutText)
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         const std::string_view cut = std::string_view(bytes).substr(0, length);
         const archive::ConfigText result = archive::TextOfBinarizedConfig(cut);
-        EXPECT_EQ(result.Text, "") << "cut at " << length;
-        EXPECT_EQ(archive::PatchesTextOfBinarizedConfig(cut).Problem, result.Problem) << "cut at " << length;
+        EXPECT_EQ(result.value_or(""), "") << "cut at " << length;
+        EXPECT_EQ(testing_support::ReasonText(archive::PatchesTextOfBinarizedConfig(cut)), testing_support::ReasonText(result)) << "cut at " << length;
         const std::string_view expected =
             length < 4 ? archive::UnknownConfigFormatProblem : archive::DamagedConfigProblem;
-        EXPECT_TRUE(result.Problem.starts_with(expected)) << "cut at " << length << ": " << result.Problem;
+        EXPECT_TRUE(testing_support::ReasonText(result).starts_with(expected)) << "cut at " << length << ": " << testing_support::ReasonText(result);
     }
 }
 
@@ -194,7 +196,7 @@ std::vector<std::string> ClassNames(std::string_view text)
 {
     std::vector<std::string> names;
     const archive::ConfigPatches patches = archive::ReadConfigPatches(text, "config.bin", {});
-    EXPECT_TRUE(patches.Complete) << patches.StopReason;
+    EXPECT_TRUE(patches.Complete()) << testing_support::ReasonText(patches.StopReason);
     for (const archive::PatchClass& patch : patches.Classes)
         names.push_back(patch.Name + ":" + testing::PrintToString(patch.Units) + ":" + patch.RequiredVersion);
     return names;
@@ -206,12 +208,12 @@ TEST_P(BinarizedConfigEncodingTest, PatchesTextGivesTheClassesOfTheWholeText)
         const std::string bytes = GetParam().Encode(tree);
         const archive::ConfigText whole = archive::TextOfBinarizedConfig(bytes);
         const archive::ConfigText patches = archive::PatchesTextOfBinarizedConfig(bytes);
-        ASSERT_EQ(patches.Problem, "");
-        EXPECT_EQ(ClassNames(patches.Text), ClassNames(whole.Text));
-        EXPECT_EQ(patches.Text.find("CfgVehicles"), std::string::npos) << patches.Text;
-        EXPECT_EQ(patches.Text.find("value1"), std::string::npos) << patches.Text;
+        ASSERT_EQ(testing_support::ReasonText(patches), "");
+        EXPECT_EQ(ClassNames(patches.value_or("")), ClassNames(whole.value_or("")));
+        EXPECT_EQ(patches.value_or("").find("CfgVehicles"), std::string::npos) << patches.value_or("");
+        EXPECT_EQ(patches.value_or("").find("value1"), std::string::npos) << patches.value_or("");
     }
-    EXPECT_EQ(ClassNames(archive::PatchesTextOfBinarizedConfig(GetParam().Encode(TwoPatches())).Text).size(), 2U);
+    EXPECT_EQ(ClassNames(archive::PatchesTextOfBinarizedConfig(GetParam().Encode(TwoPatches())).value_or("")).size(), 2U);
 }
 
 TEST_P(BinarizedConfigEncodingTest, MissionAddonsTextHoldsOnlyFramesAndAddonArrays)
@@ -221,12 +223,12 @@ TEST_P(BinarizedConfigEncodingTest, MissionAddonsTextHoldsOnlyFramesAndAddonArra
                                                                                      Array("position", {1.5f})}})}})}};
     const ConfigClass root{"", "", {Value("version", std::int32_t{11}), Class(mission)}};
     const archive::ConfigText text = archive::MissionAddonsTextOfBinarizedConfig(GetParam().Encode(root));
-    EXPECT_EQ(text.Problem, "");
-    EXPECT_EQ(text.Text, "class Mission\r\n{\r\n\taddOns[] = {\"a\"};\r\n\t\t\taddOnsAuto[] = {\"b\"};\r\n};\r\n");
+    EXPECT_EQ(testing_support::ReasonText(text), "");
+    EXPECT_EQ(text.value_or(""), "class Mission\r\n{\r\n\taddOns[] = {\"a\"};\r\n\t\t\taddOnsAuto[] = {\"b\"};\r\n};\r\n");
     const std::string bytes = GetParam().Encode(Vehicles());
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         const std::string_view cut = std::string_view(bytes).substr(0, length);
-        EXPECT_EQ(archive::MissionAddonsTextOfBinarizedConfig(cut).Problem, archive::TextOfBinarizedConfig(cut).Problem);
+        EXPECT_EQ(testing_support::ReasonText(archive::MissionAddonsTextOfBinarizedConfig(cut)), testing_support::ReasonText(archive::TextOfBinarizedConfig(cut)));
     }
 }
 
@@ -237,14 +239,14 @@ TEST(BinarizedConfigTest, LaterLayoutRoundTripsItsOwnEntries)
 {
     const ConfigClass tree = WithLaterEntries(Vehicles());
     const archive::ConfigText result = archive::TextOfBinarizedConfig(OffsetLayoutBytes(tree));
-    EXPECT_EQ(result.Problem, "");
-    EXPECT_EQ(result.Text, ConfigTextOf(tree));
+    EXPECT_EQ(testing_support::ReasonText(result), "");
+    EXPECT_EQ(result.value_or(""), ConfigTextOf(tree));
 }
 
 TEST(BinarizedConfigTest, OtherBytesAreNotAFormatItReads)
 {
     for (const std::string& bytes : {""s, "\0ra"s, "class A {};\r\n"s, "\0raQ"s + Le32(4), Header(5) + "\0\0\0"s})
-        EXPECT_EQ(archive::TextOfBinarizedConfig(bytes).Problem, archive::UnknownConfigFormatProblem)
+        EXPECT_EQ(testing_support::ReasonText(archive::TextOfBinarizedConfig(bytes)), archive::UnknownConfigFormatProblem)
             << testing::PrintToString(bytes);
 }
 
@@ -261,10 +263,10 @@ class BinarizedConfigDamageTest : public testing::TestWithParam<DamageCase> {};
 TEST_P(BinarizedConfigDamageTest, NamesTheDamageAndGivesNoText)
 {
     const archive::ConfigText result = archive::TextOfBinarizedConfig(GetParam().Bytes);
-    EXPECT_EQ(result.Text, "");
-    EXPECT_TRUE(result.Problem.starts_with(std::string(archive::DamagedConfigProblem) + " ("))
-        << result.Problem;
-    EXPECT_NE(result.Problem.find(GetParam().Reason), std::string::npos) << result.Problem;
+    EXPECT_EQ(result.value_or(""), "");
+    EXPECT_TRUE(testing_support::ReasonText(result).starts_with(std::string(archive::DamagedConfigProblem) + " ("))
+        << testing_support::ReasonText(result);
+    EXPECT_NE(testing_support::ReasonText(result).find(GetParam().Reason), std::string::npos) << testing_support::ReasonText(result);
 }
 
 ConfigClass Nested(std::size_t depth)

@@ -1,5 +1,7 @@
 #include "archive/config_patches.h"
 
+#include "support/reason_text.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -77,8 +79,9 @@ TEST_P(ConfigPatchesTest, FindsTheClassesUnderCfgPatches)
     const archive::ConfigPatches patches = Read(GetParam().Files);
 
     EXPECT_EQ(Summaries(patches), GetParam().Classes);
-    EXPECT_EQ(patches.Complete, GetParam().Complete) << patches.StopReason;
-    EXPECT_EQ(patches.StopReason.empty(), patches.Complete);
+    EXPECT_EQ(patches.Complete(), GetParam().Complete) << testing_support::ReasonText(patches.StopReason);
+    if (patches.StopReason)
+        EXPECT_FALSE(patches.StopReason->Text.empty());
 }
 
 const auto CaseName = [](const auto& info) { return std::string(info.param.Name); };
@@ -276,7 +279,7 @@ TEST(ConfigPatchesIncludeTest, ReadsEightIncludesDeepAndSkipsTheNinth)
     const archive::ConfigPatches patches = Read(IncludeChain(9));
 
     EXPECT_EQ(Summaries(patches), (std::vector<std::string>{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"}));
-    EXPECT_TRUE(patches.Complete) << patches.StopReason;
+    EXPECT_TRUE(patches.Complete()) << testing_support::ReasonText(patches.StopReason);
     EXPECT_EQ(patches.SkippedIncludes,
               (std::vector<archive::SkippedInclude>{{"i9.hpp", archive::IncludeProblem::TooDeep}}));
 }
@@ -324,7 +327,7 @@ TEST(ConfigPatchesIncludeTest, StopsWhenIncludesReadTooMuch)
         SCOPED_TRACE(c.Name);
         const archive::ConfigPatches patches = Read(c.Files);
 
-        EXPECT_FALSE(patches.Complete);
+        EXPECT_FALSE(patches.Complete());
         EXPECT_EQ(Summaries(patches), (std::vector<std::string>{"Before", "Last"}));
     }
 }
@@ -336,7 +339,7 @@ TEST(ConfigPatchesIncludeTest, ReadsTheSameLargeMemberSeveralTimesWithinTheCap)
     const archive::ConfigPatches patches =
         Read({{"config.cpp", "#include \"big.hpp\"\n#include \"big.hpp\"\n#include \"big.hpp\""}, {"big.hpp", big}});
 
-    EXPECT_TRUE(patches.Complete) << patches.StopReason;
+    EXPECT_TRUE(patches.Complete()) << testing_support::ReasonText(patches.StopReason);
     EXPECT_EQ(Summaries(patches), (std::vector<std::string>{"Big units=[b,b,b]"}));
 }
 
@@ -346,8 +349,8 @@ TEST(ConfigPatchesTest, StopReasonNamesTheMemberAndLine)
         Read({{"config.cpp", "class CfgPatches {\n#include \"data\\p.hpp\"\n};"},
               {"data\\p.hpp", "class A {};\nclass B { units[] = {a;} };"}});
 
-    EXPECT_FALSE(patches.Complete);
-    EXPECT_NE(patches.StopReason.find("data\\p.hpp, line 2"), std::string::npos) << patches.StopReason;
+    EXPECT_FALSE(patches.Complete());
+    EXPECT_NE(testing_support::ReasonText(patches.StopReason).find("data\\p.hpp, line 2"), std::string::npos) << testing_support::ReasonText(patches.StopReason);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "archive/binarized_config_writer.h"
 #include "archive/pbo_writer.h"
+#include "support/reason_text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +63,9 @@ TEST_P(MissionTextTest, NamesEveryAddonOnce)
 
     EXPECT_EQ(read.AddOns, GetParam().AddOns);
     if (GetParam().Problem.empty())
-        EXPECT_EQ(read.Problem, "");
+        EXPECT_EQ(testing_support::ReasonText(read.Problem), "");
     else
-        EXPECT_TRUE(read.Problem.starts_with(GetParam().Problem)) << read.Problem;
+        EXPECT_TRUE(testing_support::ReasonText(read.Problem).starts_with(GetParam().Problem)) << testing_support::ReasonText(read.Problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +122,7 @@ TEST(MissionText, ANameFloodStopsAtTheCap)
 
     EXPECT_EQ(read.AddOns.size(), archive::MaxMissionAddons);
     EXPECT_EQ(read.AddOns.back(), "a" + std::to_string(archive::MaxMissionAddons - 1));
-    EXPECT_TRUE(read.Problem.starts_with("mission.sqm: more than 65536 addons")) << read.Problem;
+    EXPECT_TRUE(testing_support::ReasonText(read.Problem).starts_with("mission.sqm: more than 65536 addons")) << testing_support::ReasonText(read.Problem);
 }
 
 struct PathCase {
@@ -150,7 +151,7 @@ TEST_P(MissionPathTest, ReadsTheMissionWhereItLies)
     const archive::MissionAddons read = archive::ReadMissionAddons(temp / GetParam().Target);
 
     EXPECT_EQ(read.AddOns, GetParam().AddOns);
-    EXPECT_EQ(read.Problem, GetParam().Problem);
+    EXPECT_EQ(testing_support::ReasonText(read.Problem), GetParam().Problem);
 }
 
 using archive_testing::PboWriter;

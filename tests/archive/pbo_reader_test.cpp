@@ -3,6 +3,7 @@
 #include "archive/lzss.h"
 #include "archive/lzss_packer.h"
 #include "archive/pbo_writer.h"
+#include "support/reason_text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -426,14 +427,14 @@ TEST(PboArchiveTest, SaysWhyItCannotBeRead)
         SCOPED_TRACE(c.Name);
         folder.Write("addon.pbo", c.Bytes);
         archive::PboArchive archive(folder / "addon.pbo");
-        EXPECT_EQ(archive.Problem(), c.Problem);
+        EXPECT_EQ(testing_support::ReasonText(archive.Problem()), c.Problem);
         const std::array<std::string_view, 1> names = {"config.cpp"};
         const archive::PboMember member = archive.Read(names);
         EXPECT_EQ(member.State, c.AfterLookup.empty() ? MemberState::Read : MemberState::Unreadable);
-        EXPECT_EQ(archive.Problem(), c.AfterLookup);
+        EXPECT_EQ(testing_support::ReasonText(archive.Problem()), c.AfterLookup);
         EXPECT_EQ(archive.IsReadable(), c.AfterLookup.empty());
     }
-    EXPECT_EQ(archive::PboArchive(folder / "missing.pbo").Problem(), "the archive cannot be read: No such file or directory");
+    EXPECT_EQ(testing_support::ReasonText(archive::PboArchive(folder / "missing.pbo").Problem()), "the archive cannot be read: No such file or directory");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "check/addon_check.h"
 
+#include "support/reason_text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,7 +19,7 @@ check::IndexedClass Class(std::string name, std::vector<std::string> required = 
 
 check::IndexedArchive Archive(std::string fileName, std::vector<check::IndexedClass> classes, std::string problem = {})
 {
-    return {.FileName = std::move(fileName), .Classes = std::move(classes), .Problem = std::move(problem)};
+    return {.FileName = std::move(fileName), .Classes = std::move(classes), .Problem = testing_support::FailureOrNone(std::move(problem))};
 }
 
 // The game's own config is found and declares BIS_Resistance, unless a test says otherwise.
@@ -29,8 +31,8 @@ check::AddonIndex Index(std::vector<check::IndexedArchive> archives)
     return index;
 }
 
-const game::GameVersionResult Game196{game::GameVersion{"1.96", 1.96, "ColdWarAssault.exe"}, ""};
-const game::GameVersionResult NoGame{std::nullopt, "no game program was found"};
+const game::GameVersionResult Game196{game::GameVersion{"1.96", 1.96, "ColdWarAssault.exe"}};
+const game::GameVersionResult NoGame{platform::Failure("no game program was found")};
 const platform::CodePageCodec Western(1252);
 
 // File names with letters beyond ASCII, as each system's file system gives them.
@@ -160,12 +162,12 @@ TEST(CheckAddonsTest, CountsTheGamesOwnClassesAsPresentAndOnlyNotKnownWithoutThe
          "Part of the game's own config could not be read (/games/ofp/dta/data.pbo: the archive cannot be read)."},
         {"found, a folder of it unlistable",
          {"/games/ofp/", {Archive("/games/ofp/bin/config.bin", {Class("BIS_Resistance")})},
-          "/games/ofp/dta/: Input/output error"},
+          platform::Failure("/games/ofp/dta/: Input/output error")},
          {{FindingKind::Missing, hidden, {"a.pbo", "b.pbx"}},
           {FindingKind::NotFound, "a.pbo (A) needs Gone, which no addon of the folder provides", {"a.pbo"}}},
          "Part of the game's own config could not be read (/games/ofp/dta/: Input/output error)."},
         {"not found, its folder unlistable",
-         {"/games/ofp/", {}, "/games/ofp/: Permission denied"},
+         {"/games/ofp/", {}, platform::Failure("/games/ofp/: Permission denied")},
          {{FindingKind::Missing, hidden, {"a.pbo", "b.pbx"}},
           {FindingKind::NotKnown,
            "a.pbo (A) needs bis_resistance, which is not known (the game's own config was not found)", {"a.pbo"}},

@@ -4,6 +4,7 @@
 #include "archive/pbo_writer.h"
 #include "check/index_cache.h"
 #include "platform/file_system.h"
+#include "support/reason_text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -127,9 +128,9 @@ TEST(AddonIndexTest, ReadsTheClassesOfEveryArchiveInCaptionOrder)
     EXPECT_EQ(Find(index, "Jeeps.PBX").Classes, std::vector<IndexedClass>{Class("Jeeps", "UAZ")});
     // An archive without a config declares nothing, and that is no fault of it.
     EXPECT_EQ(Find(index, "Plain.pbo"), (IndexedArchive{"Plain.pbo", Find(index, "Plain.pbo").Size,
-                                                         Find(index, "Plain.pbo").ModifiedTime, {}, ""}));
+                                                         Find(index, "Plain.pbo").ModifiedTime, {}, std::nullopt}));
     for (const IndexedArchive& archive : index.Archives) {
-        EXPECT_EQ(archive.Problem, "") << archive.FileName;
+        EXPECT_EQ(testing_support::ReasonText(archive.Problem), "") << archive.FileName;
         EXPECT_NE(archive.ModifiedTime, 0) << archive.FileName;
     }
 }
@@ -170,9 +171,9 @@ TEST(AddonIndexTest, SaysWhyAnArchiveCouldNotBeReadAndKeepsWhatWasRead)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const IndexedArchive& archive = Find(index, std::string(c.Name) + ".pbo");
-        EXPECT_FALSE(archive.Problem.empty());
+        EXPECT_TRUE(archive.Problem);
         if (!c.Problem.empty()) {
-            EXPECT_EQ(archive.Problem, c.Problem);
+            EXPECT_EQ(testing_support::ReasonText(archive.Problem), c.Problem);
         }
         // What the reader made of the class it stopped in is its own affair.
         ASSERT_GE(archive.Classes.size(), c.Classes.size());
@@ -274,8 +275,8 @@ TEST(AddonIndexTest, ReadsTheGamesOwnConfigBesideTheAddonFolder)
         EXPECT_EQ(GameClassesOf(index), c.Classes);
         EXPECT_EQ(index.GameConfig.Known(), c.Known);
         const auto problem = std::find_if(index.GameConfig.Files.begin(), index.GameConfig.Files.end(),
-                                          [](const IndexedArchive& file) { return !file.Problem.empty(); });
-        EXPECT_EQ(problem == index.GameConfig.Files.end() ? "" : problem->Problem.substr(0, c.Problem.size()), c.Problem);
+                                          [](const IndexedArchive& file) { return file.Problem.has_value(); });
+        EXPECT_EQ(problem == index.GameConfig.Files.end() ? "" : problem->Problem->Text.substr(0, c.Problem.size()), c.Problem);
         EXPECT_EQ(NamesOf(index), std::vector<std::string>{"a.pbo"});
     }
 }
@@ -314,7 +315,7 @@ TEST(AddonIndexTest, TakesAnUnchangedArchiveFromTheCacheEvenAfterAHideOrUnhide)
     WriteFile(folder, "tanks.pbo", Archive("Tanks", "T72"));
     WriteFile(folder, "jeeps.pbx", Archive("Jeeps", "UAZ"));
     WriteFile(folder, "boats.pbo", Archive("Boats", "RHIB"));
-    ASSERT_EQ(Build(folder, cache).CacheProblem, "");
+    ASSERT_EQ(testing_support::ReasonText(Build(folder, cache).CacheProblem), "");
     ASSERT_TRUE(folder.Exists("cache/deeper/index.bin"));
 
     // Content that the cache does not know, under the same size and time: only a read would show it.
@@ -346,7 +347,7 @@ TEST(AddonIndexTest, RewritesTheCacheOnlyWhenSomethingChanged)
     // A copy that kept its time, hidden beside the original: both match one key, size and time.
     WriteFile(folder, "tanks.pbx", folder.Read("tanks.pbo"));
     std::filesystem::last_write_time(folder / "tanks.pbx", std::filesystem::last_write_time(folder / "tanks.pbo"));
-    ASSERT_EQ(Build(folder, cache).CacheProblem, "");
+    ASSERT_EQ(testing_support::ReasonText(Build(folder, cache).CacheProblem), "");
     const auto old = std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(cache)) - std::chrono::hours(1);
     std::filesystem::last_write_time(cache, old);
 
@@ -410,7 +411,7 @@ TEST(AddonIndexTest, GivesTheIndexWhenTheCacheCannotBeWritten)
 
     const check::AddonIndex index = Build(folder, folder / "file/index.bin");
 
-    EXPECT_NE(index.CacheProblem, "");
+    EXPECT_TRUE(index.CacheProblem);
     EXPECT_EQ(Find(index, "tanks.pbo").Classes, std::vector<IndexedClass>{Class("Tanks", "T72")});
 }
 
@@ -434,7 +435,7 @@ TEST(AddonIndexTest, SaysTheFolderChangedAndCachesNothingOfWhatChangedWhileItWas
     EXPECT_TRUE(Find(raced, "a.pbo").ReadFailedForNow);
     EXPECT_TRUE(Find(raced, "b.pbo").ReadFailedForNow);
     EXPECT_FALSE(Find(raced, "c.pbo").ReadFailedForNow);
-    EXPECT_EQ(raced.CacheProblem, "");
+    EXPECT_EQ(testing_support::ReasonText(raced.CacheProblem), "");
 
     std::vector<std::pair<std::size_t, std::size_t>> told;
     const check::AddonIndex again = Build(folder, cache, &told);
@@ -473,7 +474,7 @@ TEST(AddonIndexTest, GivesTheReasonAndNoIndexOrCacheForAFolderThatCannotBeListed
     for (const std::string& path : {folder / "file.pbo/", gone}) {
         SCOPED_TRACE(path);
         const check::AddonIndex index = check::BuildIndex(path, folder / "index.bin", {}, {});
-        EXPECT_FALSE(index.ListingProblem.empty());
+        EXPECT_TRUE(index.ListingProblem);
         EXPECT_TRUE(index.Archives.empty());
         EXPECT_FALSE(folder.Exists("index.bin"));
     }

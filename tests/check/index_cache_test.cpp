@@ -20,10 +20,10 @@ std::vector<IndexedArchive> Archives()
     return {
         {"Tanks.pbo", 1234, 1'700'000'000'123'456'789,
          {{"Tanks", {"T72", "T80"}, {"Gun"}, {"BIS_Resistance"}, "1.85"}, {"Extra", {}, {}, {}, ""}},
-         ""},
+         std::nullopt},
         // A key that ends like an extension itself, bytes that are not text, and a time below 0.
-        {"Odd.pbo.PBX", 0, -5, {{std::string("a\0\xFF", 3), {"", "u"}, {}, {}, ""}}, "config.cpp cannot be read"},
-        {"Empty.pbx", 7, 0, {}, ""},
+        {"Odd.pbo.PBX", 0, -5, {{std::string("a\0\xFF", 3), {"", "u"}, {}, {}, ""}}, platform::Failure("config.cpp cannot be read")},
+        {"Empty.pbx", 7, 0, {}, std::nullopt},
     };
 }
 
@@ -50,8 +50,8 @@ std::string WithNumber(std::string bytes, std::size_t at, std::uint32_t value)
 TEST(IndexCacheTest, ReadsBackWhatItWroteUnderTheNamesLessTheirExtensionsAndTheGamesFilesUnderTheirPaths)
 {
     const std::vector<IndexedArchive> gameFiles = {
-        {"/games/ofp/bin/config.bin", 99, 3, {{"BIS_Resistance", {}, {}, {}, ""}}, ""},
-        {"/games/ofp/Res/dta/data.pbo", 5, 4, {}, "the archive cannot be read"},
+        {"/games/ofp/bin/config.bin", 99, 3, {{"BIS_Resistance", {}, {}, {}, ""}}, std::nullopt},
+        {"/games/ofp/Res/dta/data.pbo", 5, 4, {}, platform::Failure("the archive cannot be read")},
     };
     const auto read = check::ReadIndexCache(check::FormatIndexCache(Folder, Archives(), gameFiles), Folder);
 
@@ -69,7 +69,9 @@ TEST(IndexCacheTest, ReadsBackWhatItWroteUnderTheNamesLessTheirExtensionsAndTheG
         const IndexedArchive& file = gameFiles[i];
         EXPECT_EQ(read->GameFiles[i], (CachedArchive {file.FileName, file.Size, file.ModifiedTime, file.Classes, file.Problem}));
     }
-    EXPECT_EQ(check::ReadIndexCache(check::FormatIndexCache(Folder, {}, {}), Folder), check::CachedIndex {});
+    const auto empty = check::ReadIndexCache(check::FormatIndexCache(Folder, {}, {}), Folder);
+    ASSERT_TRUE(empty) << empty.error().Text;
+    EXPECT_EQ(*empty, check::CachedIndex {});
 }
 
 TEST(IndexCacheTest, RefusesEveryCutAndEveryChangedByte)
@@ -87,7 +89,7 @@ TEST(IndexCacheTest, RefusesEveryCutAndEveryChangedByte)
 // Faults behind a checksum that matches, as a file written by another program or version has.
 TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChecksum)
 {
-    const std::vector<IndexedArchive> one = {{"Tanks.pbo", 1, 2, {{"Tanks", {"T72"}, {}, {}, ""}}, ""}};
+    const std::vector<IndexedArchive> one = {{"Tanks.pbo", 1, 2, {{"Tanks", {"T72"}, {}, {}, ""}}, std::nullopt}};
     const std::string bytes = check::FormatIndexCache(Folder, one, {});
     // Magic 8, version 4, the folder's length and bytes, the count of archives, then the archive:
     // its key's length and bytes, size 8, time 8, the problem's length (empty), its class count,

@@ -35,7 +35,7 @@ TEST(AddonFolder, SplitsOneListingByExtensionInCaptionOrderAndTakesOnlyRegularFi
 #endif
 
     const auto read = folder::ReadAddonFolder(folder.Path(), 1252, folder::ListOrder::Caption);
-    ASSERT_TRUE(read.Complete()) << read.ListingProblem;
+    ASSERT_TRUE(read.Complete()) << read.ListingProblem->Text;
     EXPECT_EQ(folder::NamesOf(read.Active), (std::vector<std::string>{"alpha.pbo", "charlie.pbo"}));
     EXPECT_EQ(folder::NamesOf(read.Hidden), (std::vector<std::string>{"Bravo.pbx", "delta.PBX"}));
     EXPECT_EQ(read.Active.front().Size, std::string("alpha.pbo").size());
@@ -93,13 +93,14 @@ TEST(AddonLookup, FindsATypedNameAsThePlayerMeansIt)
         SCOPED_TRACE(c.Typed);
         const auto found = folder::FindAddon(read, c.Typed, codec);
         if (c.Found == nullptr) {
-            EXPECT_EQ(found.Match, nullptr);
-            EXPECT_FALSE(found.Problem.empty());
+            ASSERT_FALSE(found);
+            EXPECT_FALSE(found.error().Text.empty());
+            EXPECT_EQ(found.error().Kind,
+                      c.Ambiguous ? platform::ReasonKind::Failed : platform::ReasonKind::NotFound);
         } else {
-            ASSERT_NE(found.Match, nullptr) << found.Problem;
-            EXPECT_EQ(found.Match->Name, c.Found);
+            ASSERT_TRUE(found) << found.error().Text;
+            EXPECT_EQ((*found)->Name, c.Found);
         }
-        EXPECT_EQ(found.Ambiguous, c.Ambiguous);
     }
 }
 

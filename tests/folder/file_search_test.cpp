@@ -84,7 +84,7 @@ TEST(FileSearchTest, ReportsMatchingFilesAndCountsFoldersApartWithoutReportingTh
     ASSERT_EQ(result.Ended.size(), 1U);
     EXPECT_EQ(result.Ended[0].Files, 3U);
     EXPECT_EQ(result.Ended[0].Folders, 1U);
-    EXPECT_TRUE(result.Ended[0].Problem.empty());
+    EXPECT_FALSE(result.Ended[0].Problem);
 }
 
 #ifndef _WIN32
@@ -110,7 +110,8 @@ TEST(FileSearchTest, EndsWithZeroCountsForAMissingFolder)
     ASSERT_EQ(result.Ended.size(), 1U);
     EXPECT_EQ(result.Ended[0].Files, 0U);
     EXPECT_EQ(result.Ended[0].Folders, 0U);
-    EXPECT_FALSE(result.Ended[0].Problem.empty());
+    ASSERT_TRUE(result.Ended[0].Problem);
+    EXPECT_FALSE(result.Ended[0].Problem->Text.empty());
 }
 
 } // namespace

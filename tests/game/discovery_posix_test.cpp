@@ -1,5 +1,6 @@
 #include "game/discovery.h"
 #include "game/places.h"
+#include "platform/reg_file.h"
 
 #include "support/temp_folder.h"
 
@@ -261,7 +262,8 @@ TEST_F(DiscoveryTest, NothingFoundKeepsTheOriginalRule)
 
     MakePrefix(Wine, Key("Software\\Codemasters\\Operation Flashpoint") + "\"main\"=dword:00000001\n");
     choice = game::ChooseAddonFolder(Discover(), Game::OperationFlashpoint);
-    EXPECT_EQ(choice.Error, "Invalid data type for 'main'");
+    EXPECT_EQ(choice.Error, platform::InvalidDataType("main"));
+    EXPECT_EQ(choice.Error->Text, "Invalid data type for 'main'");
     EXPECT_FALSE(choice.Beep);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/pe_writer.h"
 #include "platform/file_names.h"
+#include "support/reason_text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,9 @@ class ProgramShapeTest : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ProgramShapeTest, ReadsTheFileVersion)
 {
-    EXPECT_EQ(game::VersionOfProgram(ProgramBytes(GetParam().Shape)), (game::ProgramVersion{1, 96, 7, 1234}));
+    const auto version = game::VersionOfProgram(ProgramBytes(GetParam().Shape));
+    ASSERT_TRUE(version) << version.error().Text;
+    EXPECT_EQ(*version, (game::ProgramVersion{1, 96, 7, 1234}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +83,9 @@ TEST_P(DamagedProgramTest, HasNoVersion)
     std::string bytes = ProgramBytes({});
     GetParam().Damage(bytes);
 
-    EXPECT_EQ(game::VersionOfProgram(bytes), std::nullopt);
+    const auto version = game::VersionOfProgram(bytes);
+    ASSERT_FALSE(version);
+    EXPECT_EQ(version.error().Text, "no version in its resources");
 }
 
 const std::size_t ProgramSize = ProgramBytes({}).size();
@@ -179,17 +184,17 @@ TEST_P(GameFolderTest, ReadsThePreferredProgram)
 
     const game::GameVersionResult result = game::GameVersionOf(addonFolder);
 
-    EXPECT_EQ(result.Problem, GetParam().Problem);
+    EXPECT_EQ(testing_support::ReasonText(result), GetParam().Problem);
     const std::string expected = GetParam().Program;
     if (expected.empty()) {
-        EXPECT_FALSE(result.Version.has_value());
+        EXPECT_FALSE(result.has_value());
         const std::string& sub = GetParam().AddonFolder;
         EXPECT_EQ(game::InstallFolderOf(addonFolder), temp / sub.substr(0, sub.rfind('/') + 1));
         return;
     }
-    ASSERT_TRUE(result.Version.has_value()) << result.Problem;
-    EXPECT_EQ(result.Version->Program, std::string(platform::FileNameOf(expected)));
-    EXPECT_EQ(result.Version->Text, GetParam().Text);
+    ASSERT_TRUE(result.has_value()) << testing_support::ReasonText(result);
+    EXPECT_EQ(result->Program, std::string(platform::FileNameOf(expected)));
+    EXPECT_EQ(result->Text, GetParam().Text);
     const std::string folder = expected.substr(0, expected.size() - platform::FileNameOf(expected).size());
     EXPECT_EQ(game::InstallFolderOf(addonFolder), temp / folder);
 }
@@ -237,8 +242,8 @@ TEST(GameFolder, AProgramWithoutAVersionIsNamed)
 
     const game::GameVersionResult result = game::GameVersionOf(temp / "Game/AddOns/");
 
-    EXPECT_FALSE(result.Version.has_value());
-    EXPECT_EQ(result.Problem, "flashpoint.exe: no version in its resources");
+    EXPECT_FALSE(result.has_value());
+    EXPECT_EQ(testing_support::ReasonText(result), "flashpoint.exe: no version in its resources");
 }
 
 } // namespace
@@ -258,14 +263,14 @@ TEST(GivenGameVersion, TakesOnlyANumber)
         SCOPED_TRACE(c.Given);
         const game::GameVersionResult given = game::GivenGameVersion(c.Given);
         if (c.Text == nullptr) {
-            EXPECT_FALSE(given.Version.has_value());
-            EXPECT_TRUE(given.Problem.ends_with("is not a number such as 1.96")) << given.Problem;
+            EXPECT_FALSE(given.has_value());
+            EXPECT_TRUE(testing_support::ReasonText(given).ends_with("is not a number such as 1.96")) << testing_support::ReasonText(given);
             continue;
         }
-        ASSERT_TRUE(given.Version.has_value()) << given.Problem;
-        EXPECT_EQ(given.Version->Text, c.Text);
-        EXPECT_DOUBLE_EQ(given.Version->Value, c.Value);
-        EXPECT_EQ(given.Version->Program, "");
+        ASSERT_TRUE(given.has_value()) << testing_support::ReasonText(given);
+        EXPECT_EQ(given->Text, c.Text);
+        EXPECT_DOUBLE_EQ(given->Value, c.Value);
+        EXPECT_EQ(given->Program, "");
     }
 }
 
@@ -276,11 +281,11 @@ TEST(GameFolder, AGivenVersionStandsInOnlyForAProgramVersionThatCannotBeRead)
     std::filesystem::create_directories(temp / "Unread/AddOns");
     temp.Write("Read/flashpoint.exe", ProgramBytes({.Major = 1, .Minor = 96}));
 
-    EXPECT_EQ(game::GameVersionOf(temp / "Read/AddOns/", "2.01").Version->Text, "1.96");
+    EXPECT_EQ(game::GameVersionOf(temp / "Read/AddOns/", "2.01")->Text, "1.96");
     const auto given = game::GameVersionOf(temp / "Unread/AddOns/", "1.99");
-    ASSERT_TRUE(given.Version.has_value());
-    EXPECT_EQ(given.Version->Text, "1.99");
-    EXPECT_EQ(game::GameVersionOf(temp / "Unread/AddOns/", " ").Problem, NoProgram);
-    EXPECT_EQ(game::GameVersionOf(temp / "Unread/AddOns/", "new").Problem,
+    ASSERT_TRUE(given.has_value());
+    EXPECT_EQ(given->Text, "1.99");
+    EXPECT_EQ(testing_support::ReasonText(game::GameVersionOf(temp / "Unread/AddOns/", " ")), NoProgram);
+    EXPECT_EQ(testing_support::ReasonText(game::GameVersionOf(temp / "Unread/AddOns/", "new")),
               NoProgram + ", and the version given, \"new\", is not a number such as 1.96");
 }

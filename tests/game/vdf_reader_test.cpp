@@ -23,7 +23,7 @@ TEST(VdfReader, ReadsBlocksValuesAndSteamsOwnNotation)
 	"Tab"	"a\tb\nc"
 }
 )");
-    ASSERT_TRUE(document.Problem.empty()) << document.Problem;
+    ASSERT_FALSE(document.Problem) << document.Problem->Text;
     const game::VdfNode* list = document.Root.Find("libraryfolders");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->IsBlock);
@@ -54,16 +54,17 @@ TEST(VdfReader, DamagedTextIsReportedWithWhatWasReadBeforeIt)
     };
     for (const auto& c : cases) {
         const auto document = ParseVdf(c.Text);
-        EXPECT_TRUE(document.Problem.starts_with(c.Problem)) << c.Text.substr(0, 40) << ": " << document.Problem;
+        ASSERT_TRUE(document.Problem) << c.Text.substr(0, 40);
+        EXPECT_TRUE(document.Problem->Text.starts_with(c.Problem)) << c.Text.substr(0, 40) << ": " << document.Problem->Text;
     }
 
     std::string deep;
     for (int depth = 0; depth < 100000; ++depth)
         deep += "\"k\" { ";
-    EXPECT_TRUE(ParseVdf(deep).Problem.starts_with("blocks are nested too deeply"));
+    EXPECT_TRUE(ParseVdf(deep).Problem.value_or(platform::Reason{}).Text.starts_with("blocks are nested too deeply"));
 
     const auto cut = ParseVdf("\"first\" \"kept\" \"second\" { \"x\"");
-    ASSERT_FALSE(cut.Problem.empty());
+    ASSERT_TRUE(cut.Problem);
     ASSERT_NE(cut.Root.Find("first"), nullptr);
     EXPECT_EQ(cut.Root.Find("first")->Value, "kept");
 }
@@ -72,7 +73,7 @@ TEST(VdfReader, EmptyTextAndCommentsOnlyAreWhole)
 {
     for (const char* text : {"", "   \n", "// nothing\n", "// cut comment"}) {
         const auto document = ParseVdf(text);
-        EXPECT_TRUE(document.Problem.empty()) << text;
+        EXPECT_FALSE(document.Problem) << text;
         EXPECT_TRUE(document.Root.Children.empty()) << text;
     }
 }

@@ -23,7 +23,7 @@ TEST(FileLock, ExcludesASecondHolderUntilTheFirstReleasesIt)
 
     const auto refused = second.Acquire(path, 20ms);
     EXPECT_FALSE(refused);
-    EXPECT_EQ(refused.Reason, "another program holds its lock");
+    EXPECT_EQ(refused.error().Text, "another program holds its lock");
 
     first.Release();
     EXPECT_TRUE(second.Acquire(path, 0ms));
@@ -41,8 +41,8 @@ TEST(FileLock, GivesTheSystemsReasonWhenNoLockFileCanBeMade)
     platform::FileLock lock;
     const auto failed = lock.Acquire(folder / "missing/comments.txt.lock", 0ms);
     EXPECT_FALSE(failed);
-    EXPECT_FALSE(failed.Reason.empty());
-    EXPECT_NE(failed.Reason, "another program holds its lock");
+    EXPECT_FALSE(failed.error().Text.empty());
+    EXPECT_NE(failed.error().Text, "another program holds its lock");
 }
 
 } // namespace

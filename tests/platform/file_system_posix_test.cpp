@@ -27,7 +27,7 @@ using testing_support::FileSizeLimit;
 using testing_support::NamesIn;
 using testing_support::TempFolder;
 
-const std::string NameTaken = "a file of that name already exists";
+const platform::Reason NameTaken{platform::ReasonKind::NameTaken, "a file of that name already exists"};
 
 TEST(ListFolderPosix, FollowsLinksAndListsABrokenLinkAsAnEmptyFile)
 {
@@ -72,9 +72,9 @@ TEST(ListFolderPosix, TellsAPipeOrALinkToOneApartFromFilesAndFolders)
 TEST(FileSystemPosix, GivesTheSystemTextAsTheReason)
 {
     TempFolder folder;
-    EXPECT_EQ(platform::RenameNoReplace(folder / "a.pbo", folder / "b.pbo").Reason, std::strerror(ENOENT));
-    EXPECT_EQ(platform::CopyOver(folder / "a.pbo", folder / "b.pbo").Reason, std::strerror(ENOENT));
-    EXPECT_EQ(platform::RemoveFile(folder / "a.pbo").Reason, std::strerror(ENOENT));
+    EXPECT_EQ(platform::RenameNoReplace(folder / "a.pbo", folder / "b.pbo").error().Text, std::strerror(ENOENT));
+    EXPECT_EQ(platform::CopyOver(folder / "a.pbo", folder / "b.pbo").error().Text, std::strerror(ENOENT));
+    EXPECT_EQ(platform::RemoveFile(folder / "a.pbo").error().Text, std::strerror(ENOENT));
 }
 
 TEST(CopyOverPosix, AFailedWriteLeavesTheOldTargetWholeAndNoTemporaryFile)
@@ -83,14 +83,14 @@ TEST(CopyOverPosix, AFailedWriteLeavesTheOldTargetWholeAndNoTemporaryFile)
     folder.Write("source.pbo", std::string(3 << 20, 's'));
     folder.Write("target.pbo", "old target");
 
-    std::optional<platform::FileResult> result;
+    std::optional<platform::Status> result;
     {
         const FileSizeLimit limit(3 << 19);
         result = platform::CopyOver(folder / "source.pbo", folder / "target.pbo");
     }
 
     EXPECT_FALSE(*result);
-    EXPECT_EQ(result->Reason, std::strerror(EFBIG));
+    EXPECT_EQ(result->error().Text, std::strerror(EFBIG));
     EXPECT_EQ(folder.Read("target.pbo"), "old target");
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"source.pbo", "target.pbo"}));
 }
@@ -142,7 +142,7 @@ TEST_F(RenameAcrossFileSystems, CopiesKeepingModeAndTimeThenDeletesTheSource)
     const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "b.pbo");
     ::umask(previousMask);
 
-    ASSERT_TRUE(result) << result.Reason;
+    ASSERT_TRUE(result) << result.error().Text;
     EXPECT_TRUE(NamesIn(Here.Path()).empty());
     EXPECT_TRUE(There->Read("b.pbo") == std::string(3 << 19, 'a'));
     EXPECT_EQ(std::filesystem::status(*There / "b.pbo").permissions(), std::filesystem::perms(0666));
@@ -157,7 +157,7 @@ TEST_F(RenameAcrossFileSystems, RefusesAnExistingTargetAndKeepsBothFiles)
     const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo");
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Reason, NameTaken);
+    EXPECT_EQ(result.error(), NameTaken);
     EXPECT_EQ(Here.Read("a.pbo"), "source");
     EXPECT_EQ(There->Read("a.pbo"), "target");
     EXPECT_EQ(NamesIn(There->Path()), std::set<std::string>{"a.pbo"});
@@ -168,14 +168,14 @@ TEST_F(RenameAcrossFileSystems, AFailedCopyIsRemovedAndTheSourceKept)
     const std::string content(3 << 20, 'a');
     Here.Write("a.pbo", content);
 
-    std::optional<platform::FileResult> result;
+    std::optional<platform::Status> result;
     {
         const FileSizeLimit limit(3 << 19);
         result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo");
     }
 
     EXPECT_FALSE(*result);
-    EXPECT_EQ(result->Reason, std::strerror(EFBIG));
+    EXPECT_EQ(result->error().Text, std::strerror(EFBIG));
     EXPECT_TRUE(Here.Read("a.pbo") == content);
     EXPECT_TRUE(NamesIn(There->Path()).empty());
 }
@@ -195,7 +195,7 @@ TEST_F(RenameAcrossFileSystems, TellsProgressAndAStopFromItRemovesTheCopyAndKeep
                                                   },
                                                   stop.get_token());
 
-    EXPECT_TRUE(result.Cancelled) << result.Reason;
+    EXPECT_EQ(result.error().Kind, platform::ReasonKind::Cancelled) << result.error().Text;
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(Here.Read("a.pbo") == content);
     EXPECT_TRUE(NamesIn(There->Path()).empty());
@@ -221,7 +221,7 @@ TEST_F(RenameAcrossFileSystems, LeavesAFolderWhereItIs)
     const auto result = platform::RenameNoReplace(Here / "sub", *There / "sub");
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Reason, std::strerror(EXDEV));
+    EXPECT_EQ(result.error().Text, std::strerror(EXDEV));
     EXPECT_EQ(Here.Read("sub/a.pbo"), "a");
     EXPECT_TRUE(NamesIn(There->Path()).empty());
 }
@@ -231,10 +231,10 @@ TEST(ReadFileBytes, StopsAtTheCapOnAFileThatNeverEnds)
 {
     TempFolder folder;
     std::filesystem::create_symlink("/dev/zero", folder / "endless");
-    const platform::FileBytes read = platform::ReadFileBytes(folder / "endless", platform::MiB);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_TRUE(read.TooLarge);
-    EXPECT_EQ(read.Reason, "the file is larger than 1 MB");
+    const auto read = platform::ReadFileBytes(folder / "endless", platform::MiB);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().Kind, platform::ReasonKind::TooLarge);
+    EXPECT_EQ(read.error().Text, "the file is larger than 1 MB");
 }
 
 TEST(FolderIdentityPosix, FollowsALinkToTheFolder)

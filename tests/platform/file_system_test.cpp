@@ -24,7 +24,7 @@ using platform::FolderEntry;
 using testing_support::NamesIn;
 using testing_support::TempFolder;
 
-const std::string NameTaken = "a file of that name already exists";
+const platform::Reason NameTaken{platform::ReasonKind::NameTaken, "a file of that name already exists"};
 
 std::set<std::tuple<std::string, bool, std::uint64_t>> Described(const std::vector<FolderEntry>& entries)
 {
@@ -35,9 +35,9 @@ std::set<std::tuple<std::string, bool, std::uint64_t>> Described(const std::vect
 }
 
 // The system's own text differs between systems; what matters is that the user gets one.
-bool FailedWithReason(const platform::FileResult& result)
+bool FailedWithReason(const platform::Status& result)
 {
-    return !result && !result.Reason.empty();
+    return !result && !result.error().Text.empty();
 }
 
 // Larger than one chunk of a streamed copy, and not a multiple of it.
@@ -83,7 +83,8 @@ TEST(ListFolder, GivesTheReasonForAFolderThatCannotBeRead)
         const auto listing = platform::ListFolder(path);
         EXPECT_TRUE(listing.Entries.empty());
         EXPECT_FALSE(listing.Complete());
-        EXPECT_FALSE(listing.Problem.empty());
+        ASSERT_TRUE(listing.Problem);
+        EXPECT_FALSE(listing.Problem->Text.empty());
     }
 }
 
@@ -137,7 +138,7 @@ TEST(RenameNoReplace, RefusesAnExistingTargetAndKeepsBothFiles)
     const auto result = platform::RenameNoReplace(folder / "a.pbo", folder / "a.pbx");
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Reason, NameTaken);
+    EXPECT_EQ(result.error(), NameTaken);
     EXPECT_EQ(folder.Read("a.pbo"), "source");
     EXPECT_EQ(folder.Read("a.pbx"), "target");
 }
@@ -151,7 +152,7 @@ TEST(RenameNoReplace, RefusesToRenameAFileOntoItself)
     for (const std::string target : {"a.pbo", "./a.pbo", "link.pbo"}) {
         const auto result = platform::RenameNoReplace(folder / "a.pbo", folder / target);
         EXPECT_FALSE(result) << target;
-        EXPECT_EQ(result.Reason, NameTaken) << target;
+        EXPECT_EQ(result.error(), NameTaken) << target;
     }
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"a.pbo", "link.pbo"}));
     EXPECT_EQ(folder.Read("a.pbo"), "source");
@@ -207,7 +208,7 @@ TEST(CopyOver, RefusesACopyOntoTheSameFileAndLeavesItWhole)
     for (const std::string target : {"a.pbo", "sub/../a.pbo", "link.pbo"}) {
         const auto result = platform::CopyOver(folder / "a.pbo", folder / target);
         EXPECT_FALSE(result) << target;
-        EXPECT_EQ(result.Reason, "source and target are the same file") << target;
+        EXPECT_EQ(result.error(), (platform::Reason{platform::ReasonKind::SameFile, "source and target are the same file"})) << target;
     }
     EXPECT_EQ(folder.Read("a.pbo"), "content");
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"a.pbo", "link.pbo", "sub"}));
@@ -271,8 +272,8 @@ TEST_P(CopyOverStop, IsCancelledAndKeepsTheOldTargetAndTheSource)
                                            stop.get_token());
 
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.Cancelled);
-    EXPECT_EQ(result.Reason, "cancelled");
+    EXPECT_EQ(result.error().Kind, platform::ReasonKind::Cancelled);
+    EXPECT_EQ(result.error().Text, "cancelled");
     EXPECT_EQ(pieces, GetParam() == StopAt::Start ? 0 : 1);
     EXPECT_EQ(folder.Read("target.pbo"), "old target");
     EXPECT_TRUE(folder.Read("source.pbo") == content);
@@ -289,7 +290,7 @@ TEST(CopyOver, AFailureIsNoCancellation)
     TempFolder folder;
     const auto result = platform::CopyOver(folder / "missing.pbo", folder / "target.pbo");
     EXPECT_FALSE(result);
-    EXPECT_FALSE(result.Cancelled);
+    EXPECT_NE(result.error().Kind, platform::ReasonKind::Cancelled);
 }
 
 TEST(IsFile, IsTrueOnlyForAFileAndIsFolderOnlyForAFolder)
@@ -399,13 +400,16 @@ TEST(ReadFileBytes, GivesTheWholeContentUpToTheCapOrWhyNot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name + " capped at " + std::to_string(c.Cap));
-        const platform::FileBytes read = platform::ReadFileBytes(folder / c.Name, c.Cap);
-        EXPECT_EQ(read.Ok, c.Bytes.has_value());
-        EXPECT_EQ(read.Bytes, c.Bytes.value_or(""));
-        EXPECT_EQ(read.TooLarge, c.TooLarge);
-        EXPECT_EQ(read.Reason.empty(), read.Ok) << read.Reason;
+        const auto read = platform::ReadFileBytes(folder / c.Name, c.Cap);
+        ASSERT_EQ(read.has_value(), c.Bytes.has_value());
+        if (read) {
+            EXPECT_EQ(*read, *c.Bytes);
+            continue;
+        }
+        EXPECT_EQ(read.error().Kind == platform::ReasonKind::TooLarge, c.TooLarge);
+        EXPECT_FALSE(read.error().Text.empty());
     }
-    EXPECT_EQ(platform::ReadFileBytes(folder / "large.pbo", 1).Reason, "the file is larger than 1 MB");
+    EXPECT_EQ(platform::ReadFileBytes(folder / "large.pbo", 1).error().Text, "the file is larger than 1 MB");
 }
 
 } // namespace

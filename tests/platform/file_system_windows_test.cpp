@@ -67,10 +67,10 @@ TEST(FileSystemWindows, GivesTheSystemTextAsTheReason)
     TempFolder folder;
     const std::string missing = TextOf(ERROR_FILE_NOT_FOUND);
     ASSERT_FALSE(missing.empty());
-    EXPECT_EQ(platform::RenameNoReplace(folder / "a.pbo", folder / "b.pbo").Reason, missing);
-    EXPECT_EQ(platform::CopyOver(folder / "a.pbo", folder / "b.pbo").Reason, missing);
-    EXPECT_EQ(platform::RemoveFile(folder / "a.pbo").Reason, missing);
-    EXPECT_EQ(platform::ChangeCurrentDir(folder / "missing").Reason, TextOf(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(platform::RenameNoReplace(folder / "a.pbo", folder / "b.pbo").error().Text, missing);
+    EXPECT_EQ(platform::CopyOver(folder / "a.pbo", folder / "b.pbo").error().Text, missing);
+    EXPECT_EQ(platform::RemoveFile(folder / "a.pbo").error().Text, missing);
+    EXPECT_EQ(platform::ChangeCurrentDir(folder / "missing").error().Text, TextOf(ERROR_FILE_NOT_FOUND));
 }
 
 // The same file under another spelling of its name is no taken name: Windows changes the letter
@@ -82,7 +82,7 @@ TEST(RenameNoReplaceWindows, AcceptsAChangeOfLetterCase)
 
     const auto result = platform::RenameNoReplace(folder / "tanks.pbo", folder / "Tanks.PBO");
 
-    ASSERT_TRUE(result) << result.Reason;
+    ASSERT_TRUE(result) << result.error().Text;
     const auto names = NamesIn(folder.Path());
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(::lstrcmpiA(names.begin()->c_str(), "tanks.pbo"), 0);
@@ -102,7 +102,7 @@ TEST(CopyOverWindows, RefusesATargetThatAnotherProgramHoldsAndKeepsIt)
     ::CloseHandle(held);
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Reason, TextOf(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(result.error().Text, TextOf(ERROR_SHARING_VIOLATION));
     EXPECT_EQ(folder.Read("target.pbo"), "old");
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"source.pbo", "target.pbo"}));
 }
@@ -150,7 +150,7 @@ TEST_F(RenameAcrossVolumesWindows, CopiesTellingProgressThenDeletesTheSource)
     const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "b.pbo",
                                                   [&](std::uint64_t copied, std::uint64_t) { last = copied; });
 
-    ASSERT_TRUE(result) << result.Reason;
+    ASSERT_TRUE(result) << result.error().Text;
     EXPECT_EQ(last, content.size());
     EXPECT_TRUE(NamesIn(Here.Path()).empty());
     EXPECT_TRUE(There->Read("b.pbo") == content);
@@ -170,7 +170,7 @@ TEST_F(RenameAcrossVolumesWindows, AStopFromTheProgressRemovesTheCopyAndKeepsThe
                                                   },
                                                   stop.get_token());
 
-    EXPECT_TRUE(result.Cancelled) << result.Reason;
+    EXPECT_EQ(result.error().Kind, platform::ReasonKind::Cancelled) << result.error().Text;
     EXPECT_EQ(pieces, 1);
     EXPECT_TRUE(Here.Read("a.pbo") == content);
     EXPECT_TRUE(NamesIn(There->Path()).empty());
@@ -183,7 +183,7 @@ TEST_F(RenameAcrossVolumesWindows, RefusesAnExistingTargetAndKeepsBothFiles)
 
     const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo");
 
-    EXPECT_EQ(result.Reason, "a file of that name already exists");
+    EXPECT_EQ(result.error(), (platform::Reason{platform::ReasonKind::NameTaken, "a file of that name already exists"}));
     EXPECT_EQ(Here.Read("a.pbo"), "source");
     EXPECT_EQ(There->Read("a.pbo"), "target");
 }
@@ -200,8 +200,8 @@ TEST_F(RenameAcrossVolumesWindows, ASourceThatCannotBeRemovedIsNotMoved)
     ::SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_NORMAL);
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Reason.rfind("the original could not be removed, so its copy was taken back: ", 0), 0u)
-        << result.Reason;
+    EXPECT_EQ(result.error().Text.rfind("the original could not be removed, so its copy was taken back: ", 0), 0u)
+        << result.error().Text;
     EXPECT_EQ(Here.Read("a.pbo"), "source");
     EXPECT_TRUE(NamesIn(There->Path()).empty());
 }

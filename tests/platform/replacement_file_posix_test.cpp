@@ -26,14 +26,14 @@ TEST(ReplacementFilePosix, AWriteThatFailsMidwayKeepsTheOldFileWhole)
     TempFolder folder;
     folder.Write("comments.dat", "old content");
 
-    std::optional<platform::FileResult> result;
+    std::optional<platform::Status> result;
     {
         const FileSizeLimit limit(4096);
         result = platform::ReplaceFileContents(folder / "comments.dat", std::string(65536, 'n'));
     }
 
     EXPECT_FALSE(*result);
-    EXPECT_EQ(result->Reason, std::strerror(EFBIG));
+    EXPECT_EQ(result->error().Text, std::strerror(EFBIG));
     EXPECT_EQ(folder.Read("comments.dat"), "old content");
     EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"comments.dat"});
 }
@@ -115,7 +115,7 @@ TEST(ReplacementFilePosix, RefusesALoopOfLinks)
     const auto result = platform::ReplaceFileContents(folder / "a", "x");
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Reason, std::strerror(ELOOP));
+    EXPECT_EQ(result.error().Text, std::strerror(ELOOP));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "a"));
 }
 

@@ -65,7 +65,7 @@ TEST(ReplacementFile, OpenIsRefusedForAMissingFolderOrAFolderTarget)
         platform::ReplacementFile file(folder / target);
         const auto opened = file.Open();
         EXPECT_FALSE(opened) << target;
-        EXPECT_FALSE(opened.Reason.empty()) << target;
+        EXPECT_FALSE(opened.error().Text.empty()) << target;
         EXPECT_FALSE(file.Commit("bytes")) << target;
     }
     EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"sub"});

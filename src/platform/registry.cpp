@@ -1,0 +1,23 @@
+#include "platform/registry.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+std::string Registry::ReadString(const std::string& name)
+{
+    Result<std::string> text = ReadText(name);
+    if (!text)
+        throw std::runtime_error(text.error().Text);
+    return std::move(*text);
+}
+
+bool Registry::ReadBool(const std::string& name)
+{
+    const Result<bool> truth = ReadTruth(name);
+    if (!truth)
+        throw std::runtime_error(truth.error().Text);
+    return *truth;
+}
+
+} // namespace platform
