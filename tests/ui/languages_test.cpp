@@ -6,6 +6,9 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include <cerrno>
+#include <filesystem>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -112,6 +115,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpokenWindowTest,
                          [](const testing::TestParamInfo<CountCase>& info) {
                              return std::string(info.param.Language) + "_" + std::to_string(info.param.Files);
                          });
+
+struct ReasonCase {
+    const char* Language;
+    const char* Taken;
+    const char* Deleted;
+};
+
+void PrintTo(const ReasonCase& reasonCase, std::ostream* out)
+{
+    *out << reasonCase.Language;
+}
+
+class SpokenReasonTest : public testing_support::FormTest, public testing::WithParamInterface<ReasonCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// A reason of the core reaches the window as its kind, and the window words it; the system's
+// reasons keep the system's own words.
+TEST_P(SpokenReasonTest, TheCoresReasonsAreWordedInTheLanguage)
+{
+    ui::SpeakLanguage(GetParam().Language);
+    Environment.WriteAddon("abc.pbo", 1);
+    Environment.WriteAddon("abc.pbx", 2);
+    Environment.WriteAddon("gone.pbo", 3);
+    const auto form = Start();
+    form->ListView1->SelectNames({"abc.pbo"});
+    form->Hbtn->click();
+    std::filesystem::remove(Environment.AddonFolder() + "gone.pbo");
+    form->ListView1->SelectNames({"gone.pbo"});
+    Prompts.YesNoAnswers = {true};
+    form->Delete1->trigger();
+
+    EXPECT_EQ(Prompts.Messages, (std::vector<std::string>{GetParam().Taken, std::string(GetParam().Deleted)
+                                                                                 + "\ngone.pbo: " + std::strerror(ENOENT)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpokenReasonTest,
+    testing::Values(
+        ReasonCase{"en", "These files were not renamed:\nabc.pbo: a file of that name already exists", "These files were not deleted:"},
+        ReasonCase{"cs", "Tyto soubory nebyly přejmenovány:\nabc.pbo: soubor tohoto jména už existuje", "Tyto soubory nebyly smazány:"},
+        ReasonCase{"ru", "Эти файлы не переименованы:\nabc.pbo: файл с таким именем уже существует", "Эти файлы не удалены:"}),
+    [](const testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.Language); });
 
 class LanguageMenuTest : public testing_support::FormTest {
 protected:
