@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>As the system</source>
-        <translation>Wie im System</translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Tools</source>

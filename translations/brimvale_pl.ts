@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>As the system</source>
-        <translation>Jak w systemie</translation>
+        <translation>Język systemu</translation>
     </message>
     <message>
         <source>Tools</source>

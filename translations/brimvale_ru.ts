@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Nothing is missing.</source>
-        <translation>Ничего не отсутствует.</translation>
+        <translation>Всё на месте.</translation>
     </message>
     <message>
         <source>Check</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>As the system</source>
-        <translation>Как в системе</translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>Tools</source>
