@@ -190,6 +190,42 @@
         <source>The mission cannot be checked: %1</source>
         <translation>Misi nelze zkontrolovat: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2) needs %3</source>
+        <translation>%1 (%2) potřebuje %3</translation>
+    </message>
+    <message>
+        <source>the mission needs %1</source>
+        <translation>mise potřebuje %1</translation>
+    </message>
+    <message>
+        <source>%1, which is not known (the game&apos;s own config was not found)</source>
+        <translation>%1, což není známo (vlastní config hry nebyl nalezen)</translation>
+    </message>
+    <message>
+        <source>%1, which no addon of the folder provides</source>
+        <translation>%1, který žádný addon ve složce neposkytuje</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addon %2 provides</source>
+        <translation>%1, který poskytuje skrytý addon %2</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addons %2 provide</source>
+        <translation>%1, který poskytují skryté addony %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) requires version %3 or higher; the game is %4</source>
+        <translation>%1 (%2) vyžaduje verzi %3 nebo vyšší; hra má %4</translation>
+    </message>
+    <message>
+        <source>%1 is declared by %2</source>
+        <translation>%1 deklarují %2</translation>
+    </message>
+    <message>
+        <source>circular requirement of %1 (%2)</source>
+        <translation>cyklická závislost %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

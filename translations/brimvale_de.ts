@@ -187,6 +187,42 @@
         <source>The mission cannot be checked: %1</source>
         <translation>Die Mission kann nicht geprüft werden: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2) needs %3</source>
+        <translation>%1 (%2) braucht %3</translation>
+    </message>
+    <message>
+        <source>the mission needs %1</source>
+        <translation>die Mission braucht %1</translation>
+    </message>
+    <message>
+        <source>%1, which is not known (the game&apos;s own config was not found)</source>
+        <translation>%1, das unbekannt ist (die eigene Config des Spiels wurde nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>%1, which no addon of the folder provides</source>
+        <translation>%1, das kein Addon des Ordners bereitstellt</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addon %2 provides</source>
+        <translation>%1, das das versteckte Addon %2 bereitstellt</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addons %2 provide</source>
+        <translation>%1, das die versteckten Addons %2 bereitstellen</translation>
+    </message>
+    <message>
+        <source>%1 (%2) requires version %3 or higher; the game is %4</source>
+        <translation>%1 (%2) verlangt Version %3 oder höher; das Spiel hat %4</translation>
+    </message>
+    <message>
+        <source>%1 is declared by %2</source>
+        <translation>%1 wird deklariert von %2</translation>
+    </message>
+    <message>
+        <source>circular requirement of %1 (%2)</source>
+        <translation>zirkuläre Abhängigkeit von %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

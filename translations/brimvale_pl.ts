@@ -190,6 +190,42 @@
         <source>The mission cannot be checked: %1</source>
         <translation>Nie można sprawdzić misji: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2) needs %3</source>
+        <translation>%1 (%2) potrzebuje %3</translation>
+    </message>
+    <message>
+        <source>the mission needs %1</source>
+        <translation>misja potrzebuje %1</translation>
+    </message>
+    <message>
+        <source>%1, which is not known (the game&apos;s own config was not found)</source>
+        <translation>%1, czego nie znamy (nie znaleziono własnego configu gry)</translation>
+    </message>
+    <message>
+        <source>%1, which no addon of the folder provides</source>
+        <translation>%1, którego nie dostarcza żaden addon z folderu</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addon %2 provides</source>
+        <translation>%1, którego dostarcza ukryty addon %2</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addons %2 provide</source>
+        <translation>%1, którego dostarczają ukryte addony %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) requires version %3 or higher; the game is %4</source>
+        <translation>%1 (%2) wymaga wersji %3 lub wyższej; gra ma %4</translation>
+    </message>
+    <message>
+        <source>%1 is declared by %2</source>
+        <translation>%1 deklarują %2</translation>
+    </message>
+    <message>
+        <source>circular requirement of %1 (%2)</source>
+        <translation>cykliczne wymaganie %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

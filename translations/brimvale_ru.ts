@@ -190,6 +190,42 @@
         <source>The mission cannot be checked: %1</source>
         <translation>Миссию нельзя проверить: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2) needs %3</source>
+        <translation>%1 (%2) требует %3</translation>
+    </message>
+    <message>
+        <source>the mission needs %1</source>
+        <translation>миссии нужен %1</translation>
+    </message>
+    <message>
+        <source>%1, which is not known (the game&apos;s own config was not found)</source>
+        <translation>%1, а он неизвестен (собственный конфиг игры не найден)</translation>
+    </message>
+    <message>
+        <source>%1, which no addon of the folder provides</source>
+        <translation>%1, которого нет ни в одном аддоне папки</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addon %2 provides</source>
+        <translation>%1, который есть в скрытом аддоне %2</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addons %2 provide</source>
+        <translation>%1, который есть в скрытых аддонах %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) requires version %3 or higher; the game is %4</source>
+        <translation>%1 (%2) требует версию %3 или выше; у игры %4</translation>
+    </message>
+    <message>
+        <source>%1 is declared by %2</source>
+        <translation>%1 объявлен в %2</translation>
+    </message>
+    <message>
+        <source>circular requirement of %1 (%2)</source>
+        <translation>циклическая зависимость %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

@@ -24,11 +24,25 @@ inline constexpr FindingKind FindingKinds[] = {FindingKind::Missing,  FindingKin
 [[nodiscard]] std::string_view KindKey(FindingKind kind);
 
 // One thing the game would stumble on.
+// The sentence a finding's text is, for a front end that says it in another language.
+enum class FindingShape {
+    ArchiveNeeds, // Words: the archive, its class, the class it needs, then the hidden addons that have it
+    MissionNeeds, // Words: the class, then the hidden addons that have it
+    TooNew,       // Words: the archive, its class, the version it requires, the game's
+    Conflict,     // Words: the class, the archives that declare it
+    Unreadable,   // Words: the archive, why
+    Cycle,        // Words: the classes, the archives
+};
+
 struct Finding {
     FindingKind Kind = FindingKind::Missing;
     std::string Text;                  // one line for the user, in UTF-8
     std::vector<std::string> Archives; // the file names involved, the one at fault first; bytes
     std::vector<std::string> Classes;  // the classes involved, in the game's code page
+    FindingShape Shape = FindingShape::ArchiveNeeds;
+    // What the text names, in the order its shape gives, in UTF-8 as the text has it; a list
+    // (the archives of a conflict) is one word, joined with ", ".
+    std::vector<std::string> Words;
 
     friend bool operator==(const Finding&, const Finding&) = default;
 };

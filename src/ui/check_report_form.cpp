@@ -42,6 +42,51 @@ QString TitleOf(check::FindingKind kind)
     return {};
 }
 
+QString Word(const check::Finding& finding, std::size_t index)
+{
+    return index < finding.Words.size() ? QString::fromStdString(finding.Words[index]) : QString();
+}
+
+// What a class that is not there needs, and who has it: the archive or the mission that needs it,
+// then the hidden addons that provide it, or why none does.
+QString UnmetText(const check::Finding& finding)
+{
+    const bool archive = finding.Shape == check::FindingShape::ArchiveNeeds;
+    const QString needs = archive
+        ? TCheckReportForm::tr("%1 (%2) needs %3").arg(Word(finding, 0), Word(finding, 1), Word(finding, 2))
+        : TCheckReportForm::tr("the mission needs %1").arg(Word(finding, 0));
+    switch (finding.Kind) {
+    case check::FindingKind::NotKnown:
+        return TCheckReportForm::tr("%1, which is not known (the game's own config was not found)").arg(needs);
+    case check::FindingKind::NotFound: return TCheckReportForm::tr("%1, which no addon of the folder provides").arg(needs);
+    default: break;
+    }
+    QStringList providers;
+    for (std::size_t word = archive ? 3 : 1; word < finding.Words.size(); ++word)
+        providers << Word(finding, word);
+    return (providers.size() == 1 ? TCheckReportForm::tr("%1, which the hidden addon %2 provides")
+                                  : TCheckReportForm::tr("%1, which the hidden addons %2 provide"))
+        .arg(needs, providers.join(QStringLiteral(", ")));
+}
+
+// The finding in the window's language; what the archives' own configs say stays as they say it.
+QString FindingText(const check::Finding& finding)
+{
+    switch (finding.Shape) {
+    case check::FindingShape::ArchiveNeeds:
+    case check::FindingShape::MissionNeeds: return UnmetText(finding);
+    case check::FindingShape::TooNew:
+        return TCheckReportForm::tr("%1 (%2) requires version %3 or higher; the game is %4")
+            .arg(Word(finding, 0), Word(finding, 1), Word(finding, 2), Word(finding, 3));
+    case check::FindingShape::Conflict:
+        return TCheckReportForm::tr("%1 is declared by %2").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::Unreadable: return QStringLiteral("%1: %2").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::Cycle:
+        return TCheckReportForm::tr("circular requirement of %1 (%2)").arg(Word(finding, 0), Word(finding, 1));
+    }
+    return QString::fromStdString(finding.Text);
+}
+
 // What the report's lines above the findings say, as the command line's report says it; the
 // notes of the folder, the game's config and its version are the core's own.
 QString SummaryText(const check::CheckReport& report)
@@ -238,7 +283,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
             if (finding.Kind != kind)
                 continue;
             ++found;
-            auto* item = new QStandardItem(QString::fromStdString(finding.Text));
+            auto* item = new QStandardItem(FindingText(finding));
             for (const auto& archive : finding.Archives) {
                 auto* archiveItem = new QStandardItem(ToDisplay(archive));
                 archiveItem->setData(QByteArray::fromStdString(archive), ArchiveRole);
