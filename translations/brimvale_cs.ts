@@ -226,6 +226,14 @@
         <source>circular requirement of %1 (%2)</source>
         <translation>cyklická závislost %1 (%2)</translation>
     </message>
+    <message>
+        <source>The addon folder changed while it was read: check again.</source>
+        <translation>Složka addonů se během čtení změnila: zkontrolujte ji znovu.</translation>
+    </message>
+    <message>
+        <source>Unhiding these addons provides what is missing: %1</source>
+        <translation>Odkrytím těchto addonů se doplní, co chybí: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

@@ -223,6 +223,14 @@
         <source>circular requirement of %1 (%2)</source>
         <translation>zirkuläre Abhängigkeit von %1 (%2)</translation>
     </message>
+    <message>
+        <source>The addon folder changed while it was read: check again.</source>
+        <translation>Der Addon-Ordner hat sich beim Lesen geändert: bitte erneut prüfen.</translation>
+    </message>
+    <message>
+        <source>Unhiding these addons provides what is missing: %1</source>
+        <translation>Wenn diese Addons eingeschaltet werden, ist da, was fehlt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

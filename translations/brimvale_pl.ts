@@ -226,6 +226,14 @@
         <source>circular requirement of %1 (%2)</source>
         <translation>cykliczne wymaganie %1 (%2)</translation>
     </message>
+    <message>
+        <source>The addon folder changed while it was read: check again.</source>
+        <translation>Folder addonów zmienił się podczas odczytu: sprawdź ponownie.</translation>
+    </message>
+    <message>
+        <source>Unhiding these addons provides what is missing: %1</source>
+        <translation>Pokazanie tych addonów uzupełni braki: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

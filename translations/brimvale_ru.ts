@@ -226,6 +226,14 @@
         <source>circular requirement of %1 (%2)</source>
         <translation>циклическая зависимость %1 (%2)</translation>
     </message>
+    <message>
+        <source>The addon folder changed while it was read: check again.</source>
+        <translation>Папка аддонов изменилась во время чтения: проверьте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Unhiding these addons provides what is missing: %1</source>
+        <translation>Если включить эти аддоны, недостающее появится: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

@@ -92,10 +92,10 @@ QString FindingText(const check::Finding& finding)
 QString SummaryText(const check::CheckReport& report)
 {
     QStringList lines;
-    for (const std::string& note : {report.FolderNote, report.GameConfigNote}) {
-        if (!note.empty())
-            lines << QString::fromStdString(note);
-    }
+    if (!report.FolderNote.empty())
+        lines << TCheckReportForm::tr("The addon folder changed while it was read: check again.");
+    if (!report.GameConfigNote.empty())
+        lines << QString::fromStdString(report.GameConfigNote);
     const int checked = static_cast<int>(std::min<std::size_t>(report.ArchivesChecked, std::numeric_limits<int>::max()));
     // English says one archive apart; the other languages have a form for every count.
     const bool one = checked == 1;
@@ -114,6 +114,32 @@ QString SummaryText(const check::CheckReport& report)
         lines << (unknown ? TCheckReportForm::tr("Nothing is known to be missing.") : TCheckReportForm::tr("Nothing is missing."));
     }
     return lines.join(u'\n');
+}
+
+// The whole report as text, as the window words it: the summary, each kind with its findings, and
+// the addons whose unhiding provides what is missing.
+QString WholeReportText(const check::CheckReport& report, const platform::CodePageCodec& codec)
+{
+    QString text = SummaryText(report) + u'\n';
+    for (const auto kind : check::FindingKinds) {
+        bool heading = false;
+        for (const auto& finding : report.Findings) {
+            if (finding.Kind != kind)
+                continue;
+            if (!heading)
+                text += u'\n' + TitleOf(kind) + u'\n';
+            heading = true;
+            text += QStringLiteral("  ") + FindingText(finding) + u'\n';
+        }
+    }
+    if (report.NeededHidden.empty())
+        return text;
+    QStringList names;
+    for (const std::string& name : report.NeededHidden)
+        names << QString::fromStdString(platform::FileNameToUtf8(codec, name));
+    return text + u'\n'
+           + TCheckReportForm::tr("Unhiding these addons provides what is missing: %1").arg(names.join(QStringLiteral(", ")))
+           + u'\n';
 }
 
 } // namespace
@@ -213,7 +239,8 @@ void TCheckReportForm::CopyButtonClick()
 {
     if (!Outcome)
         return;
-    QString text = QString::fromStdString(Outcome->ReportText);
+    // A mission that could not be read at all was not checked, so there is no report to copy.
+    QString text = Outcome->Checked ? WholeReportText(Outcome->Report, Codec) : QString();
     if (Outcome->MissionProblem)
         text = MissionProblemLine() + "\n" + text;
     QApplication::clipboard()->setText(text);

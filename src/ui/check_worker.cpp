@@ -23,8 +23,6 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
     if (!run.Checked)
         return outcome;
     outcome.Report = std::move(run.Report);
-    // A codec of its own, as the window's belongs to the window's thread.
-    outcome.ReportText = check::ReportText(outcome.Report, platform::CodePageCodec(request.CodePage));
     if (platform::Status kept = check::KeepIndexCache(run.Index); !kept)
         outcome.CacheProblem = std::move(kept).error();
     return outcome;

@@ -104,6 +104,13 @@ TEST_F(SpokenCheckTest, TheReportSpeaksTheWindowsLanguage)
                               }));
     EXPECT_TRUE(tree.contains("  C deklarují c.pbo, d.pbo")) << tree.join(u'\n').toStdString();
     EXPECT_EQ(report.UnhideButton->text(), "Odkrýt potřebné addony");
+
+    // What is copied reads as what is shown.
+    report.CopyButton->click();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(report.Summary->text() + "\n\nChybí\n  a.pbo (A) potřebuje B, který poskytuje skrytý addon b_tanks.pbx\n"))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.endsWith("\nOdkrytím těchto addonů se doplní, co chybí: b_tanks.pbx\n")) << copied.toStdString();
 }
 
 TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
