@@ -5,7 +5,6 @@
 #include "ui/addon_list_view.h"
 #include "ui/anchors.h"
 #include "ui/design_font.h"
-#include "ui/languages.h"
 #include "ui/pictures.h"
 
 #include <QActionGroup>
@@ -145,20 +144,7 @@ void TForm1::CreateMenus()
     }
     Options1->addSeparator();
     GameVersion1 = Options1->addAction(tr("Game version..."));
-    Language1 = Options1->addMenu(tr("Language"));
-    Languages1 = new QActionGroup(this);
-    Languages1->setExclusive(true);
-    SystemLanguage1 = Language1->addAction(tr("As the system"));
-    Language1->addSeparator();
-    // Each language by its own name, which its speaker finds in any language.
-    for (const Language& language : Languages)
-        Language1->addAction(QString::fromUtf8(language.Name))->setData(QString::fromLatin1(language.Code));
-    for (QAction* language : Language1->actions()) {
-        if (!language->isSeparator()) {
-            language->setCheckable(true);
-            Languages1->addAction(language);
-        }
-    }
+    CreateLanguageMenu();
 
     Tools1 = menuBar()->addMenu(tr("Tools"));
     CheckAddons1 = Tools1->addAction(tr("Check addons..."));

@@ -251,6 +251,7 @@ private:
     void WireInstallation();
     void WireCheck();
     void WireFind();
+    void CreateLanguageMenu();
     void WireLanguage();
     // Narrows both lists to the find's text, or shows them whole for none.
     void ApplyFind();

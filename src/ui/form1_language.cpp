@@ -8,8 +8,27 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMenu>
 
 namespace ui {
+
+void TForm1::CreateLanguageMenu()
+{
+    Language1 = Options1->addMenu(tr("Language"));
+    Languages1 = new QActionGroup(this);
+    Languages1->setExclusive(true);
+    SystemLanguage1 = Language1->addAction(tr("As the system"));
+    Language1->addSeparator();
+    // Each language by its own name, which its speaker finds in any language.
+    for (const Language& language : Languages)
+        Language1->addAction(QString::fromUtf8(language.Name))->setData(QString::fromLatin1(language.Code));
+    for (QAction* language : Language1->actions()) {
+        if (!language->isSeparator()) {
+            language->setCheckable(true);
+            Languages1->addAction(language);
+        }
+    }
+}
 
 void TForm1::WireLanguage()
 {
