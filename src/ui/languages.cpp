@@ -28,7 +28,7 @@ bool Spoken(const std::string& code)
                        [&](const Language& language) { return code == language.Code; });
 }
 
-std::string Set(const EnvironmentLookup& variable, const char* name)
+std::string ValueOf(const EnvironmentLookup& variable, const char* name)
 {
     return variable(name).value_or(std::string());
 }
@@ -55,13 +55,13 @@ std::string SystemLanguage(const EnvironmentLookup& variable)
 {
     std::string locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = Set(variable, name);
+        locale = ValueOf(variable, name);
         if (!locale.empty())
             break;
     }
     // gettext leaves LANGUAGE aside for the C locale, whose programs speak English.
     const bool plain = locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
-    const std::string list = Set(variable, "LANGUAGE");
+    const std::string list = ValueOf(variable, "LANGUAGE");
     if (!list.empty() && !plain) {
         for (std::size_t start = 0; start <= list.size();) {
             const std::size_t end = std::min(list.find(':', start), list.size());
