@@ -480,33 +480,33 @@
     <message numerus="yes">
         <source>Active: %1 of %Ln files</source>
         <translation>
-            <numerusform>Aktivní: %1 z %Ln souboru</numerusform>
-            <numerusform>Aktivní: %1 z %Ln souborů</numerusform>
-            <numerusform>Aktivní: %1 z %Ln souborů</numerusform>
+            <numerusform>Aktivní: %1 z %Ln</numerusform>
+            <numerusform>Aktivní: %1 z %Ln</numerusform>
+            <numerusform>Aktivní: %1 z %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hidden: %1 of %Ln files</source>
         <translation>
-            <numerusform>Skryté: %1 z %Ln souboru</numerusform>
-            <numerusform>Skryté: %1 z %Ln souborů</numerusform>
-            <numerusform>Skryté: %1 z %Ln souborů</numerusform>
+            <numerusform>Skryté: %1 z %Ln</numerusform>
+            <numerusform>Skryté: %1 z %Ln</numerusform>
+            <numerusform>Skryté: %1 z %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Active: %Ln files</source>
         <translation>
-            <numerusform>Aktivní: %Ln soubor</numerusform>
-            <numerusform>Aktivní: %Ln soubory</numerusform>
-            <numerusform>Aktivní: %Ln souborů</numerusform>
+            <numerusform>Aktivní: %Ln</numerusform>
+            <numerusform>Aktivní: %Ln</numerusform>
+            <numerusform>Aktivní: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hidden: %Ln files</source>
         <translation>
-            <numerusform>Skryté: %Ln soubor</numerusform>
-            <numerusform>Skryté: %Ln soubory</numerusform>
-            <numerusform>Skryté: %Ln souborů</numerusform>
+            <numerusform>Skryté: %Ln</numerusform>
+            <numerusform>Skryté: %Ln</numerusform>
+            <numerusform>Skryté: %Ln</numerusform>
         </translation>
     </message>
     <message>

@@ -476,29 +476,29 @@
     <message numerus="yes">
         <source>Active: %1 of %Ln files</source>
         <translation>
-            <numerusform>Aktiv: %1 von %Ln Datei</numerusform>
-            <numerusform>Aktiv: %1 von %Ln Dateien</numerusform>
+            <numerusform>Aktiv: %1 von %Ln</numerusform>
+            <numerusform>Aktiv: %1 von %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hidden: %1 of %Ln files</source>
         <translation>
-            <numerusform>Versteckt: %1 von %Ln Datei</numerusform>
-            <numerusform>Versteckt: %1 von %Ln Dateien</numerusform>
+            <numerusform>Versteckt: %1 von %Ln</numerusform>
+            <numerusform>Versteckt: %1 von %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Active: %Ln files</source>
         <translation>
-            <numerusform>Aktiv: %Ln Datei</numerusform>
-            <numerusform>Aktiv: %Ln Dateien</numerusform>
+            <numerusform>Aktiv: %Ln</numerusform>
+            <numerusform>Aktiv: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hidden: %Ln files</source>
         <translation>
-            <numerusform>Versteckt: %Ln Datei</numerusform>
-            <numerusform>Versteckt: %Ln Dateien</numerusform>
+            <numerusform>Versteckt: %Ln</numerusform>
+            <numerusform>Versteckt: %Ln</numerusform>
         </translation>
     </message>
     <message>

@@ -480,33 +480,33 @@
     <message numerus="yes">
         <source>Active: %1 of %Ln files</source>
         <translation>
-            <numerusform>Aktywne: %1 z %Ln pliku</numerusform>
-            <numerusform>Aktywne: %1 z %Ln plików</numerusform>
-            <numerusform>Aktywne: %1 z %Ln plików</numerusform>
+            <numerusform>Aktywne: %1 z %Ln</numerusform>
+            <numerusform>Aktywne: %1 z %Ln</numerusform>
+            <numerusform>Aktywne: %1 z %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hidden: %1 of %Ln files</source>
         <translation>
-            <numerusform>Ukryte: %1 z %Ln pliku</numerusform>
-            <numerusform>Ukryte: %1 z %Ln plików</numerusform>
-            <numerusform>Ukryte: %1 z %Ln plików</numerusform>
+            <numerusform>Ukryte: %1 z %Ln</numerusform>
+            <numerusform>Ukryte: %1 z %Ln</numerusform>
+            <numerusform>Ukryte: %1 z %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Active: %Ln files</source>
         <translation>
-            <numerusform>Aktywne: %Ln plik</numerusform>
-            <numerusform>Aktywne: %Ln pliki</numerusform>
-            <numerusform>Aktywne: %Ln plików</numerusform>
+            <numerusform>Aktywne: %Ln</numerusform>
+            <numerusform>Aktywne: %Ln</numerusform>
+            <numerusform>Aktywne: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hidden: %Ln files</source>
         <translation>
-            <numerusform>Ukryte: %Ln plik</numerusform>
-            <numerusform>Ukryte: %Ln pliki</numerusform>
-            <numerusform>Ukryte: %Ln plików</numerusform>
+            <numerusform>Ukryte: %Ln</numerusform>
+            <numerusform>Ukryte: %Ln</numerusform>
+            <numerusform>Ukryte: %Ln</numerusform>
         </translation>
     </message>
     <message>

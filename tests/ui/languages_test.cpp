@@ -70,7 +70,8 @@ TEST(ChosenLanguageTest, TheSettingOverridesTheLocaleWhenItNamesALanguageSpoken)
     EXPECT_EQ(ui::ChosenLanguage("xx", LookupIn(german)), "de");
 }
 
-// The window in a language, and how it counts: each language's plural forms and digit groups.
+// The window in a language: its captions, and its counts with the digits grouped as the language
+// groups them. The counts leave out the word for files, which would wrap them in the Info box.
 struct CountCase {
     const char* Language;
     std::uint64_t Files;
@@ -103,16 +104,60 @@ TEST_P(SpokenWindowTest, CaptionsAndCountsAreThoseOfTheLanguage)
 INSTANTIATE_TEST_SUITE_P(Cases, SpokenWindowTest,
                          testing::Values(CountCase{"en", 1, "Hide", "Active: 1 files"},
                                          CountCase{"en", 1234, "Hide", "Active: 1,234 files"},
-                                         CountCase{"cs", 1, "Skrýt", "Aktivní: 1 soubor"},
-                                         CountCase{"cs", 3, "Skrýt", "Aktivní: 3 soubory"},
-                                         CountCase{"cs", 5, "Skrýt", "Aktivní: 5 souborů"},
-                                         CountCase{"pl", 22, "Ukryj", "Aktywne: 22 pliki"},
-                                         CountCase{"pl", 12, "Ukryj", "Aktywne: 12 plików"},
-                                         CountCase{"ru", 21, "Выкл.", "Активные: 21"},
+                                         CountCase{"cs", 3000, "Skrýt", "Aktivní: 3\u00a0000"},
+                                         // Polish groups the digits only from five on.
+                                         CountCase{"pl", 3000, "Ukryj", "Aktywne: 3000"},
+                                         CountCase{"pl", 30000, "Ukryj", "Aktywne: 30\u00a0000"},
                                          CountCase{"ru", 1000, "Выкл.", "Активные: 1\u00a0000"},
-                                         CountCase{"de", 1, "Aus", "Aktiv: 1 Datei"},
-                                         CountCase{"de", 1000, "Aus", "Aktiv: 1.000 Dateien"}),
+                                         CountCase{"de", 1000, "Aus", "Aktiv: 1.000"}),
                          [](const testing::TestParamInfo<CountCase>& info) {
+                             return std::string(info.param.Language) + "_" + std::to_string(info.param.Files);
+                         });
+
+// Each language's plural forms, as the question before deleting several addons counts them.
+struct PluralCase {
+    const char* Language;
+    int Files;
+    const char* Question;
+};
+
+void PrintTo(const PluralCase& pluralCase, std::ostream* out)
+{
+    *out << pluralCase.Language << " " << pluralCase.Files;
+}
+
+class PluralTest : public testing_support::FormTest, public testing::WithParamInterface<PluralCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+TEST_P(PluralTest, CountsAsTheLanguageCounts)
+{
+    const auto& c = GetParam();
+    ui::SpeakLanguage(c.Language);
+    std::vector<std::string> names;
+    for (int file = 0; file < c.Files; ++file) {
+        names.push_back("a" + std::to_string(file) + ".pbo");
+        Environment.WriteAddon(names.back());
+    }
+    const auto form = Start();
+    form->ListView1->SelectNames(names);
+    Prompts.YesNoAnswers = {false};
+    form->Delete1->trigger();
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{c.Question});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PluralTest,
+                         testing::Values(PluralCase{"en", 2, "Delete 2 files?"},
+                                         PluralCase{"cs", 3, "Smazat 3 soubory?"},
+                                         PluralCase{"cs", 5, "Smazat 5 souborů?"},
+                                         PluralCase{"pl", 22, "Usunąć 22 pliki?"},
+                                         PluralCase{"pl", 12, "Usunąć 12 plików?"},
+                                         PluralCase{"ru", 21, "Удалить 21 файл?"},
+                                         PluralCase{"ru", 3, "Удалить 3 файла?"},
+                                         PluralCase{"ru", 11, "Удалить 11 файлов?"},
+                                         PluralCase{"de", 2, "2 Dateien löschen?"}),
+                         [](const testing::TestParamInfo<PluralCase>& info) {
                              return std::string(info.param.Language) + "_" + std::to_string(info.param.Files);
                          });
 
