@@ -1,10 +1,19 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// What went wrong, empty when nothing did, for the message of a benchmark that stops.
+inline std::string ReasonText(const std::optional<platform::Reason>& reason)
+{
+    return reason ? reason->Text : std::string();
+}
 
 // A temporary folder of the benchmark's own, removed with its content at the end.
 class ScratchFolder final {

@@ -54,7 +54,8 @@ int main()
     const check::AddonIndex index = check::BuildIndex(addons, {}, {}, {});
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     if (index.Archives.size() != 1 || index.Archives.front().Classes.size() != 1)
-        throw std::runtime_error("the index is not whole: " + (index.Archives.empty() ? "" : index.Archives.front().Problem));
+        throw std::runtime_error("the index is not whole: "
+                                 + (index.Archives.empty() ? std::string() : bench::ReasonText(index.Archives.front().Problem)));
     std::fprintf(stderr, "indexed in %.2f s, %.1f MB on disk\n", seconds.count(),
                  static_cast<double>(std::filesystem::file_size(addons + "big.pbo")) / (1 << 20));
     bench::ReportMemory("check-config-bin-16mb-mb", bench::PeakMegabytes(), "before the indexing", before);

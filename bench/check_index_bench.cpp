@@ -58,8 +58,8 @@ void MakeFolders(const std::string& addons, const std::string& tables)
 void CheckIndex(const check::AddonIndex& index)
 {
     if (index.Archives.size() != Addons || index.Archives.back().Classes.size() != 1
-        || index.Archives.back().Classes.front().Units.size() != 3 || !index.CacheProblem.empty())
-        throw std::runtime_error("the index is not whole: " + index.CacheProblem);
+        || index.Archives.back().Classes.front().Units.size() != 3 || index.CacheProblem)
+        throw std::runtime_error("the index is not whole: " + bench::ReasonText(index.CacheProblem));
 }
 
 } // namespace

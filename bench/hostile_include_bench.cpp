@@ -52,7 +52,8 @@ int main()
     const archive::AddonInfo damaged = archive::ReadAddonInfo(wrong);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     if (info.Name != "Hostile" || damaged.Name != "Hostile")
-        throw std::runtime_error("the classes were not read: " + info.Problem + damaged.Problem);
+        throw std::runtime_error("the classes were not read: " + bench::ReasonText(info.Problem)
+                                 + bench::ReasonText(damaged.Problem));
     std::fprintf(stderr, "both archives read in %.2f s\n", seconds.count());
     bench::ReportMemory("hostile-include-40x64mib-mb", bench::PeakMegabytes(), "before the reading", before);
     return 0;

@@ -2,42 +2,22 @@
 #include "bench_support.h"
 #include "form_harness.h"
 
-#include "folder/file_search.h"
-#include "platform/caption_order.h"
+#include "folder/addon_folder.h"
 
 #include <QApplication>
 
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
 constexpr int Runs = 5;
 
-struct Row {
-    std::string Name;
-    platform::CaptionKey Key;
-    std::uint64_t Size;
-};
-
-// What a refresh does below the window: both searches, a key per name, one sort per list.
-std::size_t ListAndSort(const std::string& folder, const platform::CaptionCollation& collation)
+// What a refresh does below the window: one listing for both lists, a key per name, one sort per list.
+std::size_t ListAndSort(const std::string& folder)
 {
-    std::size_t total = 0;
-    for (const char* filter : {"*.pbo", "*.pbx"}) {
-        std::vector<Row> rows;
-        folder::FileSearch search(filter);
-        search.RootPath = folder;
-        search.OnFileFinded = [&](const folder::FileInformations& found) {
-            rows.push_back({found.Name, platform::MakeCaptionKey(found.Name, collation), found.Size});
-        };
-        search.Start();
-        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return platform::CaptionLess(a.Key, b.Key); });
-        total += rows.size();
-    }
-    return total;
+    const folder::AddonFolder read = folder::ReadAddonFolder(folder, 1252, folder::ListOrder::Caption);
+    return read.Active.size() + read.Hidden.size();
 }
 
 } // namespace
@@ -51,10 +31,9 @@ int main(int argc, char* argv[])
     bench::MakeFiles(addons, "addon-", 50000, ".pbx", 16);
 
     const double ls = bench::BestCommandSeconds(Runs, "ls -l '" + addons + "'");
-    // The window makes its collation once, not at every refresh; the names are ASCII, as most are.
-    const platform::CaptionCollation collation(1252);
+    // The names are ASCII, as most are.
     const double core = bench::BestSeconds(Runs, [&] {
-        if (ListAndSort(addons, collation) != 100000)
+        if (ListAndSort(addons) != 100000)
             throw std::runtime_error("the folder did not list 100,000 addons");
     });
 

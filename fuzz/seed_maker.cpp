@@ -7,6 +7,7 @@
 #include "comments/comment_files.h"
 #include "game/pe_writer.h"
 #include "config/configuration_file.h"
+#include "mods/mod_set_file.h"
 #include "platform/reg_file.h"
 
 #include <cstdio>
@@ -225,7 +226,17 @@ Seeds IndexCacheSeeds()
     };
 }
 
+// Mod sets as players write them, and as Brimvale does.
+Seeds ModSetSeeds()
+{
+    return {
+        {"written.modset", mods::FormatModSet("Coop", {"@ECP", "Mods\\@WGL"})},
+        {"edited.modset", "\xEF\xBB\xBF# WW2\r\n\r\n  @WW2 \r\n# later\n\xC3\x9C" "ber\n"},
+    };
+}
+
 const std::map<std::string, Seeds (*)()> SeedsByTarget = {
+    {"mod_set", ModSetSeeds},
     {"index_cache", IndexCacheSeeds},
     {"pbo_reader", ArchiveSeeds},
     {"binarized_config", BinarizedConfigSeeds},

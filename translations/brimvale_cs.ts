@@ -103,30 +103,6 @@
         <translation>Nečitelné</translation>
     </message>
     <message>
-        <source>Checked 1 archive; &quot;Too new&quot; is left out: %1.</source>
-        <translation>Zkontrolován 1 archiv; „Příliš nové“ je vynecháno: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Checked %Ln archives; &quot;Too new&quot; is left out: %1.</source>
-        <translation>
-            <numerusform>Zkontrolován %Ln archiv; „Příliš nové“ je vynecháno: %1.</numerusform>
-            <numerusform>Zkontrolovány %Ln archivy; „Příliš nové“ je vynecháno: %1.</numerusform>
-            <numerusform>Zkontrolováno %Ln archivů; „Příliš nové“ je vynecháno: %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Checked 1 archive; the game is version %1.</source>
-        <translation>Zkontrolován 1 archiv; hra je ve verzi %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Checked %Ln archives; the game is version %1.</source>
-        <translation>
-            <numerusform>Zkontrolován %Ln archiv; hra je ve verzi %1.</numerusform>
-            <numerusform>Zkontrolovány %Ln archivy; hra je ve verzi %1.</numerusform>
-            <numerusform>Zkontrolováno %Ln archivů; hra je ve verzi %1.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Nothing is known to be missing.</source>
         <translation>Není známo, že by něco chybělo.</translation>
     </message>
@@ -233,6 +209,34 @@
     <message>
         <source>Unhiding these addons provides what is missing: %1</source>
         <translation>Odkrytím těchto addonů se doplní, co chybí: %1</translation>
+    </message>
+    <message>
+        <source>%1, which nothing that the game loads provides</source>
+        <translation>%1, který neposkytuje nic, co hra načítá</translation>
+    </message>
+    <message>
+        <source>Checked 1 archive</source>
+        <translation>Zkontrolován 1 archiv</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives</source>
+        <translation>
+            <numerusform>Zkontrolován %Ln archiv</numerusform>
+            <numerusform>Zkontrolovány %Ln archivy</numerusform>
+            <numerusform>Zkontrolováno %Ln archivů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>%1; &quot;Too new&quot; is left out: %2.</source>
+        <translation>%1; „Příliš nové“ je vynecháno: %2.</translation>
+    </message>
+    <message>
+        <source>%1; the game is version %2.</source>
+        <translation>%1; hra je ve verzi %2.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +547,10 @@
         <source>Exit</source>
         <comment>button</comment>
         <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Mod folders...</source>
+        <translation>Složky modů...</translation>
     </message>
 </context>
 <context>

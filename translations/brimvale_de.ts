@@ -102,28 +102,6 @@
         <translation>Unlesbar</translation>
     </message>
     <message>
-        <source>Checked 1 archive; &quot;Too new&quot; is left out: %1.</source>
-        <translation>1 Archiv geprüft; „Zu neu“ ausgelassen: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Checked %Ln archives; &quot;Too new&quot; is left out: %1.</source>
-        <translation>
-            <numerusform>%Ln Archiv geprüft; „Zu neu“ ausgelassen: %1.</numerusform>
-            <numerusform>%Ln Archive geprüft; „Zu neu“ ausgelassen: %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Checked 1 archive; the game is version %1.</source>
-        <translation>1 Archiv geprüft; das Spiel hat die Version %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Checked %Ln archives; the game is version %1.</source>
-        <translation>
-            <numerusform>%Ln Archiv geprüft; das Spiel hat die Version %1.</numerusform>
-            <numerusform>%Ln Archive geprüft; das Spiel hat die Version %1.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Nothing is known to be missing.</source>
         <translation>Es ist nicht bekannt, dass etwas fehlt.</translation>
     </message>
@@ -230,6 +208,33 @@
     <message>
         <source>Unhiding these addons provides what is missing: %1</source>
         <translation>Wenn diese Addons eingeschaltet werden, ist da, was fehlt: %1</translation>
+    </message>
+    <message>
+        <source>%1, which nothing that the game loads provides</source>
+        <translation>%1, das nichts bereitstellt, was das Spiel lädt</translation>
+    </message>
+    <message>
+        <source>Checked 1 archive</source>
+        <translation>Geprüft: 1 Archiv</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives</source>
+        <translation>
+            <numerusform>Geprüft: %Ln Archiv</numerusform>
+            <numerusform>Geprüft: %Ln Archive</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1; &quot;Too new&quot; is left out: %2.</source>
+        <translation>%1; „Zu neu“ ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source>%1; the game is version %2.</source>
+        <translation>%1; das Spiel hat die Version %2.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +540,10 @@
         <source>Exit</source>
         <comment>button</comment>
         <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Mod folders...</source>
+        <translation>Mod-Ordner...</translation>
     </message>
 </context>
 <context>

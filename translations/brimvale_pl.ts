@@ -103,30 +103,6 @@
         <translation>Nieczytelne</translation>
     </message>
     <message>
-        <source>Checked 1 archive; &quot;Too new&quot; is left out: %1.</source>
-        <translation>Sprawdzono 1 archiwum; pominięto „Zbyt nowe”: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Checked %Ln archives; &quot;Too new&quot; is left out: %1.</source>
-        <translation>
-            <numerusform>Sprawdzono %Ln archiwum; pominięto „Zbyt nowe”: %1.</numerusform>
-            <numerusform>Sprawdzono %Ln archiwa; pominięto „Zbyt nowe”: %1.</numerusform>
-            <numerusform>Sprawdzono %Ln archiwów; pominięto „Zbyt nowe”: %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Checked 1 archive; the game is version %1.</source>
-        <translation>Sprawdzono 1 archiwum; gra jest w wersji %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Checked %Ln archives; the game is version %1.</source>
-        <translation>
-            <numerusform>Sprawdzono %Ln archiwum; gra jest w wersji %1.</numerusform>
-            <numerusform>Sprawdzono %Ln archiwa; gra jest w wersji %1.</numerusform>
-            <numerusform>Sprawdzono %Ln archiwów; gra jest w wersji %1.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Nothing is known to be missing.</source>
         <translation>Nic nie wiadomo o brakach.</translation>
     </message>
@@ -233,6 +209,34 @@
     <message>
         <source>Unhiding these addons provides what is missing: %1</source>
         <translation>Pokazanie tych addonów uzupełni braki: %1</translation>
+    </message>
+    <message>
+        <source>%1, which nothing that the game loads provides</source>
+        <translation>%1, którego nie dostarcza nic, co gra wczytuje</translation>
+    </message>
+    <message>
+        <source>Checked 1 archive</source>
+        <translation>Sprawdzono 1 archiwum</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives</source>
+        <translation>
+            <numerusform>Sprawdzono %Ln archiwum</numerusform>
+            <numerusform>Sprawdzono %Ln archiwa</numerusform>
+            <numerusform>Sprawdzono %Ln archiwów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>%1; &quot;Too new&quot; is left out: %2.</source>
+        <translation>%1; pominięto „Zbyt nowe”: %2.</translation>
+    </message>
+    <message>
+        <source>%1; the game is version %2.</source>
+        <translation>%1; gra jest w wersji %2.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +547,10 @@
         <source>Exit</source>
         <comment>button</comment>
         <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>Mod folders...</source>
+        <translation>Foldery modów...</translation>
     </message>
 </context>
 <context>

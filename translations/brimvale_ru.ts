@@ -103,30 +103,6 @@
         <translation>Нечитаемые</translation>
     </message>
     <message>
-        <source>Checked 1 archive; &quot;Too new&quot; is left out: %1.</source>
-        <translation>Проверен 1 архив; «Слишком новые» пропущены: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Checked %Ln archives; &quot;Too new&quot; is left out: %1.</source>
-        <translation>
-            <numerusform>Проверен %Ln архив; «Слишком новые» пропущены: %1.</numerusform>
-            <numerusform>Проверено %Ln архива; «Слишком новые» пропущены: %1.</numerusform>
-            <numerusform>Проверено %Ln архивов; «Слишком новые» пропущены: %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Checked 1 archive; the game is version %1.</source>
-        <translation>Проверен 1 архив; версия игры %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Checked %Ln archives; the game is version %1.</source>
-        <translation>
-            <numerusform>Проверен %Ln архив; версия игры %1.</numerusform>
-            <numerusform>Проверено %Ln архива; версия игры %1.</numerusform>
-            <numerusform>Проверено %Ln архивов; версия игры %1.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Nothing is known to be missing.</source>
         <translation>Неизвестно, чтобы чего-то не хватало.</translation>
     </message>
@@ -233,6 +209,34 @@
     <message>
         <source>Unhiding these addons provides what is missing: %1</source>
         <translation>Если включить эти аддоны, недостающее появится: %1</translation>
+    </message>
+    <message>
+        <source>%1, which nothing that the game loads provides</source>
+        <translation>%1, которого нет ни в чём, что загружает игра</translation>
+    </message>
+    <message>
+        <source>Checked 1 archive</source>
+        <translation>Проверен 1 архив</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives</source>
+        <translation>
+            <numerusform>Проверен %Ln архив</numerusform>
+            <numerusform>Проверено %Ln архива</numerusform>
+            <numerusform>Проверено %Ln архивов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <source>%1; &quot;Too new&quot; is left out: %2.</source>
+        <translation>%1; «Слишком новые» пропущены: %2.</translation>
+    </message>
+    <message>
+        <source>%1; the game is version %2.</source>
+        <translation>%1; версия игры %2.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +547,10 @@
         <source>Exit</source>
         <comment>button</comment>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Mod folders...</source>
+        <translation>Папки модов...</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,7 @@ public:
         : Index(index), Declared(index), GameKnown(index.GameConfig.Known()), Codec(codec)
     {
         Report.ArchivesChecked = index.Archives.size();
+        Report.OfLoadSet = index.OfLoadSet;
         if (game)
             Report.GameVersion = game->Text;
         else
@@ -109,8 +110,9 @@ public:
             return;
         }
         if (providers == nullptr) {
-            Add(FindingKind::NotFound, text + ", which no addon of the folder provides", archives, classes,
-                std::move(wording));
+            Add(FindingKind::NotFound,
+                text + (Index.OfLoadSet ? ", which nothing that the game loads provides" : ", which no addon of the folder provides"),
+                archives, classes, std::move(wording));
             return;
         }
         std::vector<std::string> names;
@@ -382,7 +384,7 @@ std::string_view KindKey(FindingKind kind)
 
 bool CheckReport::SomethingMissing() const
 {
-    return std::any_of(Findings.begin(), Findings.end(), [](const Finding& finding) {
+    return ModMissing || std::any_of(Findings.begin(), Findings.end(), [](const Finding& finding) {
         return finding.Kind == FindingKind::Missing || finding.Kind == FindingKind::NotFound;
     });
 }
@@ -460,7 +462,11 @@ std::string ReportSummary(const CheckReport& report)
     std::string text = report.FolderNote.empty() ? std::string() : report.FolderNote + "\n";
     if (!report.GameConfigNote.empty())
         text += report.GameConfigNote + "\n";
+    for (const std::string& note : report.LoadNotes)
+        text += note + "\n";
     text += "Checked " + folder::Counted(report.ArchivesChecked, "archive", "archives");
+    if (!report.Covered.empty())
+        text += " in " + Joined(report.Covered);
     text += report.GameVersion.empty() ? "; \"Too new\" is left out: " + report.VersionNote
                                        : "; the game is version " + report.GameVersion;
     text += ".\n";

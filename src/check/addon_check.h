@@ -61,9 +61,18 @@ struct CheckReport {
     // the findings may not hold; empty when it did not.
     std::string FolderNote;
     std::size_t ArchivesChecked = 0;
+    // What was checked is all that the game loads (a load set of mods), not one addon folder.
+    bool OfLoadSet = false;
+    // For a check of a load set: what the load itself meets (a mod that is not there, a folder
+    // that cannot be read), and the folders covered as the game names them, in UTF-8.
+    std::vector<std::string> LoadNotes;
+    std::vector<std::string> Covered;
+    // A mod of the set is not there, so the game stops at its start.
+    bool ModMissing = false;
 
     // Something that the game or the mission needs is not there: what the exit status and the
-    // report's "Nothing is missing" go by. A class that is only not known does not count.
+    // report's "Nothing is missing" go by. A class that is only not known does not count; a mod
+    // that is not there does.
     [[nodiscard]] bool SomethingMissing() const;
 };
 

@@ -201,7 +201,7 @@ bool GameConfigIndex::Known() const
 }
 
 AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
-                     std::stop_token stop, unsigned codePage)
+                     std::stop_token stop, unsigned codePage, GameConfigUse gameConfig)
 {
     // A cache that cannot be read is rebuilt: why does not matter to the index.
     platform::Result<CachedIndex> cached = LoadCache(cachePath, folder);
@@ -216,7 +216,8 @@ AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, co
     }
     // Both lists as one, so that where hidden archives compete the first shown wins.
     const std::vector<std::size_t> toRead = FillFromCache(folder::InCaptionOrder(archives), archiveCache, index.Archives);
-    const game::GameConfigFiles game = game::FindGameConfig(folder);
+    const game::GameConfigFiles game =
+        gameConfig == GameConfigUse::Read ? game::FindGameConfig(folder) : game::GameConfigFiles{};
     index.GameConfig.InstallFolder = game.InstallFolder;
     index.GameConfig.ListingProblem = game.ListingProblem;
     const std::vector<std::size_t> gameToRead = FillFromCache(game.Files, gameCache, index.GameConfig.Files);

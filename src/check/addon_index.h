@@ -60,10 +60,17 @@ struct AddonIndex {
     // file is up to date, none is kept, or the reading was stopped.
     std::string PendingCachePath;
     std::string Folder;
+    // The index of all that a load set loads, whose findings speak of what the game loads rather
+    // than of one folder.
+    bool OfLoadSet = false;
 };
 
 // The order of captions when no code page is given: Windows' western one.
 inline constexpr unsigned WesternCodePage = 1252;
+
+// Whether an index reads the game's own config beside the folder: a check of a load set reads it
+// with one folder of the set only.
+enum class GameConfigUse { Read, Skip };
 
 // Hears how many archives have been read of how many there are to read.
 using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t archivesToRead)>;
@@ -86,7 +93,8 @@ using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t a
 // used, so that a failing write never holds back a report.
 [[nodiscard("the index is the result")]] AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath,
                                                                const IndexProgress& progress, std::stop_token stop,
-                                                               unsigned codePage = WesternCodePage);
+                                                               unsigned codePage = WesternCodePage,
+                                                               GameConfigUse gameConfig = GameConfigUse::Read);
 
 // Writes the cache file that ReadIndex found out of date, whole or not at all; a success also when
 // nothing was to be written.

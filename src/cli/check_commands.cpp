@@ -22,9 +22,9 @@ check::CheckRun RunAndShowProgress(const Session& session, Output& output, const
     return run;
 }
 
-void KeepIndex(const check::AddonIndex& index, Output& output)
+void KeepIndex(const check::CheckRun& run, Output& output)
 {
-    if (const platform::Status kept = check::KeepIndexCache(index); !kept)
+    if (const platform::Status kept = check::KeepCheckCaches(run); !kept)
         output.Err << "The index is not kept for next time: " << kept.error().Text << '\n';
 }
 
@@ -63,6 +63,8 @@ void Print(const Session& session, Output& output, const check::CheckReport& rep
         {"version_note", report.VersionNote},
         {"game_config_note", report.GameConfigNote},
         {"folder_note", report.FolderNote},
+        {"load_notes", report.LoadNotes},
+        {"covered", report.Covered},
         {"findings", findings},
         {"unhide", FileNames(session, report.NeededHidden)},
     };
@@ -86,20 +88,23 @@ ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOption
         return ExitStatus::Failed;
     std::vector<folder::FileFailure> failures;
     if (options.Repair == Fix::Unhide && !run.Report.NeededHidden.empty()) {
-        KeepIndex(run.Index, output);
-        const auto& needed = run.Report.NeededHidden;
-        const auto changed = folder::UnhideAddons(session.Folder, needed);
-        for (std::size_t i = 0; output.Verbose && i < changed.NewNames.size(); ++i) {
-            if (changed.NewNames[i])
-                output.Out << Shown(session, needed[i]) << " -> " << Shown(session, *changed.NewNames[i]) << '\n';
+        KeepIndex(run, output);
+        for (const auto& [folder, needed] : check::NeededHiddenByFolder(run, session.Folder)) {
+            const auto changed = folder::UnhideAddons(folder, needed);
+            const std::string shownFolder = folder == session.Folder ? std::string() : folder;
+            for (std::size_t i = 0; output.Verbose && i < changed.NewNames.size(); ++i) {
+                if (changed.NewNames[i])
+                    output.Out << Shown(session, shownFolder + needed[i]) << " -> "
+                               << Shown(session, shownFolder + *changed.NewNames[i]) << '\n';
+            }
+            failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
         }
-        failures = changed.Failures;
         run = RunAndShowProgress(session, output, request);
     }
     // The report first: a cache that cannot be written must not keep it from the user.
     Print(session, output, run.Report, options.ReportFormat);
     Report(session, output, "These files were not renamed:", failures);
-    KeepIndex(run.Index, output);
+    KeepIndex(run, output);
     if (!failures.empty() || run.MissionProblem)
         return ExitStatus::Failed;
     return StatusOf(run.Report);
@@ -107,7 +112,7 @@ ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOption
 
 check::CheckRequest RequestOf(const Session& session, const CheckOptions& options)
 {
-    return {session.Folder, std::nullopt, session.Codec.CodePage(), options.GameVersion};
+    return {session.Folder, std::nullopt, session.Codec.CodePage(), options.GameVersion, options.LoadSet, options.Roots};
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "cli/commands.h"
+#include "mods/load_set.h"
+#include "mods/mod_folders.h"
 
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -15,6 +18,9 @@ struct CheckOptions {
     Fix Repair = Fix::None;
     // The game's version for when its program's version cannot be read; empty for none.
     std::string GameVersion;
+    // When given, the check covers all that the game loads with the set, found from Roots.
+    std::optional<mods::LoadSet> LoadSet;
+    mods::ModRoots Roots;
 };
 
 // What the game would miss or stumble on in the addon folder.

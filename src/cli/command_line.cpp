@@ -2,6 +2,7 @@
 
 #include "cli/check_commands.h"
 #include "cli/commands.h"
+#include "cli/mod_commands.h"
 #include "cli/name_bytes.h"
 #include "folder/addon_names.h"
 #include "front/error_guard.h"
@@ -47,6 +48,9 @@ struct Request {
     std::optional<std::string> Find;
     std::vector<std::string> Names;
     std::string File;
+    std::optional<std::string> ModLine;
+    std::optional<std::string> ModSetName;
+    ModSetRequest ModSet;
 };
 
 // A command line that asks for something that cannot be: exit status 2.
@@ -129,6 +133,29 @@ void AddCheckOptions(CLI::App& command, Request& request)
                        "the window's setting when not given");
 }
 
+void AddLoadSetOptions(CLI::App& command, Request& request)
+{
+    auto* mods = command.add_option("--mods", request.ModLine,
+                                    "The mods as the game's mod line names them, such as \"@ECP;@WGL\"; the last "
+                                    "one's archives win");
+    command.add_option("--modset", request.ModSetName, "A mod set kept by name (see \"modset list\")")->excludes(mods);
+}
+
+game::Game EditionOf(const Request& request)
+{
+    return request.Game == "res" ? game::Game::Resistance : game::Game::OperationFlashpoint;
+}
+
+// A mod line or a set that the game could not be given is a wrong command line.
+mods::LoadSet RequestedLoadSet(const Request& request)
+{
+    try {
+        return LoadSetOf(EditionOf(request), request.ModLine, request.ModSetName);
+    } catch (const std::invalid_argument& refused) {
+        throw UsageError(refused.what());
+    }
+}
+
 // A version given on the line must be one; the window's setting is taken as the window keeps it.
 CheckOptions CheckOptionsOf(const Request& request)
 {
@@ -152,6 +179,81 @@ Session SessionFor(const Request& request, const game::Discovery& found)
 {
     platform::CodePageCodec codec(platform::GameCodePage(game::GamePrefix(found)));
     return {AddonFolderOf(request, found), std::move(codec), StyleOf(request)};
+}
+
+ModSession ModSessionFor(const Request& request, const game::Discovery& found)
+{
+    Session session = SessionFor(request, found);
+    mods::ModRoots roots = mods::RootsOf(game::InstallFolderOf(session.Folder), game::PlacesOfThisSystem().ModsFolder);
+    return {std::move(session), EditionOf(request), std::move(roots)};
+}
+
+// A check of the edition's folder, or of any folder with mods named, covers all that the game
+// loads with them; a folder given alone is checked alone.
+CheckOptions LoadCheckOptionsOf(const Request& request, const ModSession& session)
+{
+    CheckOptions options = CheckOptionsOf(request);
+    if (request.Folder.empty() || request.ModLine || request.ModSetName) {
+        options.LoadSet = RequestedLoadSet(request);
+        options.Roots = session.Roots;
+    }
+    return options;
+}
+
+void AddModCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App*, Action>>& actions)
+{
+    auto* modsCommand = app.add_subcommand("mods", "Lists the mods that a mod line can name: name, where it was "
+                                                   "found, its active and hidden archives, its folder");
+    AddFolderOptions(*modsCommand, request);
+    modsCommand->add_flag("--json", request.Json, "One JSON array of {name, place, folder, active, hidden}");
+    actions.emplace_back(modsCommand, [](const Request& r, const game::Discovery& found, Output& output) {
+        return ListMods(ModSessionFor(r, found), output, r.Json ? Format::Json : Format::Text);
+    });
+
+    auto* load = app.add_subcommand("load", "Says what the game loads with the mods, in order, and which archives it "
+                                            "skips and why; exit status 1 when a mod is not there");
+    AddFolderOptions(*load, request);
+    AddLoadSetOptions(*load, request);
+    load->add_flag("--json", request.Json, "One JSON object of the folders, the archives loaded and skipped");
+    actions.emplace_back(load, [](const Request& r, const game::Discovery& found, Output& output) {
+        const mods::LoadSet set = RequestedLoadSet(r);
+        return ShowLoad(ModSessionFor(r, found), output, set, r.Json ? Format::Json : Format::Text);
+    });
+
+    auto* modset = app.add_subcommand("modset", "Lists, shows, saves, deletes, imports and exports named mod sets");
+    modset->require_subcommand(1);
+    const auto add = [&](const char* name, const char* description, ModSetAction action) {
+        auto* command = modset->add_subcommand(name, description);
+        actions.emplace_back(command, [action](const Request& r, const game::Discovery& found, Output& output) {
+            ModSetRequest asked = r.ModSet;
+            asked.Action = action;
+            if (r.ModLine)
+                asked.ModLine = *r.ModLine;
+            try {
+                return RunModSet(output, platform::CodePageCodec(platform::GameCodePage(game::GamePrefix(found))), asked);
+            } catch (const std::invalid_argument& refused) {
+                throw UsageError(refused.what());
+            }
+        });
+        return command;
+    };
+    add("list", "Lists the kept sets: name and mod line", ModSetAction::List);
+    add("show", "Prints the mods of a set, one a line in load order", ModSetAction::Show)
+        ->add_option("name", request.ModSet.Name, "The set's name")->required();
+    auto* save = add("save", "Keeps the mods under a name, replacing a set of that name", ModSetAction::Save);
+    save->add_option("name", request.ModSet.Name, "The set's name")->required();
+    save->add_option("--mods", request.ModLine, "The mods as the game's mod line names them")->required();
+    add("delete", "Forgets a set", ModSetAction::Delete)->add_option("name", request.ModSet.Name, "The set's name")->required();
+    auto* import = add("import", "Keeps the set of a \".modset\" file, under the file's name unless --name is given",
+                       ModSetAction::Import);
+    import->add_option("file", request.ModSet.File, "The .modset file")->required();
+    import->add_option("--name", request.ModSet.Name, "The name to keep it under");
+    auto* exportCommand = add("export", "Writes a set as a \".modset\" file", ModSetAction::Export);
+    exportCommand->add_option("name", request.ModSet.Name, "The set's name")->required();
+    exportCommand->add_option("file", request.ModSet.File, "The .modset file to write")->required();
+    actions.emplace_back(modset, [](const Request&, const game::Discovery&, Output&) -> ExitStatus {
+        throw UsageError("say what to do with mod sets: list, show, save, delete, import or export");
+    });
 }
 
 void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App*, Action>>& actions)
@@ -245,9 +347,10 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     AddFolderOptions(*checkFolder, request);
     AddVerboseFlag(*checkFolder, request);
     AddCheckOptions(*checkFolder, request);
+    AddLoadSetOptions(*checkFolder, request);
     actions.emplace_back(checkFolder, [](const Request& r, const game::Discovery& found, Output& output) {
-        const CheckOptions options = CheckOptionsOf(r);
-        return Check(SessionFor(r, found), output, options);
+        const ModSession session = ModSessionFor(r, found);
+        return Check(session.Base, output, LoadCheckOptionsOf(r, session));
     });
 
     auto* checkMission = app.add_subcommand("check-mission", "Says which addons a mission needs that the game would "
@@ -257,15 +360,17 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     checkMission->add_option("mission", request.File, "A mission.sqm, a mission folder or a mission archive")
         ->required();
     AddCheckOptions(*checkMission, request);
+    AddLoadSetOptions(*checkMission, request);
     actions.emplace_back(checkMission, [](const Request& r, const game::Discovery& found, Output& output) {
-        const CheckOptions options = CheckOptionsOf(r);
-        return CheckMission(SessionFor(r, found), output, r.File, options);
+        const ModSession session = ModSessionFor(r, found);
+        return CheckMission(session.Base, output, r.File, LoadCheckOptionsOf(r, session));
     });
 
     auto* folders = app.add_subcommand("folders", "Says where each game's addon folder was found, or that it was not");
     actions.emplace_back(folders, [](const Request&, const game::Discovery& found, Output& output) {
         return Folders(found, output, platform::CodePageCodec(platform::GameCodePage(game::GamePrefix(found))));
     });
+    AddModCommands(app, request, actions);
 }
 
 std::string ProgramName(int argc, const char* const* argv)

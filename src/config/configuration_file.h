@@ -3,7 +3,6 @@
 #include "platform/result.h"
 #include "platform/text_codec.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,20 +1,8 @@
 #include "folder/addon_find.h"
 
-#include <algorithm>
+#include "platform/ascii_case.h"
 
 namespace folder {
-
-namespace {
-
-std::string AsciiLowerCase(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
-}
-
-} // namespace
 
 FindableAddon MakeFindable(std::string_view fileName, std::string_view comment, const platform::CodePageCodec& codec)
 {
@@ -24,12 +12,12 @@ FindableAddon MakeFindable(std::string_view fileName, std::string_view comment, 
         addon.Name = codec.LowerCase(*name);
         return addon;
     }
-    addon.Name = AsciiLowerCase(fileName);
+    addon.Name = platform::AsciiLowered(fileName);
     addon.NameInCodePage = false;
     return addon;
 }
 
-AddonFind::AddonFind(std::string_view typed, const platform::CodePageCodec& codec) : Raw(AsciiLowerCase(typed))
+AddonFind::AddonFind(std::string_view typed, const platform::CodePageCodec& codec) : Raw(platform::AsciiLowered(typed))
 {
     if (const auto text = codec.FromUtf8(typed))
         InCodePage = codec.LowerCase(*text);

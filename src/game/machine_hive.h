@@ -2,6 +2,7 @@
 
 #include "platform/reg_file.h"
 #include "platform/registry.h"
+#include "platform/result.h"
 
 #include <optional>
 #include <string>

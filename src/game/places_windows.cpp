@@ -3,8 +3,6 @@
 #include "platform/known_folders.h"
 #include "platform/registry.h"
 
-#include <stdexcept>
-
 namespace game {
 
 namespace {

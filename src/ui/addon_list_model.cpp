@@ -109,7 +109,9 @@ void AddonListModel::EndUpdate()
 {
     if (UpdateDepth == 0 || --UpdateDepth > 0)
         return;
-    std::sort(Incoming.begin(), Incoming.end(), RowLess);
+    // A listing read in caption order comes sorted; only rows added otherwise need the sort.
+    if (!std::is_sorted(Incoming.begin(), Incoming.end(), RowLess))
+        std::sort(Incoming.begin(), Incoming.end(), RowLess);
     if (IfUnchanged == Unchanged::Kept && SameFiles(Incoming, Rows, Unshown)) {
         Incoming.clear();
         return;
@@ -124,9 +126,10 @@ void AddonListModel::EndUpdate()
     Incoming.clear();
 }
 
-void AddonListModel::Add(std::string name, std::uint64_t size)
+void AddonListModel::Add(std::string name, std::uint64_t size, platform::CaptionKey key)
 {
-    auto key = platform::MakeCaptionKey(name, Collation);
+    if (key.empty())
+        key = platform::MakeCaptionKey(name, Collation);
     Incoming.push_back({std::move(name), std::move(key), size});
 }
 

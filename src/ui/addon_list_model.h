@@ -49,7 +49,9 @@ public:
     // EndUpdate sorts and shows the rows, as the outermost BeginUpdate asked.
     void BeginUpdate(Unchanged unchanged = Unchanged::Reset);
     void EndUpdate();
-    void Add(std::string name, std::uint64_t size);
+    // A row with the caption key that a listing made already in this model's code page; one is
+    // made when the key given is empty.
+    void Add(std::string name, std::uint64_t size, platform::CaptionKey key = {});
 
     // Adds rows in place, in one pass and one sort; rows the filter leaves out are kept aside.
     void InsertRows(std::vector<std::pair<std::string, std::uint64_t>> added);

@@ -49,7 +49,7 @@ QString Word(const check::Finding& finding, std::size_t index)
 
 // What a class that is not there needs, and who has it: the archive or the mission that needs it,
 // then the hidden addons that provide it, or why none does.
-QString UnmetText(const check::Finding& finding)
+QString UnmetText(const check::CheckReport& report, const check::Finding& finding)
 {
     const bool archive = finding.Shape == check::FindingShape::ArchiveNeeds;
     const QString needs = archive
@@ -58,7 +58,10 @@ QString UnmetText(const check::Finding& finding)
     switch (finding.Kind) {
     case check::FindingKind::NotKnown:
         return TCheckReportForm::tr("%1, which is not known (the game's own config was not found)").arg(needs);
-    case check::FindingKind::NotFound: return TCheckReportForm::tr("%1, which no addon of the folder provides").arg(needs);
+    case check::FindingKind::NotFound:
+        return (report.OfLoadSet ? TCheckReportForm::tr("%1, which nothing that the game loads provides")
+                                 : TCheckReportForm::tr("%1, which no addon of the folder provides"))
+            .arg(needs);
     default: break;
     }
     QStringList providers;
@@ -70,11 +73,11 @@ QString UnmetText(const check::Finding& finding)
 }
 
 // The finding in the window's language; what the archives' own configs say stays as they say it.
-QString FindingText(const check::Finding& finding)
+QString FindingText(const check::CheckReport& report, const check::Finding& finding)
 {
     switch (finding.Shape) {
     case check::FindingShape::ArchiveNeeds:
-    case check::FindingShape::MissionNeeds: return UnmetText(finding);
+    case check::FindingShape::MissionNeeds: return UnmetText(report, finding);
     case check::FindingShape::TooNew:
         return TCheckReportForm::tr("%1 (%2) requires version %3 or higher; the game is %4")
             .arg(Word(finding, 0), Word(finding, 1), Word(finding, 2), Word(finding, 3));
@@ -97,16 +100,20 @@ QString SummaryText(const check::CheckReport& report)
     if (!report.GameConfigNote.empty())
         lines << QString::fromStdString(report.GameConfigNote);
     const int checked = static_cast<int>(std::min<std::size_t>(report.ArchivesChecked, std::numeric_limits<int>::max()));
+    for (const std::string& note : report.LoadNotes)
+        lines << QString::fromStdString(note);
     // English says one archive apart; the other languages have a form for every count.
-    const bool one = checked == 1;
-    if (report.GameVersion.empty())
-        lines << (one ? TCheckReportForm::tr("Checked 1 archive; \"Too new\" is left out: %1.")
-                      : TCheckReportForm::tr("Checked %Ln archives; \"Too new\" is left out: %1.", "", checked))
-                     .arg(QString::fromStdString(report.VersionNote));
-    else
-        lines << (one ? TCheckReportForm::tr("Checked 1 archive; the game is version %1.")
-                      : TCheckReportForm::tr("Checked %Ln archives; the game is version %1.", "", checked))
-                     .arg(QString::fromStdString(report.GameVersion));
+    QString checkedText = checked == 1 ? TCheckReportForm::tr("Checked 1 archive")
+                                       : TCheckReportForm::tr("Checked %Ln archives", "", checked);
+    if (!report.Covered.empty()) {
+        QStringList covered;
+        for (const std::string& place : report.Covered)
+            covered << QString::fromStdString(place);
+        checkedText = TCheckReportForm::tr("%1 in %2").arg(checkedText, covered.join(QStringLiteral(", ")));
+    }
+    lines << (report.GameVersion.empty()
+                  ? TCheckReportForm::tr("%1; \"Too new\" is left out: %2.").arg(checkedText, QString::fromStdString(report.VersionNote))
+                  : TCheckReportForm::tr("%1; the game is version %2.").arg(checkedText, QString::fromStdString(report.GameVersion)));
     if (!report.SomethingMissing()) {
         const bool unknown = std::any_of(report.Findings.begin(), report.Findings.end(), [](const check::Finding& finding) {
             return finding.Kind == check::FindingKind::NotKnown;
@@ -129,7 +136,7 @@ QString WholeReportText(const check::CheckReport& report, const platform::CodePa
             if (!heading)
                 text += u'\n' + TitleOf(kind) + u'\n';
             heading = true;
-            text += QStringLiteral("  ") + FindingText(finding) + u'\n';
+            text += QStringLiteral("  ") + FindingText(report, finding) + u'\n';
         }
     }
     if (report.NeededHidden.empty())
@@ -310,7 +317,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
             if (finding.Kind != kind)
                 continue;
             ++found;
-            auto* item = new QStandardItem(FindingText(finding));
+            auto* item = new QStandardItem(FindingText(report, finding));
             for (const auto& archive : finding.Archives) {
                 auto* archiveItem = new QStandardItem(ToDisplay(archive));
                 archiveItem->setData(QByteArray::fromStdString(archive), ArchiveRole);

@@ -23,7 +23,9 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
     if (!run.Checked)
         return outcome;
     outcome.Report = std::move(run.Report);
-    if (platform::Status kept = check::KeepIndexCache(run.Index); !kept)
+    if (run.Load)
+        outcome.PathsElsewhere = run.Load->PathsByName;
+    if (platform::Status kept = check::KeepCheckCaches(run); !kept)
         outcome.CacheProblem = std::move(kept).error();
     return outcome;
 }

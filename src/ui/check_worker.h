@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -20,6 +21,9 @@ struct CheckOutcome {
     std::optional<platform::Reason> MissionProblem; // why the mission could not be read whole
     bool Checked = true;        // false when the mission could not be read at all, so nothing was checked
     std::optional<platform::Reason> CacheProblem; // why the index could not be kept for next time
+    // Where each archive that the report names lies when it is not of the folder checked, for a
+    // check of the load set: by its name in the report.
+    std::map<std::string, std::string> PathsElsewhere;
 };
 
 // Runs a check on a thread of its own. Its signals come on the window's thread, and only from

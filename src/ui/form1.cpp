@@ -147,6 +147,7 @@ void TForm1::CreateMenus()
     CreateLanguageMenu();
 
     Tools1 = menuBar()->addMenu(tr("Tools"));
+    ModFolders1 = Tools1->addAction(tr("Mod folders..."));
     CheckAddons1 = Tools1->addAction(tr("Check addons..."));
     CheckMission1 = Tools1->addAction(tr("Check a mission..."));
 

@@ -125,6 +125,9 @@ public:
 
     // Checks of the addons and of missions (form1_check.cpp).
     void CheckAddons1Click();
+    // The window of the mod folders, and a mod's folder opened from it (form1_mods.cpp).
+    void ModFolders1Click();
+    void OpenOtherFolder(const std::string& folder);
     void CheckMission1Click();
     // Asks for the game's version that a check takes when the program's cannot be read.
     void GameVersion1Click();
@@ -173,6 +176,7 @@ public:
     // The system's language; each of the others holds its language's code as its data.
     QAction* SystemLanguage1 = nullptr;
     QMenu* Tools1 = nullptr;
+    QAction* ModFolders1 = nullptr;
     QAction* CheckAddons1 = nullptr;
     QAction* CheckMission1 = nullptr;
 
@@ -198,8 +202,8 @@ public:
     // The report of the last check, made on first use.
     TCheckReportForm* CheckReport = nullptr;
 
-    folder::FileSearch Search{"*.pbo"};
-    folder::FileSearch Search2{"*.pbx"};
+    folder::FileSearch Search{folder::AddonState::Active};
+    folder::FileSearch Search2{folder::AddonState::Hidden};
 
     // The state the handlers share.
     std::string AddonFolder;

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "folder/extension_change.h"
 #include "folder/file_failures.h"
 #include "game/game_version.h"
 #include "platform/file_names.h"
@@ -9,6 +10,7 @@
 #include "ui/addon_list_view.h"
 #include "ui/check_report_form.h"
 #include "ui/messages.h"
+#include "ui/mod_context.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -32,6 +34,7 @@ std::string UnhideQuestion(const std::vector<std::string>& names)
 
 void TForm1::WireCheck()
 {
+    Wire(ModFolders1, &QAction::triggered, &TForm1::ModFolders1Click);
     Wire(CheckAddons1, &QAction::triggered, &TForm1::CheckAddons1Click);
     Wire(CheckMission1, &QAction::triggered, &TForm1::CheckMission1Click);
     Wire(GameVersion1, &QAction::triggered, &TForm1::GameVersion1Click);
@@ -52,8 +55,9 @@ TCheckReportForm& TForm1::CheckReportWindow()
 void TForm1::CheckAddons1Click()
 {
     platform::Registry registry;
-    CheckReportWindow().StartCheck(
-        {AddonFolder, std::nullopt, Codec.CodePage(), settings::ReadGameVersionSetting(registry)});
+    CheckRequest request{AddonFolder, std::nullopt, Codec.CodePage(), settings::ReadGameVersionSetting(registry), {}, {}};
+    ChooseLoadSet(request, ModContextOf(*this), Prompt);
+    CheckReportWindow().StartCheck(std::move(request));
 }
 
 void TForm1::CheckMission1Click()
@@ -67,8 +71,9 @@ void TForm1::CheckMission1Click()
         return;
     MissionDialogFileName = chosen.front();
     platform::Registry registry;
-    CheckReportWindow().StartCheck(
-        {AddonFolder, chosen.front(), Codec.CodePage(), settings::ReadGameVersionSetting(registry)});
+    CheckRequest request{AddonFolder, chosen.front(), Codec.CodePage(), settings::ReadGameVersionSetting(registry), {}, {}};
+    ChooseLoadSet(request, ModContextOf(*this), Prompt);
+    CheckReportWindow().StartCheck(std::move(request));
 }
 
 void TForm1::GameVersion1Click()
@@ -117,8 +122,26 @@ void TForm1::UnhideNeededAddons(const std::vector<std::string>& names)
 {
     if (!Prompt.AskYesNo(UnhideQuestion(names)))
         return;
-    ListView2->SelectNames(names);
-    UHBtnClick();
+    // An archive of another folder of the load set is unhidden where it lies.
+    std::vector<std::string> here;
+    std::vector<folder::FileFailure> failures;
+    const auto& outcome = CheckReportWindow().Outcome;
+    for (const std::string& name : names) {
+        const auto elsewhere = outcome ? outcome->PathsElsewhere.find(name) : decltype(outcome->PathsElsewhere.end()) {};
+        if (!outcome || elsewhere == outcome->PathsElsewhere.end()) {
+            here.push_back(name);
+            continue;
+        }
+        const std::string& path = elsewhere->second;
+        const std::size_t file = path.size() - platform::FileNameOf(path).size();
+        const auto changed = folder::UnhideAddons(path.substr(0, file), {path.substr(file)});
+        failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
+    }
+    ReportFailures("These files were not renamed:", failures);
+    if (!here.empty()) {
+        ListView2->SelectNames(here);
+        UHBtnClick();
+    }
     CheckReportWindow().CheckAgain();
 }
 

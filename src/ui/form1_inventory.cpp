@@ -31,14 +31,16 @@ void TForm1::RefreshBtnClick()
 void TForm1::ListAddonFolder(AddonListModel::Unchanged unchanged)
 {
     // A relative target path typed later is taken against the addon folder; a folder that cannot
-    // be entered is not reported, and the search below finds nothing there.
+    // be entered is not reported, and the listing below finds nothing there.
     (void)platform::ChangeCurrentDir(AddonFolder);
     ListingProblem.reset();
+    // One listing for both lists, the one the command line and the check read the folder by.
+    const folder::AddonFolder listed = folder::ReadAddonFolder(AddonFolder, Codec.CodePage(), folder::ListOrder::Caption);
     const std::uint64_t revisions = ListView1->Addons().Revision() + ListView2->Addons().Revision();
     ListView1->Addons().BeginUpdate(unchanged);
-    Search.Start();
+    Search.Report(listed);
     ListView2->Addons().BeginUpdate(unchanged);
-    Search2.Start();
+    Search2.Report(listed);
     if (ListView1->Addons().Revision() + ListView2->Addons().Revision() != revisions)
         FindablesChanged();
 }
@@ -137,12 +139,12 @@ void TForm1::RequireWholeListing() const
 
 void TForm1::SearchFileFinded(const folder::FileInformations& fileFinded)
 {
-    ListView1->Addons().Add(fileFinded.Name, fileFinded.Size);
+    ListView1->Addons().Add(fileFinded.Name, fileFinded.Size, fileFinded.Key);
 }
 
 void TForm1::Search2FileFinded(const folder::FileInformations& fileFinded)
 {
-    ListView2->Addons().Add(fileFinded.Name, fileFinded.Size);
+    ListView2->Addons().Add(fileFinded.Name, fileFinded.Size, fileFinded.Key);
 }
 
 namespace {

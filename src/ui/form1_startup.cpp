@@ -125,8 +125,6 @@ void TForm1::ShowGameMissing(bool missing)
 void TForm1::SetAddonFolder(std::string folder)
 {
     AddonFolder = std::move(folder);
-    Search.RootPath = AddonFolder;
-    Search2.RootPath = AddonFolder;
     WatchAddonFolder();
 }
 

@@ -1126,4 +1126,101 @@ TEST_F(CommandLine, ReportsAWritePastTheFileSizeLimitAndLeavesNoTemporaryFile)
 
 #endif
 
+
+// A game with three mods: @A and @B both hold tanks.pbo, @C holds a hidden archive that @A's needs.
+class ModCommands : public CommandLine {
+protected:
+    ModCommands()
+    {
+        for (const char* folder : {"Game/bin", "Game/AddOns", "Game/@A/addons", "Game/@B/AddOns", "Game/@C/addons"})
+            std::filesystem::create_directories(Root / folder);
+        Root.Write("Game/flashpoint.exe", "MZ");
+        Root.Write("Game/bin/config.cpp", "class CfgPatches { class BIS_Resistance {}; };");
+        Root.Write("Game/AddOns/base.pbo", ArchiveOf("Base"));
+        Root.Write("Game/@A/addons/tanks.pbo", ArchiveOf("ATanks", "\"Helper\", \"Base\""));
+        Root.Write("Game/@B/AddOns/tanks.pbo", ArchiveOf("BTanks", "\"Gone\""));
+        Root.Write("Game/@C/addons/helper.pbx", ArchiveOf("Helper"));
+    }
+
+    ProgramRun Game(Arguments line) const
+    {
+        line.insert(line.end(), {"--folder", Root / "Game/AddOns", "--game-version", "1.96"});
+        return Run(line);
+    }
+    ProgramRun Load(Arguments line) const
+    {
+        line.insert(line.end(), {"--folder", Root / "Game/AddOns"});
+        return Run(line);
+    }
+};
+
+TEST_F(ModCommands, ListsTheModsAndWhatTheGameLoadsAndSkips)
+{
+    const auto listed = Load({"mods", "--json"});
+    EXPECT_EQ(listed.Status, 0) << listed.Err;
+    const auto mods = nlohmann::json::parse(listed.Out);
+    ASSERT_EQ(mods.size(), 3u);
+    EXPECT_EQ(mods[2]["name"], "@C");
+    EXPECT_EQ(mods[2]["hidden"], 1);
+
+    const auto loaded = Load({"load", "--mods", "@B;@A"});
+    EXPECT_EQ(loaded.Status, 0) << loaded.Err;
+    EXPECT_EQ(loaded.Out, "Mod line: -mod=@B;@A\n"
+                          "\nNot loaded (1)\n  @B\\AddOns\\tanks.pbo is not loaded: @A\\addons\\tanks.pbo has the same "
+                          "name and loads first.\n"
+                          "\nLoaded, in order (2)\n  @A\\addons\\tanks.pbo\n  AddOns\\base.pbo\n");
+    const auto json = nlohmann::json::parse(Load({"load", "--mods", "@A;@B", "--json"}).Out);
+    EXPECT_EQ(json["skipped"][0]["loaded_instead"], "@B\\AddOns\\tanks.pbo");
+
+    const auto missing = Load({"load", "--mods", "@A;@Gone"});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Out.find("The mod @Gone is in none of"), std::string::npos) << missing.Out;
+    const auto outside = Load({"load", "--mods", "@A;..\\Windows"});
+    EXPECT_EQ(outside.Status, 2);
+    EXPECT_NE(outside.Err.find("leads out of the folder it is looked up in"), std::string::npos) << outside.Err;
+}
+
+TEST_F(ModCommands, ChecksAllThatLoadsAndUnhidesWhereTheArchiveLies)
+{
+    const auto first = Game({"check", "--mods", "@C;@B;@A"});
+    EXPECT_EQ(first.Status, 1);
+    EXPECT_EQ(first.Out, "Checked 3 archives in @A\\addons, @B\\AddOns, @C\\addons, AddOns; the game is version 1.96.\n"
+                         "\nMissing\n  @A\\addons\\tanks.pbo (ATanks) needs Helper, which the hidden addon "
+                         "@C\\addons\\helper.pbx provides\n"
+                         "\nUnhiding these addons provides what is missing: @C\\addons\\helper.pbx\n");
+    const auto fixed = Game({"check", "--mods", "@C;@B;@A", "--unhide"});
+    EXPECT_EQ(fixed.Status, 0) << fixed.Out << fixed.Err;
+    EXPECT_TRUE(Root.Exists("Game/@C/addons/helper.pbo"));
+    // The other order loads @B's tanks, whose need nothing meets.
+    const auto other = Game({"check", "--mods", "@A;@B"});
+    EXPECT_EQ(other.Status, 1);
+    EXPECT_NE(other.Out.find("@B\\AddOns\\tanks.pbo (BTanks) needs Gone, which nothing that the game loads provides"),
+              std::string::npos)
+        << other.Out;
+}
+
+#ifndef _WIN32
+TEST_F(ModCommands, KeepsNamedSetsAndSharesThemAsFiles)
+{
+    EXPECT_EQ(Run({"modset", "save", "Coop", "--mods", "@C;@A"}).Status, 0);
+    EXPECT_EQ(Run({"modset", "list"}).Out, "Coop\t@C;@A\n");
+    EXPECT_EQ(Run({"modset", "show", "coop"}).Out, "@C\n@A\n");
+    EXPECT_EQ(Game({"check", "--modset", "Coop"}).Status, 1);
+    EXPECT_EQ(Run({"modset", "export", "Coop", Root / "coop.modset"}).Status, 0);
+    EXPECT_EQ(Run({"modset", "delete", "Coop"}).Status, 0);
+    EXPECT_EQ(Run({"modset", "show", "Coop"}).Status, 1);
+
+    EXPECT_EQ(Run({"modset", "import", Root / "coop.modset"}).Status, 0);
+    EXPECT_EQ(Run({"modset", "list"}).Out, "coop\t@C;@A\n");
+    Root.Write("bad.modset", "@A\n@B;@C\n");
+    const auto bad = Run({"modset", "import", Root / "bad.modset"});
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_EQ(bad.Err, Root / "bad.modset" + " is not a mod set: line 2: The mod name \"@B;@C\" holds a \";\", where "
+                                             "the game splits its mod line.\n");
+    EXPECT_EQ(Run({"modset", "list"}).Out, "coop\t@C;@A\n");
+    EXPECT_EQ(Run({"modset", "save", "a|b", "--mods", "@A"}).Status, 2);
+    EXPECT_EQ(Run({"modset"}).Status, 2);
+}
+#endif
+
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,3 +106,22 @@ TEST(AddonLookup, FindsATypedNameAsThePlayerMeansIt)
 }
 
 } // namespace
+
+// The one rule for the state a file name gives: its extension, ASCII letters in either case and
+// every other byte exactly.
+TEST(AddonNames, TheExtensionAloneGivesTheState)
+{
+    using folder::AddonState;
+    const struct {
+        const char* Name;
+        std::optional<AddonState> State;
+    } cases[] = {
+        {"tank.pbo", AddonState::Active}, {"Tank.PBO", AddonState::Active}, {"tank.pBx", AddonState::Hidden},
+        {".hidden.pbx", AddonState::Hidden}, {"tank.pbo.bak", std::nullopt}, {"tank.pbox", std::nullopt},
+        {"pbo", std::nullopt}, {"readme.txt", std::nullopt},
+        // Only ASCII letters fold: a byte above 0x7F must be equal.
+        {"tank.pb\xD6", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(folder::StateOfName(c.Name), c.State) << c.Name;
+}

@@ -2,6 +2,7 @@
 #include "settings/game_version_setting.h"
 #include "settings/language_setting.h"
 #include "settings/other_folder_setting.h"
+#include "settings/mod_set_setting.h"
 #include "settings/report_window_setting.h"
 
 #include "platform/scoped_environment.h"
@@ -125,5 +126,45 @@ TEST_P(ReportWindowSizeTest, ATextThatIsNotASizeReadsAsNone)
 INSTANTIATE_TEST_SUITE_P(NotSizes, ReportWindowSizeTest,
                          ::testing::Values("", "640", "640x", "x480", "0x480", "640x-1", "640 x480", "640x480x2",
                                            "100001x480", "abcx480"));
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsTest, KeepsNamedModSetsInTheOrderSaved)
+{
+    ASSERT_TRUE(settings::SaveModSet(Reg, {"Coop", "@ECP;@WGL"}));
+    ASSERT_TRUE(settings::SaveModSet(Reg, {"WW2", "@WW2"}));
+    ASSERT_TRUE(settings::SaveModSet(Reg, {"coop", "@FDF"}));
+    Registry again;
+    EXPECT_EQ(settings::ReadModSets(again),
+              (std::vector<settings::StoredModSet>{{"coop", "@FDF"}, {"WW2", "@WW2"}}));
+    EXPECT_EQ(settings::FindModSet(again, "ww2")->ModLine, "@WW2");
+
+    ASSERT_TRUE(settings::DeleteModSet(again, "COOP"));
+    EXPECT_EQ(settings::ReadModSets(again), (std::vector<settings::StoredModSet>{{"WW2", "@WW2"}}));
+    const platform::Status gone = settings::DeleteModSet(again, "Coop");
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.error().Kind, platform::ReasonKind::NotFound);
+}
+
+TEST_F(SettingsTest, RefusesASetNameThatWouldSplitTheValueAndPassesOverDamage)
+{
+    for (const char* name : {"", "a|b", "a=b", " Coop", "tab\there"})
+        EXPECT_FALSE(settings::SaveModSet(Reg, {name, "@A"})) << name;
+    EXPECT_FALSE(settings::SaveModSet(Reg, {std::string(65, 'x'), "@A"}));
+    WriteSettings("\"ModSets\"=\"Coop=@A;@B|damaged|=@C|Empty=\"\n");
+    Registry again;
+    EXPECT_EQ(settings::ReadModSets(again),
+              (std::vector<settings::StoredModSet>{{"Coop", "@A;@B"}, {"Empty", ""}}));
+}
+
+TEST_F(SettingsTest, KeepsTheChosenMods)
+{
+    settings::StoreChosenMods(Reg, "@ECP;@WGL", "Coop");
+    Registry again;
+    EXPECT_EQ(settings::ReadChosenModLine(again), "@ECP;@WGL");
+    EXPECT_EQ(settings::ReadChosenModSetName(again), "Coop");
+}
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(SpokenCheckTest, TheReportSpeaksTheWindowsLanguage)
     WaitForReport(report);
 
     EXPECT_EQ(report.windowTitle(), "Kontrola addonů");
-    EXPECT_TRUE(report.Summary->text().startsWith("Zkontrolovány 4 archivy; „Příliš nové“ je vynecháno: "))
+    EXPECT_TRUE(report.Summary->text().startsWith("Zkontrolovány 4 archivy v AddOns; „Příliš nové“ je vynecháno: "))
         << report.Summary->text().toStdString();
     const QStringList tree = Tree(report);
     EXPECT_EQ(tree.mid(0, 7), (QStringList{
@@ -99,7 +99,7 @@ TEST_F(SpokenCheckTest, TheReportSpeaksTheWindowsLanguage)
                                   "    a.pbo",
                                   "    b_tanks.pbx",
                                   "Nikde nenalezeno (1)",
-                                  "  a.pbo (A) potřebuje Gone, který žádný addon ve složce neposkytuje",
+                                  "  a.pbo (A) potřebuje Gone, který neposkytuje nic, co hra načítá",
                                   "    a.pbo",
                               }));
     EXPECT_TRUE(tree.contains("  C deklarují c.pbo, d.pbo")) << tree.join(u'\n').toStdString();
@@ -133,7 +133,7 @@ TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
                                 "    a.pbo",
                                 "    b_tanks.pbx",
                                 "Not found anywhere (1)",
-                                "  a.pbo (A) needs Gone, which no addon of the folder provides",
+                                "  a.pbo (A) needs Gone, which nothing that the game loads provides",
                                 "    a.pbo",
                                 "Too new",
                                 "  Left out: no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
@@ -232,7 +232,7 @@ TEST_F(CheckTest, WithoutTheGamesOwnConfigWhatNoAddonDeclaresIsNotKnownAndSaidFi
 
     EXPECT_TRUE(report.Summary->text().startsWith(
         "The game's own config was not found in " + QString::fromStdString(Environment.Root / "prefix/dosdevices/c:/Games/OFP/")
-        + ", so what no addon declares is not known.\nChecked 1 archive;"))
+        + ", so what no addon declares is not known.\nChecked 1 archive in AddOns;"))
         << report.Summary->text().toStdString();
     EXPECT_TRUE(report.Summary->text().endsWith("\nNothing is known to be missing.")) << report.Summary->text().toStdString();
     EXPECT_EQ(Tree(report).mid(0, 3),

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/discovery.h"
+#include "platform/result.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mods {
+
+// What the game is started with: the edition, and the mods of its mod line in the line's order.
+// The game searches them from the last to the first, so the last mod's copy of an archive wins.
+struct LoadSet {
+    game::Game Edition = game::Game::OperationFlashpoint;
+    // Folder names as the line writes them: relative to the game folder, or a folder of the
+    // remaster's "Mods" or "Workshop". Each has passed CheckModName, and none comes twice.
+    std::vector<std::string> Mods;
+
+    friend bool operator==(const LoadSet&, const LoadSet&) = default;
+};
+
+// The Resistance edition loads its own "res" as the first mod, before those of the line.
+inline constexpr std::string_view ResistanceMod = "res";
+
+// The game's servers compare only this many bytes of a mod line.
+inline constexpr std::size_t ServerComparedModLineBytes = 80;
+
+// Whether the game can be given the name as one mod of its line: not empty, no ";" (the game
+// splits the line there), no blank at either end, no character that Windows refuses in a file
+// name, and no path that leads out of the folder it is looked up in (an absolute path, a drive,
+// a "." or ".." part). A name may be a relative path ("Mods\@ECP"), with "\" or "/" between parts.
+[[nodiscard]] platform::Status CheckModName(std::string_view name);
+
+// The set of the edition and the mods, each name checked; a name given twice (in any letter
+// case, as Windows compares them) is refused, and so is "res" in a Resistance set, which the
+// edition loads already.
+[[nodiscard]] platform::Result<LoadSet> MakeLoadSet(game::Game edition, std::vector<std::string> mods);
+
+// The mods of a line such as "@ECP;@WGL", in its order. Blanks between ";" and the names are
+// taken as part of them, as the game takes them, and refused; an empty piece (";;", a ";" at
+// either end) names nothing and is passed over, as the game passes it over.
+[[nodiscard]] platform::Result<std::vector<std::string>> ParseModLine(std::string_view line);
+
+// The set of the edition and the mods of the line: ParseModLine, then MakeLoadSet.
+[[nodiscard]] platform::Result<LoadSet> ParseLoadSet(game::Game edition, std::string_view line);
+
+// The text that follows "-mod=" on the game's command line: the mods joined by ";". Empty when
+// the set has no mods, and then the game is started without the option.
+[[nodiscard]] std::string ModLine(const LoadSet& set);
+
+// Every mod that the game loads, in the line's order: "res" first for the Resistance edition.
+[[nodiscard]] std::vector<std::string> LoadedMods(const LoadSet& set);
+
+// The mod line is longer than the game's servers compare, so that two players whose lines
+// differ past that point are taken to have the same mods.
+[[nodiscard]] bool ModLineTooLongForServers(const LoadSet& set);
+
+// Both name the same folder as Windows compares names: ASCII letters in any case, "\" and "/" alike.
+[[nodiscard]] bool SameModName(std::string_view a, std::string_view b);
+
+} // namespace mods
