@@ -552,6 +552,10 @@
         <source>Mod folders...</source>
         <translation>Složky modů...</translation>
     </message>
+    <message>
+        <source>The chosen mods are left out of the check: %1</source>
+        <translation>Vybrané mody jsou z kontroly vynechány: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -605,6 +609,109 @@
     <message>
         <source>Config</source>
         <translation>Config</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TModFoldersForm</name>
+    <message>
+        <source>Mod folders</source>
+        <translation>Složky modů</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Uložit jako...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importovat...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportovat...</translation>
+    </message>
+    <message>
+        <source>What the game will load...</source>
+        <translation>Co hra načte...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Mod set:</source>
+        <translation>Sada modů:</translation>
+    </message>
+    <message>
+        <source>Mods to load, in the order of the mod line: the last one&apos;s archives win (drag to reorder):</source>
+        <translation>Mody k načtení v pořadí řádku -mod: vyhrávají archivy posledního (pořadí změníte přetažením):</translation>
+    </message>
+    <message>
+        <source>Mod line as the game gets it:</source>
+        <translation>Řádek -mod, jak ho dostane hra:</translation>
+    </message>
+    <message>
+        <source>  (%1, %L2 active, %L3 hidden)</source>
+        <translation>  (%1, aktivních %L2, skrytých %L3)</translation>
+    </message>
+    <message>
+        <source>  (not found)</source>
+        <translation>  (nenalezeno)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(žádná)</translation>
+    </message>
+    <message>
+        <source>(no mods)</source>
+        <translation>(žádné mody)</translation>
+    </message>
+    <message>
+        <source>%1 has no addons folder.</source>
+        <translation>%1 nemá složku addonů.</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; is damaged: %2</source>
+        <translation>Sada modů „%1“ je poškozená: %2</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; names mods that are not there: %2.</source>
+        <translation>Sada modů „%1“ uvádí mody, které tu nejsou: %2.</translation>
+    </message>
+    <message>
+        <source>The name of the mod set:</source>
+        <translation>Název sady modů:</translation>
+    </message>
+    <message>
+        <source>Delete the mod set &quot;%1&quot;?</source>
+        <translation>Smazat sadu modů „%1“?</translation>
+    </message>
+    <message>
+        <source>Mod sets (*.modset)</source>
+        <translation>Sady modů (*.modset)</translation>
+    </message>
+    <message>
+        <source>The name of the imported mod set:</source>
+        <translation>Název importované sady modů:</translation>
+    </message>
+    <message>
+        <source>What the game will load</source>
+        <translation>Co hra načte</translation>
     </message>
 </context>
 <context>

@@ -545,6 +545,10 @@
         <source>Mod folders...</source>
         <translation>Mod-Ordner...</translation>
     </message>
+    <message>
+        <source>The chosen mods are left out of the check: %1</source>
+        <translation>Die gewählten Mods bleiben bei der Prüfung außen vor: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -598,6 +602,109 @@
     <message>
         <source>Config</source>
         <translation>Config</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TModFoldersForm</name>
+    <message>
+        <source>Mod folders</source>
+        <translation>Mod-Ordner</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>What the game will load...</source>
+        <translation>Was das Spiel lädt...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Mod set:</source>
+        <translation>Mod-Satz:</translation>
+    </message>
+    <message>
+        <source>Mods to load, in the order of the mod line: the last one&apos;s archives win (drag to reorder):</source>
+        <translation>Zu ladende Mods in der Reihenfolge der Mod-Zeile: die Archive des letzten gewinnen (zum Umordnen ziehen):</translation>
+    </message>
+    <message>
+        <source>Mod line as the game gets it:</source>
+        <translation>Die Mod-Zeile, wie das Spiel sie bekommt:</translation>
+    </message>
+    <message>
+        <source>  (%1, %L2 active, %L3 hidden)</source>
+        <translation>  (%1, %L2 aktiv, %L3 versteckt)</translation>
+    </message>
+    <message>
+        <source>  (not found)</source>
+        <translation>  (nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>(no mods)</source>
+        <translation>(keine Mods)</translation>
+    </message>
+    <message>
+        <source>%1 has no addons folder.</source>
+        <translation>%1 hat keinen Addon-Ordner.</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; is damaged: %2</source>
+        <translation>Der Mod-Satz „%1“ ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; names mods that are not there: %2.</source>
+        <translation>Der Mod-Satz „%1“ nennt Mods, die nicht da sind: %2.</translation>
+    </message>
+    <message>
+        <source>The name of the mod set:</source>
+        <translation>Der Name des Mod-Satzes:</translation>
+    </message>
+    <message>
+        <source>Delete the mod set &quot;%1&quot;?</source>
+        <translation>Den Mod-Satz „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Mod sets (*.modset)</source>
+        <translation>Mod-Sätze (*.modset)</translation>
+    </message>
+    <message>
+        <source>The name of the imported mod set:</source>
+        <translation>Der Name des importierten Mod-Satzes:</translation>
+    </message>
+    <message>
+        <source>What the game will load</source>
+        <translation>Was das Spiel lädt</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,10 @@
         <source>Mod folders...</source>
         <translation>Foldery modów...</translation>
     </message>
+    <message>
+        <source>The chosen mods are left out of the check: %1</source>
+        <translation>Wybrane mody pominięto w sprawdzaniu: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -605,6 +609,109 @@
     <message>
         <source>Config</source>
         <translation>Config</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TModFoldersForm</name>
+    <message>
+        <source>Mod folders</source>
+        <translation>Foldery modów</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importuj...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportuj...</translation>
+    </message>
+    <message>
+        <source>What the game will load...</source>
+        <translation>Co gra wczyta...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Mod set:</source>
+        <translation>Zestaw modów:</translation>
+    </message>
+    <message>
+        <source>Mods to load, in the order of the mod line: the last one&apos;s archives win (drag to reorder):</source>
+        <translation>Mody do wczytania, w kolejności linii -mod: wygrywają archiwa ostatniego (przeciągnij, by zmienić kolejność):</translation>
+    </message>
+    <message>
+        <source>Mod line as the game gets it:</source>
+        <translation>Linia -mod, jaką dostanie gra:</translation>
+    </message>
+    <message>
+        <source>  (%1, %L2 active, %L3 hidden)</source>
+        <translation>  (%1, aktywne: %L2, ukryte: %L3)</translation>
+    </message>
+    <message>
+        <source>  (not found)</source>
+        <translation>  (nie znaleziono)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>(no mods)</source>
+        <translation>(bez modów)</translation>
+    </message>
+    <message>
+        <source>%1 has no addons folder.</source>
+        <translation>%1 nie ma folderu addonów.</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; is damaged: %2</source>
+        <translation>Zestaw modów „%1” jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; names mods that are not there: %2.</source>
+        <translation>Zestaw modów „%1” wymienia mody, których tu nie ma: %2.</translation>
+    </message>
+    <message>
+        <source>The name of the mod set:</source>
+        <translation>Nazwa zestawu modów:</translation>
+    </message>
+    <message>
+        <source>Delete the mod set &quot;%1&quot;?</source>
+        <translation>Usunąć zestaw modów „%1”?</translation>
+    </message>
+    <message>
+        <source>Mod sets (*.modset)</source>
+        <translation>Zestawy modów (*.modset)</translation>
+    </message>
+    <message>
+        <source>The name of the imported mod set:</source>
+        <translation>Nazwa importowanego zestawu modów:</translation>
+    </message>
+    <message>
+        <source>What the game will load</source>
+        <translation>Co gra wczyta</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,10 @@
         <source>Mod folders...</source>
         <translation>Папки модов...</translation>
     </message>
+    <message>
+        <source>The chosen mods are left out of the check: %1</source>
+        <translation>Выбранные моды не вошли в проверку: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -605,6 +609,109 @@
     <message>
         <source>Config</source>
         <translation>Конфиг</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TModFoldersForm</name>
+    <message>
+        <source>Mod folders</source>
+        <translation>Папки модов</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>What the game will load...</source>
+        <translation>Что загрузит игра...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Mod set:</source>
+        <translation>Набор модов:</translation>
+    </message>
+    <message>
+        <source>Mods to load, in the order of the mod line: the last one&apos;s archives win (drag to reorder):</source>
+        <translation>Моды для загрузки в порядке строки -mod: побеждают архивы последнего (перетащите, чтобы изменить порядок):</translation>
+    </message>
+    <message>
+        <source>Mod line as the game gets it:</source>
+        <translation>Строка -mod, как её получит игра:</translation>
+    </message>
+    <message>
+        <source>  (%1, %L2 active, %L3 hidden)</source>
+        <translation>  (%1, активных: %L2, скрытых: %L3)</translation>
+    </message>
+    <message>
+        <source>  (not found)</source>
+        <translation>  (не найден)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>(no mods)</source>
+        <translation>(без модов)</translation>
+    </message>
+    <message>
+        <source>%1 has no addons folder.</source>
+        <translation>У %1 нет папки аддонов.</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; is damaged: %2</source>
+        <translation>Набор модов «%1» повреждён: %2</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; names mods that are not there: %2.</source>
+        <translation>В наборе модов «%1» есть моды, которых здесь нет: %2.</translation>
+    </message>
+    <message>
+        <source>The name of the mod set:</source>
+        <translation>Название набора модов:</translation>
+    </message>
+    <message>
+        <source>Delete the mod set &quot;%1&quot;?</source>
+        <translation>Удалить набор модов «%1»?</translation>
+    </message>
+    <message>
+        <source>Mod sets (*.modset)</source>
+        <translation>Наборы модов (*.modset)</translation>
+    </message>
+    <message>
+        <source>The name of the imported mod set:</source>
+        <translation>Название импортированного набора модов:</translation>
+    </message>
+    <message>
+        <source>What the game will load</source>
+        <translation>Что загрузит игра</translation>
     </message>
 </context>
 <context>
