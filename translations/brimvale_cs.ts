@@ -713,6 +713,18 @@
         <source>What the game will load</source>
         <translation>Co hra načte</translation>
     </message>
+    <message>
+        <source>game folder</source>
+        <translation>složka hry</translation>
+    </message>
+    <message>
+        <source>Mods folder</source>
+        <translation>složka Mods</translation>
+    </message>
+    <message>
+        <source>Workshop folder</source>
+        <translation>složka Workshop</translation>
+    </message>
 </context>
 <context>
     <name>ui::WorkProgressDialog</name>

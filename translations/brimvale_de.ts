@@ -706,6 +706,18 @@
         <source>What the game will load</source>
         <translation>Was das Spiel lädt</translation>
     </message>
+    <message>
+        <source>game folder</source>
+        <translation>Spielordner</translation>
+    </message>
+    <message>
+        <source>Mods folder</source>
+        <translation>Ordner Mods</translation>
+    </message>
+    <message>
+        <source>Workshop folder</source>
+        <translation>Ordner Workshop</translation>
+    </message>
 </context>
 <context>
     <name>ui::WorkProgressDialog</name>

@@ -713,6 +713,18 @@
         <source>What the game will load</source>
         <translation>Co gra wczyta</translation>
     </message>
+    <message>
+        <source>game folder</source>
+        <translation>folder gry</translation>
+    </message>
+    <message>
+        <source>Mods folder</source>
+        <translation>folder Mods</translation>
+    </message>
+    <message>
+        <source>Workshop folder</source>
+        <translation>folder Workshop</translation>
+    </message>
 </context>
 <context>
     <name>ui::WorkProgressDialog</name>

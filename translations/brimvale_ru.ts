@@ -713,6 +713,18 @@
         <source>What the game will load</source>
         <translation>Что загрузит игра</translation>
     </message>
+    <message>
+        <source>game folder</source>
+        <translation>папка игры</translation>
+    </message>
+    <message>
+        <source>Mods folder</source>
+        <translation>папка Mods</translation>
+    </message>
+    <message>
+        <source>Workshop folder</source>
+        <translation>папка Workshop</translation>
+    </message>
 </context>
 <context>
     <name>ui::WorkProgressDialog</name>

@@ -36,6 +36,16 @@ std::string Bytes(const QVariant& value)
     return value.toByteArray().toStdString();
 }
 
+QString PlaceText(mods::ModPlace place)
+{
+    switch (place) {
+    case mods::ModPlace::GameFolder: return TModFoldersForm::tr("game folder");
+    case mods::ModPlace::Mods: return TModFoldersForm::tr("Mods folder");
+    case mods::ModPlace::Workshop: return TModFoldersForm::tr("Workshop folder");
+    }
+    return {};
+}
+
 QByteArray Raw(const std::string& bytes)
 {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -135,7 +145,7 @@ void TModFoldersForm::FillMods(const std::vector<std::string>& chosen)
         QString text = QString::fromUtf8(platform::FileNameToUtf8(Codec, name));
         if (mod != nullptr)
             text += tr("  (%1, %L2 active, %L3 hidden)")
-                        .arg(QString::fromLatin1(mods::PlaceName(mod->Place)))
+                        .arg(PlaceText(mod->Place))
                         .arg(static_cast<qulonglong>(mod->ActiveArchives))
                         .arg(static_cast<qulonglong>(mod->HiddenArchives));
         else
