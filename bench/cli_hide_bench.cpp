@@ -4,6 +4,7 @@
 #include "bench_support.h"
 #include "cli/program_run.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ int main()
     const std::string addons = bench::MakeHideFolder(home.Path());
     const auto names = bench::HiddenNames();
     const double bare = bench::BareHideSeconds(addons, names, Runs);
+    // The command writes its journal, as every hide does, into the scratch folder.
+    ::setenv("XDG_STATE_HOME", (home.Path() + "state").c_str(), 1);
 
     std::vector<std::string> arguments{"hide", "--folder", addons};
     arguments.insert(arguments.end(), names.begin(), names.end());

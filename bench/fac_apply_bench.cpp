@@ -1,9 +1,10 @@
 // Applying a configuration file of 50,000 names, 25,000 of which ask for a rename, to a folder of
-// 50,000 addons, beside the same 25,000 renames done by a bare loop of rename().
+// 50,000 addons, with the journal on, beside the same 25,000 renames done by a bare loop of rename().
 #include "bench_support.h"
 
 #include "config/configuration_file.h"
 #include "config/configuration_load.h"
+#include "journal/journal.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,9 +91,12 @@ int main()
     // What loading does below the window: read, parse, plan against the lists as they stand
     // (copied, as the window copies its captions), rename, collect failures.
     const platform::CodePageCodec codec(1252);
+    // With the journal on, as the front ends apply it.
+    const bench::ScratchFolder state;
+    const journal::Journal journal(state.Path());
     const auto load = [&] {
         const auto loaded = config::LoadConfiguration(folder, facPath, std::vector<std::string>(setup.Active),
-                                                      std::vector<std::string>(setup.Hidden), codec);
+                                                      std::vector<std::string>(setup.Hidden), codec, journal);
         const auto& applied = loaded.Applied;
         if (applied.Renamed.size() != paths.size() || !applied.Missing.empty() || !applied.Failures.empty())
             throw std::runtime_error("the load did not rename 25,000 addons");

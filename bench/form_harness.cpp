@@ -26,6 +26,7 @@ public:
     std::optional<std::string> PickFileToSave(const std::string&, const std::string&) override { return {}; }
     void Beep() override {}
     std::optional<std::string> AskText(const std::string&, const std::string&) override { return {}; }
+    std::size_t AskChoice(const std::string&, const std::vector<std::string>& choices) override { return choices.empty() ? 0 : choices.size() - 1; }
 
 private:
     std::string Folder;
@@ -46,6 +47,7 @@ FormHarness::FormHarness(const std::string& addonFolder) : Prompt(MakeBenchPromp
     // The machine's own Steam and mods have no place in a measurement.
     ::setenv("HOME", (scratch + "home").c_str(), 1);
     ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_STATE_HOME");
     Window = std::make_unique<ui::TForm1>(*Prompt);
     // "Other" with the picker answering the benchmark's folder.
     Window->RadioGroup1Items->button(2)->click();

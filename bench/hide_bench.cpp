@@ -1,5 +1,5 @@
 // Hiding 10,000 selected addons of a folder of 20,000 through the "Hide" handler, beside the
-// bare renames of the same files in a plain loop.
+// bare renames of the same files in a plain loop. The window writes each hide to its journal.
 #include "bare_renames.h"
 #include "bench_support.h"
 #include "form_harness.h"

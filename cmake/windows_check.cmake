@@ -35,7 +35,7 @@ set_tests_properties(windows.prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOU
 set_tests_properties(windows.prefix.remove PROPERTIES FIXTURES_CLEANUP wine_prefix)
 
 # No settings tests here: on Windows they would reach the user's own settings in the registry.
-foreach(folder platform game folder archive comments config mods check front cli)
+foreach(folder platform journal game folder archive comments config mods check front cli)
   add_test(NAME windows.${folder}_tests COMMAND ${wine_tests} run ${wine_prefix} ${windows_build}/${folder}_tests.exe)
   set_tests_properties(windows.${folder}_tests PROPERTIES FIXTURES_REQUIRED wine_prefix TIMEOUT 300)
 endforeach()

@@ -6,6 +6,7 @@
 #include "check/index_cache.h"
 #include "comments/comment_files.h"
 #include "game/pe_writer.h"
+#include "journal/journal_format.h"
 #include "config/configuration_file.h"
 #include "mods/mod_set_file.h"
 #include "platform/reg_file.h"
@@ -143,6 +144,23 @@ Seeds ConfigurationSeeds()
     };
 }
 
+Seeds JournalSeeds()
+{
+    const journal::BatchHeader header{"01-2-0", journal::BatchKind::Change, "hide of 2 addons", "hiding 2 addons in",
+                                      "/games/addons/", "", 1700000000};
+    const std::vector<journal::Step> steps{
+        {journal::StepKind::Rename, "/games/addons/A.pbo", "/games/addons/A.pbx", {}},
+        {journal::StepKind::Trash, "/games/addons/B.pbo", {}, {}},
+        {journal::StepKind::Replace, "/games/addons/comments.txt", "-", "0123456789abcdef"}};
+    const std::string plan = journal::EncodePlan(header, steps);
+    return {
+        {"ended.bvj", plan + journal::DoneMark() + journal::IntentMark("/t/files/B.pbo", "/t/info/B.pbo.trashinfo")
+                          + journal::DoneMark() + journal::IntentMark("/s/k.kept", "") + journal::LeftMark("-")
+                          + journal::RevertedMark() + journal::EndMark()},
+        {"stopped.bvj", plan + journal::DoneMark() + journal::FailedMark()},
+    };
+}
+
 Seeds RegistrySeeds()
 {
     platform::RegFile settings;
@@ -245,6 +263,7 @@ const std::map<std::string, Seeds (*)()> SeedsByTarget = {
     {"comment_files", CommentSeeds},
     {"fac_reader", ConfigurationSeeds},
     {"reg_file", RegistrySeeds},
+    {"journal_reader", JournalSeeds},
     {"vdf_reader", SteamSeeds},
     {"mission_addons", MissionSeeds},
     {"game_version", ProgramSeeds},

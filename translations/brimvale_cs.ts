@@ -64,6 +64,10 @@
         <source>Cannot read folder %1: %2</source>
         <translation>Složku %1 nelze přečíst: %2</translation>
     </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>už tu není</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>
@@ -555,6 +559,50 @@
     <message>
         <source>The chosen mods are left out of the check: %1</source>
         <translation>Vybrané mody jsou z kontroly vynechány: %1</translation>
+    </message>
+    <message>
+        <source>Move 1 file to the trash?</source>
+        <translation>Přesunout 1 soubor do koše?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n files to the trash?</source>
+        <translation>
+            <numerusform>Přesunout %n soubor do koše?</numerusform>
+            <numerusform>Přesunout %n soubory do koše?</numerusform>
+            <numerusform>Přesunout %n souborů do koše?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are:</source>
+        <translation>Tyto soubory zůstaly, jak byly:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Zpět: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Znovu: %1</translation>
+    </message>
+    <message>
+        <source>Finish it</source>
+        <translation>Dokončit</translation>
+    </message>
+    <message>
+        <source>Undo what was done</source>
+        <translation>Vrátit, co se provedlo</translation>
+    </message>
+    <message>
+        <source>Leave it</source>
+        <translation>Nechat tak</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>Cannot read folder %1: %2</source>
         <translation>Der Ordner %1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>sie ist nicht mehr da</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>
@@ -548,6 +552,49 @@
     <message>
         <source>The chosen mods are left out of the check: %1</source>
         <translation>Die gewählten Mods bleiben bei der Prüfung außen vor: %1</translation>
+    </message>
+    <message>
+        <source>Move 1 file to the trash?</source>
+        <translation>1 Datei in den Papierkorb verschieben?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n files to the trash?</source>
+        <translation>
+            <numerusform>%n Datei in den Papierkorb verschieben?</numerusform>
+            <numerusform>%n Dateien in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are:</source>
+        <translation>Diese Dateien blieben, wie sie waren:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Finish it</source>
+        <translation>Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Undo what was done</source>
+        <translation>Das Getane rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Leave it</source>
+        <translation>So lassen</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,10 @@
         <source>Cannot read folder %1: %2</source>
         <translation>Nie można odczytać folderu %1: %2</translation>
     </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>już go tu nie ma</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>
@@ -555,6 +559,50 @@
     <message>
         <source>The chosen mods are left out of the check: %1</source>
         <translation>Wybrane mody pominięto w sprawdzaniu: %1</translation>
+    </message>
+    <message>
+        <source>Move 1 file to the trash?</source>
+        <translation>Przenieść 1 plik do kosza?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n files to the trash?</source>
+        <translation>
+            <numerusform>Przenieść %n plik do kosza?</numerusform>
+            <numerusform>Przenieść %n pliki do kosza?</numerusform>
+            <numerusform>Przenieść %n plików do kosza?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are:</source>
+        <translation>Te pliki pozostały bez zmian:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Finish it</source>
+        <translation>Dokończ</translation>
+    </message>
+    <message>
+        <source>Undo what was done</source>
+        <translation>Cofnij to, co zrobiono</translation>
+    </message>
+    <message>
+        <source>Leave it</source>
+        <translation>Zostaw</translation>
     </message>
 </context>
 <context>

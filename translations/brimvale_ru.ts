@@ -64,6 +64,10 @@
         <source>Cannot read folder %1: %2</source>
         <translation>Не удаётся прочитать папку %1: %2</translation>
     </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>его здесь больше нет</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>
@@ -555,6 +559,50 @@
     <message>
         <source>The chosen mods are left out of the check: %1</source>
         <translation>Выбранные моды не вошли в проверку: %1</translation>
+    </message>
+    <message>
+        <source>Move 1 file to the trash?</source>
+        <translation>Переместить 1 файл в корзину?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n files to the trash?</source>
+        <translation>
+            <numerusform>Переместить %n файл в корзину?</numerusform>
+            <numerusform>Переместить %n файла в корзину?</numerusform>
+            <numerusform>Переместить %n файлов в корзину?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are:</source>
+        <translation>Эти файлы остались как были:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Finish it</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>Undo what was done</source>
+        <translation>Отменить сделанное</translation>
+    </message>
+    <message>
+        <source>Leave it</source>
+        <translation>Оставить как есть</translation>
     </message>
 </context>
 <context>

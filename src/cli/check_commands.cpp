@@ -90,7 +90,7 @@ ExitStatus CheckAndFix(const Session& session, Output& output, const CheckOption
     if (options.Repair == Fix::Unhide && !run.Report.NeededHidden.empty()) {
         KeepIndex(run, output);
         for (const auto& [folder, needed] : check::NeededHiddenByFolder(run, session.Folder)) {
-            const auto changed = folder::UnhideAddons(folder, needed);
+            const auto changed = folder::UnhideNeededAddons(folder, needed, session.Journal);
             const std::string shownFolder = folder == session.Folder ? std::string() : folder;
             for (std::size_t i = 0; output.Verbose && i < changed.NewNames.size(); ++i) {
                 if (changed.NewNames[i])

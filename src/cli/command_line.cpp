@@ -2,6 +2,7 @@
 
 #include "cli/check_commands.h"
 #include "cli/commands.h"
+#include "cli/journal_commands.h"
 #include "cli/mod_commands.h"
 #include "cli/name_bytes.h"
 #include "folder/addon_names.h"
@@ -43,6 +44,9 @@ struct Request {
     bool Unhide = false;
     bool ReplaceSlashes = false;
     bool ReplaceUnstorable = false;
+    bool Finish = false;
+    bool UndoDone = false;
+    bool Leave = false;
     std::string GameVersion;
     std::optional<std::string> NewComment;
     std::optional<std::string> Find;
@@ -178,7 +182,7 @@ using Action = std::function<ExitStatus(const Request&, const game::Discovery&, 
 Session SessionFor(const Request& request, const game::Discovery& found)
 {
     platform::CodePageCodec codec(platform::GameCodePage(game::GamePrefix(found)));
-    return {AddonFolderOf(request, found), std::move(codec), StyleOf(request)};
+    return {AddonFolderOf(request, found), std::move(codec), StyleOf(request), journal::Journal::OfThisUser()};
 }
 
 ModSession ModSessionFor(const Request& request, const game::Discovery& found)
@@ -366,6 +370,42 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
         return CheckMission(session.Base, output, r.File, LoadCheckOptionsOf(r, session));
     });
 
+    const auto codecOf = [](const game::Discovery& found) {
+        return platform::CodePageCodec(platform::GameCodePage(game::GamePrefix(found)));
+    };
+    auto* history = app.add_subcommand("history", "Lists the batches of changes in the journal, oldest first, and "
+                                                  "which one undo and redo would act on");
+    history->add_flag("--json", request.Json, "One JSON array of the batches, in UTF-8");
+    actions.emplace_back(history, [codecOf](const Request& r, const game::Discovery& found, Output& output) {
+        return History(journal::Journal::OfThisUser(), output, r.Json ? Format::Json : Format::Text, codecOf(found));
+    });
+    for (const auto reverse : {Reverse::Undo, Reverse::Redo}) {
+        const bool undo = reverse == Reverse::Undo;
+        auto* command = app.add_subcommand(undo ? "undo" : "redo",
+                                           undo ? "Undoes the last batch of changes, in whatever folder it was"
+                                                : "Redoes the last batch that was undone");
+        AddVerboseFlag(*command, request);
+        command->add_flag("--dry-run", request.DryRun, "Prints what it would do, and does nothing");
+        actions.emplace_back(command, [reverse, codecOf](const Request& r, const game::Discovery& found, Output& output) {
+            return UndoOrRedo(journal::Journal::OfThisUser(), output, reverse, r.DryRun ? Run::Dry : Run::Real,
+                              codecOf(found));
+        });
+    }
+    auto* recover = app.add_subcommand("recover", "Finishes or undoes a batch of changes that stopped half-way");
+    auto* finishFlag = recover->add_flag("--finish", request.Finish, "Does the changes that were not done");
+    auto* undoFlag = recover->add_flag("--undo", request.UndoDone, "Reverses the changes that were done")->excludes(finishFlag);
+    recover->add_flag("--leave", request.Leave, "Leaves the files as they are and the batch as it ended")
+        ->excludes(finishFlag)
+        ->excludes(undoFlag);
+    actions.emplace_back(recover, [codecOf](const Request& r, const game::Discovery& found, Output& output) {
+        if (!r.Finish && !r.UndoDone && !r.Leave)
+            throw UsageError("give --finish, --undo or --leave");
+        const auto choice = r.Finish ? journal::Recovery::Finish
+                            : r.UndoDone ? journal::Recovery::Undo
+                                         : journal::Recovery::Leave;
+        return Recover(journal::Journal::OfThisUser(), output, choice, codecOf(found));
+    });
+
     auto* folders = app.add_subcommand("folders", "Says where each game's addon folder was found, or that it was not");
     actions.emplace_back(folders, [](const Request&, const game::Discovery& found, Output& output) {
         return Folders(found, output, platform::CodePageCodec(platform::GameCodePage(game::GamePrefix(found))));
@@ -416,8 +456,14 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     Output output{out, err, errIsTerminal, request.Verbose};
     try {
         for (const auto& [command, action] : actions) {
-            if (command->parsed())
-                return static_cast<int>(action(request, game::Discover(game::PlacesOfThisSystem()), output));
+            if (!command->parsed())
+                continue;
+            const auto found = game::Discover(game::PlacesOfThisSystem());
+            // A batch that stopped half-way is told of once per command, which goes on all the same.
+            if (command->get_name() != "recover")
+                NoteUnfinished(journal::Journal::OfThisUser(), output,
+                               platform::CodePageCodec(platform::GameCodePage(game::GamePrefix(found))));
+            return static_cast<int>(action(request, found, output));
         }
     } catch (const UsageError& error) {
         return wrong(error.what());

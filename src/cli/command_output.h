@@ -2,6 +2,7 @@
 
 #include "comments/comment_style.h"
 #include "folder/file_failures.h"
+#include "journal/journal.h"
 #include "platform/text_codec.h"
 
 #include <chrono>
@@ -28,6 +29,8 @@ struct Session {
     std::string Folder; // ends with the separator
     platform::CodePageCodec Codec;
     comments::CommentStyle Style = comments::CommentStyle::DkmMod;
+    // Where the command's changes are written before they are made.
+    journal::Journal Journal = journal::Journal::Off();
 };
 
 // A file name as the terminal shows it.

@@ -179,22 +179,21 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
         }
     }
 
-    // Batches let a long run show how far it has come; the progress line ends before the report.
-    constexpr std::size_t Batch = 512;
+    // One batch of the journal, so that one undo reverses the whole command; the progress line
+    // ends before the report.
     const auto change = hide ? &folder::HideAddons : &folder::UnhideAddons;
     {
         Progress progress(output, chosen.size(), hide ? "Hidden" : "Unhidden");
-        for (std::size_t at = 0; at < chosen.size(); at += Batch) {
-            const auto end = chosen.begin() + static_cast<std::ptrdiff_t>(std::min(chosen.size(), at + Batch));
-            const std::vector<std::string> batch(chosen.begin() + static_cast<std::ptrdiff_t>(at), end);
-            auto changed = change(session.Folder, batch);
-            for (std::size_t i = 0; output.Verbose && i < batch.size(); ++i) {
-                if (changed.NewNames[i])
-                    output.Out << Shown(session, batch[i]) << " -> " << Shown(session, *changed.NewNames[i]) << '\n';
-            }
-            failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
-            progress.Show(at + batch.size());
+        constexpr std::size_t ShownEvery = 512;
+        auto changed = change(session.Folder, chosen, session.Journal, [&](std::size_t done) {
+            if (done % ShownEvery == 0 || done == chosen.size())
+                progress.Show(done);
+        });
+        for (std::size_t i = 0; output.Verbose && i < chosen.size(); ++i) {
+            if (changed.NewNames[i])
+                output.Out << Shown(session, chosen[i]) << " -> " << Shown(session, *changed.NewNames[i]) << '\n';
         }
+        failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
     }
     Report(session, output, "These files were not renamed:", failures);
     return failures.empty() ? ExitStatus::Done : ExitStatus::Failed;
@@ -227,7 +226,7 @@ ExitStatus Apply(const Session& session, Output& output, const std::string& file
 
     config::AppliedConfiguration applied;
     if (run == Run::Real) {
-        applied = config::ApplyConfiguration(session.Folder, steps);
+        applied = config::ApplyConfiguration(session.Folder, steps, session.Journal, file);
     } else {
         for (const auto& step : steps) {
             if (step.What == config::LoadStep::Kind::Missing)
@@ -320,7 +319,7 @@ ExitStatus Comment(const Session& session, Output& output, const std::string& na
                    << "; it was not saved.\n";
         return ExitStatus::Failed;
     }
-    const auto saved = comments::SaveComment(session.Folder, session.Style, matcher, storable.Bytes);
+    const auto saved = comments::SaveComment(session.Folder, session.Style, matcher, storable.Bytes, session.Journal);
     if (!saved.KeptDamagedAs.empty())
         output.Err << "The comment file could not be read to its end, so its old content is kept in "
                    << Shown(session, saved.KeptDamagedAs) << ".\n";

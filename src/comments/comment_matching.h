@@ -39,6 +39,8 @@ public:
     std::string MakeEntry(std::string_view comment) const;
     // The base name of the longer addon whose comment the entry would be read as, if any.
     std::optional<std::string> LongerOwnerOf(std::string_view entry) const;
+    // The base name of the addon whose entries it matches.
+    const std::string& Addon() const { return BaseName; }
 
 private:
     // The length of the form of the name that the entry starts with, if any.

@@ -1,6 +1,8 @@
 #include "comments/comment_saving.h"
 
+#include "journal/step_runner.h"
 #include "platform/file_lock.h"
+#include "platform/file_system.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -39,8 +41,30 @@ bool SameComment(CommentStyle style, const std::optional<std::string>& one, cons
     return unended(*one) == unended(*other);
 }
 
+// The journal's batch for the save, begun once the old content is kept.
+journal::Batch BeginSave(const journal::Journal& journal, const std::string& folder, CommentStyle style,
+                         const EntryMatcher& matcher)
+{
+    const std::string path = CommentFilePath(folder, style);
+    auto kept = journal.KeepCopy(path);
+    if (!kept)
+        throw std::runtime_error(kept.error().Text);
+    journal::BatchHeader header;
+    header.What = "comment of " + matcher.Addon();
+    header.Doing = "saving the comment of " + matcher.Addon() + " in";
+    header.Folder = folder;
+    auto batch = journal.Begin(std::move(header), {{journal::StepKind::Replace, path, {}, {}}});
+    if (!batch) {
+        if (!kept->empty())
+            (void)platform::RemoveFile(*kept);
+        throw std::runtime_error(batch.error().Text);
+    }
+    batch->Intend(*kept, {});
+    return std::move(*batch);
+}
+
 SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
-                  std::string_view comment, const std::optional<std::string>* shown)
+                  std::string_view comment, const std::optional<std::string>* shown, const journal::Journal& journal)
 {
     const std::string lockPath = CommentLockPath(folder, style);
     platform::FileLock lock;
@@ -62,7 +86,17 @@ SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatc
     if (!loaded.ReadToEnd)
         saved.KeptDamagedAs = KeepDamagedCopy(folder, style);
     ReplaceComment(saved.Entries, matcher, comment);
-    writer.Write(saved.Entries);
+    auto batch = BeginSave(journal, folder, style, matcher);
+    try {
+        writer.Write(saved.Entries);
+    } catch (const std::runtime_error&) {
+        // The writer keeps the old file whole when it fails, so there is nothing to undo.
+        batch.Abandon();
+        throw;
+    }
+    if (batch.IsRecorded())
+        batch.DoneLeaving(journal::HashOfFile(CommentFilePath(folder, style)));
+    (void)batch.Finish();
     return saved;
 }
 
@@ -96,15 +130,16 @@ std::optional<std::string> OwnerMistakenFor(const EntryMatcher& matcher, std::st
 }
 
 SavedComment SaveComment(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
-                         std::string_view comment)
+                         std::string_view comment, const journal::Journal& journal)
 {
-    return Save(folder, style, matcher, comment, nullptr);
+    return Save(folder, style, matcher, comment, nullptr, journal);
 }
 
 SavedComment SaveCommentIfUnchanged(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
-                                    std::string_view comment, const std::optional<std::string>& shown)
+                                    std::string_view comment, const std::optional<std::string>& shown,
+                                    const journal::Journal& journal)
 {
-    return Save(folder, style, matcher, comment, &shown);
+    return Save(folder, style, matcher, comment, &shown, journal);
 }
 
 std::string CommentLockPath(const std::string& folder, CommentStyle style)

@@ -3,6 +3,7 @@
 #include "comments/comment_files.h"
 #include "comments/comment_matching.h"
 #include "comments/comment_style.h"
+#include "journal/journal.h"
 #include "platform/text_codec.h"
 
 #include <optional>
@@ -49,17 +50,20 @@ struct SavedComment {
 // in place of its old one. The file is read anew and replaced under a lock that every save takes,
 // so that a save never drops a comment that another program saved meanwhile. Nothing is changed
 // before the file is known to be writable; a damaged file is copied beside itself before it is
-// written. Throws std::runtime_error as LoadComments, CommentWriter and KeepDamagedCopy do, and
-// when the lock cannot be had.
+// written. The old content is kept in the journal, so that Undo puts it back. Throws
+// std::runtime_error as LoadComments, CommentWriter and KeepDamagedCopy do, and when the lock or
+// the journal cannot be had.
 [[nodiscard("the new list replaces the caller's")]] SavedComment
-SaveComment(const std::string& folder, CommentStyle style, const EntryMatcher& matcher, std::string_view comment);
+SaveComment(const std::string& folder, CommentStyle style, const EntryMatcher& matcher, std::string_view comment,
+            const journal::Journal& journal = journal::Journal::Off());
 
 // As SaveComment, but only while the file still holds the comment of the addon that the user was
 // shown (nothing for none), so that what another program changed meanwhile is not overwritten
 // unasked.
 [[nodiscard("the new list replaces the caller's")]] SavedComment
 SaveCommentIfUnchanged(const std::string& folder, CommentStyle style, const EntryMatcher& matcher,
-                       std::string_view comment, const std::optional<std::string>& shown);
+                       std::string_view comment, const std::optional<std::string>& shown,
+                       const journal::Journal& journal = journal::Journal::Off());
 
 // The lock file that every save of the comment file takes, beside it.
 std::string CommentLockPath(const std::string& folder, CommentStyle style);

@@ -74,20 +74,40 @@ std::vector<LoadStep> PlanLoad(const ConfigurationNames& names, const std::vecto
     return steps;
 }
 
-AppliedConfiguration ApplyConfiguration(const std::string& folder, const std::vector<LoadStep>& steps)
+AppliedConfiguration ApplyConfiguration(const std::string& folder, const std::vector<LoadStep>& steps,
+                                        const journal::Journal& journal, const std::string& path)
 {
     AppliedConfiguration applied;
+    std::vector<journal::Step> renames;
+    for (const auto& step : steps) {
+        if (step.What == LoadStep::Kind::Rename)
+            renames.push_back({journal::StepKind::Rename, folder + step.Name, folder + step.NewName, {}});
+    }
+    const std::string file = path.empty() ? std::string("a configuration") : std::string(platform::FileNameOf(path));
+    journal::BatchHeader header;
+    header.What = "apply of " + file;
+    header.Doing = "applying " + file + " to";
+    header.Folder = folder;
+    auto batch = journal.Begin(std::move(header), std::move(renames));
     for (const auto& step : steps) {
         if (step.What == LoadStep::Kind::Missing) {
             applied.Missing.push_back(step.Name);
             continue;
         }
+        if (!batch) {
+            applied.Failures.push_back({step.Name, batch.error()});
+            continue;
+        }
         if (auto renamed = platform::RenameNoReplace(folder + step.Name, folder + step.NewName); !renamed) {
+            batch->Failed();
             applied.Failures.push_back({step.Name, std::move(renamed).error()});
             continue;
         }
+        batch->Done();
         applied.Renamed.push_back(step.Name);
     }
+    if (batch)
+        (void)batch->Finish();
     return applied;
 }
 
@@ -106,12 +126,13 @@ PlannedConfiguration PlanConfiguration(const std::string& path, const std::vecto
 
 LoadedConfiguration LoadConfiguration(const std::string& folder, const std::string& path,
                                       const std::vector<std::string>& activeList,
-                                      const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec)
+                                      const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec,
+                                      const journal::Journal& journal)
 {
     const auto planned = PlanConfiguration(path, activeList, hiddenList, codec);
     if (planned.Read != ConfigurationRead::Read)
         return {planned.Read, {}, planned.Problem};
-    return {ConfigurationRead::Read, ApplyConfiguration(folder, planned.Steps), std::nullopt};
+    return {ConfigurationRead::Read, ApplyConfiguration(folder, planned.Steps, journal, path), std::nullopt};
 }
 
 folder::ListReport DescribeMissing(const std::vector<std::string>& names)

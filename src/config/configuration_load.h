@@ -2,6 +2,7 @@
 
 #include "config/configuration_file.h"
 #include "folder/file_failures.h"
+#include "journal/journal.h"
 
 #include <optional>
 #include <string>
@@ -35,9 +36,10 @@ struct AppliedConfiguration {
 };
 
 // Carries out the steps in the folder: renames never replace a file, and a failed one leaves the
-// rest to go on.
+// rest to go on. The renames are a batch of the journal, named after the configuration's file.
 [[nodiscard("the missing names and the failed renames are reported")]] AppliedConfiguration
-ApplyConfiguration(const std::string& folder, const std::vector<LoadStep>& steps);
+ApplyConfiguration(const std::string& folder, const std::vector<LoadStep>& steps,
+                   const journal::Journal& journal = journal::Journal::Off(), const std::string& path = {});
 
 enum class ConfigurationRead { Unreadable, NotAConfiguration, Read };
 
@@ -68,7 +70,8 @@ struct LoadedConfiguration {
 // a configuration file.
 [[nodiscard("what the load did is reported")]] LoadedConfiguration
 LoadConfiguration(const std::string& folder, const std::string& path, const std::vector<std::string>& activeList,
-                  const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec);
+                  const std::vector<std::string>& hiddenList, const platform::CodePageCodec& codec,
+                  const journal::Journal& journal = journal::Journal::Off());
 
 // The message for the names of a configuration file that the folder lacks: one name in a sentence
 // of its own, many as one list, since a file from another machine may name hundreds.

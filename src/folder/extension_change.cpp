@@ -11,33 +11,74 @@ namespace folder {
 namespace {
 
 ExtensionChange ChangeExtensions(const std::string& folder, const std::vector<std::string>& names,
-                                 std::string_view newExtension)
+                                 std::string_view newExtension, const journal::Journal& journal,
+                                 journal::BatchHeader header, const RenameProgress& progress = {})
 {
     ExtensionChange change;
     change.NewNames.reserve(names.size());
-    for (const auto& name : names) {
-        std::string newName = platform::ChangeFileExtension(name, newExtension);
-        const auto renamed = platform::RenameNoReplace(folder + name, folder + newName);
+    std::vector<journal::Step> steps;
+    steps.reserve(names.size());
+    for (const auto& name : names)
+        steps.push_back({journal::StepKind::Rename, folder + name, folder + platform::ChangeFileExtension(name, newExtension), {}});
+    header.Folder = folder;
+    auto batch = journal.Begin(std::move(header), std::move(steps));
+    if (!batch) {
+        change.NewNames.resize(names.size());
+        for (const auto& name : names)
+            change.Failures.push_back({name, batch.error()});
+        return change;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto& step = batch->Steps()[i];
+        const auto renamed = platform::RenameNoReplace(step.Path, step.Other);
         if (!renamed) {
+            batch->Failed();
             change.NewNames.emplace_back();
-            change.Failures.push_back({name, renamed.error()});
+            change.Failures.push_back({names[i], renamed.error()});
             continue;
         }
-        change.NewNames.emplace_back(std::move(newName));
+        batch->Done();
+        change.NewNames.emplace_back(platform::ChangeFileExtension(names[i], newExtension));
+        if (progress)
+            progress(i + 1);
     }
+    // An end mark that did not reach the disk leaves the batch to a recovery, which finds it done.
+    (void)batch->Finish();
     return change;
+}
+
+journal::BatchHeader Header(std::string what, std::string doing)
+{
+    journal::BatchHeader header;
+    header.What = std::move(what);
+    header.Doing = std::move(doing);
+    return header;
 }
 
 } // namespace
 
-ExtensionChange HideAddons(const std::string& folder, const std::vector<std::string>& names)
+ExtensionChange HideAddons(const std::string& folder, const std::vector<std::string>& names,
+                           const journal::Journal& journal, const RenameProgress& progress)
 {
-    return ChangeExtensions(folder, names, HiddenExtension);
+    const std::string addons = Counted(names.size(), "addon", "addons");
+    return ChangeExtensions(folder, names, HiddenExtension, journal, Header("hide of " + addons, "hiding " + addons + " in"),
+                            progress);
 }
 
-ExtensionChange UnhideAddons(const std::string& folder, const std::vector<std::string>& names)
+ExtensionChange UnhideAddons(const std::string& folder, const std::vector<std::string>& names,
+                             const journal::Journal& journal, const RenameProgress& progress)
 {
-    return ChangeExtensions(folder, names, ActiveExtension);
+    const std::string addons = Counted(names.size(), "addon", "addons");
+    return ChangeExtensions(folder, names, ActiveExtension, journal,
+                            Header("unhide of " + addons, "unhiding " + addons + " in"), progress);
+}
+
+ExtensionChange UnhideNeededAddons(const std::string& folder, const std::vector<std::string>& names,
+                                   const journal::Journal& journal)
+{
+    const std::string addons = Counted(names.size(), "needed addon", "needed addons");
+    return ChangeExtensions(folder, names, ActiveExtension, journal,
+                            Header("unhide of " + addons, "unhiding " + addons + " in"));
 }
 
 } // namespace folder

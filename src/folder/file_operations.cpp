@@ -1,19 +1,45 @@
 #include "folder/file_operations.h"
 
+#include "journal/copy_steps.h"
+#include "journal/step_runner.h"
 #include "platform/file_names.h"
+#include "platform/trash.h"
 
 namespace folder {
 
-FileChanges DeleteAddons(const std::string& folder, const std::vector<std::string>& names)
+platform::Status TrashUsable(const std::string& folder)
+{
+    // The folder is on the volume of every addon in it.
+    return platform::TrashReaches(folder);
+}
+
+FileChanges DeleteAddons(const std::string& folder, const std::vector<std::string>& names,
+                         const journal::Journal& journal, Deletion deletion)
 {
     FileChanges changes;
-    for (const auto& name : names) {
-        if (auto removed = platform::RemoveFile(folder + name); !removed) {
-            changes.Failures.push_back({name, std::move(removed).error()});
+    const bool toTrash = deletion == Deletion::ToTrash;
+    std::vector<journal::Step> steps;
+    for (const auto& name : names)
+        steps.push_back({toTrash ? journal::StepKind::Trash : journal::StepKind::Erase, folder + name, {}, {}});
+    journal::BatchHeader header;
+    const std::string files = Counted(names.size(), "file", "files");
+    header.What = "delete of " + files;
+    header.Doing = "deleting " + files + " in";
+    header.Folder = folder;
+    auto batch = journal.Begin(std::move(header), std::move(steps));
+    if (!batch) {
+        for (const auto& name : names)
+            changes.Failures.push_back({name, batch.error()});
+        return changes;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (auto removed = journal::RunStep(journal, *batch, batch->Steps()[i]); !removed) {
+            changes.Failures.push_back({names[i], std::move(removed).error()});
             continue;
         }
-        changes.Changed.push_back(name);
+        changes.Changed.push_back(names[i]);
     }
+    (void)batch->Finish();
     return changes;
 }
 
@@ -32,7 +58,8 @@ std::string TargetFile(const std::string& target, const std::string& name)
 }
 
 FileChanges TransferAddon(const std::string& folder, const std::string& name, const std::string& target,
-                          Transfer transfer, const platform::CopyProgress& progress, std::stop_token stop)
+                          Transfer transfer, const platform::CopyProgress& progress, std::stop_token stop,
+                          const journal::Journal& journal)
 {
     FileChanges changes;
     if (auto checked = CheckTarget(target); !checked) {
@@ -46,8 +73,31 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
         return changes;
     if (progress)
         progress(0, 0);
-    const auto change = transfer == Transfer::Copy ? &platform::CopyOver : &platform::RenameNoReplace;
-    auto done = change(source, file, progress, std::move(stop));
+    std::vector<journal::Step> steps;
+    if (transfer == Transfer::Copy)
+        journal::AddCopySteps(steps, source, file);
+    else
+        steps.push_back({journal::StepKind::Rename, source, file, {}});
+    journal::BatchHeader header;
+    header.What = (transfer == Transfer::Copy ? "copy of " : "move of ") + name;
+    header.Doing = (transfer == Transfer::Copy ? "copying " : "moving ") + name + " from";
+    header.Folder = folder;
+    auto batch = journal.Begin(std::move(header), std::move(steps));
+    if (!batch) {
+        changes.Failures.push_back({name, batch.error()});
+        return changes;
+    }
+    platform::Status done;
+    if (transfer == Transfer::Copy) {
+        std::size_t at = 0;
+        done = journal::RunCopySteps(*batch, at, [&](const std::string& destination) {
+            return platform::CopyOver(source, destination, progress, stop);
+        });
+    } else {
+        done = platform::RenameNoReplace(source, file, progress, std::move(stop));
+        done ? batch->Done() : batch->Failed();
+    }
+    (void)batch->Finish();
     if (done)
         changes.Changed.push_back(name);
     else if (done.error().Kind == platform::ReasonKind::Cancelled)

@@ -1,6 +1,7 @@
 #include "folder/installation.h"
 
 #include "folder/addon_names.h"
+#include "journal/copy_steps.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
@@ -38,16 +39,32 @@ std::vector<InstallCandidate> PlanInstall(const std::string& folder, const std::
 }
 
 FileChanges InstallAddons(const std::string& folder, const std::vector<InstallCandidate>& candidates,
-                          const InstallProgress& progress, std::stop_token stop)
+                          const InstallProgress& progress, std::stop_token stop, const journal::Journal& journal)
 {
     FileChanges changes;
+    std::vector<journal::Step> steps;
+    for (const auto& candidate : candidates)
+        journal::AddCopySteps(steps, candidate.Path, folder + candidate.TargetName);
+    journal::BatchHeader header;
+    header.What = "install of " + Counted(candidates.size(), "addon", "addons");
+    header.Doing = "installing " + Counted(candidates.size(), "addon", "addons") + " into";
+    header.Folder = folder;
+    auto batch = journal.Begin(std::move(header), std::move(steps));
+    if (!batch) {
+        for (const auto& candidate : candidates)
+            changes.Failures.push_back({candidate.Path, batch.error()});
+        return changes;
+    }
+    std::size_t at = 0;
     for (const auto& candidate : candidates) {
         const auto told = [&](std::uint64_t copied, std::uint64_t inAll) {
             if (progress)
                 progress(candidate.TargetName, copied, inAll);
         };
         told(0, 0);
-        auto copied = platform::CopyOver(candidate.Path, folder + candidate.TargetName, told, stop);
+        auto copied = journal::RunCopySteps(*batch, at, [&](const std::string& destination) {
+            return platform::CopyOver(candidate.Path, destination, told, stop);
+        });
         if (!copied && copied.error().Kind == platform::ReasonKind::Cancelled) {
             changes.Stopped = true;
             break;
@@ -58,6 +75,7 @@ FileChanges InstallAddons(const std::string& folder, const std::vector<InstallCa
         }
         changes.Changed.push_back(candidate.TargetName);
     }
+    (void)batch->Finish();
     return changes;
 }
 

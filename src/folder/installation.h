@@ -1,6 +1,7 @@
 #pragma once
 
 #include "folder/file_failures.h"
+#include "journal/journal.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,10 +44,12 @@ PlanInstall(const std::string& folder, const std::vector<std::string>& paths);
 using InstallProgress = std::function<void(const std::string& fileName, std::uint64_t bytesCopied, std::uint64_t bytesInAll)>;
 
 // Copies each candidate into the folder under its target name, replacing the file there
-// atomically. A stop request ends the install: the file being copied is left as it was, and the
-// rest are not copied. Gives the names installed and the paths whose copies failed.
+// atomically; a file replaced goes to the trash first, so that Undo brings it back. A stop request
+// ends the install: the file being copied is left as it was, and the rest are not copied. Gives
+// the names installed and the paths whose copies failed.
 [[nodiscard("the copies that failed are reported")]] FileChanges
 InstallAddons(const std::string& folder, const std::vector<InstallCandidate>& candidates,
-              const InstallProgress& progress, std::stop_token stop = {});
+              const InstallProgress& progress, std::stop_token stop = {},
+              const journal::Journal& journal = journal::Journal::Off());
 
 } // namespace folder

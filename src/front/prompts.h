@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     // A "Brimvale" box asking for one line of text, which starts as initialText; nothing when
     // the user cancels.
     virtual std::optional<std::string> AskText(const std::string& question, const std::string& initialText) = 0;
+    // A "Brimvale" box with a button for each choice; the index of the one pressed, or the last
+    // choice when the box is closed without one.
+    virtual std::size_t AskChoice(const std::string& text, const std::vector<std::string>& choices) = 0;
 };
 
 } // namespace front

@@ -1,6 +1,7 @@
 #include "platform/environment.h"
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace platform {
 
@@ -10,6 +11,11 @@ std::optional<std::string> EnvironmentValue(const std::string& name)
     if (value == nullptr)
         return std::nullopt;
     return std::string(value);
+}
+
+unsigned long ThisProcessId()
+{
+    return static_cast<unsigned long>(::getpid());
 }
 
 } // namespace platform

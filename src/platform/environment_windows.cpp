@@ -24,4 +24,9 @@ std::optional<std::string> EnvironmentValue(const std::string& name)
     }
 }
 
+unsigned long ThisProcessId()
+{
+    return ::GetCurrentProcessId();
+}
+
 } // namespace platform

@@ -61,6 +61,9 @@ Status CopyOver(const std::string& from, const std::string& to, const CopyProgre
 
 Status RemoveFile(const std::string& path);
 
+// True when both paths lead to one file, also through links or another name.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // True for a regular file, false for a folder or nothing.
 bool IsFile(const std::string& path);
 // True for a folder, also one reached through a link.

@@ -301,6 +301,13 @@ Status RemoveFile(const std::string& path)
     return Success();
 }
 
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+}
+
 bool IsFile(const std::string& path)
 {
     struct stat status {};

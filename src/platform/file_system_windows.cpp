@@ -326,4 +326,9 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes)
     }
 }
 
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    return SameFile(a, b);
+}
+
 } // namespace platform

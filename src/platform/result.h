@@ -28,6 +28,7 @@ enum class ReasonKind {
     NameTaken,    // a rename or a move would replace a file of the target's name
     SameFile,     // a copy onto its own source, which would empty it
     NoTarget,     // no target path was given
+    Gone,         // the file to change is no longer there
 };
 
 // Why something could not be done: its kind, for the code to tell cases apart, and its text for

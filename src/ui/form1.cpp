@@ -220,6 +220,7 @@ void TForm1::WireEvents()
     WireCheck();
     WireFind();
     WireLanguage();
+    WireJournal();
     WireFolderWatch();
     WireLongWork();
 }

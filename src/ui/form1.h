@@ -136,6 +136,14 @@ public:
     // Unhides the named addons through the same renames as "UnHide", once the user agrees.
     void UnhideNeededAddons(const std::vector<std::string>& names);
 
+    // Undo, redo and recovery of the journal's batches (form1_journal.cpp). The Edit menu names
+    // the batch that each would act on, as it opens.
+    void Undo1Click();
+    void Redo1Click();
+    void Edit1Show();
+    // Asks once, at start, what to do with each batch that stopped half-way.
+    void OfferRecovery();
+
     // Long work (form1_long_work.cpp). Starts the work on the worker's thread and returns; then
     // runs once the work has ended, on the window's thread, unless the work threw, which is shown
     // instead. Meanwhile the controls that would change the folder are disabled and the watch
@@ -166,6 +174,8 @@ public:
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Find1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QMenu* Options1 = nullptr;
     QActionGroup* CommentStyles = nullptr;
     QAction* DKMstyle = nullptr;
@@ -224,6 +234,8 @@ public:
     platform::CodePageCodec Codec{platform::GameCodePage(game::GamePrefix(Found))};
     // The folder last picked with "Other", kept in the settings.
     std::string OtherFolder;
+    // Where every change to the addon folders is written before it is made.
+    journal::Journal Journal = journal::Journal::OfThisUser();
 
     comments::CommentStyle CommentStyle() const;
     int DirectoryIndex() const;
@@ -257,6 +269,7 @@ private:
     void WireFind();
     void CreateLanguageMenu();
     void WireLanguage();
+    void WireJournal();
     // Narrows both lists to the find's text, or shows them whole for none.
     void ApplyFind();
     // The lists' names or the comments changed, so what a find compares is made anew.
@@ -276,7 +289,9 @@ private:
     std::optional<QString> ReplaceQuestion(const folder::InstallCandidate& candidate) const;
     // Shows the failures of an operation, if any, in one message.
     void ReportFailures(const QString& heading, const std::vector<folder::FileFailure>& failures);
-    using ExtensionChanger = folder::ExtensionChange (*)(const std::string& folder, const std::vector<std::string>& names);
+    using ExtensionChanger = folder::ExtensionChange (*)(const std::string& folder, const std::vector<std::string>& names,
+                                                         const journal::Journal& journal,
+                                                         const folder::RenameProgress& progress);
     void MoveSelection(AddonListView& source, AddonListView& destination, ExtensionChanger change);
     // The "Info" counts from the lists as they stand.
     void ShowCounts();

@@ -134,7 +134,7 @@ void TForm1::UnhideNeededAddons(const std::vector<std::string>& names)
         }
         const std::string& path = elsewhere->second;
         const std::size_t file = path.size() - platform::FileNameOf(path).size();
-        const auto changed = folder::UnhideAddons(path.substr(0, file), {path.substr(file)});
+        const auto changed = folder::UnhideNeededAddons(path.substr(0, file), {path.substr(file)}, Journal);
         failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
     }
     ReportFailures("These files were not renamed:", failures);

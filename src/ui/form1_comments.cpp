@@ -140,7 +140,7 @@ void TForm1::SaveBtnClick()
     }
     // The file is read anew under the save's lock, so the list takes what other programs saved too.
     std::optional<std::string> overwritten = ShownComment;
-    auto saved = comments::SaveCommentIfUnchanged(AddonFolder, CommentStyle(), matcher, *comment, overwritten);
+    auto saved = comments::SaveCommentIfUnchanged(AddonFolder, CommentStyle(), matcher, *comment, overwritten, Journal);
     while (!saved.Saved) {
         CommentList = std::move(saved.Entries);
         if (!Prompt.AskYesNo(FromDisplay(tr("Another program changed the comment of %1 after it was shown here. "
@@ -149,7 +149,7 @@ void TForm1::SaveBtnClick()
             return;
         // Asked again if it changes once more before the save.
         overwritten = std::move(saved.CommentInFile);
-        saved = comments::SaveCommentIfUnchanged(AddonFolder, CommentStyle(), matcher, *comment, overwritten);
+        saved = comments::SaveCommentIfUnchanged(AddonFolder, CommentStyle(), matcher, *comment, overwritten, Journal);
     }
     CommentList = std::move(saved.Entries);
     FindablesChanged();

@@ -46,7 +46,8 @@ void TForm1::Load1Click()
         return;
     OpenDialog2FileName = chosen.front();
     const auto loaded =
-        config::LoadConfiguration(AddonFolder, chosen.front(), CaptionsOf(*ListView1), CaptionsOf(*ListView2), Codec);
+        config::LoadConfiguration(AddonFolder, chosen.front(), CaptionsOf(*ListView1), CaptionsOf(*ListView2), Codec,
+                                  Journal);
     if (loaded.Read == config::ConfigurationRead::Unreadable)
         return;
     if (loaded.Read == config::ConfigurationRead::NotAConfiguration)

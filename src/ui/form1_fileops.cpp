@@ -85,9 +85,10 @@ void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)
     const QString text = (copy ? tr("Copying %1") : tr("Moving %1")).arg(ToDisplayPath(name));
     auto done = std::make_shared<folder::FileChanges>();
     StartLongWork(
-        [text, name, transfer, done, addons = AddonFolder, target = *target](std::stop_token stop, const ReportProgress& report) {
+        [text, name, transfer, done, addons = AddonFolder, target = *target,
+         journal = Journal](std::stop_token stop, const ReportProgress& report) {
             const auto progress = [&](std::uint64_t copied, std::uint64_t inAll) { report(text, copied, inAll); };
-            *done = folder::TransferAddon(addons, name, target, transfer, progress, std::move(stop));
+            *done = folder::TransferAddon(addons, name, target, transfer, progress, std::move(stop), journal);
         },
         [this, heading, done] {
             RefreshBtnClick();
@@ -101,12 +102,17 @@ void TForm1::DeleteAddons(const AddonListView& list)
     if (LongWorkRunning())
         return;
     const auto names = list.SelectedNames();
-    if (names.size() == 1 && !Prompt.AskYesNo(FromDisplay(tr("Delete file %1?").arg(ToDisplayPath(AddonFolder + names.front())))))
+    // Where the volume has a trash, Undo brings the files back; else the old question stands.
+    const bool toTrash = !names.empty() && folder::TrashUsable(AddonFolder);
+    const int count = static_cast<int>(names.size());
+    // English says one file apart; the other languages have a form for every count.
+    const QString question = toTrash ? (count == 1 ? tr("Move 1 file to the trash?") : tr("Move %n files to the trash?", "", count))
+        : count == 1                 ? tr("Delete file %1?").arg(ToDisplayPath(AddonFolder + names.front()))
+                                     : tr("Delete %n files?", "", count);
+    if (!names.empty() && !Prompt.AskYesNo(FromDisplay(question)))
         return;
-    if (names.size() > 1
-        && !Prompt.AskYesNo(FromDisplay(tr("Delete %n files?", "", static_cast<int>(names.size())))))
-        return;
-    const auto deleted = folder::DeleteAddons(AddonFolder, names);
+    const auto deleted = folder::DeleteAddons(AddonFolder, names, Journal,
+                                              toTrash ? folder::Deletion::ToTrash : folder::Deletion::ForGood);
     RefreshBtnClick();
     ReportFailures(tr("These files were not deleted:"), deleted.Failures);
 }

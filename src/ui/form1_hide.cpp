@@ -75,7 +75,7 @@ void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, Ex
     for (const int row : rows)
         names.push_back(from.NameAt(row));
 
-    auto changed = change(AddonFolder, names);
+    auto changed = change(AddonFolder, names, Journal, {});
 
     // A row moves only when its file was renamed. The models move the rows in place, so both
     // lists keep their selection by themselves: the rows that stay keep theirs.

@@ -45,11 +45,12 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
     }
     auto installed = std::make_shared<folder::FileChanges>();
     StartLongWork(
-        [installed, chosen = std::move(chosen), addons = AddonFolder](std::stop_token stop, const ReportProgress& report) {
+        [installed, chosen = std::move(chosen), addons = AddonFolder, journal = Journal](std::stop_token stop,
+                                                                                         const ReportProgress& report) {
             const auto progress = [&](const std::string& fileName, std::uint64_t copied, std::uint64_t inAll) {
                 report(tr("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
             };
-            *installed = folder::InstallAddons(addons, chosen, progress, std::move(stop));
+            *installed = folder::InstallAddons(addons, chosen, progress, std::move(stop), journal);
         },
         [finish, installed] { finish(installed->Failures); });
 }

@@ -55,6 +55,7 @@ void TForm1::FormCreate()
     RefreshBtnClick();
     CommentList.clear();
     LoadComments();
+    OfferRecovery();
 }
 
 void TForm1::RadioGroup1Click()

@@ -29,6 +29,7 @@ QString ReasonText(const platform::Reason& reason)
     case platform::ReasonKind::NameTaken: return Said(QT_TRANSLATE_NOOP("ui::Messages", "a file of that name already exists"));
     case platform::ReasonKind::SameFile: return Said(QT_TRANSLATE_NOOP("ui::Messages", "source and target are the same file"));
     case platform::ReasonKind::NoTarget: return Said(QT_TRANSLATE_NOOP("ui::Messages", "no target path was given"));
+    case platform::ReasonKind::Gone: return Said(QT_TRANSLATE_NOOP("ui::Messages", "it is no longer there"));
     case platform::ReasonKind::Cancelled: return Said(QT_TRANSLATE_NOOP("ui::Messages", "cancelled"));
     case platform::ReasonKind::Failed:
     case platform::ReasonKind::NotFound:

@@ -2,6 +2,7 @@
 
 #include "ui/text.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -116,6 +119,21 @@ std::optional<std::string> QtPrompts::AskText(const std::string& question, const
         return std::nullopt;
     const QByteArray bytes = text.toLocal8Bit();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::size_t QtPrompts::AskChoice(const std::string& text, const std::vector<std::string>& choices)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brimvale"), ToDisplay(text), QMessageBox::NoButton, Parent);
+    std::vector<QPushButton*> buttons;
+    for (const auto& choice : choices)
+        buttons.push_back(box.addButton(ToDisplay(choice), QMessageBox::AcceptRole));
+    if (!buttons.empty())
+        box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (pressed == buttons.end())
+        return choices.empty() ? 0 : choices.size() - 1;
+    return static_cast<std::size_t>(pressed - buttons.begin());
 }
 
 } // namespace ui

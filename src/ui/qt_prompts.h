@@ -24,6 +24,7 @@ public:
     std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;
     void Beep() override;
     std::optional<std::string> AskText(const std::string& question, const std::string& initialText) override;
+    std::size_t AskChoice(const std::string& text, const std::vector<std::string>& choices) override;
 
 private:
     QWidget* Parent;

@@ -55,6 +55,7 @@ protected:
         Environment.Set("HOME", Root / "home");
         Environment.Set("XDG_DATA_HOME", Root / "home/.local/share");
         Environment.Set("XDG_CACHE_HOME", Root / "home/.cache");
+        Environment.Set("XDG_STATE_HOME", Root / "home/.local/state");
 #endif
     }
 

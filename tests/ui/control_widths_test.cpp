@@ -133,6 +133,11 @@ public:
     std::optional<std::string> PickFileToSave(const std::string&, const std::string&) override { return std::nullopt; }
     void Beep() override {}
     std::optional<std::string> AskText(const std::string&, const std::string&) override { return std::nullopt; }
+    // The last choice is the one that leaves things as they are.
+    std::size_t AskChoice(const std::string&, const std::vector<std::string>& choices) override
+    {
+        return choices.empty() ? 0 : choices.size() - 1;
+    }
 };
 
 // Every entry of the menus and their submenus but those that end the program or change a setting.

@@ -62,8 +62,9 @@ protected:
     {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(Environment.AddonFolder())) {
-            // A comment save leaves its empty lock file for the next one.
-            if (entry.path().filename() == "comments.dat.lock")
+            // A comment save leaves its empty lock file for the next one, and a volume of its own
+            // gets the trash that the desktop's trash makes at its top.
+            if (entry.path().filename() == "comments.dat.lock" || entry.path().filename().string().starts_with(".Trash-"))
                 continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream bytes;

@@ -290,7 +290,7 @@ struct DeleteCase {
     const char* Name;
     std::vector<std::string> Selected;
     bool Answer;
-    const char* Question; // after the addon folder for a single file
+    const char* Question;
     std::vector<std::string> Left;
     friend void PrintTo(const DeleteCase& deleteCase, std::ostream* out) { *out << deleteCase.Name; }
 };
@@ -309,10 +309,7 @@ TEST_P(DeleteTest, AsksAndDeletesOnlyOnYes)
 
     form->MenuItem3Click();
 
-    const std::string question = GetParam().Selected.size() == 1
-                                     ? "Delete file " + Environment.AddonFolder() + GetParam().Question
-                                     : GetParam().Question;
-    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{question});
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{GetParam().Question});
     QStringList left;
     for (const auto& name : GetParam().Left)
         left << QString::fromStdString(name);
@@ -324,10 +321,11 @@ TEST_P(DeleteTest, AsksAndDeletesOnlyOnYes)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, DeleteTest,
-    testing::Values(DeleteCase{"OneYes", {"b.pbx"}, true, "b.pbx?", {"a.pbx", "c.pbx"}},
-                    DeleteCase{"OneNo", {"b.pbx"}, false, "b.pbx?", {"a.pbx", "b.pbx", "c.pbx"}},
-                    DeleteCase{"SeveralYes", {"a.pbx", "b.pbx", "c.pbx"}, true, "Delete 3 files?", {}},
-                    DeleteCase{"SeveralNo", {"a.pbx", "c.pbx"}, false, "Delete 2 files?", {"a.pbx", "b.pbx", "c.pbx"}}),
+    testing::Values(DeleteCase{"OneYes", {"b.pbx"}, true, "Move 1 file to the trash?", {"a.pbx", "c.pbx"}},
+                    DeleteCase{"OneNo", {"b.pbx"}, false, "Move 1 file to the trash?", {"a.pbx", "b.pbx", "c.pbx"}},
+                    DeleteCase{"SeveralYes", {"a.pbx", "b.pbx", "c.pbx"}, true, "Move 3 files to the trash?", {}},
+                    DeleteCase{"SeveralNo", {"a.pbx", "c.pbx"}, false, "Move 2 files to the trash?",
+                               {"a.pbx", "b.pbx", "c.pbx"}}),
     [](const testing::TestParamInfo<DeleteCase>& info) { return info.param.Name; });
 
 TEST_F(FileOperationsTest, DeleteReportsAFileThatVanishedAndDeletesTheRest)

@@ -125,7 +125,7 @@ QStringList Entries(const QMenu& menu)
     return entries;
 }
 
-// "Find..." alone has a shortcut, Ctrl+F, as it has in other programs.
+// "Find...", "Undo" and "Redo" alone have shortcuts, the ones they have in other programs.
 TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
 {
     const auto form = Start();
@@ -143,7 +143,13 @@ TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
     for (const QAction* menu : form->menuBar()->actions())
         menus << menu->text();
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "Options", "Tools"}));
-    ASSERT_EQ(form->Edit1->actions(), QList<QAction*>{form->Find1});
+    QStringList edit;
+    for (const QAction* action : form->Edit1->actions())
+        edit << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(edit, (QStringList{"Undo", "Redo", "-", "Find..."}));
+    EXPECT_EQ(form->Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(form->Redo1->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     EXPECT_EQ(form->Find1->text(), "Find...");
     EXPECT_EQ(form->Find1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
 }

@@ -49,6 +49,7 @@ GuiEnvironment::GuiEnvironment()
     SavedHome = Swap("HOME", Root / "home");
     SavedDataHome = Swap("XDG_DATA_HOME", Root / "home/.local/share");
     SavedCacheHome = Swap("XDG_CACHE_HOME", Root / "home/.cache");
+    SavedStateHome = Swap("XDG_STATE_HOME", Root / "home/.local/state");
 }
 
 GuiEnvironment::~GuiEnvironment()
@@ -58,6 +59,7 @@ GuiEnvironment::~GuiEnvironment()
     Restore("HOME", SavedHome);
     Restore("XDG_DATA_HOME", SavedDataHome);
     Restore("XDG_CACHE_HOME", SavedCacheHome);
+    Restore("XDG_STATE_HOME", SavedStateHome);
 }
 
 void GuiEnvironment::WriteAddon(const std::string& name, std::size_t size) const

@@ -35,6 +35,7 @@ private:
     std::string SavedHome;
     std::string SavedDataHome;
     std::string SavedCacheHome;
+    std::string SavedStateHome;
 };
 
 // Makes the one application object of the test program, on the offscreen platform.

@@ -6,9 +6,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include <cerrno>
 #include <filesystem>
-#include <cstring>
 #include <map>
 
 namespace {
@@ -114,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpokenWindowTest,
                              return std::string(info.param.Language) + "_" + std::to_string(info.param.Files);
                          });
 
-// Each language's plural forms, as the question before deleting several addons counts them.
+// Each language's plural forms, as the question before moving several addons to the trash counts them.
 struct PluralCase {
     const char* Language;
     int Files;
@@ -148,15 +146,15 @@ TEST_P(PluralTest, CountsAsTheLanguageCounts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PluralTest,
-                         testing::Values(PluralCase{"en", 2, "Delete 2 files?"},
-                                         PluralCase{"cs", 3, "Smazat 3 soubory?"},
-                                         PluralCase{"cs", 5, "Smazat 5 souborů?"},
-                                         PluralCase{"pl", 22, "Usunąć 22 pliki?"},
-                                         PluralCase{"pl", 12, "Usunąć 12 plików?"},
-                                         PluralCase{"ru", 21, "Удалить 21 файл?"},
-                                         PluralCase{"ru", 3, "Удалить 3 файла?"},
-                                         PluralCase{"ru", 11, "Удалить 11 файлов?"},
-                                         PluralCase{"de", 2, "2 Dateien löschen?"}),
+                         testing::Values(PluralCase{"en", 2, "Move 2 files to the trash?"},
+                                         PluralCase{"cs", 3, "Přesunout 3 soubory do koše?"},
+                                         PluralCase{"cs", 5, "Přesunout 5 souborů do koše?"},
+                                         PluralCase{"pl", 22, "Przenieść 22 pliki do kosza?"},
+                                         PluralCase{"pl", 12, "Przenieść 12 plików do kosza?"},
+                                         PluralCase{"ru", 21, "Переместить 21 файл в корзину?"},
+                                         PluralCase{"ru", 3, "Переместить 3 файла в корзину?"},
+                                         PluralCase{"ru", 11, "Переместить 11 файлов в корзину?"},
+                                         PluralCase{"de", 2, "2 Dateien in den Papierkorb verschieben?"}),
                          [](const testing::TestParamInfo<PluralCase>& info) {
                              return std::string(info.param.Language) + "_" + std::to_string(info.param.Files);
                          });
@@ -177,8 +175,7 @@ protected:
     void TearDown() override { ui::SpeakLanguage(ui::English); }
 };
 
-// A reason of the core reaches the window as its kind, and the window words it; the system's
-// reasons keep the system's own words.
+// A reason of the core reaches the window as its kind, and the window words it.
 TEST_P(SpokenReasonTest, TheCoresReasonsAreWordedInTheLanguage)
 {
     ui::SpeakLanguage(GetParam().Language);
@@ -193,16 +190,15 @@ TEST_P(SpokenReasonTest, TheCoresReasonsAreWordedInTheLanguage)
     Prompts.YesNoAnswers = {true};
     form->Delete1->trigger();
 
-    EXPECT_EQ(Prompts.Messages, (std::vector<std::string>{GetParam().Taken, std::string(GetParam().Deleted)
-                                                                                 + "\ngone.pbo: " + std::strerror(ENOENT)}));
+    EXPECT_EQ(Prompts.Messages, (std::vector<std::string>{GetParam().Taken, GetParam().Deleted}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpokenReasonTest,
     testing::Values(
-        ReasonCase{"en", "These files were not renamed:\nabc.pbo: a file of that name already exists", "These files were not deleted:"},
-        ReasonCase{"cs", "Tyto soubory nebyly přejmenovány:\nabc.pbo: soubor tohoto jména už existuje", "Tyto soubory nebyly smazány:"},
-        ReasonCase{"ru", "Эти файлы не переименованы:\nabc.pbo: файл с таким именем уже существует", "Эти файлы не удалены:"}),
+        ReasonCase{"en", "These files were not renamed:\nabc.pbo: a file of that name already exists", "These files were not deleted:\ngone.pbo: it is no longer there"},
+        ReasonCase{"cs", "Tyto soubory nebyly přejmenovány:\nabc.pbo: soubor tohoto jména už existuje", "Tyto soubory nebyly smazány:\ngone.pbo: už tu není"},
+        ReasonCase{"ru", "Эти файлы не переименованы:\nabc.pbo: файл с таким именем уже существует", "Эти файлы не удалены:\ngone.pbo: его здесь больше нет"}),
     [](const testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.Language); });
 
 class LanguageMenuTest : public testing_support::FormTest {

@@ -79,4 +79,11 @@ std::optional<std::string> ScriptedPrompts::AskText(const std::string& question,
     return Next(TextAnswers, "text: " + question, std::optional<std::string>{});
 }
 
+std::size_t ScriptedPrompts::AskChoice(const std::string& text, const std::vector<std::string>& choices)
+{
+    ChoiceQuestions.push_back(text);
+    Choices.push_back(choices);
+    return Next(ChoiceAnswers, "choice: " + text, choices.empty() ? std::size_t{0} : choices.size() - 1);
+}
+
 } // namespace testing_support

@@ -18,6 +18,10 @@ public:
     std::deque<std::vector<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
     std::deque<std::optional<std::string>> TextAnswers;
+    std::deque<std::size_t> ChoiceAnswers;
+    // Each choice asked, with its buttons.
+    std::vector<std::string> ChoiceQuestions;
+    std::vector<std::vector<std::string>> Choices;
 
     std::vector<std::string> Questions;
     std::vector<std::string> Messages;
@@ -49,6 +53,7 @@ public:
     std::optional<std::string> PickFileToSave(const std::string& filter, const std::string& initialFile) override;
     void Beep() override;
     std::optional<std::string> AskText(const std::string& question, const std::string& initialText) override;
+    std::size_t AskChoice(const std::string& text, const std::vector<std::string>& choices) override;
 };
 
 } // namespace testing_support

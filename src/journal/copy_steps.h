@@ -1,0 +1,31 @@
+#pragma once
+
+#include "journal/journal.h"
+#include "platform/result.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace journal {
+
+// The steps of a copy of the source onto the target: the target's old file to the trash first,
+// when there is one, so that an undo brings it back.
+void AddCopySteps(std::vector<Step>& steps, const std::string& source, const std::string& target);
+
+// Copies the source to the file given, replacing it atomically.
+using Copier = std::function<platform::Status(const std::string& destination)>;
+
+// Carries out the steps that AddCopySteps added from the step at `at`, the copy itself by the
+// copier, and moves `at` past them. The new file is copied whole beside the old one before the old
+// one goes to the trash, so a failed or stopped copy leaves the old one as it was. Without a
+// journal, or where the trash does not reach the volume, the old file is replaced in place, as
+// the user was asked.
+platform::Status RunCopySteps(Batch& batch, std::size_t& at, const Copier& copy);
+
+// Moves one file to the trash as a batch of its own, for a file that an install replaces by other
+// means than a copy; NotFound when its volume has no trash.
+platform::Status MoveToTrash(const Journal& journal, const std::string& path, const std::string& what);
+
+} // namespace journal

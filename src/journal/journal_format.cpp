@@ -1,0 +1,299 @@
+#include "journal/journal_format.h"
+
+#include <charconv>
+
+namespace journal {
+
+namespace {
+
+constexpr std::string_view Magic = "BVJ1\n";
+// Longer than any file the journal keeps, and short enough that no length overflows.
+constexpr std::size_t MaxLengthDigits = 10;
+
+bool IsAbsolute(std::string_view path)
+{
+#ifdef _WIN32
+    if (path.size() >= 2 && path[1] == ':')
+        return true;
+    if (path.starts_with('\\'))
+        return true;
+#endif
+    return path.starts_with('/');
+}
+
+void AddField(std::string& out, std::string_view field)
+{
+    out += std::to_string(field.size());
+    out += ':';
+    out += field;
+}
+
+// A path inside the folder loses the folder, which a batch of 10,000 steps would repeat as often.
+void AddPath(std::string& out, std::string_view path, std::string_view folder)
+{
+    if (!folder.empty() && path.starts_with(folder) && path.size() > folder.size())
+        path.remove_prefix(folder.size());
+    AddField(out, path);
+}
+
+class Reader final {
+public:
+    explicit Reader(std::string_view bytes) : Bytes(bytes) {}
+
+    bool AtEnd() const { return At >= Bytes.size(); }
+    std::size_t Offset() const { return At; }
+    char Next() { return Bytes[At++]; }
+    bool Take(char c)
+    {
+        if (AtEnd() || Bytes[At] != c)
+            return false;
+        ++At;
+        return true;
+    }
+
+    bool Field(std::string& into) { return ReadField(into) == Read::Whole; }
+
+    // A field cut short by the end of the input, as a program stopped half-way through a write
+    // leaves it, is told from a damaged one.
+    enum class Read { Whole, Cut, Damaged };
+    Read ReadField(std::string& into)
+    {
+        std::size_t length = 0;
+        std::size_t digits = 0;
+        while (!AtEnd() && Bytes[At] >= '0' && Bytes[At] <= '9' && digits < MaxLengthDigits) {
+            length = length * 10 + static_cast<std::size_t>(Bytes[At] - '0');
+            ++At;
+            ++digits;
+        }
+        if (AtEnd())
+            return Read::Cut;
+        if (digits == 0 || !Take(':'))
+            return Read::Damaged;
+        if (length > Bytes.size() - At)
+            return Read::Cut;
+        into.assign(Bytes.substr(At, length));
+        At += length;
+        return Read::Whole;
+    }
+
+    std::string_view Before(std::size_t end) const { return Bytes.substr(0, end); }
+    std::string_view TakeBytes(std::size_t count)
+    {
+        if (count > Bytes.size() - At)
+            return {};
+        const auto taken = Bytes.substr(At, count);
+        At += count;
+        return taken;
+    }
+
+private:
+    std::string_view Bytes;
+    std::size_t At = 0;
+};
+
+std::string FullPath(std::string path, const std::string& folder)
+{
+    if (path.empty() || IsAbsolute(path))
+        return path;
+    return folder + path;
+}
+
+bool KnownStep(char kind)
+{
+    return std::string_view("RTOCDM").find(kind) != std::string_view::npos;
+}
+
+bool KnownBatch(char kind)
+{
+    return std::string_view("CUR").find(kind) != std::string_view::npos;
+}
+
+platform::Reason Damaged(const char* what, std::size_t at)
+{
+    return platform::Failure(std::string(what) + " at byte " + std::to_string(at));
+}
+
+platform::Status ReadMarks(Reader& reader, BatchRecord& record)
+{
+    std::size_t step = 0;
+    std::size_t lastDone = 0; // one past the last step marked done, 0 for none
+    while (!reader.AtEnd()) {
+        const std::size_t at = reader.Offset();
+        if (record.Ended)
+            return Damaged("bytes after the end mark", at);
+        const char mark = reader.Next();
+        if (mark == 'E') {
+            record.Ended = true;
+            continue;
+        }
+        if (mark == '~') {
+            if (lastDone == 0 || record.States[lastDone - 1].Result != Outcome::Done)
+                return Damaged("a step put back that was not done", at);
+            record.States[lastDone - 1].Result = Outcome::Reverted;
+            continue;
+        }
+        if (step >= record.Steps.size())
+            return Damaged("more marks than steps", at);
+        StepState& state = record.States[step];
+        switch (mark) {
+        case '>': {
+            if (state.Intended)
+                return Damaged("a damaged mark", at);
+            std::string place;
+            std::string note;
+            auto read = reader.ReadField(place);
+            if (read == Reader::Read::Whole)
+                read = reader.ReadField(note);
+            if (read == Reader::Read::Cut)
+                return platform::Success();
+            if (read == Reader::Read::Damaged)
+                return Damaged("a damaged mark", at);
+            state.Place = std::move(place);
+            state.Note = std::move(note);
+            state.Intended = true;
+            break;
+        }
+        case '=': {
+            std::string left;
+            const auto read = reader.ReadField(left);
+            if (read == Reader::Read::Cut)
+                return platform::Success();
+            if (read == Reader::Read::Damaged)
+                return Damaged("a damaged mark", at);
+            state.Note = std::move(left);
+            state.Result = Outcome::Done;
+            lastDone = ++step;
+            break;
+        }
+        case '+':
+            state.Result = Outcome::Done;
+            lastDone = ++step;
+            break;
+        case '-':
+            state.Result = Outcome::Failed;
+            ++step;
+            break;
+        default:
+            return Damaged("an unknown mark", at);
+        }
+    }
+    return platform::Success();
+}
+
+} // namespace
+
+std::string EncodePlan(const BatchHeader& header, const std::vector<Step>& steps)
+{
+    std::string out(Magic);
+    out += 'H';
+    out += static_cast<char>(header.Kind);
+    for (const std::string_view field : {std::string_view(header.Id), std::string_view(header.What),
+                                         std::string_view(header.Doing), std::string_view(header.Folder),
+                                         std::string_view(header.Reverses)})
+        AddField(out, field);
+    AddField(out, std::to_string(header.Time));
+    out += '\n';
+    for (const auto& step : steps) {
+        out += 'S';
+        out += static_cast<char>(step.Kind);
+        AddPath(out, step.Path, header.Folder);
+        AddPath(out, step.Other, header.Folder);
+        AddField(out, step.Extra);
+        out += '\n';
+    }
+    const std::string sum = ContentHash(out);
+    out += 'P';
+    out += sum;
+    out += '\n';
+    return out;
+}
+
+std::string DoneMark() { return "+"; }
+std::string FailedMark() { return "-"; }
+std::string RevertedMark() { return "~"; }
+std::string EndMark() { return "E"; }
+
+std::string IntentMark(std::string_view place, std::string_view note)
+{
+    std::string out(">");
+    AddField(out, place);
+    AddField(out, note);
+    return out;
+}
+
+std::string LeftMark(std::string_view left)
+{
+    std::string out("=");
+    AddField(out, left);
+    return out;
+}
+
+platform::Result<BatchRecord> DecodeBatch(std::string_view bytes)
+{
+    if (!bytes.starts_with(Magic))
+        return platform::Failure("not a journal file");
+    Reader reader(bytes);
+    (void)reader.TakeBytes(Magic.size());
+    BatchRecord record;
+    std::string time;
+    auto& header = record.Header;
+    if (!reader.Take('H') || reader.AtEnd() || !KnownBatch(bytes[reader.Offset()]))
+        return Damaged("a damaged header", reader.Offset());
+    header.Kind = static_cast<BatchKind>(reader.Next());
+    if (!reader.Field(header.Id) || !reader.Field(header.What) || !reader.Field(header.Doing)
+        || !reader.Field(header.Folder) || !reader.Field(header.Reverses) || !reader.Field(time) || !reader.Take('\n'))
+        return Damaged("a damaged header", reader.Offset());
+    const auto parsed = std::from_chars(time.data(), time.data() + time.size(), header.Time);
+    if (parsed.ec != std::errc() || parsed.ptr != time.data() + time.size())
+        return Damaged("a damaged time", reader.Offset());
+    while (reader.Take('S')) {
+        if (reader.AtEnd() || !KnownStep(bytes[reader.Offset()]))
+            return Damaged("an unknown step", reader.Offset());
+        Step step;
+        step.Kind = static_cast<StepKind>(reader.Next());
+        if (!reader.Field(step.Path) || !reader.Field(step.Other) || !reader.Field(step.Extra) || !reader.Take('\n'))
+            return Damaged("a damaged step", reader.Offset());
+        step.Path = FullPath(std::move(step.Path), header.Folder);
+        step.Other = FullPath(std::move(step.Other), header.Folder);
+        record.Steps.push_back(std::move(step));
+    }
+    const std::size_t planEnd = reader.Offset();
+    if (!reader.Take('P'))
+        return Damaged("a plan cut short", planEnd);
+    const auto sum = reader.TakeBytes(16);
+    if (sum.size() != 16 || !reader.Take('\n'))
+        return Damaged("a plan cut short", planEnd);
+    if (sum != ContentHash(reader.Before(planEnd)))
+        return Damaged("a plan whose bytes changed", planEnd);
+    record.States.resize(record.Steps.size());
+    if (auto marks = ReadMarks(reader, record); !marks)
+        return std::move(marks).error();
+    return record;
+}
+
+void ContentHasher::Add(std::string_view bytes)
+{
+    for (const unsigned char c : bytes) {
+        Hash ^= c;
+        Hash *= 1099511628211ull;
+    }
+}
+
+std::string ContentHasher::Text() const
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string text(16, '0');
+    std::uint64_t hash = Hash;
+    for (int i = 15; i >= 0; --i, hash >>= 4)
+        text[static_cast<std::size_t>(i)] = Hex[hash & 15];
+    return text;
+}
+
+std::string ContentHash(std::string_view bytes)
+{
+    ContentHasher hasher;
+    hasher.Add(bytes);
+    return hasher.Text();
+}
+
+} // namespace journal

@@ -1,0 +1,111 @@
+#include "journal/journal_format.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using journal::BatchHeader;
+using journal::Outcome;
+using journal::Step;
+using journal::StepKind;
+
+BatchHeader SampleHeader()
+{
+    return {"01-2-0", journal::BatchKind::Undo, "hide of 3 addons", "undoing hide of 3 addons in", "/games/addons/",
+            "00-1-0", 1700000000};
+}
+
+std::vector<Step> SampleSteps()
+{
+    // A name with a line end, a colon and digits, which the fields must carry as bytes.
+    return {{StepKind::Rename, "/games/addons/A.pbo", "/games/addons/A.pbx", {}},
+            {StepKind::Trash, "/games/addons/12:3\n.pbo", {}, {}},
+            {StepKind::Replace, "/games/addons/comments.txt", "/state/k.kept", "0123456789abcdef"},
+            {StepKind::Create, "/games/addons/B.pbo", "/downloads/B.pbo", {}}};
+}
+
+// A batch as a program leaves it: its plan, then a mark for each step that ended.
+std::string SampleBatch()
+{
+    return journal::EncodePlan(SampleHeader(), SampleSteps()) + journal::DoneMark()
+           + journal::IntentMark("/trash/files/x", "/trash/info/x.trashinfo") + journal::DoneMark()
+           + journal::IntentMark("/state/old.kept", "") + journal::LeftMark("fedcba9876543210") + journal::FailedMark()
+           + journal::RevertedMark() + journal::EndMark();
+}
+
+TEST(JournalFormat, ReadsBackThePlanAndEveryMark)
+{
+    const auto record = journal::DecodeBatch(SampleBatch());
+    ASSERT_TRUE(record) << record.error().Text;
+    EXPECT_EQ(record->Header, SampleHeader());
+    EXPECT_EQ(record->Steps, SampleSteps());
+    ASSERT_EQ(record->States.size(), 4u);
+    EXPECT_EQ(record->States[0].Result, Outcome::Done);
+    EXPECT_EQ(record->States[1].Result, Outcome::Done);
+    EXPECT_EQ(record->States[1].Place, "/trash/files/x");
+    EXPECT_EQ(record->States[1].Note, "/trash/info/x.trashinfo");
+    // The put-back mark belongs to the last done step, not to the failed one before it.
+    EXPECT_EQ(record->States[2].Result, Outcome::Reverted);
+    EXPECT_EQ(record->States[2].Place, "/state/old.kept");
+    EXPECT_EQ(record->States[2].Note, "fedcba9876543210");
+    EXPECT_EQ(record->States[3].Result, Outcome::Failed);
+    EXPECT_TRUE(record->Ended);
+}
+
+TEST(JournalFormat, KeepsNamesInsideTheFolderWithoutIt)
+{
+    const std::string plan = journal::EncodePlan(SampleHeader(), SampleSteps());
+    EXPECT_NE(plan.find("5:A.pbo5:A.pbx"), std::string::npos);
+    EXPECT_EQ(plan.find("/games/addons/A.pbo"), std::string::npos);
+}
+
+// A file cut anywhere is either refused with where, or is what a program that stopped there left:
+// its plan whole and a prefix of its marks. No cut is read as more than was written.
+TEST(JournalFormat, AFileCutAtAnyByteIsRefusedOrReadAsThePrefixItIs)
+{
+    const std::string whole = SampleBatch();
+    const std::size_t planSize = journal::EncodePlan(SampleHeader(), SampleSteps()).size();
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        const auto record = journal::DecodeBatch(std::string_view(whole).substr(0, length));
+        if (length < planSize) {
+            EXPECT_FALSE(record);
+            continue;
+        }
+        if (!record) {
+            EXPECT_NE(record.error().Text.find("at byte"), std::string::npos);
+            continue;
+        }
+        EXPECT_FALSE(record->Ended);
+        EXPECT_EQ(record->Steps, SampleSteps());
+    }
+}
+
+TEST(JournalFormat, RefusesDamage)
+{
+    const std::string whole = SampleBatch();
+    struct Case {
+        const char* What;
+        std::string Bytes;
+    };
+    std::string flipped = whole;
+    flipped[20] ^= 0x01; // inside the header: the plan's sum no longer fits
+    std::string longField = whole;
+    longField.replace(longField.find("16:hide"), 3, "9999999999:");
+    const std::vector<Case> cases = {
+        {"empty", ""},
+        {"another file", "[Trash Info]\nPath=/x\n"},
+        {"a changed byte of the plan", flipped},
+        {"a length past the end", longField},
+        {"an unknown mark", whole.substr(0, whole.size() - 1) + "?"},
+        {"bytes after the end", whole + "+"},
+        {"more marks than steps", journal::EncodePlan(SampleHeader(), {}) + "+"},
+        {"a put back before any done step", journal::EncodePlan(SampleHeader(), SampleSteps()) + "-~"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_FALSE(journal::DecodeBatch(c.Bytes));
+    }
+}
+
+} // namespace
