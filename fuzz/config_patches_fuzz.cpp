@@ -1,4 +1,5 @@
 #include "archive/config_patches.h"
+#include "archive/config_paths.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const archive::IncludeReader include = [input](const std::string& name) { return Slice(input, name); };
     const archive::ConfigPatches patches = archive::ReadConfigPatches(input, "config.cpp", include);
+    // The same bytes as a config whose paths name an archive: a name is a piece of the input.
+    Check(archive::PathPrefixOfConfig(input).size() <= size);
 
     Check(!patches.StopReason || !patches.StopReason->Text.empty());
     const bool plain = input.find('#') == std::string_view::npos;

@@ -19,13 +19,19 @@ std::string Lowered(std::string_view text)
 } // namespace
 
 // Any bytes as a mission.sqm: no name empty or named twice in any letter case, no more names
-// than the cap, and a problem that fits on one line.
+// than the cap, a problem that fits on one line, and for config text the same result as the
+// reading of every token.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const archive::MissionAddons result = archive::MissionAddonsOfText(bytes);
     if (result.AddOns.size() > archive::MaxMissionAddons || (result.Problem && result.Problem->Text.find('\n') != std::string::npos))
         __builtin_trap();
+    if (!bytes.starts_with(std::string_view("\0raP", 4))) {
+        const archive::MissionAddons whole = archive::MissionAddonsOfWholeText(bytes);
+        if (whole.AddOns != result.AddOns || whole.Problem != result.Problem || whole.HasMissionClass != result.HasMissionClass)
+            __builtin_trap();
+    }
     std::unordered_set<std::string> seen;
     for (const std::string& name : result.AddOns) {
         if (name.empty() || !seen.insert(Lowered(name)).second)

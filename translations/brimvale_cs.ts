@@ -604,6 +604,10 @@
         <source>Leave it</source>
         <translation>Nechat tak</translation>
     </message>
+    <message>
+        <source>Check missions...</source>
+        <translation>Zkontrolovat mise...</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>

@@ -596,6 +596,10 @@
         <source>Leave it</source>
         <translation>So lassen</translation>
     </message>
+    <message>
+        <source>Check missions...</source>
+        <translation>Missionen prüfen...</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>

@@ -604,6 +604,10 @@
         <source>Leave it</source>
         <translation>Zostaw</translation>
     </message>
+    <message>
+        <source>Check missions...</source>
+        <translation>Sprawdź misje...</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>

@@ -604,6 +604,10 @@
         <source>Leave it</source>
         <translation>Оставить как есть</translation>
     </message>
+    <message>
+        <source>Check missions...</source>
+        <translation>Проверить миссии...</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>

@@ -1,6 +1,7 @@
 #include "archive/addon_config.h"
 
 #include "archive/binarized_config.h"
+#include "archive/config_paths.h"
 #include "platform/ascii_case.h"
 
 #include <algorithm>
@@ -61,6 +62,8 @@ AddonConfig ConfigOfMember(PboMember member, ReadingBudget& budget, Convert conv
         config.Problem = platform::Failure(ProblemOfMember(member));
         return config;
     }
+    // Read from the member's own bytes, so that a binarized config need not become text whole.
+    config.PathPrefix = PathPrefixOfConfig(member.Data);
     if (IsSource(member)) {
         config.Text = std::move(member.Data);
         return config;
@@ -190,6 +193,7 @@ ArchivePatches ReadArchivePatches(ArchiveReading& reading, std::size_t maxTextBy
     ArchivePatches result;
     result.HasConfig = !config.MemberName.empty();
     result.Problem = config.Problem;
+    result.PathPrefix = config.PathPrefix;
     if (!config.Problem && result.HasConfig)
         result.Patches = ReadAddonPatches(reading, config);
     return result;

@@ -18,6 +18,8 @@ struct AddonConfig {
     std::string Text;
     // One line for the user when the archive, or the member that is there, cannot be read.
     std::optional<platform::Reason> Problem;
+    // The archive name that the config's paths point to (PathPrefixOfConfig); empty for none.
+    std::string PathPrefix = {};
 };
 
 // One reading of an archive's config: every byte read or unpacked for it, and every include and
@@ -59,6 +61,7 @@ struct ArchivePatches {
     bool HasConfig = false;
     std::optional<platform::Reason> Problem;
     ConfigPatches Patches;
+    std::string PathPrefix; // as AddonConfig's
 };
 [[nodiscard]] ArchivePatches ReadArchivePatches(ArchiveReading& reading, std::size_t maxTextBytes);
 

@@ -2,6 +2,7 @@
 
 #include "archive/binarized_config.h"
 #include "archive/config_text_lexer.h"
+#include "archive/mission_skim.h"
 #include "archive/pbo_reader.h"
 #include "platform/ascii_case.h"
 #include "platform/file_names.h"
@@ -219,10 +220,22 @@ MissionAddons ReadMissionFolder(const std::string& path)
 
 } // namespace
 
+MissionAddons MissionAddonsOfWholeText(std::string_view sqm)
+{
+    return AddonsScanner(sqm).Scan();
+}
+
 MissionAddons MissionAddonsOfText(std::string_view sqm)
 {
-    if (!sqm.starts_with(BinarizedMagic))
-        return AddonsScanner(sqm).Scan();
+    if (!sqm.starts_with(BinarizedMagic)) {
+        // The skimmed text names the same addons; a problem is told as the whole text places it.
+        if (const std::optional<std::string> skimmed = SkimMissionText(sqm)) {
+            MissionAddons read = AddonsScanner(*skimmed).Scan();
+            if (!read.Problem)
+                return read;
+        }
+        return MissionAddonsOfWholeText(sqm);
+    }
     // Only the arrays that name addons are made into text, never the whole mission.
     const ConfigText text = MissionAddonsTextOfBinarizedConfig(sqm);
     if (!text)

@@ -34,6 +34,10 @@ inline constexpr std::size_t MaxMissionAddons = 65536;
 // Includes and defines are passed over, never followed. Linear in the text, no recursion.
 [[nodiscard("the addons and the problem are the only result")]] MissionAddons MissionAddonsOfText(std::string_view sqm);
 
+// MissionAddonsOfText for config text, reading every token of it: what the quicker reading of a
+// skimmed text (archive::SkimMissionText) must always agree with.
+[[nodiscard("the addons and the problem are the only result")]] MissionAddons MissionAddonsOfWholeText(std::string_view sqm);
+
 // The addons of the mission at path: a mission.sqm file, a mission folder holding one (its name
 // in any letter case), or a packed mission (".pbo") with a "mission.sqm" member. A file without a
 // mission class is no mission: its problem says so and it names no addons.

@@ -70,6 +70,10 @@ public:
     // not of its bytes.
     [[nodiscard]] bool CouldNotOpen() const { return Fault == ArchiveFault::CannotOpen; }
 
+    // True when a lookup found its members' data running past the end of the file: a download
+    // cut off part way, which the game refuses ("Data file too short").
+    [[nodiscard]] bool IsCutShort() const { return Fault == ArchiveFault::DataCutShort; }
+
     // Why the archive cannot be read, in one line for the user; nothing while it can.
     [[nodiscard]] std::optional<platform::Reason> Problem() const;
 

@@ -20,6 +20,12 @@ bool IsHidden(const IndexedArchive& archive)
     return folder::StateOfName(archive.FileName) == folder::AddonState::Hidden;
 }
 
+// The file name less its extension, lowered: the name under which the game finds its files.
+std::string LoweredStem(const std::string& fileName)
+{
+    return platform::AsciiLowered(std::string_view(fileName).substr(0, fileName.size() - std::min<std::size_t>(4, fileName.size())));
+}
+
 std::string Joined(const std::vector<std::string>& items, std::string_view separator = ", ")
 {
     std::string text;
@@ -43,6 +49,9 @@ struct Declarations {
                 Game.insert(platform::AsciiLowered(patchClass.Name));
         }
         for (std::size_t i = 0; i < index.Archives.size(); ++i) {
+            // The game skips a refused archive as if it were not there.
+            if (!index.Archives[i].RefusedBy.empty() && !IsHidden(index.Archives[i]))
+                continue;
             auto& declared = IsHidden(index.Archives[i]) ? Hidden : Active;
             for (const IndexedClass& patchClass : index.Archives[i].Classes) {
                 auto& archives = declared[platform::AsciiLowered(patchClass.Name)];
@@ -166,11 +175,73 @@ public:
     void CheckUnreadable()
     {
         for (const IndexedArchive& archive : Index.Archives) {
-            if (archive.Problem)
+            if (!archive.Problem)
+                continue;
+            // Only an active archive cut short is one that the game would meet.
+            if (archive.CutShort && !IsHidden(archive))
+                Add(FindingKind::CutShort,
+                    FileText(archive.FileName) + ": its members' data run past the end of the file, so the game "
+                        + "says \"Data file too short\" as it loads it and cannot read what is cut off; it was not "
+                        + "downloaded or copied whole",
+                    {archive.FileName}, {});
+            else
                 Add(FindingKind::Unreadable, FileText(archive.FileName) + ": " + Text(archive.Problem->Text),
                     {archive.FileName}, {},
                     {FindingShape::Unreadable, {FileText(archive.FileName), Text(archive.Problem->Text)}});
         }
+    }
+
+    // The archives that the game skips, loads twice, or looks for under another name.
+    void CheckLoading()
+    {
+        std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<std::size_t>> copies;
+        for (std::size_t i = 0; i < Index.Archives.size(); ++i) {
+            const IndexedArchive& archive = Index.Archives[i];
+            if (IsHidden(archive))
+                continue;
+            if (!archive.RefusedBy.empty()) {
+                Add(FindingKind::Refused, FileText(archive.FileName) + ": " + Text(archive.RefusedBy) + ", so the game skips it",
+                    {archive.FileName}, {});
+                continue;
+            }
+            if (archive.ContentHash)
+                copies[{archive.Size, *archive.ContentHash}].push_back(i);
+            CheckName(archive);
+        }
+        for (const auto& [key, archives] : copies) {
+            if (archives.size() < 2)
+                continue;
+            std::vector<std::string> files, shown;
+            for (const std::size_t archive : archives) {
+                files.push_back(Index.Archives[archive].FileName);
+                shown.push_back(FileText(files.back()));
+            }
+            Add(FindingKind::Copy,
+                Joined(shown, " and ") + " are the same archive under "
+                    + (archives.size() == 2 ? std::string("two") : std::to_string(archives.size()))
+                    + " names: the game loads each, and each declares the same classes again",
+                files, {});
+        }
+    }
+
+    // An archive whose CfgPatches class and paths both name another archive was renamed: the game
+    // finds a path's files in the archive of that name only.
+    void CheckName(const IndexedArchive& archive)
+    {
+        const std::string& named = archive.PathPrefix;
+        if (named.empty() || named == LoweredStem(archive.FileName))
+            return;
+        const auto declares = std::any_of(archive.Classes.begin(), archive.Classes.end(), [&](const IndexedClass& patchClass) {
+            return platform::AsciiLowered(patchClass.Name) == named;
+        });
+        if (!declares)
+            return;
+        const std::string name = Text(named);
+        Add(FindingKind::Renamed,
+            FileText(archive.FileName) + ": its config names it " + name + " (its CfgPatches class and its paths \\"
+                + name + "\\...), so the game looks for its models and textures in " + name
+                + ".pbo; it was renamed from that name",
+            {archive.FileName}, {});
     }
 
     // The hidden archives that provide the classes met in the checks, and what those need.
@@ -237,7 +308,7 @@ private:
     }
 
     void Add(FindingKind kind, std::string text, std::vector<std::string> archives, std::vector<std::string> classes,
-             Wording wording)
+             Wording wording = {FindingShape::AsText, {}})
     {
         Report.Findings.push_back({kind, std::move(text), std::move(archives), std::move(classes), wording.Shape,
                                    std::move(wording.Words)});
@@ -363,6 +434,10 @@ std::string_view KindTitle(FindingKind kind)
     case FindingKind::TooNew: return "Too new";
     case FindingKind::Conflict: return "Conflicts";
     case FindingKind::Cycle: return "Cycles";
+    case FindingKind::Refused: return "Refused by their header";
+    case FindingKind::CutShort: return "Cut short";
+    case FindingKind::Copy: return "Copies under two names";
+    case FindingKind::Renamed: return "Renamed archives";
     case FindingKind::Unreadable: return "Unreadable";
     }
     return {};
@@ -377,6 +452,10 @@ std::string_view KindKey(FindingKind kind)
     case FindingKind::TooNew: return "too-new";
     case FindingKind::Conflict: return "conflict";
     case FindingKind::Cycle: return "cycle";
+    case FindingKind::Refused: return "refused";
+    case FindingKind::CutShort: return "cut-short";
+    case FindingKind::Copy: return "copies";
+    case FindingKind::Renamed: return "renamed";
     case FindingKind::Unreadable: return "unreadable";
     }
     return {};
@@ -404,6 +483,7 @@ CheckReport CheckAddons(const AddonIndex& index, const game::GameVersionResult& 
     }
     checker.CheckConflicts();
     checker.CheckCycles();
+    checker.CheckLoading();
     checker.CheckUnreadable();
     checker.PlanUnhiding();
     return checker.Finish();

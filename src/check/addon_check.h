@@ -12,11 +12,13 @@ namespace check {
 
 // In the order in which a report shows them.
 // NotKnown is what NotFound would be, were the game's own config not missing: it may well declare
-// the class, so it counts as nothing missing.
-enum class FindingKind { Missing, NotFound, NotKnown, TooNew, Conflict, Cycle, Unreadable };
-inline constexpr FindingKind FindingKinds[] = {FindingKind::Missing,  FindingKind::NotFound, FindingKind::NotKnown,
-                                               FindingKind::TooNew,   FindingKind::Conflict, FindingKind::Cycle,
-                                               FindingKind::Unreadable};
+// the class, so it counts as nothing missing. Refused, CutShort, Copy and Renamed are archives
+// that the game skips, cuts, loads twice or misreads.
+enum class FindingKind { Missing, NotFound, NotKnown, TooNew, Conflict, Cycle, Refused, CutShort, Copy, Renamed, Unreadable };
+inline constexpr FindingKind FindingKinds[] = {
+    FindingKind::Missing,  FindingKind::NotFound, FindingKind::NotKnown, FindingKind::TooNew,
+    FindingKind::Conflict, FindingKind::Cycle,    FindingKind::Refused,  FindingKind::CutShort,
+    FindingKind::Copy,     FindingKind::Renamed,  FindingKind::Unreadable};
 
 // "Missing", "Not found anywhere", ...: the heading of the findings of a kind.
 [[nodiscard]] std::string_view KindTitle(FindingKind kind);
@@ -32,6 +34,7 @@ enum class FindingShape {
     Conflict,     // Words: the class, the archives that declare it
     Unreadable,   // Words: the archive, why
     Cycle,        // Words: the classes, the archives
+    AsText,       // no words: the text is said as it stands
 };
 
 struct Finding {

@@ -1,8 +1,10 @@
 #include "check/addon_index.h"
 
 #include "archive/addon_config.h"
+#include "archive/header_acceptance.h"
 #include "archive/loose_config.h"
 #include "archive/pbo_reader.h"
+#include "check/content_hash.h"
 #include "check/index_cache.h"
 #include "folder/addon_folder.h"
 #include "game/game_config.h"
@@ -57,6 +59,9 @@ void ReadArchive(const std::string& path, IndexedArchive& indexed, std::stop_tok
     archive::ArchiveReading reading(pbo, {}, std::move(stop));
     archive::ArchivePatches read = archive::ReadArchivePatches(reading, MaxConfigBytes);
     indexed.ReadFailedForNow = pbo.CouldNotOpen();
+    indexed.RefusedBy = archive::HeaderRefusal(pbo.Properties());
+    indexed.CutShort = pbo.IsCutShort();
+    indexed.PathPrefix = std::move(read.PathPrefix);
     indexed.Classes = ClassesOf(read.Patches.Classes);
     // An archive that cannot be read, or is cut short, says so rather than what its config lacks.
     // The cache keeps a problem's text alone, so each is kept as a plain failure.
@@ -108,7 +113,12 @@ public:
         if (!match)
             return false;
         archive.Classes = Archives[*match].Classes;
-        archive.Problem = Archives[*match].Problem;
+        const CachedArchive& cached = Archives[*match];
+        archive.Problem = cached.Problem;
+        archive.RefusedBy = cached.RefusedBy;
+        archive.CutShort = cached.CutShort;
+        archive.PathPrefix = cached.PathPrefix;
+        archive.ContentHash = cached.ContentHash;
         Taken[*match] = true;
         return true;
     }
@@ -193,6 +203,50 @@ std::vector<std::size_t> FillFromCache(const std::vector<game::GameConfigFile>& 
     return toRead;
 }
 
+// What two copies of one archive share: their size and the classes they declare, folded; only
+// archives that share them are hashed, so that a folder of archives of one size reads no file
+// again unless they declare the same classes twice.
+std::string CopyKey(const IndexedArchive& archive)
+{
+    std::vector<std::string> classes;
+    for (const IndexedClass& patchClass : archive.Classes)
+        classes.push_back(platform::AsciiLowered(patchClass.Name));
+    std::sort(classes.begin(), classes.end());
+    std::string key = std::to_string(archive.Size);
+    for (const std::string& name : classes)
+        key += '\0' + name;
+    return key;
+}
+
+bool MayBeACopy(const IndexedArchive& archive)
+{
+    return !archive.Classes.empty() && !archive.Problem && !archive.ReadFailedForNow
+        && folder::StateOfName(archive.FileName) == folder::AddonState::Active;
+}
+
+// Hashes each active archive that another shares its size and classes with and that has no hash
+// yet; gives how many it hashed. An archive that cannot be read whole keeps none.
+std::size_t HashPossibleCopies(std::vector<IndexedArchive>& archives, const std::string& base, std::stop_token stop)
+{
+    std::unordered_map<std::string, std::size_t> sharing;
+    std::vector<std::string> keys(archives.size());
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        if (MayBeACopy(archives[i]))
+            ++sharing[keys[i] = CopyKey(archives[i])];
+    }
+    std::size_t hashed = 0;
+    for (std::size_t i = 0; i < archives.size() && !stop.stop_requested(); ++i) {
+        if (keys[i].empty() || sharing[keys[i]] < 2 || archives[i].ContentHash)
+            continue;
+        const auto hash = HashFileContent(base + archives[i].FileName, stop);
+        if (!hash)
+            continue;
+        archives[i].ContentHash = *hash;
+        ++hashed;
+    }
+    return hashed;
+}
+
 } // namespace
 
 bool GameConfigIndex::Known() const
@@ -261,9 +315,12 @@ AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, co
         if ((read + 1) % ProgressEvery == 0 && read + 1 < total)
             tell(read + 1);
     }
+    const std::size_t hashed = HashPossibleCopies(index.Archives, base, stop);
+    if (stop.stop_requested())
+        return index;
     tell(total);
 
-    if (!cachePath.empty() && (total > 0 || archiveCache.Outdated() || gameCache.Outdated())) {
+    if (!cachePath.empty() && (total > 0 || hashed > 0 || archiveCache.Outdated() || gameCache.Outdated())) {
         index.PendingCachePath = cachePath;
         index.Folder = folder;
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <optional>
 #include <string>
@@ -31,6 +32,15 @@ struct IndexedArchive {
     // The file could not be opened, or changed while it was read: a fault of the moment, which
     // the cache never keeps, so that the next check reads the file again.
     bool ReadFailedForNow = false;
+    // Why the game skips it for its product header (archive::HeaderRefusal); empty when it takes it.
+    std::string RefusedBy = {};
+    // Its members' data run past the end of the file.
+    bool CutShort = false;
+    // The archive name that its config's paths point to, lowered; empty for none.
+    std::string PathPrefix = {};
+    // A hash of the whole file, taken only of active archives whose size and classes another
+    // shares, since only those can be copies that declare the same classes twice.
+    std::optional<std::uint64_t> ContentHash = {};
 
     friend bool operator==(const IndexedArchive&, const IndexedArchive&) = default;
 };

@@ -12,15 +12,16 @@ namespace {
 
 constexpr std::string_view Magic = "BVINDEX\x1A";
 // Raised whenever the layout, or what is read into it, changes, so that an older file is read as
-// foreign and rebuilt: version 2 finds configs in any letter case and knows archives cut short.
-constexpr std::uint32_t FormatVersion = 2;
+// foreign and rebuilt: version 2 finds configs in any letter case and knows archives cut short;
+// version 3 keeps what the game refuses, where the config's paths point and the copies' hashes.
+constexpr std::uint32_t FormatVersion = 3;
 constexpr std::size_t ChecksumSize = 8;
 
 // The fewest bytes that an entry and a class can take, so that a count is checked before any room
 // is made for it: the length fields, and an entry's size and time.
 constexpr std::size_t LengthSize = 4;
 constexpr std::size_t ClassMinSize = 5 * LengthSize;
-constexpr std::size_t ArchiveMinSize = 3 * LengthSize + 16;
+constexpr std::size_t ArchiveMinSize = 5 * LengthSize + 16 + 2 + 8;
 
 std::uint64_t Fnv1a(std::string_view bytes)
 {
@@ -131,6 +132,11 @@ void WriteEntry(Writer& writer, std::string_view key, const IndexedArchive& arch
     writer.Number(archive.Size, 8);
     writer.Number(static_cast<std::uint64_t>(archive.ModifiedTime), 8);
     writer.Text(archive.Problem ? std::string_view(archive.Problem->Text) : std::string_view());
+    writer.Text(archive.RefusedBy);
+    writer.Number(archive.CutShort ? 1 : 0, 1);
+    writer.Text(archive.PathPrefix);
+    writer.Number(archive.ContentHash ? 1 : 0, 1);
+    writer.Number(archive.ContentHash.value_or(0), 8);
     writer.Number(archive.Classes.size(), LengthSize);
     for (const IndexedClass& indexed : archive.Classes)
         writer.Class(indexed);
@@ -144,6 +150,13 @@ std::optional<CachedArchive> ReadArchive(Reader& reader)
     archive.ModifiedTime = static_cast<std::int64_t>(reader.Number(8));
     if (std::string problem = reader.Text(); !problem.empty())
         archive.Problem = platform::Failure(std::move(problem));
+    archive.RefusedBy = reader.Text();
+    archive.CutShort = reader.Number(1) != 0;
+    archive.PathPrefix = reader.Text();
+    const bool hashed = reader.Number(1) != 0;
+    const std::uint64_t hash = reader.Number(8);
+    if (hashed)
+        archive.ContentHash = hash;
     archive.Classes.resize(reader.Count(ClassMinSize));
     for (IndexedClass& indexed : archive.Classes)
         indexed = reader.Class();

@@ -19,6 +19,10 @@ struct CachedArchive {
     std::int64_t ModifiedTime = 0;
     std::vector<IndexedClass> Classes;
     std::optional<platform::Reason> Problem;
+    std::string RefusedBy = {};
+    bool CutShort = false;
+    std::string PathPrefix = {};
+    std::optional<std::uint64_t> ContentHash = {};
 
     friend bool operator==(const CachedArchive&, const CachedArchive&) = default;
 };

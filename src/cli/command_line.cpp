@@ -3,6 +3,7 @@
 #include "cli/check_commands.h"
 #include "cli/commands.h"
 #include "cli/journal_commands.h"
+#include "cli/mission_commands.h"
 #include "cli/mod_commands.h"
 #include "cli/name_bytes.h"
 #include "folder/addon_names.h"
@@ -368,6 +369,20 @@ void AddCommands(CLI::App& app, Request& request, std::vector<std::pair<CLI::App
     actions.emplace_back(checkMission, [](const Request& r, const game::Discovery& found, Output& output) {
         const ModSession session = ModSessionFor(r, found);
         return CheckMission(session.Base, output, r.File, LoadCheckOptionsOf(r, session));
+    });
+
+    auto* checkMissions = app.add_subcommand(
+        "check-missions", "Says of every mission that the game finds whether it can be played, and what it needs; "
+                          "exit status 1 when some mission cannot");
+    AddFolderOptions(*checkMissions, request);
+    AddVerboseFlag(*checkMissions, request);
+    checkMissions->add_flag("--json", request.Json, "One JSON object of the missions, in UTF-8");
+    checkMissions->add_flag("--unhide", request.Unhide,
+                            "Unhides the hidden addons that every mission that can be made playable needs");
+    AddLoadSetOptions(*checkMissions, request);
+    actions.emplace_back(checkMissions, [](const Request& r, const game::Discovery& found, Output& output) {
+        const ModSession session = ModSessionFor(r, found);
+        return CheckMissions(session.Base, output, LoadCheckOptionsOf(r, session));
     });
 
     const auto codecOf = [](const game::Discovery& found) {

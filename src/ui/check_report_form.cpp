@@ -38,8 +38,10 @@ QString TitleOf(check::FindingKind kind)
     case check::FindingKind::Conflict: return TCheckReportForm::tr("Conflicts");
     case check::FindingKind::Cycle: return TCheckReportForm::tr("Cycles");
     case check::FindingKind::Unreadable: return TCheckReportForm::tr("Unreadable");
+    default: break;
     }
-    return {};
+    // A kind that has no words of the window yet keeps the core's English title.
+    return QString::fromLatin1(check::KindTitle(kind));
 }
 
 QString Word(const check::Finding& finding, std::size_t index)
@@ -86,6 +88,7 @@ QString FindingText(const check::CheckReport& report, const check::Finding& find
     case check::FindingShape::Unreadable: return QStringLiteral("%1: %2").arg(Word(finding, 0), Word(finding, 1));
     case check::FindingShape::Cycle:
         return TCheckReportForm::tr("circular requirement of %1 (%2)").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::AsText: break;
     }
     return QString::fromStdString(finding.Text);
 }

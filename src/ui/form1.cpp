@@ -150,6 +150,7 @@ void TForm1::CreateMenus()
     ModFolders1 = Tools1->addAction(tr("Mod folders..."));
     CheckAddons1 = Tools1->addAction(tr("Check addons..."));
     CheckMission1 = Tools1->addAction(tr("Check a mission..."));
+    CheckMissions1 = Tools1->addAction(tr("Check missions..."));
 
     PopupMenu1 = new QMenu(this);
     Hide1 = PopupMenu1->addAction(tr("Hide"));

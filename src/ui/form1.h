@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/mission_check.h"
 #include "comments/comment_files.h"
 #include "folder/extension_change.h"
 #include "folder/file_failures.h"
@@ -39,6 +40,7 @@ class AddonFindBar;
 class AddonListView;
 class FolderWatch;
 class TCheckReportForm;
+class TMissionsForm;
 class TForm4;
 class TInfoForm;
 
@@ -136,6 +138,11 @@ public:
     // Unhides the named addons through the same renames as "UnHide", once the user agrees.
     void UnhideNeededAddons(const std::vector<std::string>& names);
 
+    // Every mission checked at once (form1_missions.cpp).
+    void CheckMissions1Click();
+    // Unhides the hidden archives that missions need, in whichever loaded folder, once the user agrees.
+    void UnhideForMissions(const std::vector<check::HiddenArchive>& archives);
+
     // Undo, redo and recovery of the journal's batches (form1_journal.cpp). The Edit menu names
     // the batch that each would act on, as it opens.
     void Undo1Click();
@@ -189,6 +196,7 @@ public:
     QAction* ModFolders1 = nullptr;
     QAction* CheckAddons1 = nullptr;
     QAction* CheckMission1 = nullptr;
+    QAction* CheckMissions1 = nullptr;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* Hide1 = nullptr;
@@ -211,6 +219,8 @@ public:
     TForm4* Form4 = nullptr;
     // The report of the last check, made on first use.
     TCheckReportForm* CheckReport = nullptr;
+    // The missions' window, made on first use.
+    TMissionsForm* MissionsWindow = nullptr;
 
     folder::FileSearch Search{folder::AddonState::Active};
     folder::FileSearch Search2{folder::AddonState::Hidden};
@@ -278,6 +288,7 @@ private:
     void EndLongWork();
     void AllowFolderChanges(bool allowed);
     TCheckReportForm& CheckReportWindow();
+    TMissionsForm& MissionsWindowOf();
     // Copies or moves the one selected addon of a list to a path the user gives.
     void TransferAddon(const AddonListView& list, folder::Transfer transfer);
     void DeleteAddons(const AddonListView& list);

@@ -37,6 +37,7 @@ void TForm1::WireCheck()
     Wire(ModFolders1, &QAction::triggered, &TForm1::ModFolders1Click);
     Wire(CheckAddons1, &QAction::triggered, &TForm1::CheckAddons1Click);
     Wire(CheckMission1, &QAction::triggered, &TForm1::CheckMission1Click);
+    Wire(CheckMissions1, &QAction::triggered, &TForm1::CheckMissions1Click);
     Wire(GameVersion1, &QAction::triggered, &TForm1::GameVersion1Click);
 }
 

@@ -66,11 +66,28 @@ TEST_P(MissionTextTest, NamesEveryAddonOnce)
         EXPECT_EQ(testing_support::ReasonText(read.Problem), "");
     else
         EXPECT_TRUE(testing_support::ReasonText(read.Problem).starts_with(GetParam().Problem)) << testing_support::ReasonText(read.Problem);
+    // The quick reading of a skimmed text agrees with the reading of every token.
+    if (GetParam().Sqm.starts_with("\0raP"s))
+        return;
+    const archive::MissionAddons whole = archive::MissionAddonsOfWholeText(GetParam().Sqm);
+    EXPECT_EQ(read.AddOns, whole.AddOns);
+    EXPECT_EQ(read.Problem, whole.Problem);
+    EXPECT_EQ(read.HasMissionClass, whole.HasMissionClass);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MissionTextTest,
     testing::Values(
+        // What the skimmed text must keep or leave out as the whole reading does.
+        TextCase{"BracesAndNamesInStrings",
+                 "class Mission { t=\"}{ addOns[]={\"\"no\"\"};\"; class G { addOns[] = {\"a\", \"b\"\"c\"}; "
+                 "x addOns[]={\"not\"}; }; };",
+                 {"a", "b\"c"}},
+        TextCase{"TopLevelAndAfterAText", "addOns[]={\"top\"};\nclass Mission {};\0class Intro { addOns[]={\"cut\"}; };"s,
+                 {"top"}},
+        TextCase{"ANameThatOnlyBeginsLikeOne", "class Mission { addOnsX[]={\"no\"}; addOns = 5; addOns[]={u v, \"w\"}; };",
+                 {"u v", "w"}},
+        TextCase{"EndsInsideAnArray", "class Mission { class G { addOns[]={\"a\"", {}, "mission.sqm: the text ends inside"},
         TextCase{"EveryLevel",
                  "version=11;\r\nclass Mission\r\n{\r\n\taddOns[]=\r\n\t{\r\n\t\t\"bis_resistance\",\r\n"
                  "\t\t\"Tanks_T72\"\r\n\t};\r\n\taddOnsAuto[]=\r\n\t{\r\n\t\t\"Tanks_T72\",\r\n\t\t\"Jeep\"\r\n\t};\r\n"
@@ -208,5 +225,34 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"ClassNameInOtherCase", {{"mission.sqm", "CLASS MISSION { addOns[]={\"a\"}; };"}}, "mission.sqm", {"a"}},
         PathCase{"Nothing", {}, "nowhere", {}, "there is no such file or folder"}),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.Name; });
+
+} // namespace
+
+namespace {
+
+// An addons entry, a string that holds braces and a name like one, and "add" in names, at every
+// offset against the blocks that the skim passes over at once: the skim reads what the whole
+// reading does wherever they fall.
+TEST(MissionSkimTest, AgreesWithTheWholeReadingWhereverTheEntriesFall)
+{
+    const std::string group = "\t\tclass Item0\r\n\t\t{\r\n\t\t\tposition[]={9632.54,47.91,3887.49};\r\n"
+                              "\t\t\tinit=\"this addAction [\"\"{x}\"\", \"\"s.sqs\"\"]; addOns[]={\"\"no\"\"}\";\r\n"
+                              "\t\t\tvehicle=\"Ladder\";\r\n\t\t};\r\n";
+    for (std::size_t pad = 0; pad < 140; ++pad) {
+        std::string text = "version=11;\r\nclass Mission\r\n{\r\n\tclass Groups\r\n\t{\r\n" + std::string(pad, ' ');
+        for (int i = 0; i < 8; ++i)
+            text += group;
+        text += "\t\taddOns[]={\"Deep\", \"deep\", \"Other\"};\r\n";
+        for (int i = 0; i < 8; ++i)
+            text += group;
+        text += "\t};\r\n};\r\nclass Intro { addOnsAuto[] = {\"Intro_Cam\"}; };\r\n";
+        SCOPED_TRACE(pad);
+        const archive::MissionAddons read = archive::MissionAddonsOfText(text);
+        EXPECT_EQ(read.AddOns, (Names{"Deep", "Other", "Intro_Cam"}));
+        EXPECT_EQ(read.AddOns, archive::MissionAddonsOfWholeText(text).AddOns);
+        EXPECT_FALSE(read.Problem) << testing_support::ReasonText(read.Problem);
+        EXPECT_TRUE(read.HasMissionClass);
+    }
+}
 
 } // namespace

@@ -17,10 +17,16 @@ const std::string Folder = "/games/ofp/addons/";
 
 std::vector<IndexedArchive> Archives()
 {
+    IndexedArchive refused{"Arma.pbo", 3, 4, {{"ArmaOnly", {}, {}, {}, ""}}, platform::Failure("data cut short")};
+    refused.RefusedBy = "its header names the product \"Arma 3\", not this game";
+    refused.CutShort = true;
+    refused.PathPrefix = "arma";
+    refused.ContentHash = 0xFEDCBA9876543210;
     return {
         {"Tanks.pbo", 1234, 1'700'000'000'123'456'789,
          {{"Tanks", {"T72", "T80"}, {"Gun"}, {"BIS_Resistance"}, "1.85"}, {"Extra", {}, {}, {}, ""}},
          std::nullopt},
+        refused,
         // A key that ends like an extension itself, bytes that are not text, and a time below 0.
         {"Odd.pbo.PBX", 0, -5, {{std::string("a\0\xFF", 3), {"", "u"}, {}, {}, ""}}, platform::Failure("config.cpp cannot be read")},
         {"Empty.pbx", 7, 0, {}, std::nullopt},
@@ -58,11 +64,12 @@ TEST(IndexCacheTest, ReadsBackWhatItWroteUnderTheNamesLessTheirExtensionsAndTheG
     ASSERT_TRUE(read);
     const std::vector<IndexedArchive> written = Archives();
     ASSERT_EQ(read->Archives.size(), written.size());
-    const char* keys[] = {"Tanks", "Odd.pbo", "Empty"};
+    const char* keys[] = {"Tanks", "Arma", "Odd.pbo", "Empty"};
     for (std::size_t i = 0; i < written.size(); ++i) {
         const IndexedArchive& archive = written[i];
         EXPECT_EQ(read->Archives[i],
-                  (CachedArchive {keys[i], archive.Size, archive.ModifiedTime, archive.Classes, archive.Problem}));
+                  (CachedArchive {keys[i], archive.Size, archive.ModifiedTime, archive.Classes, archive.Problem,
+                                  archive.RefusedBy, archive.CutShort, archive.PathPrefix, archive.ContentHash}));
     }
     ASSERT_EQ(read->GameFiles.size(), gameFiles.size());
     for (std::size_t i = 0; i < gameFiles.size(); ++i) {
@@ -92,11 +99,12 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
     const std::vector<IndexedArchive> one = {{"Tanks.pbo", 1, 2, {{"Tanks", {"T72"}, {}, {}, ""}}, std::nullopt}};
     const std::string bytes = check::FormatIndexCache(Folder, one, {});
     // Magic 8, version 4, the folder's length and bytes, the count of archives, then the archive:
-    // its key's length and bytes, size 8, time 8, the problem's length (empty), its class count,
-    // and the class: its name's length and bytes, then the count of units.
+    // its key's length and bytes, size 8, time 8, the problem's length (empty), the refusal's
+    // length (empty), cut short 1, the path prefix's length (empty), hashed 1, the hash 8, its
+    // class count, and the class: its name's length and bytes, then the count of units.
     const std::size_t version = 8;
     const std::size_t archiveCount = 12 + 4 + Folder.size();
-    const std::size_t classCount = archiveCount + 4 + 4 + 5 + 16 + 4;
+    const std::size_t classCount = archiveCount + 4 + 4 + 5 + 16 + 4 + 4 + 1 + 4 + 1 + 8;
     const std::size_t unitCount = classCount + 4 + 4 + 5;
     ASSERT_TRUE(check::ReadIndexCache(Resealed(bytes), Folder));
 

@@ -909,6 +909,44 @@ TEST_F(CommandLine, ChecksTheFolderAndAMissionAndUnhidesWhatTheMissionNeeds)
     EXPECT_EQ(Cli({"check"}).Status, 0);
 }
 
+TEST_F(CommandLine, ChecksEveryMissionAndUnhidesWhatThoseThatCanBePlayedNeed)
+{
+    Write("a.pbo", ArchiveOf("A"));
+    Write("b.pbx", ArchiveOf("B"));
+    // The game's own config, without which a class found nowhere is only not known.
+    std::filesystem::create_directories(Root / "bin");
+    Root.Write("bin/config.cpp", "class CfgPatches { class BIS_Resistance {}; };");
+    const auto mission = [&](const std::string& name, const std::string& addons) {
+        std::filesystem::create_directories(Root / ("MPMissions/" + name));
+        Root.Write("MPMissions/" + name + "/mission.sqm", "class Mission { addOns[] = {" + addons + "}; };");
+    };
+    mission("Hold.Intro", "\"A\"");
+    mission("Need.Intro", "\"a\", \"B\"");
+    mission("Gone.Noe", "\"Gone\"");
+
+    const auto listed = Cli({"check-missions"});
+    EXPECT_EQ(listed.Status, 1);
+    for (const char* line : {"playable\tHold.Intro\tMPMissions\t\n", "needs hidden addons\tNeed.Intro\tMPMissions\tB (unhide b.pbx)\n",
+                             "needs classes found nowhere\tGone.Noe\tMPMissions\tGone\n"})
+        EXPECT_NE(listed.Out.find(line), std::string::npos) << line << listed.Out;
+
+    const auto json = nlohmann::json::parse(Cli({"check-missions", "--json"}).Out);
+    ASSERT_EQ(json["missions"].size(), 3u);
+    for (const auto& entry : json["missions"]) {
+        if (entry["name"] == "Need.Intro") {
+            EXPECT_EQ(entry["status"], "needs-hidden");
+            EXPECT_EQ(entry["unhide"], nlohmann::json({"b.pbx"}));
+            EXPECT_EQ(entry["island"], "Intro");
+        }
+    }
+
+    // What can be made playable is; the mission that needs what is nowhere keeps the status at 1.
+    EXPECT_EQ(Cli({"check-missions", "--unhide"}).Status, 1);
+    EXPECT_EQ(Addons(), (Files{"a.pbo", "b.pbo"}));
+    std::filesystem::remove_all(Root / "MPMissions/Gone.Noe");
+    EXPECT_EQ(Cli({"check-missions"}).Status, 0);
+}
+
 // The game's own config as it ships, binarized, declaring the classes under CfgPatches.
 std::string GameConfigOf(const std::vector<std::string>& classes)
 {

@@ -136,7 +136,7 @@ TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
                                                       "Game version...", "Language"}));
     EXPECT_EQ(Entries(*form->Language1),
               (QStringList{"As the system", "-", "English", "Čeština", "Polski", "Русский", "Deutsch"}));
-    EXPECT_EQ(Entries(*form->Tools1), (QStringList{"Mod folders...", "Check addons...", "Check a mission..."}));
+    EXPECT_EQ(Entries(*form->Tools1), (QStringList{"Mod folders...", "Check addons...", "Check a mission...", "Check missions..."}));
     EXPECT_EQ(Entries(*form->PopupMenu1), (QStringList{"Hide", "-", "Copy...", "Rename / move...", "Delete", "-", "Info..."}));
     EXPECT_EQ(Entries(*form->PopupMenu2), (QStringList{"UnHide", "-", "Copy...", "Rename / move...", "Delete", "-", "Info..."}));
     QStringList menus;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "check/mission_scan.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+class QThread;
+
+namespace ui {
+
+using MissionBatch = std::vector<check::MissionResult>;
+
+// What a scan found besides its missions.
+struct MissionScanOutcome {
+    std::vector<std::string> Problems; // folders that could not be listed whole, with the reason
+    std::string CacheProblem;          // why an index could not be kept for next time
+    std::size_t MissionsChecked = 0;
+};
+
+// Scans every mission on a thread of its own, handing the missions over in batches as they are
+// checked. Its signals come on the window's thread, and only from the run started last.
+class MissionScanWorker final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MissionScanWorker(QObject* parent = nullptr);
+    // Stops the run under way and waits for it.
+    ~MissionScanWorker() override;
+    MissionScanWorker(const MissionScanWorker&) = delete;
+    MissionScanWorker& operator=(const MissionScanWorker&) = delete;
+
+    // Stops the run under way, if any, then starts this one.
+    void Start(check::MissionScanRequest request);
+    void Stop();
+    [[nodiscard]] bool Running() const;
+
+signals:
+    void ArchivesRead(qulonglong read, qulonglong toRead);
+    void MissionsChecked(std::shared_ptr<const ui::MissionBatch> batch, qulonglong missionsInAll);
+    void Finished(std::shared_ptr<const ui::MissionScanOutcome> outcome);
+    void Failed(const QString& text);
+
+private:
+    template <typename Function>
+    void Post(unsigned run, Function&& function);
+
+    std::unique_ptr<QThread> Thread;
+    std::stop_source StopSource;
+    unsigned Run = 0;
+};
+
+} // namespace ui
