@@ -20,7 +20,7 @@ require_packages() {
 }
 
 # libarchive reads the downloads that addons come in (.zip, .rar, .7z).
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libcli11-dev nlohmann-json3-dev librsvg2-bin libarchive-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgtest-dev libcli11-dev nlohmann-json3-dev librsvg2-bin libarchive-dev)
 # The fuzz targets are built with clang and its sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # The Debian package is made with dpkg-shlibdeps and judged by Debian's own tools.

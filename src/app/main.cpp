@@ -1,7 +1,11 @@
 #include "cli/command_line.h"
+#include "platform/environment.h"
+#include "platform/registry.h"
+#include "settings/language_setting.h"
 #include "ui/form1.h"
 #include "ui/form4.h"
 #include "ui/info_form.h"
+#include "ui/languages.h"
 #include "ui/pictures.h"
 #include "ui/qt_prompts.h"
 
@@ -87,6 +91,11 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ui::ProgramIcon());
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("brimvale"));
+    {
+        platform::Registry registry;
+        ui::SpeakLanguage(ui::ChosenLanguage(settings::ReadLanguageSetting(registry),
+                                             [](const char* name) { return platform::EnvironmentValue(name); }));
+    }
 
     ui::QtPrompts prompts;
     ui::TForm1 form1(prompts);

@@ -71,12 +71,19 @@ struct Declarations {
     }
 };
 
+// How a finding's sentence is made, for a front end that says it anew.
+struct Wording {
+    FindingShape Shape;
+    std::vector<std::string> Words;
+};
+
 class Checker final {
 public:
     Checker(const AddonIndex& index, const game::GameVersionResult& game, const platform::CodePageCodec& codec)
         : Index(index), Declared(index), GameKnown(index.GameConfig.Known()), Codec(codec)
     {
         Report.ArchivesChecked = index.Archives.size();
+        Report.OfLoadSet = index.OfLoadSet;
         if (game)
             Report.GameVersion = game->Text;
         else
@@ -96,24 +103,25 @@ public:
                 continue;
             const std::string& file = Index.Archives[archive].FileName;
             AddUnmet(FileText(file) + " (" + Text(patchClass.Name) + ") needs " + Text(required), {file},
-                     {patchClass.Name, required}, folded);
+                     {patchClass.Name, required}, folded,
+                     {FindingShape::ArchiveNeeds, {FileText(file), Text(patchClass.Name), Text(required)}});
         }
     }
 
     void AddUnmet(std::string text, std::vector<std::string> archives, std::vector<std::string> classes,
-                  const std::string& folded)
+                  const std::string& folded, Wording wording)
     {
         Seeds.push_back(folded);
         const auto* providers = Declared.HiddenProviders(folded);
         if (providers == nullptr && !GameKnown) {
             Add(FindingKind::NotKnown, text + ", which is not known (the game's own config was not found)", archives,
-                classes);
+                classes, std::move(wording));
             return;
         }
         if (providers == nullptr) {
             Add(FindingKind::NotFound,
                 text + (Index.OfLoadSet ? ", which nothing that the game loads provides" : ", which no addon of the folder provides"),
-                archives, classes);
+                archives, classes, std::move(wording));
             return;
         }
         std::vector<std::string> names;
@@ -123,7 +131,8 @@ public:
         }
         text += names.size() == 1 ? ", which the hidden addon " + names.front() + " provides"
                                   : ", which the hidden addons " + Joined(names) + " provide";
-        Add(FindingKind::Missing, text, archives, classes);
+        wording.Words.insert(wording.Words.end(), names.begin(), names.end());
+        Add(FindingKind::Missing, text, archives, classes, std::move(wording));
     }
 
     void CheckVersion(std::size_t archive, const IndexedClass& patchClass, const game::GameVersion& version)
@@ -134,7 +143,8 @@ public:
         Add(FindingKind::TooNew,
             FileText(file) + " (" + Text(patchClass.Name) + ") requires version " + Text(patchClass.RequiredVersion)
                 + " or higher; the game is " + version.Text,
-            {file}, {patchClass.Name});
+            {file}, {patchClass.Name},
+            {FindingShape::TooNew, {FileText(file), Text(patchClass.Name), Text(patchClass.RequiredVersion), version.Text}});
     }
 
     void CheckConflicts()
@@ -154,7 +164,8 @@ public:
                     shown.push_back(FileText(files.back()));
                 }
                 const std::string name = SpellingOf(Declared.Active.at(folded).front(), folded);
-                Add(FindingKind::Conflict, Text(name) + " is declared by " + Joined(shown), files, {name});
+                Add(FindingKind::Conflict, Text(name) + " is declared by " + Joined(shown), files, {name},
+                    {FindingShape::Conflict, {Text(name), Joined(shown)}});
             }
         }
     }
@@ -175,7 +186,8 @@ public:
                     {archive.FileName}, {});
             else
                 Add(FindingKind::Unreadable, FileText(archive.FileName) + ": " + Text(archive.Problem->Text),
-                    {archive.FileName}, {});
+                    {archive.FileName}, {},
+                    {FindingShape::Unreadable, {FileText(archive.FileName), Text(archive.Problem->Text)}});
         }
     }
 
@@ -295,9 +307,11 @@ private:
                    : "The game's own config was not found in " + FileText(gameConfig.InstallFolder) + consequence;
     }
 
-    void Add(FindingKind kind, std::string text, std::vector<std::string> archives, std::vector<std::string> classes)
+    void Add(FindingKind kind, std::string text, std::vector<std::string> archives, std::vector<std::string> classes,
+             Wording wording = {FindingShape::AsText, {}})
     {
-        Report.Findings.push_back({kind, std::move(text), std::move(archives), std::move(classes)});
+        Report.Findings.push_back({kind, std::move(text), std::move(archives), std::move(classes), wording.Shape,
+                                   std::move(wording.Words)});
     }
 
     // The class's name as the archive writes it.
@@ -405,7 +419,7 @@ void Checker::CheckCycles()
             shownFiles.push_back(FileText(files.back()));
         }
         Add(FindingKind::Cycle, "circular requirement of " + Joined(shownClasses) + " (" + Joined(shownFiles) + ")",
-            files, classes);
+            files, classes, {FindingShape::Cycle, {Joined(shownClasses), Joined(shownFiles)}});
     }
 }
 
@@ -491,7 +505,8 @@ CheckReport CheckMission(const AddonIndex& index, const std::vector<std::string>
             continue;
         const auto active = checker.Declared.Active.find(folded);
         if (active == checker.Declared.Active.end()) {
-            checker.AddUnmet("the mission needs " + checker.Text(needed), {}, {needed}, folded);
+            checker.AddUnmet("the mission needs " + checker.Text(needed), {}, {needed}, folded,
+                             {FindingShape::MissionNeeds, {checker.Text(needed)}});
             continue;
         }
         for (const std::size_t archive : active->second) {

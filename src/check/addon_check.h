@@ -26,11 +26,26 @@ inline constexpr FindingKind FindingKinds[] = {
 [[nodiscard]] std::string_view KindKey(FindingKind kind);
 
 // One thing the game would stumble on.
+// The sentence a finding's text is, for a front end that says it in another language.
+enum class FindingShape {
+    ArchiveNeeds, // Words: the archive, its class, the class it needs, then the hidden addons that have it
+    MissionNeeds, // Words: the class, then the hidden addons that have it
+    TooNew,       // Words: the archive, its class, the version it requires, the game's
+    Conflict,     // Words: the class, the archives that declare it
+    Unreadable,   // Words: the archive, why
+    Cycle,        // Words: the classes, the archives
+    AsText,       // no words: the text is said as it stands
+};
+
 struct Finding {
     FindingKind Kind = FindingKind::Missing;
     std::string Text;                  // one line for the user, in UTF-8
     std::vector<std::string> Archives; // the file names involved, the one at fault first; bytes
     std::vector<std::string> Classes;  // the classes involved, in the game's code page
+    FindingShape Shape = FindingShape::ArchiveNeeds;
+    // What the text names, in the order its shape gives, in UTF-8 as the text has it; a list
+    // (the archives of a conflict) is one word, joined with ", ".
+    std::vector<std::string> Words;
 
     friend bool operator==(const Finding&, const Finding&) = default;
 };
@@ -49,6 +64,8 @@ struct CheckReport {
     // the findings may not hold; empty when it did not.
     std::string FolderNote;
     std::size_t ArchivesChecked = 0;
+    // What was checked is all that the game loads (a load set of mods), not one addon folder.
+    bool OfLoadSet = false;
     // For a check of a load set: what the load itself meets (a mod that is not there, a folder
     // that cannot be read), and the folders covered as the game names them, in UTF-8.
     std::vector<std::string> LoadNotes;

@@ -22,7 +22,7 @@ void Report(const Session& session, Output& output, std::string_view heading,
     std::vector<folder::FileFailure> shown;
     shown.reserve(failures.size());
     for (const auto& failure : failures)
-        shown.push_back({Shown(session, failure.Name), failure.Reason});
+        shown.push_back({Shown(session, failure.Name), failure.Why});
     const auto report = folder::DescribeFailures(heading, shown);
     output.Err << (report.Details.empty() ? report.Text : report.Details) << '\n';
 }

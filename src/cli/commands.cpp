@@ -175,7 +175,7 @@ ExitStatus ChangeState(const Session& session, Output& output, Direction directi
                                << (hide ? "hidden" : "active") << '\n';
                 continue;
             }
-            failures.push_back({typed, found.error().Text});
+            failures.push_back({typed, found.error()});
         }
     }
 

@@ -55,7 +55,7 @@ nlohmann::ordered_json PlanJson(const Session& session, const std::string& descr
         for (const auto& other : planned.Others)
             json["skipped"].push_back(other);
         for (const auto& refused : planned.Refused)
-            json["refused"].push_back({{"name", refused.Name}, {"reason", refused.Reason}});
+            json["refused"].push_back({{"name", refused.Name}, {"reason", refused.Why.Text}});
     }
     return json;
 }
@@ -64,7 +64,7 @@ nlohmann::ordered_json FailuresJson(const Session& session, const std::vector<fo
 {
     auto json = nlohmann::ordered_json::array();
     for (const auto& failure : failures)
-        json.push_back({{"name", Shown(session, failure.Name)}, {"reason", failure.Reason}});
+        json.push_back({{"name", Shown(session, failure.Name)}, {"reason", failure.Why.Text}});
     return json;
 }
 

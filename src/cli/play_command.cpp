@@ -77,7 +77,7 @@ bool CheckWhatIsMissing(const game::Discovery& found, Output& output, const Play
     }
     const auto failures = launch::UnhideForPlay(missing.Unhide);
     for (const folder::FileFailure& failure : failures)
-        output.Err << "Cannot unhide " << failure.Name << ": " << failure.Reason << '\n';
+        output.Err << "Cannot unhide " << failure.Name << ": " << failure.Why.Text << '\n';
     return failures.empty();
 }
 

@@ -95,12 +95,12 @@ AppliedConfiguration ApplyConfiguration(const std::string& folder, const std::ve
             continue;
         }
         if (!batch) {
-            applied.Failures.push_back({step.Name, batch.error().Text});
+            applied.Failures.push_back({step.Name, batch.error()});
             continue;
         }
         if (auto renamed = platform::RenameNoReplace(folder + step.Name, folder + step.NewName); !renamed) {
             batch->Failed();
-            applied.Failures.push_back({step.Name, std::move(renamed).error().Text});
+            applied.Failures.push_back({step.Name, std::move(renamed).error()});
             continue;
         }
         batch->Done();

@@ -25,7 +25,7 @@ ExtensionChange ChangeExtensions(const std::string& folder, const std::vector<st
     if (!batch) {
         change.NewNames.resize(names.size());
         for (const auto& name : names)
-            change.Failures.push_back({name, batch.error().Text});
+            change.Failures.push_back({name, batch.error()});
         return change;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -34,7 +34,7 @@ ExtensionChange ChangeExtensions(const std::string& folder, const std::vector<st
         if (!renamed) {
             batch->Failed();
             change.NewNames.emplace_back();
-            change.Failures.push_back({names[i], renamed.error().Text});
+            change.Failures.push_back({names[i], renamed.error()});
             continue;
         }
         batch->Done();

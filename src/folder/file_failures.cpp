@@ -33,7 +33,7 @@ ListReport DescribeFailures(std::string_view heading, const std::vector<FileFail
     std::vector<std::string> lines;
     lines.reserve(failures.size());
     for (const auto& failure : failures)
-        lines.push_back(failure.Name + ": " + failure.Reason);
+        lines.push_back(failure.Name + ": " + failure.Why.Text);
     return DescribeList(heading, lines);
 }
 

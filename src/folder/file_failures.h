@@ -1,15 +1,18 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace folder {
 
-// A file that an operation could not change, and why.
+// A file that an operation could not change, and why: its kind, for the window to word it, and
+// the English text of the command line.
 struct FileFailure {
     std::string Name;
-    std::string Reason;
+    platform::Reason Why;
 };
 
 // What an operation on a batch of files did: each file it changed, in the batch's order, and

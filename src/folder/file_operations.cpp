@@ -29,12 +29,12 @@ FileChanges DeleteAddons(const std::string& folder, const std::vector<std::strin
     auto batch = journal.Begin(std::move(header), std::move(steps));
     if (!batch) {
         for (const auto& name : names)
-            changes.Failures.push_back({name, batch.error().Text});
+            changes.Failures.push_back({name, batch.error()});
         return changes;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (auto removed = journal::RunStep(journal, *batch, batch->Steps()[i]); !removed) {
-            changes.Failures.push_back({names[i], std::move(removed).error().Text});
+            changes.Failures.push_back({names[i], std::move(removed).error()});
             continue;
         }
         changes.Changed.push_back(names[i]);
@@ -46,7 +46,7 @@ FileChanges DeleteAddons(const std::string& folder, const std::vector<std::strin
 platform::Status CheckTarget(const std::string& target)
 {
     if (target.empty())
-        return platform::Failure("no target path was given");
+        return platform::Reason{platform::ReasonKind::NoTarget, "no target path was given"};
     return platform::Success();
 }
 
@@ -63,7 +63,7 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
 {
     FileChanges changes;
     if (auto checked = CheckTarget(target); !checked) {
-        changes.Failures.push_back({name, std::move(checked).error().Text});
+        changes.Failures.push_back({name, std::move(checked).error()});
         return changes;
     }
     const std::string source = folder + name;
@@ -84,7 +84,7 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
     header.Folder = folder;
     auto batch = journal.Begin(std::move(header), std::move(steps));
     if (!batch) {
-        changes.Failures.push_back({name, batch.error().Text});
+        changes.Failures.push_back({name, batch.error()});
         return changes;
     }
     platform::Status done;
@@ -103,7 +103,7 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
     else if (done.error().Kind == platform::ReasonKind::Cancelled)
         changes.Stopped = true;
     else
-        changes.Failures.push_back({name, std::move(done).error().Text});
+        changes.Failures.push_back({name, std::move(done).error()});
     return changes;
 }
 

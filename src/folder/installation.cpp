@@ -75,7 +75,7 @@ public:
         planned.Path = path;
         auto listing = download::ListDownload(path, Reading.Codec, Reading.Limits);
         if (!listing) {
-            planned.Refused.push_back({platform::FileNameToUtf8(Reading.Codec, path), std::move(listing).error().Text});
+            planned.Refused.push_back({platform::FileNameToUtf8(Reading.Codec, path), std::move(listing).error()});
             plan.Downloads.push_back(std::move(planned));
             return;
         }
@@ -92,7 +92,7 @@ public:
                 continue;
             }
             if (placed.Kind == ContentKind::Refused) {
-                planned.Refused.push_back({file.Name, file.Refused ? file.Refused->Text : placed.Refusal});
+                planned.Refused.push_back({file.Name, file.Refused ? *file.Refused : platform::Failure(placed.Refusal)});
                 continue;
             }
             InstallCandidate candidate;
@@ -103,7 +103,7 @@ public:
             candidate.Group = placed.Group;
             candidate.Size = file.StatedSize;
             if (auto placedWell = Place(placed.Target, candidate); !placedWell) {
-                planned.Refused.push_back({file.Name, std::move(placedWell).error().Text});
+                planned.Refused.push_back({file.Name, std::move(placedWell).error()});
                 continue;
             }
             plan.Candidates.push_back(std::move(candidate));
@@ -290,7 +290,7 @@ std::vector<std::string> PlanLines(const InstallPlan& plan)
         for (const auto& other : planned.Others)
             lines.push_back("Skip " + other);
         for (const auto& refused : planned.Refused)
-            lines.push_back("Refuse " + refused.Name + ": " + refused.Reason);
+            lines.push_back("Refuse " + refused.Name + ": " + refused.Why.Text);
     }
     return lines;
 }
@@ -403,7 +403,7 @@ public:
         for (auto& [candidate, file] : Staged) {
             // A replaced file goes where the journal keeps what a change replaced, once it keeps one.
             if (auto committed = file->Commit({}); !committed) {
-                changes.Failures.push_back({candidate->Shown, committed.error().Text});
+                changes.Failures.push_back({candidate->Shown, committed.error()});
                 continue;
             }
             changes.Changed.push_back(candidate->Shown);
@@ -503,7 +503,7 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
         auto begun = journal.Begin(std::move(header), std::move(steps));
         if (!begun) {
             for (const auto* candidate : plain)
-                changes.Failures.push_back({candidate->Path, begun.error().Text});
+                changes.Failures.push_back({candidate->Path, begun.error()});
         } else {
             batch.emplace(std::move(*begun));
         }
@@ -526,7 +526,7 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
                 break;
             }
             if (!done) {
-                changes.Failures.push_back({platform::FileNameToUtf8(reading.Codec, candidate.Path), std::move(done).error().Text});
+                changes.Failures.push_back({platform::FileNameToUtf8(reading.Codec, candidate.Path), std::move(done).error()});
                 continue;
             }
             Append(changes, unpacking.Commit());
@@ -547,7 +547,7 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
             break;
         }
         if (!copied) {
-            changes.Failures.push_back({candidate.Path, std::move(copied).error().Text});
+            changes.Failures.push_back({candidate.Path, std::move(copied).error()});
             continue;
         }
         changes.Changed.push_back(candidate.TargetName);

@@ -13,16 +13,22 @@ namespace {
 // Comment files are capped so; the journal keeps no larger content.
 constexpr std::size_t MaxKeptBytes = 64 * platform::MiB;
 
-platform::Status Failed(Batch& batch, std::string reason)
+// The reason keeps its kind, so that the window words a refusal of our own in its language.
+platform::Status Failed(Batch& batch, platform::Reason reason)
 {
     batch.Failed();
-    return platform::Failure(std::move(reason));
+    return reason;
+}
+
+platform::Status Failed(Batch& batch, std::string reason)
+{
+    return Failed(batch, platform::Failure(std::move(reason)));
 }
 
 platform::Status Ended(Batch& batch, const platform::Status& result)
 {
     if (!result)
-        return Failed(batch, result.error().Text);
+        return Failed(batch, result.error());
     batch.Done();
     return platform::Success();
 }
@@ -37,13 +43,13 @@ platform::Status RunRename(Batch& batch, const Step& step)
 platform::Status RunTrash(Batch& batch, const Step& step)
 {
     if (!platform::IsFile(step.Path))
-        return Failed(batch, "it is no longer there");
+        return Failed(batch, platform::Reason{platform::ReasonKind::Gone, "it is no longer there"});
     auto place = platform::TakeTrashPlace(step.Path);
     if (!place)
-        return Failed(batch, place.error().Text);
+        return Failed(batch, place.error());
     batch.Intend(place->File, place->Info);
     if (auto moved = platform::MoveIntoTrash(step.Path, *place); !moved)
-        return Failed(batch, moved.error().Text);
+        return Failed(batch, moved.error());
     batch.Done();
     return platform::Success();
 }
@@ -54,9 +60,9 @@ platform::Status RunRestore(Batch& batch, const Step& step)
     if (!platform::IsInTrash(place))
         return Failed(batch, "it is no longer in the trash");
     if (platform::IsFile(step.Path))
-        return Failed(batch, "a file of that name already exists");
+        return Failed(batch, platform::Reason{platform::ReasonKind::NameTaken, "a file of that name already exists"});
     if (auto restored = platform::RestoreFromTrash(place, step.Path); !restored)
-        return Failed(batch, restored.error().Text);
+        return Failed(batch, restored.error());
     batch.Done();
     return platform::Success();
 }
@@ -76,13 +82,13 @@ platform::Status RunReplace(const Journal& journal, Batch& batch, const Step& st
     }
     auto kept = journal.KeepCopy(step.Path);
     if (!kept)
-        return Failed(batch, kept.error().Text);
+        return Failed(batch, kept.error());
     batch.Intend(*kept, {});
     const auto written = step.Other == NoFile ? (platform::IsFile(step.Path) ? platform::RemoveFile(step.Path)
                                                                              : platform::Success())
                                               : platform::ReplaceFileContents(step.Path, content);
     if (!written)
-        return Failed(batch, written.error().Text);
+        return Failed(batch, written.error());
     batch.DoneLeaving(step.Other == NoFile ? std::string(NoFile) : ContentHash(content));
     return platform::Success();
 }

@@ -67,7 +67,7 @@ std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& p
     std::vector<folder::FileFailure> failures;
     for (const auto& [folderPath, names] : byFolder) {
         for (folder::FileFailure& failure : folder::UnhideAddons(folderPath, names).Failures)
-            failures.push_back({folderPath + failure.Name, std::move(failure.Reason)});
+            failures.push_back({folderPath + failure.Name, std::move(failure.Why)});
     }
     return failures;
 }

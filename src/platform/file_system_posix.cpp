@@ -31,7 +31,7 @@ Status ErrnoFailure(int error)
 Status RenameFailure(int error)
 {
     if (error == EEXIST)
-        return Failure("a file of that name already exists");
+        return Reason{ReasonKind::NameTaken, "a file of that name already exists"};
     return ErrnoFailure(error);
 }
 
@@ -217,7 +217,7 @@ Status SameFileCheck(const struct stat& sourceStatus, const std::string& to)
     struct stat targetStatus {};
     if (::stat(to.c_str(), &targetStatus) == 0 && targetStatus.st_dev == sourceStatus.st_dev
         && targetStatus.st_ino == sourceStatus.st_ino)
-        return Failure("source and target are the same file");
+        return Reason{ReasonKind::SameFile, "source and target are the same file"};
     return Success();
 }
 

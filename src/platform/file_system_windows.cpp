@@ -17,7 +17,7 @@ Status LastErrorFailure()
 
 Status NameTaken()
 {
-    return Failure("a file of that name already exists");
+    return Reason{ReasonKind::NameTaken, "a file of that name already exists"};
 }
 
 struct FileIdentity {
@@ -225,7 +225,7 @@ Status CopyOver(const std::string& from, const std::string& to, const CopyProgre
     if (IsFolder(from))
         return Failure(SystemErrorText(ERROR_ACCESS_DENIED));
     if (SameFile(from, to))
-        return Failure("source and target are the same file");
+        return Reason{ReasonKind::SameFile, "source and target are the same file"};
     const Handle source(OpenToRead(from));
     if (!source.IsOpen())
         return LastErrorFailure();

@@ -73,14 +73,14 @@ AddonFindBar::AddonFindBar(QWidget* parent) : QToolBar(parent)
     setFloatable(false);
     // The bar is opened through "Find...", not from the list of bars that a right click offers.
     toggleViewAction()->setVisible(false);
-    addWidget(new QLabel(QStringLiteral("Find: "), this));
+    addWidget(new QLabel(tr("Find: "), this));
     FindEdit = new QLineEdit(this);
     FindEdit->setObjectName(QStringLiteral("FindEdit"));
-    FindEdit->setPlaceholderText(QStringLiteral("Name or comment"));
+    FindEdit->setPlaceholderText(tr("Name or comment"));
     // Only the lists take drops; a path dropped here would pass for a typed text.
     FindEdit->setAcceptDrops(false);
     addWidget(FindEdit);
-    QAction* close = addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QStringLiteral("Close"));
+    QAction* close = addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), tr("Close"));
     CloseButton = qobject_cast<QToolButton*>(widgetForAction(close));
     CloseButton->setObjectName(QStringLiteral("FindClose"));
     connect(close, &QAction::triggered, this, &AddonFindBar::CloseRequested);

@@ -84,9 +84,9 @@ QVariant AddonListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     if (section == NameColumn)
-        return QStringLiteral("Name");
+        return tr("Name");
     if (section == SizeColumn)
-        return QStringLiteral("Size");
+        return tr("Size");
     return {};
 }
 

@@ -15,6 +15,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace ui {
 
 namespace {
@@ -25,17 +28,141 @@ constexpr int ArchiveRole = Qt::UserRole + 1;
 constexpr int StartWidth = 640;
 constexpr int StartHeight = 420;
 
+QString TitleOf(check::FindingKind kind)
+{
+    switch (kind) {
+    case check::FindingKind::Missing: return TCheckReportForm::tr("Missing");
+    case check::FindingKind::NotFound: return TCheckReportForm::tr("Not found anywhere");
+    case check::FindingKind::NotKnown: return TCheckReportForm::tr("Not known");
+    case check::FindingKind::TooNew: return TCheckReportForm::tr("Too new");
+    case check::FindingKind::Conflict: return TCheckReportForm::tr("Conflicts");
+    case check::FindingKind::Cycle: return TCheckReportForm::tr("Cycles");
+    case check::FindingKind::Unreadable: return TCheckReportForm::tr("Unreadable");
+    default: break;
+    }
+    // A kind that has no words of the window yet keeps the core's English title.
+    return QString::fromLatin1(check::KindTitle(kind));
+}
+
+QString Word(const check::Finding& finding, std::size_t index)
+{
+    return index < finding.Words.size() ? QString::fromStdString(finding.Words[index]) : QString();
+}
+
+// What a class that is not there needs, and who has it: the archive or the mission that needs it,
+// then the hidden addons that provide it, or why none does.
+QString UnmetText(const check::CheckReport& report, const check::Finding& finding)
+{
+    const bool archive = finding.Shape == check::FindingShape::ArchiveNeeds;
+    const QString needs = archive
+        ? TCheckReportForm::tr("%1 (%2) needs %3").arg(Word(finding, 0), Word(finding, 1), Word(finding, 2))
+        : TCheckReportForm::tr("the mission needs %1").arg(Word(finding, 0));
+    switch (finding.Kind) {
+    case check::FindingKind::NotKnown:
+        return TCheckReportForm::tr("%1, which is not known (the game's own config was not found)").arg(needs);
+    case check::FindingKind::NotFound:
+        return (report.OfLoadSet ? TCheckReportForm::tr("%1, which nothing that the game loads provides")
+                                 : TCheckReportForm::tr("%1, which no addon of the folder provides"))
+            .arg(needs);
+    default: break;
+    }
+    QStringList providers;
+    for (std::size_t word = archive ? 3 : 1; word < finding.Words.size(); ++word)
+        providers << Word(finding, word);
+    return (providers.size() == 1 ? TCheckReportForm::tr("%1, which the hidden addon %2 provides")
+                                  : TCheckReportForm::tr("%1, which the hidden addons %2 provide"))
+        .arg(needs, providers.join(QStringLiteral(", ")));
+}
+
+// The finding in the window's language; what the archives' own configs say stays as they say it.
+QString FindingText(const check::CheckReport& report, const check::Finding& finding)
+{
+    switch (finding.Shape) {
+    case check::FindingShape::ArchiveNeeds:
+    case check::FindingShape::MissionNeeds: return UnmetText(report, finding);
+    case check::FindingShape::TooNew:
+        return TCheckReportForm::tr("%1 (%2) requires version %3 or higher; the game is %4")
+            .arg(Word(finding, 0), Word(finding, 1), Word(finding, 2), Word(finding, 3));
+    case check::FindingShape::Conflict:
+        return TCheckReportForm::tr("%1 is declared by %2").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::Unreadable: return QStringLiteral("%1: %2").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::Cycle:
+        return TCheckReportForm::tr("circular requirement of %1 (%2)").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::AsText: break;
+    }
+    return QString::fromStdString(finding.Text);
+}
+
+// What the report's lines above the findings say, as the command line's report says it; the
+// notes of the folder, the game's config and its version are the core's own.
+QString SummaryText(const check::CheckReport& report)
+{
+    QStringList lines;
+    if (!report.FolderNote.empty())
+        lines << TCheckReportForm::tr("The addon folder changed while it was read: check again.");
+    if (!report.GameConfigNote.empty())
+        lines << QString::fromStdString(report.GameConfigNote);
+    const int checked = static_cast<int>(std::min<std::size_t>(report.ArchivesChecked, std::numeric_limits<int>::max()));
+    for (const std::string& note : report.LoadNotes)
+        lines << QString::fromStdString(note);
+    // English says one archive apart; the other languages have a form for every count.
+    QString checkedText = checked == 1 ? TCheckReportForm::tr("Checked 1 archive")
+                                       : TCheckReportForm::tr("Checked %Ln archives", "", checked);
+    if (!report.Covered.empty()) {
+        QStringList covered;
+        for (const std::string& place : report.Covered)
+            covered << QString::fromStdString(place);
+        checkedText = TCheckReportForm::tr("%1 in %2").arg(checkedText, covered.join(QStringLiteral(", ")));
+    }
+    lines << (report.GameVersion.empty()
+                  ? TCheckReportForm::tr("%1; \"Too new\" is left out: %2.").arg(checkedText, QString::fromStdString(report.VersionNote))
+                  : TCheckReportForm::tr("%1; the game is version %2.").arg(checkedText, QString::fromStdString(report.GameVersion)));
+    if (!report.SomethingMissing()) {
+        const bool unknown = std::any_of(report.Findings.begin(), report.Findings.end(), [](const check::Finding& finding) {
+            return finding.Kind == check::FindingKind::NotKnown;
+        });
+        lines << (unknown ? TCheckReportForm::tr("Nothing is known to be missing.") : TCheckReportForm::tr("Nothing is missing."));
+    }
+    return lines.join(u'\n');
+}
+
+// The whole report as text, as the window words it: the summary, each kind with its findings, and
+// the addons whose unhiding provides what is missing.
+QString WholeReportText(const check::CheckReport& report, const platform::CodePageCodec& codec)
+{
+    QString text = SummaryText(report) + u'\n';
+    for (const auto kind : check::FindingKinds) {
+        bool heading = false;
+        for (const auto& finding : report.Findings) {
+            if (finding.Kind != kind)
+                continue;
+            if (!heading)
+                text += u'\n' + TitleOf(kind) + u'\n';
+            heading = true;
+            text += QStringLiteral("  ") + FindingText(report, finding) + u'\n';
+        }
+    }
+    if (report.NeededHidden.empty())
+        return text;
+    QStringList names;
+    for (const std::string& name : report.NeededHidden)
+        names << QString::fromStdString(platform::FileNameToUtf8(codec, name));
+    return text + u'\n'
+           + TCheckReportForm::tr("Unhiding these addons provides what is missing: %1").arg(names.join(QStringLiteral(", ")))
+           + u'\n';
+}
+
 } // namespace
 
 TCheckReportForm::TCheckReportForm(const platform::CodePageCodec& codec, QWidget* parent)
     : QWidget(parent, Qt::Window), Codec(codec)
 {
-    setWindowTitle(QStringLiteral("Check"));
+    setWindowTitle(tr("Check"));
     Summary = new QLabel(this);
     Summary->setWordWrap(true);
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Bar = new QProgressBar(this);
-    Bar->setFormat(QStringLiteral("%v of %m archives read"));
+    Bar->setFormat(tr("%v of %m archives read"));
     Bar->hide();
     FindingsModel = new QStandardItemModel(this);
     Findings = new QTreeView(this);
@@ -43,9 +170,9 @@ TCheckReportForm::TCheckReportForm(const platform::CodePageCodec& codec, QWidget
     Findings->setHeaderHidden(true);
     Findings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Findings->setUniformRowHeights(true);
-    UnhideButton = new QPushButton(QStringLiteral("Unhide the addons that are needed"), this);
-    CopyButton = new QPushButton(QStringLiteral("Copy report"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    UnhideButton = new QPushButton(tr("Unhide the addons that are needed"), this);
+    CopyButton = new QPushButton(tr("Copy report"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
     UnhideButton->setEnabled(false);
     CopyButton->setEnabled(false);
 
@@ -92,9 +219,9 @@ void TCheckReportForm::StartCheck(CheckRequest request)
 void TCheckReportForm::CheckAgain()
 {
     const bool mission = LastRequest.Mission.has_value();
-    setWindowTitle(mission ? QStringLiteral("Check of the mission %1").arg(ToDisplayPath(*LastRequest.Mission))
-                           : QStringLiteral("Check of the addons"));
-    Summary->setText(QStringLiteral("Reading the addons..."));
+    setWindowTitle(mission ? tr("Check of the mission %1").arg(ToDisplayPath(*LastRequest.Mission))
+                           : tr("Check of the addons"));
+    Summary->setText(tr("Reading the addons..."));
     Bar->setRange(0, 0);
     Bar->show();
     UnhideButton->setEnabled(false);
@@ -122,7 +249,8 @@ void TCheckReportForm::CopyButtonClick()
 {
     if (!Outcome)
         return;
-    QString text = QString::fromStdString(Outcome->ReportText);
+    // A mission that could not be read at all was not checked, so there is no report to copy.
+    QString text = Outcome->Checked ? WholeReportText(Outcome->Report, Codec) : QString();
     if (Outcome->MissionProblem)
         text = MissionProblemLine() + "\n" + text;
     QApplication::clipboard()->setText(text);
@@ -150,7 +278,7 @@ void TCheckReportForm::ShowProgress(qulonglong read, qulonglong toRead)
 {
     Bar->setRange(0, static_cast<int>(toRead));
     Bar->setValue(static_cast<int>(read));
-    Summary->setText(QStringLiteral("Reading the addons: %1 of %2").arg(read).arg(toRead));
+    Summary->setText(tr("Reading the addons: %L1 of %L2").arg(read).arg(toRead));
 }
 
 void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
@@ -165,12 +293,12 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
     }
     const auto& report = Outcome->Report;
     // The findings are in the tree below.
-    QString summary = QString::fromStdString(check::ReportSummary(report)).trimmed();
+    QString summary = SummaryText(report);
     // Before the counts, which say nothing is missing of a mission that could not be read.
     if (Outcome->MissionProblem)
         summary = MissionProblemLine() + "\n" + summary;
     if (Outcome->CacheProblem)
-        summary += "\nThe index is not kept for next time: " + ToDisplay(Outcome->CacheProblem->Text);
+        summary += u'\n' + tr("The index is not kept for next time: %1").arg(ToDisplay(Outcome->CacheProblem->Text));
     Summary->setText(summary);
     FillFindings(report);
     UnhideButton->setEnabled(!report.NeededHidden.empty());
@@ -179,7 +307,7 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
 void TCheckReportForm::ShowFailure(const QString& text)
 {
     Bar->hide();
-    Summary->setText(QStringLiteral("The check failed: %1").arg(text));
+    Summary->setText(tr("The check failed: %1").arg(text));
 }
 
 void TCheckReportForm::FillFindings(const check::CheckReport& report)
@@ -192,7 +320,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
             if (finding.Kind != kind)
                 continue;
             ++found;
-            auto* item = new QStandardItem(QString::fromStdString(finding.Text));
+            auto* item = new QStandardItem(FindingText(report, finding));
             for (const auto& archive : finding.Archives) {
                 auto* archiveItem = new QStandardItem(ToDisplay(archive));
                 archiveItem->setData(QByteArray::fromStdString(archive), ArchiveRole);
@@ -201,10 +329,10 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
             items.append(item);
         }
         if (kind == check::FindingKind::TooNew && !report.VersionNote.empty())
-            items.append(new QStandardItem(QStringLiteral("Left out: %1").arg(QString::fromStdString(report.VersionNote))));
+            items.append(new QStandardItem(tr("Left out: %1").arg(QString::fromStdString(report.VersionNote))));
         if (items.isEmpty())
             continue;
-        const QString title = QString::fromLatin1(check::KindTitle(kind));
+        const QString title = TitleOf(kind);
         auto* group = new QStandardItem(found > 0 ? QStringLiteral("%1 (%2)").arg(title).arg(found) : title);
         group->appendRows(items);
         FindingsModel->appendRow(group);
@@ -214,8 +342,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
 
 QString TCheckReportForm::MissionProblemLine() const
 {
-    return (Outcome->Checked ? QStringLiteral("The mission could not be read whole: %1")
-                             : QStringLiteral("The mission cannot be checked: %1"))
+    return (Outcome->Checked ? tr("The mission could not be read whole: %1") : tr("The mission cannot be checked: %1"))
         .arg(Shown(Outcome->MissionProblem ? Outcome->MissionProblem->Text : std::string()));
 }
 

@@ -1,6 +1,8 @@
 #include "ui/check_worker.h"
 
 #include "front/error_guard.h"
+#include "ui/messages.h"
+#include "ui/text.h"
 
 #include <QThread>
 
@@ -14,15 +16,13 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
 {
     check::CheckRun run = check::RunCheck(request, progress, std::move(stop));
     if (run.Index.ListingProblem)
-        throw std::runtime_error(front::UnlistedFolderText(request.Folder, *run.Index.ListingProblem));
+        throw std::runtime_error(FromDisplay(UnlistedFolderText(request.Folder, *run.Index.ListingProblem)));
     CheckOutcome outcome;
     outcome.Checked = run.Checked;
     outcome.MissionProblem = std::move(run.MissionProblem);
     if (!run.Checked)
         return outcome;
     outcome.Report = std::move(run.Report);
-    // A codec of its own, as the window's belongs to the window's thread.
-    outcome.ReportText = check::ReportText(outcome.Report, platform::CodePageCodec(request.CodePage));
     if (run.Load)
         outcome.PathsElsewhere = run.Load->PathsByName;
     if (platform::Status kept = check::KeepCheckCaches(run); !kept)
@@ -68,7 +68,7 @@ void CheckWorker::Start(CheckRequest request)
             const QString text = QString::fromLocal8Bit(front::ErrorText(error.what()));
             Post(run, [this, text] { emit Failed(text); });
         } catch (...) {
-            Post(run, [this] { emit Failed(QStringLiteral("The check failed.")); });
+            Post(run, [this] { emit Failed(tr("The check failed.")); });
         }
     }));
     Thread->start();

@@ -18,7 +18,6 @@ using check::CheckRequest;
 
 struct CheckOutcome {
     check::CheckReport Report;
-    std::string ReportText;     // the report as plain text, in UTF-8
     std::optional<platform::Reason> MissionProblem; // why the mission could not be read whole
     bool Checked = true;        // false when the mission could not be read at all, so nothing was checked
     std::optional<platform::Reason> CacheProblem; // why the index could not be kept for next time

@@ -20,9 +20,9 @@ namespace ui {
 
 namespace {
 
-QPushButton* CreateButton(QWidget* parent, const char* caption, QRect place, const QIcon& picture = {})
+QPushButton* CreateButton(QWidget* parent, const QString& caption, QRect place, const QIcon& picture = {})
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(caption, parent);
     button->setGeometry(place);
     button->setIcon(picture);
     button->setIconSize({16, 16});
@@ -77,38 +77,41 @@ void TForm1::CreateControls()
     KeepSelectionVisible(ListView1);
     KeepSelectionVisible(ListView2);
 
-    Hbtn = CreateButton(client, "Hide", {282, 16, 75, 25}, HidePicture());
-    UHBtn = CreateButton(client, "UnHide", {282, 48, 75, 25}, UnhidePicture());
+    // A button's caption has less room than the menus' entries of the same name, so it is
+    // translated on its own.
+    Hbtn = CreateButton(client, tr("Hide", "button"), {282, 16, 75, 25}, HidePicture());
+    UHBtn = CreateButton(client, tr("UnHide", "button"), {282, 48, 75, 25}, UnhidePicture());
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Directory"), client);
+    RadioGroup1 = new QGroupBox(tr("Directory"), client);
     RadioGroup1->setGeometry(254, 80, 131, 89);
     RadioGroup1Items = new QButtonGroup(this);
-    const char* directories[] = {"OFP\\Addons", "RES\\Addons", "Other"};
+    // The first two name the games' own folders, which read the same in every language.
+    const QString directories[] = {QStringLiteral("OFP\\Addons"), QStringLiteral("RES\\Addons"), tr("Other")};
     for (int index = 0; index < 3; ++index) {
-        auto* item = new QRadioButton(QString::fromLatin1(directories[index]), RadioGroup1);
+        auto* item = new QRadioButton(directories[index], RadioGroup1);
         item->setGeometry(8, 18 + index * 22, 119, 17);
         RadioGroup1Items->addButton(item, index);
     }
     RadioGroup1Items->button(0)->setChecked(true);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Info"), client);
+    GroupBox2 = new QGroupBox(tr("Info"), client);
     GroupBox2->setGeometry(254, 176, 131, 57);
     Label1 = new QLabel(QStringLiteral("Label1"), GroupBox2);
     Label1->move(8, 16);
     Label2 = new QLabel(QStringLiteral("Label2"), GroupBox2);
     Label2->move(8, 32);
 
-    RefreshBtn = CreateButton(client, "Refresh", {282, 335, 75, 25});
-    ExitBtn = CreateButton(client, "Exit", {282, 370, 75, 25}, ExitPicture());
+    RefreshBtn = CreateButton(client, tr("Refresh"), {282, 335, 75, 25});
+    ExitBtn = CreateButton(client, tr("Exit", "button"), {282, 370, 75, 25}, ExitPicture());
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Comments"), client);
+    GroupBox1 = new QGroupBox(tr("Comments"), client);
     GroupBox1->setGeometry(388, 278, 260, 126);
     Memo2 = new QPlainTextEdit(GroupBox1);
     Memo2->setGeometry(7, 15, 245, 74);
     Memo2->setTabChangesFocus(true);
     // Only the lists take drops; a path dropped here would pass for an edited comment.
     Memo2->setAcceptDrops(false);
-    SaveBtn = CreateButton(GroupBox1, "Save", {177, 93, 75, 25}, SavePicture());
+    SaveBtn = CreateButton(GroupBox1, tr("Save"), {177, 93, 75, 25}, SavePicture());
     SaveBtn->setEnabled(false);
 
     FindBar = new AddonFindBar(this);
@@ -118,55 +121,56 @@ void TForm1::CreateControls()
 
 void TForm1::CreateMenus()
 {
-    Configuration1 = menuBar()->addMenu(QStringLiteral("File"));
-    Save1 = Configuration1->addAction(QStringLiteral("Save configuration..."));
-    Load1 = Configuration1->addAction(QStringLiteral("Load configuration..."));
+    Configuration1 = menuBar()->addMenu(tr("File"));
+    Save1 = Configuration1->addAction(tr("Save configuration..."));
+    Load1 = Configuration1->addAction(tr("Load configuration..."));
     Configuration1->addSeparator();
-    InstallPBO1 = Configuration1->addAction(QStringLiteral("Install PBO..."));
+    InstallPBO1 = Configuration1->addAction(tr("Install PBO..."));
     Configuration1->addSeparator();
-    Exit1 = Configuration1->addAction(QStringLiteral("Exit"));
+    Exit1 = Configuration1->addAction(tr("Exit"));
 
-    Edit1 = menuBar()->addMenu(QStringLiteral("Edit"));
-    Find1 = Edit1->addAction(QStringLiteral("Find..."));
+    Edit1 = menuBar()->addMenu(tr("Edit"));
+    Find1 = Edit1->addAction(tr("Find..."));
     Find1->setShortcut(QKeySequence::Find);
 
-    Options1 = menuBar()->addMenu(QStringLiteral("Options"));
+    Options1 = menuBar()->addMenu(tr("Options"));
     CommentStyles = new QActionGroup(this);
     CommentStyles->setExclusive(true);
-    DKMstyle = Options1->addAction(QStringLiteral("DKM-Mod style comments (comments.txt)"));
-    Brimvalestyle = Options1->addAction(QStringLiteral("Brimvale style comments (comments.dat)"));
+    DKMstyle = Options1->addAction(tr("DKM-Mod style comments (comments.txt)"));
+    Brimvalestyle = Options1->addAction(tr("Brimvale style comments (comments.dat)"));
     for (QAction* style : {DKMstyle, Brimvalestyle}) {
         style->setCheckable(true);
         CommentStyles->addAction(style);
     }
     Options1->addSeparator();
-    GameVersion1 = Options1->addAction(QStringLiteral("Game version..."));
+    GameVersion1 = Options1->addAction(tr("Game version..."));
+    CreateLanguageMenu();
 
-    Tools1 = menuBar()->addMenu(QStringLiteral("Tools"));
-    ModFolders1 = Tools1->addAction(QStringLiteral("Mod folders..."));
-    CheckAddons1 = Tools1->addAction(QStringLiteral("Check addons..."));
-    CheckMission1 = Tools1->addAction(QStringLiteral("Check a mission..."));
-    CheckMissions1 = Tools1->addAction(QStringLiteral("Check missions..."));
+    Tools1 = menuBar()->addMenu(tr("Tools"));
+    ModFolders1 = Tools1->addAction(tr("Mod folders..."));
+    CheckAddons1 = Tools1->addAction(tr("Check addons..."));
+    CheckMission1 = Tools1->addAction(tr("Check a mission..."));
+    CheckMissions1 = Tools1->addAction(tr("Check missions..."));
 
     CreateGameMenu();
 
     PopupMenu1 = new QMenu(this);
-    Hide1 = PopupMenu1->addAction(QStringLiteral("Hide"));
+    Hide1 = PopupMenu1->addAction(tr("Hide"));
     PopupMenu1->addSeparator();
-    Copy1 = PopupMenu1->addAction(QStringLiteral("Copy..."));
-    Renamemove1 = PopupMenu1->addAction(QStringLiteral("Rename / move..."));
-    Delete1 = PopupMenu1->addAction(QStringLiteral("Delete"));
+    Copy1 = PopupMenu1->addAction(tr("Copy..."));
+    Renamemove1 = PopupMenu1->addAction(tr("Rename / move..."));
+    Delete1 = PopupMenu1->addAction(tr("Delete"));
     PopupMenu1->addSeparator();
-    Info1 = PopupMenu1->addAction(QStringLiteral("Info..."));
+    Info1 = PopupMenu1->addAction(tr("Info..."));
 
     PopupMenu2 = new QMenu(this);
-    MenuItem1 = PopupMenu2->addAction(QStringLiteral("UnHide"));
+    MenuItem1 = PopupMenu2->addAction(tr("UnHide"));
     PopupMenu2->addSeparator();
-    Copy2 = PopupMenu2->addAction(QStringLiteral("Copy..."));
-    Renamemove2 = PopupMenu2->addAction(QStringLiteral("Rename / move..."));
-    MenuItem3 = PopupMenu2->addAction(QStringLiteral("Delete"));
+    Copy2 = PopupMenu2->addAction(tr("Copy..."));
+    Renamemove2 = PopupMenu2->addAction(tr("Rename / move..."));
+    MenuItem3 = PopupMenu2->addAction(tr("Delete"));
     PopupMenu2->addSeparator();
-    Info2 = PopupMenu2->addAction(QStringLiteral("Info..."));
+    Info2 = PopupMenu2->addAction(tr("Info..."));
 }
 
 void TForm1::AnchorControls()
@@ -219,6 +223,7 @@ void TForm1::WireEvents()
     WireCheck();
     WireFind();
     WirePlay();
+    WireLanguage();
     WireJournal();
     WireFolderWatch();
     WireLongWork();

@@ -89,6 +89,12 @@ public:
     // Shows every addon again; the rows selected stay selected.
     void FindBarClose();
 
+    // The language of the window (form1_language.cpp): the chosen one is kept in the settings, and
+    // the windows speak it from the next start on.
+    void LanguageClick(const QAction& chosen);
+    // Ticks the language that the settings name, or the system's.
+    void ShowLanguageSetting();
+
     // Copy, rename or move, delete (form1_fileops.cpp).
     void Copy1Click();
     void Copy2Click();
@@ -191,6 +197,10 @@ public:
     QAction* DKMstyle = nullptr;
     QAction* Brimvalestyle = nullptr;
     QAction* GameVersion1 = nullptr;
+    QMenu* Language1 = nullptr;
+    QActionGroup* Languages1 = nullptr;
+    // The system's language; each of the others holds its language's code as its data.
+    QAction* SystemLanguage1 = nullptr;
     QMenu* Tools1 = nullptr;
     QAction* ModFolders1 = nullptr;
     QAction* CheckAddons1 = nullptr;
@@ -281,6 +291,8 @@ private:
     void WireInstallation();
     void WireCheck();
     void WireFind();
+    void CreateLanguageMenu();
+    void WireLanguage();
     void WireJournal();
     // Narrows both lists to the find's text, or shows them whole for none.
     void ApplyFind();
@@ -303,9 +315,12 @@ private:
     void DeleteAddons(const AddonListView& list);
     // The target path typed or picked in Form4 for the named addon, or nothing when the dialog
     // was cancelled.
-    std::optional<std::string> AskTargetPath(const char* caption, const std::string& prompt, const std::string& name);
+    std::optional<std::string> AskTargetPath(const QString& caption, const QString& prompt, const std::string& name);
+    // The question to ask before an install replaces a file, naming the file it would replace;
+    // nothing for a new addon.
+    std::optional<QString> ReplaceQuestion(const folder::InstallCandidate& candidate) const;
     // Shows the failures of an operation, if any, in one message.
-    void ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures);
+    void ReportFailures(const QString& heading, const std::vector<folder::FileFailure>& failures);
     using ExtensionChanger = folder::ExtensionChange (*)(const std::string& folder, const std::vector<std::string>& names,
                                                          const journal::Journal& journal,
                                                          const folder::RenameProgress& progress);

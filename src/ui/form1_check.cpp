@@ -9,9 +9,12 @@
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
 #include "ui/check_report_form.h"
+#include "ui/messages.h"
 #include "ui/mod_context.h"
+#include "ui/text.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
@@ -19,15 +22,12 @@ namespace ui {
 
 namespace {
 
-constexpr const char* MissionFilter = "Missions (mission.sqm *.pbo)";
-
-constexpr const char* GameVersionQuestion =
-    "The game's version, for a check where its program states none (such as 1.96; empty for none):";
-
 // A question lists no more names than fit on a screen, as every list of names in a message does.
 std::string UnhideQuestion(const std::vector<std::string>& names)
 {
-    return folder::DescribeList(names.size() == 1 ? "Unhide this addon?\n" : "Unhide these addons?\n", names).Text;
+    const QString heading = names.size() == 1 ? QCoreApplication::translate("ui::TForm1", "Unhide this addon?")
+                                              : QCoreApplication::translate("ui::TForm1", "Unhide these addons?");
+    return DescribeList(heading + u'\n', names).Text;
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void TForm1::CheckMission1Click()
     const std::string start = MissionDialogFileName.empty()
         ? game::InstallFolderOf(AddonFolder) + "MPMissions" + platform::PathSeparator
         : MissionDialogFileName;
-    const auto chosen = Prompt.PickFilesToOpen(MissionFilter, false, start);
+    const auto chosen = Prompt.PickFilesToOpen(FromDisplay(tr("Missions (mission.sqm *.pbo)")), false, start);
     if (chosen.empty())
         return;
     MissionDialogFileName = chosen.front();
@@ -80,14 +80,16 @@ void TForm1::CheckMission1Click()
 void TForm1::GameVersion1Click()
 {
     platform::Registry registry;
-    const auto answer = Prompt.AskText(GameVersionQuestion, settings::ReadGameVersionSetting(registry));
+    const auto answer = Prompt.AskText(
+        FromDisplay(tr("The game's version, for a check where its program states none (such as 1.96; empty for none):")),
+        settings::ReadGameVersionSetting(registry));
     if (!answer)
         return;
     std::string version;
     if (answer->find_first_not_of(" \t") != std::string::npos) {
         const auto given = game::GivenGameVersion(*answer);
         if (!given) {
-            Prompt.ShowError("The game's version was not changed: " + given.error().Text + ".");
+            Prompt.ShowError(FromDisplay(tr("The game's version was not changed: %1.").arg(ToDisplay(given.error().Text))));
             return;
         }
         version = given->Text;
@@ -113,7 +115,8 @@ void TForm1::SelectAddon(const std::string& name)
         raise();
         return;
     }
-    Prompt.ShowMessage(name + " is in neither list; it may have been renamed since the check.");
+    Prompt.ShowMessage(
+        FromDisplay(tr("%1 is in neither list; it may have been renamed since the check.").arg(ToDisplay(name))));
 }
 
 void TForm1::UnhideNeededAddons(const std::vector<std::string>& names)

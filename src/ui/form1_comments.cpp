@@ -134,7 +134,8 @@ void TForm1::SaveBtnClick()
         return;
     const auto matcher = MatcherFor(CommentStyle(), CurrentAddon, Codec, ListView1->Addons(), ListView2->Addons());
     if (const auto owner = comments::OwnerMistakenFor(matcher, *comment)) {
-        if (!Prompt.AskYesNo("This comment would be read as the comment of " + *owner + ". Save it anyway?"))
+        if (!Prompt.AskYesNo(FromDisplay(
+                tr("This comment would be read as the comment of %1. Save it anyway?").arg(ToDisplay(*owner)))))
             return;
     }
     // The file is read anew under the save's lock, so the list takes what other programs saved too.
@@ -142,8 +143,9 @@ void TForm1::SaveBtnClick()
     auto saved = comments::SaveCommentIfUnchanged(AddonFolder, CommentStyle(), matcher, *comment, overwritten, Journal);
     while (!saved.Saved) {
         CommentList = std::move(saved.Entries);
-        if (!Prompt.AskYesNo("Another program changed the comment of " + CurrentAddon
-                             + " after it was shown here. Overwrite it with this one?"))
+        if (!Prompt.AskYesNo(FromDisplay(tr("Another program changed the comment of %1 after it was shown here. "
+                                            "Overwrite it with this one?")
+                                             .arg(ToDisplay(CurrentAddon)))))
             return;
         // Asked again if it changes once more before the save.
         overwritten = std::move(saved.CommentInFile);
@@ -154,8 +156,9 @@ void TForm1::SaveBtnClick()
     // What was replaced to fit the file shows at once.
     ShowCurrentComment();
     if (!saved.KeptDamagedAs.empty())
-        Prompt.ShowMessage("The comment file could not be read to its end, so its old content is kept in "
-                           + saved.KeptDamagedAs + ".");
+        Prompt.ShowMessage(FromDisplay(
+            tr("The comment file could not be read to its end, so its old content is kept in %1.")
+                .arg(ToDisplayPath(saved.KeptDamagedAs))));
 }
 
 std::optional<std::string> TForm1::CommentToSave()
@@ -164,12 +167,13 @@ std::optional<std::string> TForm1::CommentToSave()
     const std::string_view text(typed.constData(), static_cast<std::size_t>(typed.size()));
     auto storable = comments::ToStorableComment(text, CommentStyle(), Codec);
     if (storable.ReplacedUnstorable
-        && !Prompt.AskYesNo("The comment holds characters that code page " + std::to_string(Codec.CodePage())
-                            + " cannot store. Save it with them replaced by \"?\"?"))
+        && !Prompt.AskYesNo(FromDisplay(
+            tr("The comment holds characters that code page %1 cannot store. Save it with them replaced by \"?\"?")
+                .arg(Codec.CodePage()))))
         return std::nullopt;
     if (storable.ReplacedEntryMarks
-        && !Prompt.AskYesNo("The DKM-Mod comment file cannot hold // inside a comment; it would be split there. "
-                            "Save it with \"/ /\" instead?"))
+        && !Prompt.AskYesNo(FromDisplay(tr("The DKM-Mod comment file cannot hold // inside a comment; it would be "
+                                           "split there. Save it with \"/ /\" instead?"))))
         return std::nullopt;
     return std::move(storable.Bytes);
 }

@@ -4,14 +4,14 @@
 #include "config/configuration_load.h"
 #include "ui/addon_list_model.h"
 #include "ui/addon_list_view.h"
+#include "ui/messages.h"
+#include "ui/text.h"
 
 #include <QAction>
 
 namespace ui {
 
 namespace {
-
-constexpr const char* ConfigurationFilter = "Configuration files (*.fac)";
 
 std::vector<std::string> CaptionsOf(const AddonListView& list)
 {
@@ -31,7 +31,7 @@ void TForm1::WireConfiguration()
 void TForm1::Save1Click()
 {
     RequireWholeListing();
-    const auto chosen = Prompt.PickFileToSave(ConfigurationFilter, SaveDialog1FileName);
+    const auto chosen = Prompt.PickFileToSave(FromDisplay(tr("Configuration files (*.fac)")), SaveDialog1FileName);
     if (!chosen)
         return;
     SaveDialog1FileName = *chosen;
@@ -41,7 +41,7 @@ void TForm1::Save1Click()
 void TForm1::Load1Click()
 {
     RequireWholeListing();
-    const auto chosen = Prompt.PickFilesToOpen(ConfigurationFilter, false, OpenDialog2FileName);
+    const auto chosen = Prompt.PickFilesToOpen(FromDisplay(tr("Configuration files (*.fac)")), false, OpenDialog2FileName);
     if (chosen.empty())
         return;
     OpenDialog2FileName = chosen.front();
@@ -51,12 +51,14 @@ void TForm1::Load1Click()
     if (loaded.Read == config::ConfigurationRead::Unreadable)
         return;
     if (loaded.Read == config::ConfigurationRead::NotAConfiguration)
-        Prompt.ShowMessage("Error:invalid file format");
+        Prompt.ShowMessage(FromDisplay(tr("Error:invalid file format")));
     if (const auto& missing = loaded.Applied.Missing; !missing.empty()) {
-        const auto report = config::DescribeMissing(missing);
+        const auto report = missing.size() == 1
+            ? folder::ListReport{FromDisplay(tr("File %1 not found in this folder!").arg(ToDisplay(missing.front()))), {}}
+            : DescribeList(tr("These files were not found in this folder:"), missing);
         Prompt.ShowReport(report.Text, report.Details);
     }
-    ReportFailures("These files were not renamed:", loaded.Applied.Failures);
+    ReportFailures(tr("These files were not renamed:"), loaded.Applied.Failures);
     RefreshBtnClick();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/addon_list_view.h"
 #include "ui/form4.h"
 #include "ui/long_work.h"
+#include "ui/messages.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -52,9 +53,9 @@ void TForm1::MenuItem3Click()
     DeleteAddons(*ListView2);
 }
 
-std::optional<std::string> TForm1::AskTargetPath(const char* caption, const std::string& prompt, const std::string& name)
+std::optional<std::string> TForm1::AskTargetPath(const QString& caption, const QString& prompt, const std::string& name)
 {
-    Form4->Prepare(QString::fromLatin1(caption), ToDisplay(prompt), AddonFolder + name);
+    Form4->Prepare(caption, prompt, AddonFolder + name);
     if (Form4->exec() != QDialog::Accepted)
         return std::nullopt;
     return Form4->TargetPath();
@@ -70,17 +71,18 @@ void TForm1::TransferAddon(const AddonListView& list, folder::Transfer transfer)
         return;
     const bool copy = transfer == folder::Transfer::Copy;
     const std::string name = list.Addons().NameAt(rows.front());
-    const auto target = AskTargetPath(copy ? "Copy" : "Rename/move", (copy ? "Copy " : "Rename ") + name + " to", name);
+    const auto target = AskTargetPath(copy ? tr("Copy") : tr("Rename/move"),
+                                      (copy ? tr("Copy %1 to") : tr("Rename %1 to")).arg(ToDisplay(name)), name);
     if (!target)
         return;
-    const char* heading = copy ? "This file was not copied:" : "This file was not renamed:";
+    const QString heading = copy ? tr("This file was not copied:") : tr("This file was not renamed:");
     // A refused target changes nothing, so the lists need no refresh.
     if (const auto checked = folder::CheckTarget(*target); !checked) {
-        ReportFailures(heading, {{name, checked.error().Text}});
+        ReportFailures(heading, {{name, checked.error()}});
         return;
     }
     // A copy, or a move to another file system, of a large addon takes a while.
-    const QString text = (copy ? QStringLiteral("Copying %1") : QStringLiteral("Moving %1")).arg(ToDisplayPath(name));
+    const QString text = (copy ? tr("Copying %1") : tr("Moving %1")).arg(ToDisplayPath(name));
     auto done = std::make_shared<folder::FileChanges>();
     StartLongWork(
         [text, name, transfer, done, addons = AddonFolder, target = *target,
@@ -102,23 +104,24 @@ void TForm1::DeleteAddons(const AddonListView& list)
     const auto names = list.SelectedNames();
     // Where the volume has a trash, Undo brings the files back; else the old question stands.
     const bool toTrash = !names.empty() && folder::TrashUsable(AddonFolder);
-    const std::string question =
-        toTrash ? "Move " + folder::Counted(names.size(), "file", "files") + " to the trash?"
-        : names.size() == 1 ? "Delete file " + AddonFolder + names.front() + "?"
-                            : "Delete " + std::to_string(names.size()) + " files?";
-    if (!names.empty() && !Prompt.AskYesNo(question))
+    const int count = static_cast<int>(names.size());
+    // English says one file apart; the other languages have a form for every count.
+    const QString question = toTrash ? (count == 1 ? tr("Move 1 file to the trash?") : tr("Move %n files to the trash?", "", count))
+        : count == 1                 ? tr("Delete file %1?").arg(ToDisplayPath(AddonFolder + names.front()))
+                                     : tr("Delete %n files?", "", count);
+    if (!names.empty() && !Prompt.AskYesNo(FromDisplay(question)))
         return;
     const auto deleted = folder::DeleteAddons(AddonFolder, names, Journal,
                                               toTrash ? folder::Deletion::ToTrash : folder::Deletion::ForGood);
     RefreshBtnClick();
-    ReportFailures("These files were not deleted:", deleted.Failures);
+    ReportFailures(tr("These files were not deleted:"), deleted.Failures);
 }
 
-void TForm1::ReportFailures(const char* heading, const std::vector<folder::FileFailure>& failures)
+void TForm1::ReportFailures(const QString& heading, const std::vector<folder::FileFailure>& failures)
 {
     if (failures.empty())
         return;
-    const auto report = folder::DescribeFailures(heading, failures);
+    const auto report = DescribeFailures(heading, failures);
     Prompt.ShowReport(report.Text, report.Details);
 }
 

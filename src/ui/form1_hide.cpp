@@ -93,7 +93,7 @@ void TForm1::MoveSelection(AddonListView& source, AddonListView& destination, Ex
     from.RemoveRows(movedRows);
     ShowCounts();
 
-    ReportFailures("These files were not renamed:", changed.Failures);
+    ReportFailures(tr("These files were not renamed:"), changed.Failures);
 }
 
 } // namespace ui

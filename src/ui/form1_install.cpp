@@ -17,9 +17,6 @@ namespace ui {
 
 namespace {
 
-constexpr const char* InstallFilter = "PBO Files and addon downloads (*.pbo *.zip *.rar *.7z);;PBO Files (*.pbo);;"
-                                      "Addon downloads (*.zip *.rar *.7z)";
-
 std::string Lines(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -56,8 +53,8 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
             return candidate.Entry && candidate.What == folder::ContentKind::Addon;
         });
         const auto answer = Prompt.ConfirmPlan(folder::DescribePlan(AddonFolder, plan) + ".", Lines(folder::PlanLines(plan)),
-                                               plan.Candidates.empty() ? "OK" : "Install",
-                                               addons ? "Keep the download's name as the comment" : "");
+                                               FromDisplay(plan.Candidates.empty() ? tr("OK") : tr("Install")),
+                                               addons ? FromDisplay(tr("Keep the download's name as the comment")) : std::string());
         if (answer == front::PlanAnswer::Cancel || plan.Candidates.empty())
             return;
         keepComments = answer == front::PlanAnswer::GoWithOption;
@@ -65,7 +62,11 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
     // Every question comes before the copies, which run on a thread of their own.
     std::vector<folder::ReplaceQuestion> declined;
     for (auto& question : folder::ReplaceQuestions(plan)) {
-        if (!Prompt.AskYesNo(question.Text))
+        // A question of one archive is worded in the window's language; that of a whole folder of
+        // a download keeps the core's words.
+        const auto& first = plan.Candidates[question.Candidates.front()];
+        const auto worded = first.InFolder ? std::nullopt : ReplaceQuestion(first);
+        if (!Prompt.AskYesNo(worded ? FromDisplay(*worded) : question.Text))
             declined.push_back(std::move(question));
     }
     auto chosen = folder::KeptCandidates(plan, declined);
@@ -74,7 +75,7 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
         RefreshBtnClick();
         if (keepComments)
             KeepDownloadComments(plan, installed->Changed);
-        ReportFailures("These files were not installed:", installed->Failures);
+        ReportFailures(tr("These files were not installed:"), installed->Failures);
     };
     if (chosen.empty()) {
         finish();
@@ -84,7 +85,7 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
         [installed, chosen = std::move(chosen), limits, codePage = Codec.CodePage(), journal = Journal](
             std::stop_token stop, const ReportProgress& report) {
             const auto progress = [&](const std::string& fileName, std::uint64_t copied, std::uint64_t inAll) {
-                report(QStringLiteral("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
+                report(tr("Copying %1").arg(ToDisplayPath(fileName)), copied, inAll);
             };
             const platform::CodePageCodec codec(codePage);
             *installed = folder::InstallAddons(chosen, {codec, limits}, progress, std::move(stop), journal);
@@ -110,11 +111,27 @@ void TForm1::KeepDownloadComments(const folder::InstallPlan& plan, const std::ve
     ShowCurrentComment();
 }
 
+std::optional<QString> TForm1::ReplaceQuestion(const folder::InstallCandidate& candidate) const
+{
+    switch (candidate.Kind) {
+    case folder::InstallKind::New:
+        return std::nullopt;
+    case folder::InstallKind::ReplacesActive:
+        return tr("File %1 exists. Overwrite?").arg(ToDisplayPath(candidate.TargetFolder + candidate.TargetName));
+    case folder::InstallKind::ReplacesHidden:
+        return tr("%1 is installed and hidden. Replace the hidden copy?")
+            .arg(ToDisplay(platform::ChangeFileExtension(candidate.TargetName, "")));
+    }
+    return std::nullopt;
+}
+
 void TForm1::InstallPBO1Click()
 {
     if (LongWorkRunning())
         return;
-    const auto files = Prompt.PickFilesToOpen(InstallFilter, true, OpenDialog1FileName);
+    const auto files = Prompt.PickFilesToOpen(
+        FromDisplay(tr("PBO Files and addon downloads (*.pbo *.zip *.rar *.7z);;PBO Files (*.pbo);;Addon downloads (*.zip *.rar *.7z)")),
+        true, OpenDialog1FileName);
     if (files.empty())
         return;
     OpenDialog1FileName = files.front();

@@ -6,6 +6,7 @@
 #include "ui/addon_list_view.h"
 #include "ui/check_report_form.h"
 #include "ui/folder_watch.h"
+#include "ui/messages.h"
 #include "ui/text.h"
 
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace ui {
@@ -122,7 +124,7 @@ std::optional<std::string> TForm1::NoteListingProblem()
     ShowGameMissing(GameMissing);
     if (!ListingProblem || GameMissing)
         return std::nullopt;
-    std::string text = front::ErrorText(front::UnlistedFolderText(AddonFolder, *ListingProblem));
+    std::string text = front::ErrorText(FromDisplay(UnlistedFolderText(AddonFolder, *ListingProblem)));
     const QString note = ToDisplay(text);
     ListView1->SetEmptyNote(note);
     ListView2->SetEmptyNote(note);
@@ -132,7 +134,7 @@ std::optional<std::string> TForm1::NoteListingProblem()
 void TForm1::RequireWholeListing() const
 {
     if (ListingProblem)
-        throw std::runtime_error(front::UnlistedFolderText(AddonFolder, *ListingProblem));
+        throw std::runtime_error(FromDisplay(UnlistedFolderText(AddonFolder, *ListingProblem)));
 }
 
 void TForm1::SearchFileFinded(const folder::FileInformations& fileFinded)
@@ -147,16 +149,21 @@ void TForm1::Search2FileFinded(const folder::FileInformations& fileFinded)
 
 namespace {
 
-// The count of the folder's files, and of those shown while a find narrows the list.
-void ShowCount(QLabel& label, const char* state, std::uint64_t total, const AddonListModel& list)
+enum class ListState { Active, Hidden };
+
+// The count of the folder's files, and of those shown while a find narrows the list, with the
+// digits grouped as the language groups them, which reads at a glance in a folder of thousands.
+void ShowCount(QLabel& label, ListState state, std::uint64_t total, const AddonListModel& list)
 {
-    // Grouped digits read at a glance in a folder of thousands.
-    const QLocale english(QLocale::English);
-    const QString files = english.toString(static_cast<qulonglong>(total));
+    // No folder holds more files than a count of the translations can say.
+    const int files = static_cast<int>(std::min<std::uint64_t>(total, std::numeric_limits<int>::max()));
+    const QString shown = QLocale().toString(list.rowCount());
+    const bool active = state == ListState::Active;
     if (list.Filtered())
-        label.setText(QStringLiteral("%1: %2 of %3 files").arg(QLatin1String(state), english.toString(list.rowCount()), files));
+        label.setText(active ? TForm1::tr("Active: %1 of %Ln files", "", files).arg(shown)
+                             : TForm1::tr("Hidden: %1 of %Ln files", "", files).arg(shown));
     else
-        label.setText(QStringLiteral("%1: %2 files").arg(QLatin1String(state), files));
+        label.setText(active ? TForm1::tr("Active: %Ln files", "", files) : TForm1::tr("Hidden: %Ln files", "", files));
     label.adjustSize();
 }
 
@@ -190,7 +197,7 @@ void TForm1::SearchStatistics(const folder::Statistics& stats)
     if (stats.Problem)
         ListingProblem = stats.Problem;
     ListView1->Addons().EndUpdate();
-    ShowCount(*Label1, "Active", stats.Files, ListView1->Addons());
+    ShowCount(*Label1, ListState::Active, stats.Files, ListView1->Addons());
     FitCounts(*GroupBox2, *Label1, *Label2);
 }
 
@@ -199,14 +206,14 @@ void TForm1::Search2Statistics(const folder::Statistics& stats)
     if (stats.Problem)
         ListingProblem = stats.Problem;
     ListView2->Addons().EndUpdate();
-    ShowCount(*Label2, "Hidden", stats.Files, ListView2->Addons());
+    ShowCount(*Label2, ListState::Hidden, stats.Files, ListView2->Addons());
     FitCounts(*GroupBox2, *Label1, *Label2);
 }
 
 void TForm1::ShowCounts()
 {
-    ShowCount(*Label1, "Active", ListView1->Addons().TotalCount(), ListView1->Addons());
-    ShowCount(*Label2, "Hidden", ListView2->Addons().TotalCount(), ListView2->Addons());
+    ShowCount(*Label1, ListState::Active, ListView1->Addons().TotalCount(), ListView1->Addons());
+    ShowCount(*Label2, ListState::Hidden, ListView2->Addons().TotalCount(), ListView2->Addons());
     FitCounts(*GroupBox2, *Label1, *Label2);
 }
 

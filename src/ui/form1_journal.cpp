@@ -2,6 +2,7 @@
 
 #include "journal/history.h"
 #include "journal/reversal.h"
+#include "ui/messages.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -11,14 +12,14 @@ namespace ui {
 
 namespace {
 
-void ShowReversal(front::Prompts& prompt, const char* heading, const journal::Reversal& done)
+void ShowReversal(front::Prompts& prompt, const journal::Reversal& done)
 {
     if (done.Failures.empty())
         return;
     std::vector<folder::FileFailure> failures;
     for (const auto& failure : done.Failures)
-        failures.push_back({journal::DescribeStep(failure.What, done.Folder), failure.Reason});
-    const auto report = folder::DescribeFailures(heading, failures);
+        failures.push_back({journal::DescribeStep(failure.What, done.Folder), platform::Failure(failure.Reason)});
+    const auto report = DescribeFailures(TForm1::tr("These files were left as they are:"), failures);
     prompt.ShowReport(report.Text, report.Details);
 }
 
@@ -26,9 +27,9 @@ void ShowReversal(front::Prompts& prompt, const char* heading, const journal::Re
 
 void TForm1::WireJournal()
 {
-    Undo1 = new QAction(QStringLiteral("Undo"), Edit1);
+    Undo1 = new QAction(tr("Undo"), Edit1);
     Undo1->setShortcut(QKeySequence::Undo);
-    Redo1 = new QAction(QStringLiteral("Redo"), Edit1);
+    Redo1 = new QAction(tr("Redo"), Edit1);
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     Edit1->insertAction(Find1, Undo1);
     Edit1->insertAction(Find1, Redo1);
@@ -43,8 +44,9 @@ void TForm1::Edit1Show()
     // The journal is read when the menu opens rather than after every change, which stays instant.
     const auto undo = journal::NextUndo(Journal);
     const auto redo = journal::NextRedo(Journal);
-    Undo1->setText(undo ? ToDisplay("Undo " + *undo) : QStringLiteral("Undo"));
-    Redo1->setText(redo ? ToDisplay("Redo " + *redo) : QStringLiteral("Redo"));
+    // What the journal calls a change is its own English words.
+    Undo1->setText(undo ? tr("Undo %1").arg(ToDisplay(*undo)) : tr("Undo"));
+    Redo1->setText(redo ? tr("Redo %1").arg(ToDisplay(*redo)) : tr("Redo"));
     Undo1->setEnabled(undo.has_value());
     Redo1->setEnabled(redo.has_value());
 }
@@ -64,7 +66,7 @@ void TForm1::Undo1Click()
         throw std::runtime_error(done.error().Text);
     RefreshBtnClick();
     LoadComments();
-    ShowReversal(Prompt, "These files were left as they are:", *done);
+    ShowReversal(Prompt, *done);
 }
 
 void TForm1::Redo1Click()
@@ -80,7 +82,7 @@ void TForm1::Redo1Click()
         throw std::runtime_error(done.error().Text);
     RefreshBtnClick();
     LoadComments();
-    ShowReversal(Prompt, "These files were left as they are:", *done);
+    ShowReversal(Prompt, *done);
 }
 
 void TForm1::OfferRecovery()
@@ -92,7 +94,8 @@ void TForm1::OfferRecovery()
         return;
     for (const auto& batch : unfinished.Batches) {
         const auto choice = Prompt.AskChoice(journal::StoppedText(batch.Record),
-                                             {"Finish it", "Undo what was done", "Leave it"});
+                                             {FromDisplay(tr("Finish it")), FromDisplay(tr("Undo what was done")),
+                                              FromDisplay(tr("Leave it"))});
         const auto recovery = choice == 0   ? journal::Recovery::Finish
                               : choice == 1 ? journal::Recovery::Undo
                                             : journal::Recovery::Leave;
@@ -101,7 +104,7 @@ void TForm1::OfferRecovery()
             Prompt.ShowError(done.error().Text);
             continue;
         }
-        ShowReversal(Prompt, "These files were left as they are:", *done);
+        ShowReversal(Prompt, *done);
     }
     RefreshBtnClick();
     LoadComments();

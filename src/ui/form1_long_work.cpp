@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "ui/addon_list_view.h"
+#include "ui/text.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -36,7 +37,7 @@ bool TForm1::LongWorkRunning() const
 void TForm1::StartLongWork(LongWork work, std::function<void()> then)
 {
     if (LongWorkRunning() || !Work->Start(std::move(work)))
-        throw std::logic_error("Another operation is under way; wait for it to end.");
+        throw std::logic_error(FromDisplay(tr("Another operation is under way; wait for it to end.")));
     AfterWork = std::move(then);
     AllowFolderChanges(false);
 }
@@ -63,7 +64,7 @@ void TForm1::EndLongWork()
                 throw;
             } catch (...) {
                 // The guard shows what derives from std::exception; anything else still gets a box.
-                throw std::runtime_error("The operation failed.");
+                throw std::runtime_error(FromDisplay(tr("The operation failed.")));
             }
         }
         if (then)

@@ -7,9 +7,11 @@
 #include "settings/mod_set_setting.h"
 #include "ui/mod_context.h"
 #include "ui/mod_folders_form.h"
+#include "ui/text.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 
 namespace ui {
 
@@ -39,7 +41,8 @@ void ChooseLoadSet(check::CheckRequest& request, const ModContext& context, fron
     platform::Registry registry;
     auto set = mods::ParseLoadSet(context.Edition, settings::ReadChosenModLine(registry));
     if (!set) {
-        prompts.ShowError("The chosen mods are left out of the check: " + set.error().Text);
+        prompts.ShowError(FromDisplay(QCoreApplication::translate("ui::TForm1", "The chosen mods are left out of the check: %1")
+                                          .arg(ToDisplay(set.error().Text))));
         set = mods::LoadSet{context.Edition, {}};
     }
     const mods::PlannedFolder game{mods::GameFolderItself(context.Roots), true};

@@ -67,7 +67,7 @@ void TForm1::RadioGroup1Click()
     std::string folder;
     bool gameMissing = false;
     if (index == OtherItem) {
-        const auto picked = BrowseForFolder("Select addons folder");
+        const auto picked = BrowseForFolder(FromDisplay(tr("Select addons folder")));
         if (!picked) {
             // A cancelled pick keeps the folder that was shown, and the item that named it.
             ShownDirectory = previous;
@@ -118,7 +118,7 @@ void TForm1::ExitBtnClick()
 void TForm1::ShowGameMissing(bool missing)
 {
     GameMissing = missing;
-    const QString note = missing ? QStringLiteral("No game was found. Choose its addon folder with Other.") : QString();
+    const QString note = missing ? tr("No game was found. Choose its addon folder with Other.") : QString();
     ListView1->SetEmptyNote(note);
     ListView2->SetEmptyNote(note);
 }

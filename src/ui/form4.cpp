@@ -28,10 +28,10 @@ TForm4::TForm4(front::Prompts& prompts, QWidget* parent) : QDialog(parent), Prom
     Button3 = new QPushButton(QStringLiteral("..."), this);
     Button3->setGeometry(298, 24, 21, 21);
     Button3->setAutoDefault(false);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setGeometry(164, 49, 75, 25);
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = new QPushButton(tr("Cancel"), this);
     Button2->setGeometry(244, 49, 75, 25);
     Button2->setAutoDefault(false);
 
@@ -72,7 +72,7 @@ void TForm4::Button3Click()
         ? CurrentPath
         : folder::TargetFile(typed, std::string(platform::FileNameOf(CurrentPath)));
     // "*" rather than "*.*", which would hide the files without a dot on Linux.
-    const auto picked = Prompt.PickFileToSave("All files (*)", start);
+    const auto picked = Prompt.PickFileToSave(FromDisplay(tr("All files (*)")), start);
     if (!picked)
         return;
     Edit1->setText(ToDisplayPath(*picked));

@@ -35,14 +35,14 @@ QLabel* CreateLabel(const QString& text, QWidget* parent, QPoint place)
 
 // A read-only single-line box with its caption just above it. A caption wider than its box ends
 // where the box ends, so that the page's edge does not cut it.
-std::pair<QLineEdit*, QLabel*> CreateLabelledEdit(const char* caption, QWidget* parent, QRect place)
+std::pair<QLineEdit*, QLabel*> CreateLabelledEdit(const QString& caption, QWidget* parent, QRect place)
 {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(place);
     edit->setReadOnly(true);
     // Only the main window's lists take drops.
     edit->setAcceptDrops(false);
-    auto* label = CreateLabel(QString::fromLatin1(caption), parent, {});
+    auto* label = CreateLabel(caption, parent, {});
     label->move(std::min(place.left(), place.right() + 1 - label->width()), place.top() - CaptionGap - label->height());
     label->setBuddy(edit);
     return {edit, label};
@@ -66,7 +66,7 @@ QPlainTextEdit* CreateMemo(QWidget* parent, QRect place)
 
 TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Addon Info"));
+    setWindowTitle(tr("Addon Info"));
     setFont(DesignFont());
     // A long config reads better in a larger window; smaller than designed, controls would overlap.
     resize(DesignedSize);
@@ -79,7 +79,7 @@ TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
     CreateInfoPage();
     CreateConfigPage();
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setGeometry(212, 272, 75, 25);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -91,19 +91,19 @@ TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
 void TInfoForm::CreateInfoPage()
 {
     TabSheet3 = new QWidget;
-    PageControl1->addTab(TabSheet3, QStringLiteral("Info"));
-    std::tie(AddonName, AddonNameLabel) = CreateLabelledEdit("Name", TabSheet3, {0, 16, 289, 21});
-    std::tie(Author, AuthorLabel) = CreateLabelledEdit("Author", TabSheet3, {0, 56, 201, 21});
-    std::tie(Vers, VersLabel) = CreateLabelledEdit("Version", TabSheet3, {208, 56, 81, 21});
-    std::tie(MinVer, MinVerLabel) = CreateLabelledEdit("Required version", TabSheet3, {208, 96, 81, 21});
-    Label1 = CreateLabel(QStringLiteral("Remarks"), TabSheet3, {0, 104});
+    PageControl1->addTab(TabSheet3, tr("Info"));
+    std::tie(AddonName, AddonNameLabel) = CreateLabelledEdit(tr("Name"), TabSheet3, {0, 16, 289, 21});
+    std::tie(Author, AuthorLabel) = CreateLabelledEdit(tr("Author"), TabSheet3, {0, 56, 201, 21});
+    std::tie(Vers, VersLabel) = CreateLabelledEdit(tr("Version"), TabSheet3, {208, 56, 81, 21});
+    std::tie(MinVer, MinVerLabel) = CreateLabelledEdit(tr("Required version"), TabSheet3, {208, 96, 81, 21});
+    Label1 = CreateLabel(tr("Remarks"), TabSheet3, {0, 104});
     Remarks = CreateMemo(TabSheet3, {0, 120, 289, 93});
 }
 
 void TInfoForm::CreateConfigPage()
 {
     TabSheet1 = new QWidget;
-    PageControl1->addTab(TabSheet1, QStringLiteral("Config"));
+    PageControl1->addTab(TabSheet1, tr("Config"));
     Memo1 = CreateMemo(TabSheet1, {0, 0, 289, 219});
     Memo1->setReadOnly(true);
     // Read-only text can still be selected and copied, also without a mouse.

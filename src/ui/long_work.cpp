@@ -147,7 +147,7 @@ WorkProgressDialog::WorkProgressDialog(QWidget* parent) : QDialog(parent)
     Text->setTextFormat(Qt::PlainText);
     Bar = new QProgressBar(this);
     Bar->setTextVisible(false);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text);
     layout->addWidget(Bar);

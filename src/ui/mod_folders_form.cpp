@@ -31,21 +31,24 @@ namespace {
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int FolderRole = Qt::UserRole + 2;
 
-constexpr const char* ModSetFilter = "Mod sets (*.modset)";
-
 std::string Bytes(const QVariant& value)
 {
     return value.toByteArray().toStdString();
 }
 
+QString PlaceText(mods::ModPlace place)
+{
+    switch (place) {
+    case mods::ModPlace::GameFolder: return TModFoldersForm::tr("game folder");
+    case mods::ModPlace::Mods: return TModFoldersForm::tr("Mods folder");
+    case mods::ModPlace::Workshop: return TModFoldersForm::tr("Workshop folder");
+    }
+    return {};
+}
+
 QByteArray Raw(const std::string& bytes)
 {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string Counted(std::size_t count, const char* what)
-{
-    return std::to_string(count) + " " + what;
 }
 
 } // namespace
@@ -60,23 +63,23 @@ TModFoldersForm::TModFoldersForm(front::Prompts& prompts, const platform::CodePa
                                  std::function<ModContext()> context, QWidget* parent)
     : QWidget(parent, Qt::Window), Prompt(prompts), Codec(codec), Context(std::move(context))
 {
-    setWindowTitle(QStringLiteral("Mod folders"));
+    setWindowTitle(tr("Mod folders"));
     ModList = new QListWidget(this);
     ModList->setDragDropMode(QAbstractItemView::InternalMove);
     ModList->setDefaultDropAction(Qt::MoveAction);
     ModList->setSelectionMode(QAbstractItemView::SingleSelection);
-    UpButton = new QPushButton(QStringLiteral("Up"), this);
-    DownButton = new QPushButton(QStringLiteral("Down"), this);
+    UpButton = new QPushButton(tr("Up"), this);
+    DownButton = new QPushButton(tr("Down"), this);
     ModLineEdit = new QLineEdit(this);
     ModLineEdit->setReadOnly(true);
     SetBox = new QComboBox(this);
-    SaveButton = new QPushButton(QStringLiteral("Save"), this);
-    SaveAsButton = new QPushButton(QStringLiteral("Save as..."), this);
-    DeleteButton = new QPushButton(QStringLiteral("Delete"), this);
-    ImportButton = new QPushButton(QStringLiteral("Import..."), this);
-    ExportButton = new QPushButton(QStringLiteral("Export..."), this);
-    LoadButton = new QPushButton(QStringLiteral("What the game will load..."), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    SaveButton = new QPushButton(tr("Save"), this);
+    SaveAsButton = new QPushButton(tr("Save as..."), this);
+    DeleteButton = new QPushButton(tr("Delete"), this);
+    ImportButton = new QPushButton(tr("Import..."), this);
+    ExportButton = new QPushButton(tr("Export..."), this);
+    LoadButton = new QPushButton(tr("What the game will load..."), this);
+    CloseButton = new QPushButton(tr("Close"), this);
 
     auto* order = new QVBoxLayout;
     order->addWidget(UpButton);
@@ -86,7 +89,7 @@ TModFoldersForm::TModFoldersForm(front::Prompts& prompts, const platform::CodePa
     list->addWidget(ModList, 1);
     list->addLayout(order);
     auto* sets = new QHBoxLayout;
-    sets->addWidget(new QLabel(QStringLiteral("Mod set:"), this));
+    sets->addWidget(new QLabel(tr("Mod set:"), this));
     sets->addWidget(SetBox, 1);
     for (QPushButton* button : {SaveButton, SaveAsButton, DeleteButton, ImportButton, ExportButton})
         sets->addWidget(button);
@@ -96,9 +99,9 @@ TModFoldersForm::TModFoldersForm(front::Prompts& prompts, const platform::CodePa
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QStringLiteral("Mods to load, in the order of the mod line: the last one's archives win (drag to reorder):"), this));
+        tr("Mods to load, in the order of the mod line: the last one's archives win (drag to reorder):"), this));
     layout->addLayout(list, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Mod line as the game gets it:"), this));
+    layout->addWidget(new QLabel(tr("Mod line as the game gets it:"), this));
     layout->addWidget(ModLineEdit);
     layout->addLayout(sets);
     layout->addLayout(buttons);
@@ -139,13 +142,15 @@ void TModFoldersForm::FillMods(const std::vector<std::string>& chosen)
     const QScopedValueRollback filling(Filling, true);
     ModList->clear();
     const auto add = [&](const std::string& name, const mods::ModFolder* mod, bool checked) {
-        std::string text = name;
+        QString text = QString::fromUtf8(platform::FileNameToUtf8(Codec, name));
         if (mod != nullptr)
-            text += "  (" + std::string(mods::PlaceName(mod->Place)) + ", " + Counted(mod->ActiveArchives, "active")
-                    + ", " + Counted(mod->HiddenArchives, "hidden") + ")";
+            text += tr("  (%1, %L2 active, %L3 hidden)")
+                        .arg(PlaceText(mod->Place))
+                        .arg(static_cast<qulonglong>(mod->ActiveArchives))
+                        .arg(static_cast<qulonglong>(mod->HiddenArchives));
         else
-            text += "  (not found)";
-        auto* item = new QListWidgetItem(QString::fromUtf8(platform::FileNameToUtf8(Codec, text)));
+            text += tr("  (not found)");
+        auto* item = new QListWidgetItem(text);
         item->setData(NameRole, Raw(name));
         if (mod != nullptr)
             item->setData(FolderRole, Raw(mod->AddonsFolder));
@@ -173,7 +178,7 @@ void TModFoldersForm::FillSets(const std::string& chosenSet)
 {
     platform::Registry registry;
     SetBox->clear();
-    SetBox->addItem(QStringLiteral("(none)"), QByteArray());
+    SetBox->addItem(tr("(none)"), QByteArray());
     for (const settings::StoredModSet& set : settings::ReadModSets(registry)) {
         SetBox->addItem(QString::fromUtf8(platform::FileNameToUtf8(Codec, set.Name)), Raw(set.Name));
         if (set.Name == chosenSet)
@@ -199,7 +204,7 @@ std::string TModFoldersForm::CurrentSet() const
 void TModFoldersForm::ShowLine()
 {
     const std::string line = mods::ModLine({Context().Edition, ChosenMods()});
-    ModLineEdit->setText(line.empty() ? QStringLiteral("(no mods)")
+    ModLineEdit->setText(line.empty() ? tr("(no mods)")
                                       : QString::fromUtf8(platform::FileNameToUtf8(Codec, "-mod=" + line)));
 }
 
@@ -241,7 +246,7 @@ void TModFoldersForm::ModListDblClick(QListWidgetItem* item)
 {
     const std::string folder = Bytes(item->data(FolderRole));
     if (folder.empty()) {
-        Prompt.ShowMessage(Bytes(item->data(NameRole)) + " has no addons folder.");
+        Prompt.ShowMessage(FromDisplay(tr("%1 has no addons folder.").arg(ToDisplay(Bytes(item->data(NameRole))))));
         return;
     }
     if (OnOpenFolder)
@@ -261,7 +266,8 @@ void TModFoldersForm::SetBoxChange()
         throw std::runtime_error(set.error().Text);
     auto mods = mods::ParseModLine(set->ModLine);
     if (!mods)
-        throw std::runtime_error("The mod set \"" + name + "\" is damaged: " + mods.error().Text);
+        throw std::runtime_error(
+            FromDisplay(tr("The mod set \"%1\" is damaged: %2").arg(ToDisplay(name), ToDisplay(mods.error().Text))));
     FillMods(*mods);
     settings::StoreChosenMods(registry, set->ModLine, name);
     // A mod of the set that is not there would stop the game at its start.
@@ -272,8 +278,9 @@ void TModFoldersForm::SetBoxChange()
             missing.push_back(mod);
     }
     if (!missing.empty())
-        Prompt.ShowMessage("The mod set \"" + name + "\" names mods that are not there: "
-                           + mods::ModLine({game::Game::OperationFlashpoint, missing}) + ".");
+        Prompt.ShowMessage(FromDisplay(tr("The mod set \"%1\" names mods that are not there: %2.")
+                                           .arg(ToDisplay(name),
+                                                ToDisplay(mods::ModLine({game::Game::OperationFlashpoint, missing})))));
 }
 
 void TModFoldersForm::SaveUnder(const std::string& name)
@@ -300,7 +307,7 @@ void TModFoldersForm::SaveButtonClick()
 
 void TModFoldersForm::SaveAsButtonClick()
 {
-    const auto name = Prompt.AskText("The name of the mod set:", CurrentSet());
+    const auto name = Prompt.AskText(FromDisplay(tr("The name of the mod set:")), CurrentSet());
     if (!name)
         return;
     SaveUnder(*name);
@@ -309,7 +316,7 @@ void TModFoldersForm::SaveAsButtonClick()
 void TModFoldersForm::DeleteButtonClick()
 {
     const std::string name = CurrentSet();
-    if (name.empty() || !Prompt.AskYesNo("Delete the mod set \"" + name + "\"?"))
+    if (name.empty() || !Prompt.AskYesNo(FromDisplay(tr("Delete the mod set \"%1\"?").arg(ToDisplay(name)))))
         return;
     platform::Registry registry;
     if (platform::Status deleted = settings::DeleteModSet(registry, name); !deleted)
@@ -320,7 +327,7 @@ void TModFoldersForm::DeleteButtonClick()
 
 void TModFoldersForm::ImportButtonClick()
 {
-    const auto chosen = Prompt.PickFilesToOpen(ModSetFilter, false, ModSetDialogFileName);
+    const auto chosen = Prompt.PickFilesToOpen(FromDisplay(tr("Mod sets (*.modset)")), false, ModSetDialogFileName);
     if (chosen.empty())
         return;
     ModSetDialogFileName = chosen.front();
@@ -329,7 +336,7 @@ void TModFoldersForm::ImportButtonClick()
         throw std::runtime_error(mods.error().Text);
     const std::string_view file = platform::FileNameOf(chosen.front());
     const std::string suggested(file.substr(0, file.size() - platform::FileExtension(file).size()));
-    const auto name = Prompt.AskText("The name of the imported mod set:", suggested);
+    const auto name = Prompt.AskText(FromDisplay(tr("The name of the imported mod set:")), suggested);
     if (!name)
         return;
     FillMods(*mods);
@@ -339,7 +346,7 @@ void TModFoldersForm::ImportButtonClick()
 void TModFoldersForm::ExportButtonClick()
 {
     const std::string start = ModSetDialogFileName.empty() ? CurrentSet() + ".modset" : ModSetDialogFileName;
-    const auto file = Prompt.PickFileToSave(ModSetFilter, start);
+    const auto file = Prompt.PickFileToSave(FromDisplay(tr("Mod sets (*.modset)")), start);
     if (!file)
         return;
     ModSetDialogFileName = *file;
@@ -358,7 +365,7 @@ void TModFoldersForm::LoadButtonClick()
         LoadReport = new QPlainTextEdit(this);
         LoadReport->setWindowFlags(Qt::Window);
         LoadReport->setReadOnly(true);
-        LoadReport->setWindowTitle(QStringLiteral("What the game will load"));
+        LoadReport->setWindowTitle(tr("What the game will load"));
         LoadReport->resize(640, 480);
     }
     LoadReport->setPlainText(QString::fromUtf8(mods::PlanText(plan, Codec)));

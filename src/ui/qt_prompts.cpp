@@ -41,7 +41,7 @@ QString StartPlace(const std::string& initial)
 
 bool QtPrompts::AskYesNo(const std::string& text)
 {
-    return QMessageBox::warning(Parent, QStringLiteral("Warning"), ToDisplay(text),
+    return QMessageBox::warning(Parent, QCoreApplication::translate("ui::QtPrompts", "Warning"), ToDisplay(text),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
            == QMessageBox::Yes;
 }

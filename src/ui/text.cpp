@@ -10,6 +10,12 @@ QString ToDisplay(const std::string& bytes)
     return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+std::string FromDisplay(const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 QString ToDisplayPath(const std::string& path)
 {
     return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));

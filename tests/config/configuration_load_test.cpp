@@ -119,7 +119,7 @@ TEST(LoadConfiguration, ARenameThatFailsIsReturnedAndReplacesNothing)
     EXPECT_EQ(result.Files, (std::set<std::string>{"a.pbo", "a.pbx"}));
     ASSERT_EQ(result.Applied.Failures.size(), 1u);
     EXPECT_EQ(result.Applied.Failures[0].Name, "a.pbx");
-    EXPECT_FALSE(result.Applied.Failures[0].Reason.empty());
+    EXPECT_FALSE(result.Applied.Failures[0].Why.Text.empty());
 }
 
 #ifndef _WIN32

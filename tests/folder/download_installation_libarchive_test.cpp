@@ -210,9 +210,9 @@ TEST_P(UndoneInstallTest, LeavesNothingOfTheDownloadBehind)
     EXPECT_EQ(installed.Stopped, GetParam().How == UndoneCase::Stop);
     if (GetParam().How != UndoneCase::Stop) {
         ASSERT_EQ(installed.Failures.size(), 1u);
-        EXPECT_NE(installed.Failures[0].Reason.find(GetParam().How == UndoneCase::Bomb ? "times its own size" : "changed"),
+        EXPECT_NE(installed.Failures[0].Why.Text.find(GetParam().How == UndoneCase::Bomb ? "times its own size" : "changed"),
                   std::string::npos)
-            << installed.Failures[0].Reason;
+            << installed.Failures[0].Why.Text;
     }
     EXPECT_EQ(GameTree(), (std::set<std::string>{"AddOns/", "AddOns/old.pbo"}));
 }
@@ -233,7 +233,7 @@ TEST_F(DownloadInstallTest, RefusesADamagedDownloadWhole)
     ASSERT_EQ(plan.Downloads.size(), 3u);
     for (const auto& planned : plan.Downloads)
         EXPECT_EQ(planned.Refused.size(), 1u) << planned.Path;
-    EXPECT_EQ(plan.Downloads[2].Refused.at(0).Reason, "it is not a file that can be read");
+    EXPECT_EQ(plan.Downloads[2].Refused.at(0).Why.Text, "it is not a file that can be read");
     EXPECT_EQ(folder::DescribePlan(Addons(), plan), "Install nothing; refuse 3 files");
 }
 

@@ -27,7 +27,7 @@ TEST(ExtensionChange, RenamesEachNameItCanAndTellsWhereEachWent)
     EXPECT_EQ(hidden.NewNames, (std::vector<std::optional<std::string>>{"a.pbx", std::nullopt, "c.pbx"}));
     ASSERT_EQ(hidden.Failures.size(), 1u);
     EXPECT_EQ(hidden.Failures[0].Name, "b.pbo");
-    EXPECT_FALSE(hidden.Failures[0].Reason.empty());
+    EXPECT_FALSE(hidden.Failures[0].Why.Text.empty());
 
     const auto shown = folder::UnhideAddons(folder.Path(), {"d.pbx"});
     EXPECT_EQ(shown.NewNames, (std::vector<std::optional<std::string>>{"d.pbo"}));

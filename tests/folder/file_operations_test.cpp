@@ -26,7 +26,7 @@ TEST(DeleteAddons, DeletesWhatItCanAndGoesOnAfterAFailure)
     EXPECT_EQ(deleted.Changed, (std::vector<std::string>{"a.pbo", "b.pbx"}));
     ASSERT_EQ(deleted.Failures.size(), 1u);
     EXPECT_EQ(deleted.Failures[0].Name, "gone.pbo");
-    EXPECT_FALSE(deleted.Failures[0].Reason.empty());
+    EXPECT_FALSE(deleted.Failures[0].Why.Text.empty());
     EXPECT_TRUE(NamesIn(folder.Path()).empty());
 }
 
@@ -37,7 +37,7 @@ struct TransferCase {
     const char* Landed; // where the file arrives in the target folder
     std::set<std::string> InFolder;
     std::set<std::string> InTarget;
-    const char* Failure; // the reason, "" for none, "*" for the system's own
+    std::optional<platform::Reason> Failure;
 };
 
 class TransferTest : public testing::TestWithParam<TransferCase> {};
@@ -56,7 +56,7 @@ TEST_P(TransferTest, ChangesTheFilesAndTellsTheOutcome)
     EXPECT_EQ(NamesIn(folder.Path()), c.InFolder);
     EXPECT_EQ(NamesIn(target.Path()), c.InTarget);
     EXPECT_FALSE(done.Stopped);
-    if (!*c.Failure) {
+    if (!c.Failure) {
         EXPECT_EQ(done.Changed, std::vector<std::string>{"a.pbo"});
         EXPECT_TRUE(done.Failures.empty());
         EXPECT_EQ(target.Read(c.Landed), "new");
@@ -65,22 +65,23 @@ TEST_P(TransferTest, ChangesTheFilesAndTellsTheOutcome)
     EXPECT_TRUE(done.Changed.empty());
     ASSERT_EQ(done.Failures.size(), 1u);
     EXPECT_EQ(done.Failures[0].Name, "a.pbo");
-    if (std::string(c.Failure) != "*")
-        EXPECT_EQ(done.Failures[0].Reason, c.Failure);
+    EXPECT_EQ(done.Failures[0].Why, *c.Failure);
     EXPECT_EQ(target.Read("taken.pbo"), "old");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Transfers, TransferTest,
     testing::Values(
-        TransferCase{"Copy", folder::Transfer::Copy, "b.pbo", "b.pbo", {"a.pbo"}, {"b.pbo", "taken.pbo"}, ""},
-        TransferCase{"CopyReplaces", folder::Transfer::Copy, "taken.pbo", "taken.pbo", {"a.pbo"}, {"taken.pbo"}, ""},
-        TransferCase{"Move", folder::Transfer::Move, "b.pbo", "b.pbo", {}, {"b.pbo", "taken.pbo"}, ""},
-        TransferCase{"MoveNeverReplaces", folder::Transfer::Move, "taken.pbo", "", {"a.pbo"}, {"taken.pbo"}, "*"},
+        TransferCase{"Copy", folder::Transfer::Copy, "b.pbo", "b.pbo", {"a.pbo"}, {"b.pbo", "taken.pbo"}, std::nullopt},
+        TransferCase{"CopyReplaces", folder::Transfer::Copy, "taken.pbo", "taken.pbo", {"a.pbo"}, {"taken.pbo"}, std::nullopt},
+        TransferCase{"Move", folder::Transfer::Move, "b.pbo", "b.pbo", {}, {"b.pbo", "taken.pbo"}, std::nullopt},
+        TransferCase{"MoveNeverReplaces", folder::Transfer::Move, "taken.pbo", "", {"a.pbo"}, {"taken.pbo"},
+                     platform::Reason{platform::ReasonKind::NameTaken, "a file of that name already exists"}},
         // A folder as the target takes the file under its own name.
-        TransferCase{"CopyIntoAFolder", folder::Transfer::Copy, ".", "a.pbo", {"a.pbo"}, {"a.pbo", "taken.pbo"}, ""},
-        TransferCase{"MoveIntoAFolderEndingWithASeparator", folder::Transfer::Move, "./", "a.pbo", {}, {"a.pbo", "taken.pbo"}, ""},
-        TransferCase{"NoTarget", folder::Transfer::Copy, "", "", {"a.pbo"}, {"taken.pbo"}, "no target path was given"}),
+        TransferCase{"CopyIntoAFolder", folder::Transfer::Copy, ".", "a.pbo", {"a.pbo"}, {"a.pbo", "taken.pbo"}, std::nullopt},
+        TransferCase{"MoveIntoAFolderEndingWithASeparator", folder::Transfer::Move, "./", "a.pbo", {}, {"a.pbo", "taken.pbo"}, std::nullopt},
+        TransferCase{"NoTarget", folder::Transfer::Copy, "", "", {"a.pbo"}, {"taken.pbo"},
+                     platform::Reason{platform::ReasonKind::NoTarget, "no target path was given"}}),
     [](const testing::TestParamInfo<TransferCase>& info) { return info.param.Name; });
 
 TEST(TransferAddon, AMoveOntoItsOwnPathDoesNothingAndIsNoFailure)

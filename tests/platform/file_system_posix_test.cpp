@@ -27,7 +27,7 @@ using testing_support::FileSizeLimit;
 using testing_support::NamesIn;
 using testing_support::TempFolder;
 
-const std::string NameTaken = "a file of that name already exists";
+const platform::Reason NameTaken{platform::ReasonKind::NameTaken, "a file of that name already exists"};
 
 TEST(ListFolderPosix, FollowsLinksAndListsABrokenLinkAsAnEmptyFile)
 {
@@ -157,7 +157,7 @@ TEST_F(RenameAcrossFileSystems, RefusesAnExistingTargetAndKeepsBothFiles)
     const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo");
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.error().Text, NameTaken);
+    EXPECT_EQ(result.error(), NameTaken);
     EXPECT_EQ(Here.Read("a.pbo"), "source");
     EXPECT_EQ(There->Read("a.pbo"), "target");
     EXPECT_EQ(NamesIn(There->Path()), std::set<std::string>{"a.pbo"});

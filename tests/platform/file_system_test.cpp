@@ -24,7 +24,7 @@ using platform::FolderEntry;
 using testing_support::NamesIn;
 using testing_support::TempFolder;
 
-const std::string NameTaken = "a file of that name already exists";
+const platform::Reason NameTaken{platform::ReasonKind::NameTaken, "a file of that name already exists"};
 
 std::set<std::tuple<std::string, bool, std::uint64_t>> Described(const std::vector<FolderEntry>& entries)
 {
@@ -138,7 +138,7 @@ TEST(RenameNoReplace, RefusesAnExistingTargetAndKeepsBothFiles)
     const auto result = platform::RenameNoReplace(folder / "a.pbo", folder / "a.pbx");
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.error().Text, NameTaken);
+    EXPECT_EQ(result.error(), NameTaken);
     EXPECT_EQ(folder.Read("a.pbo"), "source");
     EXPECT_EQ(folder.Read("a.pbx"), "target");
 }
@@ -152,7 +152,7 @@ TEST(RenameNoReplace, RefusesToRenameAFileOntoItself)
     for (const std::string target : {"a.pbo", "./a.pbo", "link.pbo"}) {
         const auto result = platform::RenameNoReplace(folder / "a.pbo", folder / target);
         EXPECT_FALSE(result) << target;
-        EXPECT_EQ(result.error().Text, NameTaken) << target;
+        EXPECT_EQ(result.error(), NameTaken) << target;
     }
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"a.pbo", "link.pbo"}));
     EXPECT_EQ(folder.Read("a.pbo"), "source");
@@ -208,7 +208,7 @@ TEST(CopyOver, RefusesACopyOntoTheSameFileAndLeavesItWhole)
     for (const std::string target : {"a.pbo", "sub/../a.pbo", "link.pbo"}) {
         const auto result = platform::CopyOver(folder / "a.pbo", folder / target);
         EXPECT_FALSE(result) << target;
-        EXPECT_EQ(result.error().Text, "source and target are the same file") << target;
+        EXPECT_EQ(result.error(), (platform::Reason{platform::ReasonKind::SameFile, "source and target are the same file"})) << target;
     }
     EXPECT_EQ(folder.Read("a.pbo"), "content");
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"a.pbo", "link.pbo", "sub"}));

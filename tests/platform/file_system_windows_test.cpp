@@ -183,7 +183,7 @@ TEST_F(RenameAcrossVolumesWindows, RefusesAnExistingTargetAndKeepsBothFiles)
 
     const auto result = platform::RenameNoReplace(Here / "a.pbo", *There / "a.pbo");
 
-    EXPECT_EQ(result.error().Text, "a file of that name already exists");
+    EXPECT_EQ(result.error(), (platform::Reason{platform::ReasonKind::NameTaken, "a file of that name already exists"}));
     EXPECT_EQ(Here.Read("a.pbo"), "source");
     EXPECT_EQ(There->Read("a.pbo"), "target");
 }

@@ -1,6 +1,8 @@
 #include "settings/comment_style_setting.h"
 #include "settings/game_program_setting.h"
 #include "settings/game_version_setting.h"
+#include "settings/language_setting.h"
+#include "settings/other_folder_setting.h"
 #include "settings/mod_set_setting.h"
 #include "settings/other_folder_setting.h"
 #include "settings/recent_servers_setting.h"
@@ -47,13 +49,15 @@ struct Read {
     bool DkmStyle = false;
     std::string OtherFolder;
     std::string GameVersion;
+    std::string Language;
     std::optional<settings::WindowSize> ReportSize;
 };
 
 Read ReadAll(Registry& registry)
 {
     return {settings::ReadDkmStyleSetting(registry), settings::ReadOtherFolderSetting(registry),
-            settings::ReadGameVersionSetting(registry), settings::ReadReportWindowSize(registry)};
+            settings::ReadGameVersionSetting(registry), settings::ReadLanguageSetting(registry),
+            settings::ReadReportWindowSize(registry)};
 }
 
 void ExpectNothingKept(const Read& read)
@@ -61,6 +65,7 @@ void ExpectNothingKept(const Read& read)
     EXPECT_FALSE(read.DkmStyle);
     EXPECT_EQ(read.OtherFolder, "");
     EXPECT_EQ(read.GameVersion, "");
+    EXPECT_EQ(read.Language, "");
     EXPECT_FALSE(read.ReportSize.has_value());
 }
 
@@ -75,6 +80,7 @@ TEST_F(SettingsTest, AValueOfTheOtherTypeReadsAsNoneForEverySetting)
     WriteSettings("\"DKMStyle\"=\"1\"\n"
                   "\"OtherFolder\"=dword:00000001\n"
                   "\"GameVersion\"=hex:31,2e,39\n"
+                  "\"Language\"=dword:00000001\n"
                   "\"ReportWindowSize\"=dword:00000280\n");
     ExpectNothingKept(ReadAll(Reg));
 }
@@ -84,18 +90,21 @@ TEST_F(SettingsTest, StoredSettingsAreWrittenUnderTheirValueNamesAndReadBack)
     settings::StoreDkmStyleSetting(Reg, true);
     settings::StoreOtherFolderSetting(Reg, "/games/other/");
     settings::StoreGameVersionSetting(Reg, "1.96");
+    settings::StoreLanguageSetting(Reg, "cs");
     settings::StoreReportWindowSize(Reg, {640, 480});
 
     EXPECT_EQ(SettingsFile(), std::string(SettingsHeader)
                                   + "\"DKMStyle\"=dword:00000001\n"
                                     "\"OtherFolder\"=\"/games/other/\"\n"
                                     "\"GameVersion\"=\"1.96\"\n"
+                                    "\"Language\"=\"cs\"\n"
                                     "\"ReportWindowSize\"=\"640x480\"\n\n");
     Registry later;
     const Read read = ReadAll(later);
     EXPECT_TRUE(read.DkmStyle);
     EXPECT_EQ(read.OtherFolder, "/games/other/");
     EXPECT_EQ(read.GameVersion, "1.96");
+    EXPECT_EQ(read.Language, "cs");
     ASSERT_TRUE(read.ReportSize.has_value());
     EXPECT_EQ(read.ReportSize->Width, 640);
     EXPECT_EQ(read.ReportSize->Height, 480);

@@ -1,4 +1,20 @@
-#include "form_test.h"
+#include "gui_environment.h"
+
+#include "front/prompts.h"
+#include "ui/form1.h"
+#include "ui/form4.h"
+#include "ui/info_form.h"
+#include "ui/languages.h"
+#include "ui/long_work.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,6 +26,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -43,7 +60,11 @@ int NeededWidth(const QWidget& control)
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         if (label->wordWrap() || label->text().isEmpty())
             return 0;
-        return LongestLine(metrics, label->text()) + 2 * label->margin() + 2 * label->frameWidth() + std::max(label->indent(), 0);
+        // A label that names a buddy draws its "&" as the underline of the next letter.
+        QString shown = label->text();
+        if (label->buddy() != nullptr)
+            shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        return LongestLine(metrics, shown) + 2 * label->margin() + 2 * label->frameWidth() + std::max(label->indent(), 0);
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
@@ -67,12 +88,12 @@ int NeededWidth(const QWidget& control)
 }
 
 // "Kind "text": needs N pixels, has M", a line for every control of the window whose text is cut.
-std::string CutTexts(const QWidget& window)
+QString CutTexts(const QWidget& window)
 {
     QString cut;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         // The dialogs are children of the main window, and are measured on their own.
-        if (control->window() != &window)
+        if (control->window() != &window || !control->isVisibleTo(&window))
             continue;
         const int needed = NeededWidth(*control);
         const int has = std::min(control->width(), VisibleWidth(*control));
@@ -85,28 +106,139 @@ std::string CutTexts(const QWidget& window)
                        .arg(has);
         }
     }
-    return cut.toStdString();
+    // The lists' column headers keep their designed widths too.
+    for (const QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (header->window() != &window || !header->isVisibleTo(&window))
+            continue;
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString text = header->model()->headerData(section, header->orientation()).toString();
+            const int needed = header->fontMetrics().horizontalAdvance(text) + margin;
+            if (!header->isSectionHidden(section) && needed > header->sectionSize(section))
+                cut += QStringLiteral("column \"%1\": needs %2 pixels, has %3\n").arg(text).arg(needed).arg(header->sectionSize(section));
+        }
+    }
+    return cut;
 }
 
-class ControlWidthsTest : public testing_support::FormTest {};
+// Answers every question with No and cancels every picker, so that each menu entry can be chosen
+// without a script of what it asks.
+class CancellingPrompts final : public front::Prompts {
+public:
+    bool AskYesNo(const std::string&) override { return false; }
+    front::Answer AskYesNoCancel(const std::string&) override { return front::Answer::Cancel; }
+    front::PlanAnswer ConfirmPlan(const std::string&, const std::string&, const std::string&, const std::string&) override
+    {
+        return front::PlanAnswer::Cancel;
+    }
+    void ShowMessage(const std::string&) override {}
+    void ShowReport(const std::string&, const std::string&) override {}
+    void ShowError(const std::string&) override {}
+    std::optional<std::string> PickFolder(const std::string&, const std::string&, const std::vector<std::string>&) override
+    {
+        return std::nullopt;
+    }
+    std::vector<std::string> PickFilesToOpen(const std::string&, bool, const std::string&) override { return {}; }
+    std::optional<std::string> PickFileToSave(const std::string&, const std::string&) override { return std::nullopt; }
+    void Beep() override {}
+    std::optional<std::string> AskText(const std::string&, const std::string&) override { return std::nullopt; }
+    // The last choice is the one that leaves things as they are.
+    std::size_t AskChoice(const std::string&, const std::vector<std::string>& choices) override
+    {
+        return choices.empty() ? 0 : choices.size() - 1;
+    }
+};
 
-TEST_F(ControlWidthsTest, EveryCaptionFitsItsControl)
+// Every entry of the menus and their submenus but those that end the program or change a setting.
+std::vector<QAction*> EntriesToOpen(const ui::TForm1& form)
 {
-    const auto form = Start();
-    // The counts at their longest, a folder of 999,999 addons in each list.
+    std::vector<QAction*> entries;
+    std::function<void(const QMenu&)> walk = [&](const QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            if (action->menu() != nullptr)
+                walk(*action->menu());
+            else if (!action->isSeparator() && !action->isCheckable() && action != form.Exit1)
+                entries.push_back(action);
+        }
+    };
+    for (const QAction* menu : form.menuBar()->actions()) {
+        if (menu->menu() != nullptr)
+            walk(*menu->menu());
+    }
+    return entries;
+}
+
+QString Measured(QWidget& window)
+{
+    const QString cut = CutTexts(window);
+    return cut.isEmpty() ? cut : QString::fromLatin1(window.metaObject()->className()) + ":\n" + cut;
+}
+
+class ControlWidthsTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        testing_support::EnsureApplication();
+        ui::SpeakLanguage(GetParam());
+    }
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+
+    testing_support::GuiEnvironment Environment;
+    CancellingPrompts Prompts;
+};
+
+// Each window and dialog in the language with the fonts the program uses: the main window and
+// its dialogs, and every window that an entry of the menus opens, found by choosing each entry.
+TEST_P(ControlWidthsTest, EveryCaptionOfEveryWindowFitsItsControl)
+{
+    ui::TForm1 form(Prompts);
+    form.InfoForm = new ui::TInfoForm(&form);
+    form.Form4 = new ui::TForm4(Prompts, &form);
+    // Shown only while long work runs, so made here.
+    new ui::WorkProgressDialog(&form);
+    // The counts at their longest, a folder of 999,999 addons in each list, with the digits grouped
+    // as the language groups them. A count wider than the Info box wraps, and the box grows.
     folder::Statistics most;
     most.Files = 999999;
-    form->SearchStatistics(most);
-    form->Search2Statistics(most);
-    ASSERT_EQ(form->Label2->text(), "Hidden: 999,999 files");
+    form.SearchStatistics(most);
+    form.Search2Statistics(most);
+    EXPECT_TRUE(form.Label2->text().contains(QLocale().toString(999999))) << form.Label2->text().toStdString();
 
-    for (QWidget* window : std::initializer_list<QWidget*>{form.get(), form->InfoForm, form->Form4}) {
-        SCOPED_TRACE(window->metaObject()->className());
+    QString cut;
+    // A window that an entry opens modally is measured while it is open, then closed.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        cut += Measured(*modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+    });
+    closer.start(0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (QAction* entry : EntriesToOpen(form)) {
+        SCOPED_TRACE(entry->text().toStdString());
+        entry->trigger();
+    }
+    closer.stop();
+
+    for (QWidget* window : form.findChildren<QWidget*>()) {
+        if (!window->isWindow() || qobject_cast<QMenu*>(window) != nullptr)
+            continue;
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        EXPECT_EQ(CutTexts(*window), "");
+        cut += Measured(*window);
         window->hide();
     }
+    cut += Measured(form);
+    EXPECT_EQ(cut.toStdString(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ControlWidthsTest, testing::Values("en", "cs", "pl", "ru", "de"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

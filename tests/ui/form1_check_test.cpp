@@ -3,6 +3,7 @@
 #include "archive/pbo_writer.h"
 #include "ui/addon_list_model.h"
 #include "ui/check_report_form.h"
+#include "ui/languages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,6 +69,49 @@ protected:
         return found.isEmpty() ? QModelIndex() : found.front();
     }
 };
+
+class SpokenCheckTest : public CheckTest {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// The report words its findings in the window's language; what the archives name stays as it is.
+TEST_F(SpokenCheckTest, TheReportSpeaksTheWindowsLanguage)
+{
+    ui::SpeakLanguage("cs");
+    WriteArchive("a.pbo", "A", "\"B\", \"Gone\"");
+    WriteArchive("b_tanks.pbx", "B");
+    WriteArchive("c.pbo", "C");
+    WriteArchive("d.pbo", "C");
+    const auto form = Start();
+
+    form->CheckAddons1->trigger();
+    auto& report = *form->CheckReport;
+    WaitForReport(report);
+
+    EXPECT_EQ(report.windowTitle(), "Kontrola addonů");
+    EXPECT_TRUE(report.Summary->text().startsWith("Zkontrolovány 4 archivy v AddOns; „Příliš nové“ je vynecháno: "))
+        << report.Summary->text().toStdString();
+    const QStringList tree = Tree(report);
+    EXPECT_EQ(tree.mid(0, 7), (QStringList{
+                                  "Chybí (1)",
+                                  "  a.pbo (A) potřebuje B, který poskytuje skrytý addon b_tanks.pbx",
+                                  "    a.pbo",
+                                  "    b_tanks.pbx",
+                                  "Nikde nenalezeno (1)",
+                                  "  a.pbo (A) potřebuje Gone, který neposkytuje nic, co hra načítá",
+                                  "    a.pbo",
+                              }));
+    EXPECT_TRUE(tree.contains("  C deklarují c.pbo, d.pbo")) << tree.join(u'\n').toStdString();
+    EXPECT_EQ(report.UnhideButton->text(), "Odkrýt potřebné addony");
+
+    // What is copied reads as what is shown.
+    report.CopyButton->click();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(report.Summary->text() + "\n\nChybí\n  a.pbo (A) potřebuje B, který poskytuje skrytý addon b_tanks.pbx\n"))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.endsWith("\nOdkrytím těchto addonů se doplní, co chybí: b_tanks.pbx\n")) << copied.toStdString();
+}
 
 TEST_F(CheckTest, ReportsTheFolderGroupedByKindAndLeadsToTheArchives)
 {

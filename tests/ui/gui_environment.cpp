@@ -1,6 +1,8 @@
 #include "gui_environment.h"
 
 #include <QAbstractItemView>
+#include "ui/languages.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -86,6 +88,8 @@ void EnsureApplication()
     static char name[] = "brimvale-tests";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    // The designed captions, whatever the machine's locale; the width test speaks each language in turn.
+    ui::SpeakLanguage(ui::English);
 }
 
 QStringList Captions(const QAbstractItemView& list, int column)

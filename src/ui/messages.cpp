@@ -1,0 +1,65 @@
+#include "ui/messages.h"
+
+#include "ui/text.h"
+
+#include <QCoreApplication>
+
+namespace ui {
+
+namespace {
+
+std::string Listed(const std::string& heading, const std::vector<std::string>& lines, std::size_t count)
+{
+    std::string text = heading;
+    for (std::size_t i = 0; i < count; ++i)
+        text += "\n" + lines[i];
+    return text;
+}
+
+QString Said(const char* text)
+{
+    return QCoreApplication::translate("ui::Messages", text);
+}
+
+} // namespace
+
+QString ReasonText(const platform::Reason& reason)
+{
+    switch (reason.Kind) {
+    case platform::ReasonKind::NameTaken: return Said(QT_TRANSLATE_NOOP("ui::Messages", "a file of that name already exists"));
+    case platform::ReasonKind::SameFile: return Said(QT_TRANSLATE_NOOP("ui::Messages", "source and target are the same file"));
+    case platform::ReasonKind::NoTarget: return Said(QT_TRANSLATE_NOOP("ui::Messages", "no target path was given"));
+    case platform::ReasonKind::Gone: return Said(QT_TRANSLATE_NOOP("ui::Messages", "it is no longer there"));
+    case platform::ReasonKind::Cancelled: return Said(QT_TRANSLATE_NOOP("ui::Messages", "cancelled"));
+    case platform::ReasonKind::Failed:
+    case platform::ReasonKind::NotFound:
+    case platform::ReasonKind::TooLarge: break;
+    }
+    return ToDisplay(reason.Text);
+}
+
+QString UnlistedFolderText(const std::string& folder, const platform::Reason& problem)
+{
+    return QCoreApplication::translate("ui::Messages", "Cannot read folder %1: %2").arg(ToDisplayPath(folder), ReasonText(problem));
+}
+
+folder::ListReport DescribeList(const QString& heading, const std::vector<std::string>& lines)
+{
+    const std::string said = FromDisplay(heading);
+    if (lines.size() <= folder::ListedInText)
+        return {Listed(said, lines, lines.size()), {}};
+    const int rest = static_cast<int>(lines.size() - folder::ListedInText);
+    const QString more = QCoreApplication::translate("ui::Messages", "... and %n more", "", rest);
+    return {Listed(said, lines, folder::ListedInText) + "\n" + FromDisplay(more), Listed(said, lines, lines.size())};
+}
+
+folder::ListReport DescribeFailures(const QString& heading, const std::vector<folder::FileFailure>& failures)
+{
+    std::vector<std::string> lines;
+    lines.reserve(failures.size());
+    for (const auto& failure : failures)
+        lines.push_back(failure.Name + ": " + FromDisplay(ReasonText(failure.Why)));
+    return DescribeList(heading, lines);
+}
+
+} // namespace ui

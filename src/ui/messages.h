@@ -1,0 +1,29 @@
+#pragma once
+
+#include "folder/file_failures.h"
+#include "platform/result.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The window's wording of what the core reports, in the language the window speaks. Names stay
+// the bytes the file system gave; the texts are bytes as the prompts take them.
+
+// A reason that the core gives, in the window's words; one from the system keeps the system's own.
+QString ReasonText(const platform::Reason& reason);
+
+// A folder listed in part: what it shows is not what it holds, so nothing is done from it.
+QString UnlistedFolderText(const std::string& folder, const platform::Reason& problem);
+
+// The heading, then one line each; past folder::ListedInText lines the text counts the rest and
+// the details hold them all, as the core's own list does.
+folder::ListReport DescribeList(const QString& heading, const std::vector<std::string>& lines);
+
+// The heading, then one line per file with its reason.
+folder::ListReport DescribeFailures(const QString& heading, const std::vector<folder::FileFailure>& failures);
+
+} // namespace ui

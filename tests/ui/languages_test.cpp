@@ -1,0 +1,248 @@
+#include "ui/languages.h"
+
+#include "form_test.h"
+#include "platform/scoped_environment.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+using Variables = std::map<std::string, std::string>;
+
+ui::EnvironmentLookup LookupIn(const Variables& variables)
+{
+    return [&variables](const char* name) -> std::optional<std::string> {
+        const auto found = variables.find(name);
+        if (found == variables.end())
+            return std::nullopt;
+        return found->second;
+    };
+}
+
+struct LocaleCase {
+    const char* Name;
+    Variables Environment;
+    const char* Language;
+};
+
+void PrintTo(const LocaleCase& localeCase, std::ostream* out)
+{
+    *out << localeCase.Name;
+}
+
+class SystemLanguageTest : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(SystemLanguageTest, FollowsTheLocaleAsGettextDoes)
+{
+    EXPECT_EQ(ui::SystemLanguage(LookupIn(GetParam().Environment)), GetParam().Language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SystemLanguageTest,
+    testing::Values(
+        LocaleCase{"NothingSet", {}, "en"},
+        LocaleCase{"Lang", {{"LANG", "cs_CZ.UTF-8"}}, "cs"},
+        LocaleCase{"LangWithModifier", {{"LANG", "de_AT.ISO-8859-15@euro"}}, "de"},
+        LocaleCase{"LanguageAlone", {{"LANG", "pl"}}, "pl"},
+        LocaleCase{"MessagesOverLang", {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, "pl"},
+        LocaleCase{"AllOverMessages", {{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, "ru"},
+        LocaleCase{"EmptyCountsAsUnset", {{"LC_ALL", ""}, {"LANG", "pl_PL.UTF-8"}}, "pl"},
+        LocaleCase{"UnspokenIsEnglish", {{"LANG", "fr_FR.UTF-8"}}, "en"},
+        LocaleCase{"ListFirstSpoken", {{"LANGUAGE", "fr:de_DE:cs"}, {"LANG", "cs_CZ.UTF-8"}}, "de"},
+        // gettext falls back to the untranslated texts, not to LANG, when the list names none.
+        LocaleCase{"ListOfUnspoken", {{"LANGUAGE", "fr:it"}, {"LANG", "cs_CZ.UTF-8"}}, "en"},
+        LocaleCase{"ListIgnoredInC", {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}}, "en"},
+        LocaleCase{"ListIgnoredWithoutLocale", {{"LANGUAGE", "ru"}}, "en"}),
+    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.Name); });
+
+TEST(ChosenLanguageTest, TheSettingOverridesTheLocaleWhenItNamesALanguageSpoken)
+{
+    const Variables german{{"LANG", "de_DE.UTF-8"}};
+    EXPECT_EQ(ui::ChosenLanguage("cs", LookupIn(german)), "cs");
+    EXPECT_EQ(ui::ChosenLanguage("en", LookupIn(german)), "en");
+    EXPECT_EQ(ui::ChosenLanguage("", LookupIn(german)), "de");
+    EXPECT_EQ(ui::ChosenLanguage("xx", LookupIn(german)), "de");
+}
+
+// The window in a language: its captions, and its counts with the digits grouped as the language
+// groups them. The counts leave out the word for files, which would wrap them in the Info box.
+struct CountCase {
+    const char* Language;
+    std::uint64_t Files;
+    const char* Hide;
+    const char* Count;
+};
+
+void PrintTo(const CountCase& countCase, std::ostream* out)
+{
+    *out << countCase.Language << " " << countCase.Files;
+}
+
+class SpokenWindowTest : public testing_support::FormTest, public testing::WithParamInterface<CountCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+TEST_P(SpokenWindowTest, CaptionsAndCountsAreThoseOfTheLanguage)
+{
+    const auto& c = GetParam();
+    ui::SpeakLanguage(c.Language);
+    const auto form = Start();
+    folder::Statistics stats;
+    stats.Files = c.Files;
+    form->SearchStatistics(stats);
+    EXPECT_EQ(form->Hbtn->text().toStdString(), c.Hide);
+    EXPECT_EQ(form->Label1->text().toStdString(), c.Count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpokenWindowTest,
+                         testing::Values(CountCase{"en", 1, "Hide", "Active: 1 files"},
+                                         CountCase{"en", 1234, "Hide", "Active: 1,234 files"},
+                                         CountCase{"cs", 3000, "Skrýt", "Aktivní: 3\u00a0000"},
+                                         // Polish groups the digits only from five on.
+                                         CountCase{"pl", 3000, "Ukryj", "Aktywne: 3000"},
+                                         CountCase{"pl", 30000, "Ukryj", "Aktywne: 30\u00a0000"},
+                                         CountCase{"ru", 1000, "Выкл.", "Активные: 1\u00a0000"},
+                                         CountCase{"de", 1000, "Aus", "Aktiv: 1.000"}),
+                         [](const testing::TestParamInfo<CountCase>& info) {
+                             return std::string(info.param.Language) + "_" + std::to_string(info.param.Files);
+                         });
+
+// Each language's plural forms, as the question before moving several addons to the trash counts them.
+struct PluralCase {
+    const char* Language;
+    int Files;
+    const char* Question;
+};
+
+void PrintTo(const PluralCase& pluralCase, std::ostream* out)
+{
+    *out << pluralCase.Language << " " << pluralCase.Files;
+}
+
+class PluralTest : public testing_support::FormTest, public testing::WithParamInterface<PluralCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+TEST_P(PluralTest, CountsAsTheLanguageCounts)
+{
+    const auto& c = GetParam();
+    ui::SpeakLanguage(c.Language);
+    std::vector<std::string> names;
+    for (int file = 0; file < c.Files; ++file) {
+        names.push_back("a" + std::to_string(file) + ".pbo");
+        Environment.WriteAddon(names.back());
+    }
+    const auto form = Start();
+    form->ListView1->SelectNames(names);
+    Prompts.YesNoAnswers = {false};
+    form->Delete1->trigger();
+    EXPECT_EQ(Prompts.Questions, std::vector<std::string>{c.Question});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PluralTest,
+                         testing::Values(PluralCase{"en", 2, "Move 2 files to the trash?"},
+                                         PluralCase{"cs", 3, "Přesunout 3 soubory do koše?"},
+                                         PluralCase{"cs", 5, "Přesunout 5 souborů do koše?"},
+                                         PluralCase{"pl", 22, "Przenieść 22 pliki do kosza?"},
+                                         PluralCase{"pl", 12, "Przenieść 12 plików do kosza?"},
+                                         PluralCase{"ru", 21, "Переместить 21 файл в корзину?"},
+                                         PluralCase{"ru", 3, "Переместить 3 файла в корзину?"},
+                                         PluralCase{"ru", 11, "Переместить 11 файлов в корзину?"},
+                                         PluralCase{"de", 2, "2 Dateien in den Papierkorb verschieben?"}),
+                         [](const testing::TestParamInfo<PluralCase>& info) {
+                             return std::string(info.param.Language) + "_" + std::to_string(info.param.Files);
+                         });
+
+struct ReasonCase {
+    const char* Language;
+    const char* Taken;
+    const char* Deleted;
+};
+
+void PrintTo(const ReasonCase& reasonCase, std::ostream* out)
+{
+    *out << reasonCase.Language;
+}
+
+class SpokenReasonTest : public testing_support::FormTest, public testing::WithParamInterface<ReasonCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// A reason of the core reaches the window as its kind, and the window words it.
+TEST_P(SpokenReasonTest, TheCoresReasonsAreWordedInTheLanguage)
+{
+    ui::SpeakLanguage(GetParam().Language);
+    Environment.WriteAddon("abc.pbo", 1);
+    Environment.WriteAddon("abc.pbx", 2);
+    Environment.WriteAddon("gone.pbo", 3);
+    const auto form = Start();
+    form->ListView1->SelectNames({"abc.pbo"});
+    form->Hbtn->click();
+    std::filesystem::remove(Environment.AddonFolder() + "gone.pbo");
+    form->ListView1->SelectNames({"gone.pbo"});
+    Prompts.YesNoAnswers = {true};
+    form->Delete1->trigger();
+
+    EXPECT_EQ(Prompts.Messages, (std::vector<std::string>{GetParam().Taken, GetParam().Deleted}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpokenReasonTest,
+    testing::Values(
+        ReasonCase{"en", "These files were not renamed:\nabc.pbo: a file of that name already exists", "These files were not deleted:\ngone.pbo: it is no longer there"},
+        ReasonCase{"cs", "Tyto soubory nebyly přejmenovány:\nabc.pbo: soubor tohoto jména už existuje", "Tyto soubory nebyly smazány:\ngone.pbo: už tu není"},
+        ReasonCase{"ru", "Эти файлы не переименованы:\nabc.pbo: файл с таким именем уже существует", "Эти файлы не удалены:\ngone.pbo: его здесь больше нет"}),
+    [](const testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.Language); });
+
+class LanguageMenuTest : public testing_support::FormTest {
+protected:
+    static QAction* Entry(const ui::TForm1& form, const QString& text)
+    {
+        for (QAction* entry : form.Language1->actions()) {
+            if (entry->text() == text)
+                return entry;
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return nullptr;
+    }
+
+    testing_support::ScopedEnvironment Locale;
+};
+
+TEST_F(LanguageMenuTest, TheChoiceIsKeptAndSaidInTheLanguageChosen)
+{
+    Locale.Set("LANG", "de_DE.UTF-8");
+    Locale.Unset("LANGUAGE");
+    Locale.Unset("LC_ALL");
+    Locale.Unset("LC_MESSAGES");
+    {
+        const auto form = Start();
+        EXPECT_TRUE(form->SystemLanguage1->isChecked());
+        Entry(*form, QStringLiteral("Čeština"))->trigger();
+        EXPECT_TRUE(Entry(*form, QStringLiteral("Čeština"))->isChecked());
+        // The window goes on in the language it speaks until it starts again.
+        EXPECT_EQ(form->Hbtn->text(), "Hide");
+    }
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"Jazyk se změní při příštím spuštění Brimvale."});
+    EXPECT_NE(Environment.Root.Read("config/Dunmarrow/Brimvale.reg").find("\"Language\"=\"cs\""), std::string::npos);
+
+    const auto again = Start();
+    EXPECT_TRUE(Entry(*again, QStringLiteral("Čeština"))->isChecked());
+    // Choosing what is chosen already says nothing.
+    Entry(*again, QStringLiteral("Čeština"))->trigger();
+    EXPECT_EQ(Prompts.Messages.size(), 1U);
+    again->SystemLanguage1->trigger();
+    EXPECT_NE(Environment.Root.Read("config/Dunmarrow/Brimvale.reg").find("\"Language\"=\"\""), std::string::npos);
+    EXPECT_EQ(Prompts.Messages.back(), "Die Sprache wechselt beim nächsten Start von Brimvale.");
+    Entry(*again, QStringLiteral("English"))->trigger();
+    EXPECT_EQ(Prompts.Messages.back(), "The language changes when Brimvale starts again.");
+}
+
+} // namespace

@@ -1,0 +1,788 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>ui::AddonFindBar</name>
+    <message>
+        <source>Find: </source>
+        <translation>Hledat: </translation>
+    </message>
+    <message>
+        <source>Name or comment</source>
+        <translation>Název nebo komentář</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AddonListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CheckWorker</name>
+    <message>
+        <source>The check failed.</source>
+        <translation>Kontrola selhala.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Messages</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n dalších</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>soubor tohoto jména už existuje</translation>
+    </message>
+    <message>
+        <source>source and target are the same file</source>
+        <translation>zdroj i cíl jsou tentýž soubor</translation>
+    </message>
+    <message>
+        <source>no target path was given</source>
+        <translation>nebyla zadána cílová cesta</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>zrušeno</translation>
+    </message>
+    <message>
+        <source>Cannot read folder %1: %2</source>
+        <translation>Složku %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>už tu není</translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtPrompts</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TCheckReportForm</name>
+    <message>
+        <source>Missing</source>
+        <translation>Chybí</translation>
+    </message>
+    <message>
+        <source>Not found anywhere</source>
+        <translation>Nikde nenalezeno</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Too new</source>
+        <translation>Příliš nové</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Konflikty</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cykly</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Nečitelné</translation>
+    </message>
+    <message>
+        <source>Nothing is known to be missing.</source>
+        <translation>Není známo, že by něco chybělo.</translation>
+    </message>
+    <message>
+        <source>Nothing is missing.</source>
+        <translation>Nic nechybí.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>%v of %m archives read</source>
+        <translation>Přečteno %v z %m archivů</translation>
+    </message>
+    <message>
+        <source>Unhide the addons that are needed</source>
+        <translation>Odkrýt potřebné addony</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Kopírovat zprávu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Check of the mission %1</source>
+        <translation>Kontrola mise %1</translation>
+    </message>
+    <message>
+        <source>Check of the addons</source>
+        <translation>Kontrola addonů</translation>
+    </message>
+    <message>
+        <source>Reading the addons...</source>
+        <translation>Čtu addony...</translation>
+    </message>
+    <message>
+        <source>Reading the addons: %L1 of %L2</source>
+        <translation>Čtu addony: %L1 z %L2</translation>
+    </message>
+    <message>
+        <source>The index is not kept for next time: %1</source>
+        <translation>Rejstřík se pro příště neuloží: %1</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>Kontrola selhala: %1</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Vynecháno: %1</translation>
+    </message>
+    <message>
+        <source>The mission could not be read whole: %1</source>
+        <translation>Misi nešlo přečíst celou: %1</translation>
+    </message>
+    <message>
+        <source>The mission cannot be checked: %1</source>
+        <translation>Misi nelze zkontrolovat: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) needs %3</source>
+        <translation>%1 (%2) potřebuje %3</translation>
+    </message>
+    <message>
+        <source>the mission needs %1</source>
+        <translation>mise potřebuje %1</translation>
+    </message>
+    <message>
+        <source>%1, which is not known (the game&apos;s own config was not found)</source>
+        <translation>%1, což není známo (vlastní config hry nebyl nalezen)</translation>
+    </message>
+    <message>
+        <source>%1, which no addon of the folder provides</source>
+        <translation>%1, který žádný addon ve složce neposkytuje</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addon %2 provides</source>
+        <translation>%1, který poskytuje skrytý addon %2</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addons %2 provide</source>
+        <translation>%1, který poskytují skryté addony %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) requires version %3 or higher; the game is %4</source>
+        <translation>%1 (%2) vyžaduje verzi %3 nebo vyšší; hra má %4</translation>
+    </message>
+    <message>
+        <source>%1 is declared by %2</source>
+        <translation>%1 deklarují %2</translation>
+    </message>
+    <message>
+        <source>circular requirement of %1 (%2)</source>
+        <translation>cyklická závislost %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The addon folder changed while it was read: check again.</source>
+        <translation>Složka addonů se během čtení změnila: zkontrolujte ji znovu.</translation>
+    </message>
+    <message>
+        <source>Unhiding these addons provides what is missing: %1</source>
+        <translation>Odkrytím těchto addonů se doplní, co chybí: %1</translation>
+    </message>
+    <message>
+        <source>%1, which nothing that the game loads provides</source>
+        <translation>%1, který neposkytuje nic, co hra načítá</translation>
+    </message>
+    <message>
+        <source>Checked 1 archive</source>
+        <translation>Zkontrolován 1 archiv</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives</source>
+        <translation>
+            <numerusform>Zkontrolován %Ln archiv</numerusform>
+            <numerusform>Zkontrolovány %Ln archivy</numerusform>
+            <numerusform>Zkontrolováno %Ln archivů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>%1; &quot;Too new&quot; is left out: %2.</source>
+        <translation>%1; „Příliš nové“ je vynecháno: %2.</translation>
+    </message>
+    <message>
+        <source>%1; the game is version %2.</source>
+        <translation>%1; hra je ve verzi %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
+    <message>
+        <source>Hide</source>
+        <translation>Skrýt</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <translation>Odkrýt</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Jiná</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Komentáře</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Save configuration...</source>
+        <translation>Uložit konfiguraci...</translation>
+    </message>
+    <message>
+        <source>Load configuration...</source>
+        <translation>Načíst konfiguraci...</translation>
+    </message>
+    <message>
+        <source>Install PBO...</source>
+        <translation>Instalovat PBO...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Hledat...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>DKM-Mod style comments (comments.txt)</source>
+        <translation>Komentáře ve stylu DKM-Mod (comments.txt)</translation>
+    </message>
+    <message>
+        <source>Brimvale style comments (comments.dat)</source>
+        <translation>Komentáře ve stylu Brimvale (comments.dat)</translation>
+    </message>
+    <message>
+        <source>Game version...</source>
+        <translation>Verze hry...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Podle systému</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Check addons...</source>
+        <translation>Zkontrolovat addony...</translation>
+    </message>
+    <message>
+        <source>Check a mission...</source>
+        <translation>Zkontrolovat misi...</translation>
+    </message>
+    <message>
+        <source>Copy...</source>
+        <translation>Kopírovat...</translation>
+    </message>
+    <message>
+        <source>Rename / move...</source>
+        <translation>Přejmenovat / přesunout...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Info...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Unhide this addon?</source>
+        <translation>Odkrýt tento addon?</translation>
+    </message>
+    <message>
+        <source>Unhide these addons?</source>
+        <translation>Odkrýt tyto addony?</translation>
+    </message>
+    <message>
+        <source>Missions (mission.sqm *.pbo)</source>
+        <translation>Mise (mission.sqm *.pbo)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version, for a check where its program states none (such as 1.96; empty for none):</source>
+        <translation>Verze hry pro kontrolu, když ji program hry neuvádí (například 1.96; prázdné pole pro žádnou):</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version was not changed: %1.</source>
+        <translation>Verze hry nebyla změněna: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither list; it may have been renamed since the check.</source>
+        <translation>%1 není v žádném ze seznamů; od kontroly byl možná přejmenován.</translation>
+    </message>
+    <message>
+        <source>This comment would be read as the comment of %1. Save it anyway?</source>
+        <translation>Tento komentář by se četl jako komentář k %1. Přesto ho uložit?</translation>
+    </message>
+    <message>
+        <source>Another program changed the comment of %1 after it was shown here. Overwrite it with this one?</source>
+        <translation>Jiný program změnil komentář k %1 poté, co byl zobrazen zde. Přepsat ho tímto?</translation>
+    </message>
+    <message>
+        <source>The comment file could not be read to its end, so its old content is kept in %1.</source>
+        <translation>Soubor komentářů nešlo přečíst až do konce, proto je jeho dosavadní obsah uchován v %1.</translation>
+    </message>
+    <message>
+        <source>The comment holds characters that code page %1 cannot store. Save it with them replaced by &quot;?&quot;?</source>
+        <translation>Komentář obsahuje znaky, které kódová stránka %1 neumí uložit. Uložit ho s těmito znaky nahrazenými „?“?</translation>
+    </message>
+    <message>
+        <source>The DKM-Mod comment file cannot hold // inside a comment; it would be split there. Save it with &quot;/ /&quot; instead?</source>
+        <translation>Soubor komentářů DKM-Mod nemůže uvnitř komentáře obsahovat //; komentář by se tam rozdělil. Uložit ho místo toho s „/ /“?</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.fac)</source>
+        <translation>Soubory konfigurace (*.fac)</translation>
+    </message>
+    <message>
+        <source>Error:invalid file format</source>
+        <translation>Chyba: neplatný formát souboru</translation>
+    </message>
+    <message>
+        <source>File %1 not found in this folder!</source>
+        <translation>Soubor %1 v této složce není!</translation>
+    </message>
+    <message>
+        <source>These files were not found in this folder:</source>
+        <translation>Tyto soubory v této složce nejsou:</translation>
+    </message>
+    <message>
+        <source>These files were not renamed:</source>
+        <translation>Tyto soubory nebyly přejmenovány:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Rename/move</source>
+        <translation>Přejmenovat/přesunout</translation>
+    </message>
+    <message>
+        <source>Copy %1 to</source>
+        <translation>Kopírovat %1 do</translation>
+    </message>
+    <message>
+        <source>Rename %1 to</source>
+        <translation>Přejmenovat %1 na</translation>
+    </message>
+    <message>
+        <source>This file was not copied:</source>
+        <translation>Tento soubor nebyl zkopírován:</translation>
+    </message>
+    <message>
+        <source>This file was not renamed:</source>
+        <translation>Tento soubor nebyl přejmenován:</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Kopíruji %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Přesouvám %1</translation>
+    </message>
+    <message>
+        <source>Delete file %1?</source>
+        <translation>Smazat soubor %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n files?</source>
+        <translation>
+            <numerusform>Smazat %n soubor?</numerusform>
+            <numerusform>Smazat %n soubory?</numerusform>
+            <numerusform>Smazat %n souborů?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were not deleted:</source>
+        <translation>Tyto soubory nebyly smazány:</translation>
+    </message>
+    <message>
+        <source>These files were not installed:</source>
+        <translation>Tyto soubory nebyly nainstalovány:</translation>
+    </message>
+    <message>
+        <source>File %1 exists. Overwrite?</source>
+        <translation>Soubor %1 už existuje. Přepsat?</translation>
+    </message>
+    <message>
+        <source>%1 is installed and hidden. Replace the hidden copy?</source>
+        <translation>%1 je nainstalován a skrytý. Nahradit skrytou kopii?</translation>
+    </message>
+    <message>
+        <source>PBO Files (*.pbo)</source>
+        <translation>Soubory PBO (*.pbo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Active: %1 of %Ln files</source>
+        <translation>
+            <numerusform>Aktivní: %1 z %Ln</numerusform>
+            <numerusform>Aktivní: %1 z %Ln</numerusform>
+            <numerusform>Aktivní: %1 z %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden: %1 of %Ln files</source>
+        <translation>
+            <numerusform>Skryté: %1 z %Ln</numerusform>
+            <numerusform>Skryté: %1 z %Ln</numerusform>
+            <numerusform>Skryté: %1 z %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Active: %Ln files</source>
+        <translation>
+            <numerusform>Aktivní: %Ln</numerusform>
+            <numerusform>Aktivní: %Ln</numerusform>
+            <numerusform>Aktivní: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden: %Ln files</source>
+        <translation>
+            <numerusform>Skryté: %Ln</numerusform>
+            <numerusform>Skryté: %Ln</numerusform>
+            <numerusform>Skryté: %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The language changes when Brimvale starts again.</source>
+        <translation>Jazyk se změní při příštím spuštění Brimvale.</translation>
+    </message>
+    <message>
+        <source>Another operation is under way; wait for it to end.</source>
+        <translation>Probíhá jiná operace; počkejte, až skončí.</translation>
+    </message>
+    <message>
+        <source>The operation failed.</source>
+        <translation>Operace selhala.</translation>
+    </message>
+    <message>
+        <source>Select addons folder</source>
+        <translation>Vyberte složku s addony</translation>
+    </message>
+    <message>
+        <source>No game was found. Choose its addon folder with Other.</source>
+        <translation>Žádná hra nebyla nalezena. Vyberte její složku s addony volbou Jiná.</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <comment>button</comment>
+        <translation>Skrýt</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <comment>button</comment>
+        <translation>Odkrýt</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>button</comment>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Mod folders...</source>
+        <translation>Složky modů...</translation>
+    </message>
+    <message>
+        <source>The chosen mods are left out of the check: %1</source>
+        <translation>Vybrané mody jsou z kontroly vynechány: %1</translation>
+    </message>
+    <message>
+        <source>Move 1 file to the trash?</source>
+        <translation>Přesunout 1 soubor do koše?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n files to the trash?</source>
+        <translation>
+            <numerusform>Přesunout %n soubor do koše?</numerusform>
+            <numerusform>Přesunout %n soubory do koše?</numerusform>
+            <numerusform>Přesunout %n souborů do koše?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are:</source>
+        <translation>Tyto soubory zůstaly, jak byly:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Zpět: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Znovu: %1</translation>
+    </message>
+    <message>
+        <source>Finish it</source>
+        <translation>Dokončit</translation>
+    </message>
+    <message>
+        <source>Undo what was done</source>
+        <translation>Vrátit, co se provedlo</translation>
+    </message>
+    <message>
+        <source>Leave it</source>
+        <translation>Nechat tak</translation>
+    </message>
+    <message>
+        <source>Check missions...</source>
+        <translation>Zkontrolovat mise...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm4</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TInfoForm</name>
+    <message>
+        <source>Addon Info</source>
+        <translation>Informace o addonu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>Required version</source>
+        <translation>Požadovaná verze</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TModFoldersForm</name>
+    <message>
+        <source>Mod folders</source>
+        <translation>Složky modů</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Uložit jako...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importovat...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportovat...</translation>
+    </message>
+    <message>
+        <source>What the game will load...</source>
+        <translation>Co hra načte...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Mod set:</source>
+        <translation>Sada modů:</translation>
+    </message>
+    <message>
+        <source>Mods to load, in the order of the mod line: the last one&apos;s archives win (drag to reorder):</source>
+        <translation>Mody k načtení v pořadí řádku -mod: vyhrávají archivy posledního (pořadí změníte přetažením):</translation>
+    </message>
+    <message>
+        <source>Mod line as the game gets it:</source>
+        <translation>Řádek -mod, jak ho dostane hra:</translation>
+    </message>
+    <message>
+        <source>  (%1, %L2 active, %L3 hidden)</source>
+        <translation>  (%1, aktivních %L2, skrytých %L3)</translation>
+    </message>
+    <message>
+        <source>  (not found)</source>
+        <translation>  (nenalezeno)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(žádná)</translation>
+    </message>
+    <message>
+        <source>(no mods)</source>
+        <translation>(žádné mody)</translation>
+    </message>
+    <message>
+        <source>%1 has no addons folder.</source>
+        <translation>%1 nemá složku addonů.</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; is damaged: %2</source>
+        <translation>Sada modů „%1“ je poškozená: %2</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; names mods that are not there: %2.</source>
+        <translation>Sada modů „%1“ uvádí mody, které tu nejsou: %2.</translation>
+    </message>
+    <message>
+        <source>The name of the mod set:</source>
+        <translation>Název sady modů:</translation>
+    </message>
+    <message>
+        <source>Delete the mod set &quot;%1&quot;?</source>
+        <translation>Smazat sadu modů „%1“?</translation>
+    </message>
+    <message>
+        <source>Mod sets (*.modset)</source>
+        <translation>Sady modů (*.modset)</translation>
+    </message>
+    <message>
+        <source>The name of the imported mod set:</source>
+        <translation>Název importované sady modů:</translation>
+    </message>
+    <message>
+        <source>What the game will load</source>
+        <translation>Co hra načte</translation>
+    </message>
+    <message>
+        <source>game folder</source>
+        <translation>složka hry</translation>
+    </message>
+    <message>
+        <source>Mods folder</source>
+        <translation>složka Mods</translation>
+    </message>
+    <message>
+        <source>Workshop folder</source>
+        <translation>složka Workshop</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,788 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>ui::AddonFindBar</name>
+    <message>
+        <source>Find: </source>
+        <translation>Найти: </translation>
+    </message>
+    <message>
+        <source>Name or comment</source>
+        <translation>Имя или комментарий</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AddonListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CheckWorker</name>
+    <message>
+        <source>The check failed.</source>
+        <translation>Проверка не удалась.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Messages</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>файл с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>source and target are the same file</source>
+        <translation>источник и цель — один и тот же файл</translation>
+    </message>
+    <message>
+        <source>no target path was given</source>
+        <translation>не указан путь назначения</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>Cannot read folder %1: %2</source>
+        <translation>Не удаётся прочитать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>его здесь больше нет</translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtPrompts</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TCheckReportForm</name>
+    <message>
+        <source>Missing</source>
+        <translation>Отсутствуют</translation>
+    </message>
+    <message>
+        <source>Not found anywhere</source>
+        <translation>Нигде не найдены</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Неизвестны</translation>
+    </message>
+    <message>
+        <source>Too new</source>
+        <translation>Слишком новые</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Конфликты</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Циклы</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Нечитаемые</translation>
+    </message>
+    <message>
+        <source>Nothing is known to be missing.</source>
+        <translation>Неизвестно, чтобы чего-то не хватало.</translation>
+    </message>
+    <message>
+        <source>Nothing is missing.</source>
+        <translation>Всё на месте.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>%v of %m archives read</source>
+        <translation>Прочитано архивов: %v из %m</translation>
+    </message>
+    <message>
+        <source>Unhide the addons that are needed</source>
+        <translation>Включить нужные аддоны</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Копировать отчёт</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Check of the mission %1</source>
+        <translation>Проверка миссии %1</translation>
+    </message>
+    <message>
+        <source>Check of the addons</source>
+        <translation>Проверка аддонов</translation>
+    </message>
+    <message>
+        <source>Reading the addons...</source>
+        <translation>Чтение аддонов...</translation>
+    </message>
+    <message>
+        <source>Reading the addons: %L1 of %L2</source>
+        <translation>Чтение аддонов: %L1 из %L2</translation>
+    </message>
+    <message>
+        <source>The index is not kept for next time: %1</source>
+        <translation>Индекс не сохранится до следующего раза: %1</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>Проверка не удалась: %1</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Пропущено: %1</translation>
+    </message>
+    <message>
+        <source>The mission could not be read whole: %1</source>
+        <translation>Миссию не удалось прочитать целиком: %1</translation>
+    </message>
+    <message>
+        <source>The mission cannot be checked: %1</source>
+        <translation>Миссию нельзя проверить: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) needs %3</source>
+        <translation>%1 (%2) требует %3</translation>
+    </message>
+    <message>
+        <source>the mission needs %1</source>
+        <translation>миссии нужен %1</translation>
+    </message>
+    <message>
+        <source>%1, which is not known (the game&apos;s own config was not found)</source>
+        <translation>%1, а он неизвестен (собственный конфиг игры не найден)</translation>
+    </message>
+    <message>
+        <source>%1, which no addon of the folder provides</source>
+        <translation>%1, которого нет ни в одном аддоне папки</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addon %2 provides</source>
+        <translation>%1, который есть в скрытом аддоне %2</translation>
+    </message>
+    <message>
+        <source>%1, which the hidden addons %2 provide</source>
+        <translation>%1, который есть в скрытых аддонах %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) requires version %3 or higher; the game is %4</source>
+        <translation>%1 (%2) требует версию %3 или выше; у игры %4</translation>
+    </message>
+    <message>
+        <source>%1 is declared by %2</source>
+        <translation>%1 объявлен в %2</translation>
+    </message>
+    <message>
+        <source>circular requirement of %1 (%2)</source>
+        <translation>циклическая зависимость %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The addon folder changed while it was read: check again.</source>
+        <translation>Папка аддонов изменилась во время чтения: проверьте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Unhiding these addons provides what is missing: %1</source>
+        <translation>Если включить эти аддоны, недостающее появится: %1</translation>
+    </message>
+    <message>
+        <source>%1, which nothing that the game loads provides</source>
+        <translation>%1, которого нет ни в чём, что загружает игра</translation>
+    </message>
+    <message>
+        <source>Checked 1 archive</source>
+        <translation>Проверен 1 архив</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln archives</source>
+        <translation>
+            <numerusform>Проверен %Ln архив</numerusform>
+            <numerusform>Проверено %Ln архива</numerusform>
+            <numerusform>Проверено %Ln архивов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <source>%1; &quot;Too new&quot; is left out: %2.</source>
+        <translation>%1; «Слишком новые» пропущены: %2.</translation>
+    </message>
+    <message>
+        <source>%1; the game is version %2.</source>
+        <translation>%1; версия игры %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
+    <message>
+        <source>Hide</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другая</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохр.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Save configuration...</source>
+        <translation>Сохранить конфигурацию...</translation>
+    </message>
+    <message>
+        <source>Load configuration...</source>
+        <translation>Загрузить конфигурацию...</translation>
+    </message>
+    <message>
+        <source>Install PBO...</source>
+        <translation>Установить PBO...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Найти...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>DKM-Mod style comments (comments.txt)</source>
+        <translation>Комментарии в стиле DKM-Mod (comments.txt)</translation>
+    </message>
+    <message>
+        <source>Brimvale style comments (comments.dat)</source>
+        <translation>Комментарии в стиле Brimvale (comments.dat)</translation>
+    </message>
+    <message>
+        <source>Game version...</source>
+        <translation>Версия игры...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Check addons...</source>
+        <translation>Проверить аддоны...</translation>
+    </message>
+    <message>
+        <source>Check a mission...</source>
+        <translation>Проверить миссию...</translation>
+    </message>
+    <message>
+        <source>Copy...</source>
+        <translation>Копировать...</translation>
+    </message>
+    <message>
+        <source>Rename / move...</source>
+        <translation>Переименовать / переместить...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Info...</source>
+        <translation>Инфо...</translation>
+    </message>
+    <message>
+        <source>Unhide this addon?</source>
+        <translation>Включить этот аддон?</translation>
+    </message>
+    <message>
+        <source>Unhide these addons?</source>
+        <translation>Включить эти аддоны?</translation>
+    </message>
+    <message>
+        <source>Missions (mission.sqm *.pbo)</source>
+        <translation>Миссии (mission.sqm *.pbo)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version, for a check where its program states none (such as 1.96; empty for none):</source>
+        <translation>Версия игры для проверки, если программа игры её не указывает (например, 1.96; пусто — без версии):</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version was not changed: %1.</source>
+        <translation>Версия игры не изменена: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither list; it may have been renamed since the check.</source>
+        <translation>%1 нет ни в одном из списков; возможно, его переименовали после проверки.</translation>
+    </message>
+    <message>
+        <source>This comment would be read as the comment of %1. Save it anyway?</source>
+        <translation>Этот комментарий будет прочитан как комментарий к %1. Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>Another program changed the comment of %1 after it was shown here. Overwrite it with this one?</source>
+        <translation>Другая программа изменила комментарий к %1 после того, как он был показан здесь. Заменить его этим?</translation>
+    </message>
+    <message>
+        <source>The comment file could not be read to its end, so its old content is kept in %1.</source>
+        <translation>Файл комментариев не удалось прочитать до конца, поэтому его прежнее содержимое сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>The comment holds characters that code page %1 cannot store. Save it with them replaced by &quot;?&quot;?</source>
+        <translation>В комментарии есть символы, которые кодовая страница %1 не может сохранить. Сохранить его, заменив их на «?»?</translation>
+    </message>
+    <message>
+        <source>The DKM-Mod comment file cannot hold // inside a comment; it would be split there. Save it with &quot;/ /&quot; instead?</source>
+        <translation>Файл комментариев DKM-Mod не может содержать // внутри комментария; комментарий разделится в этом месте. Сохранить его с «/ /» вместо этого?</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.fac)</source>
+        <translation>Файлы конфигурации (*.fac)</translation>
+    </message>
+    <message>
+        <source>Error:invalid file format</source>
+        <translation>Ошибка: неверный формат файла</translation>
+    </message>
+    <message>
+        <source>File %1 not found in this folder!</source>
+        <translation>Файла %1 нет в этой папке!</translation>
+    </message>
+    <message>
+        <source>These files were not found in this folder:</source>
+        <translation>Этих файлов нет в этой папке:</translation>
+    </message>
+    <message>
+        <source>These files were not renamed:</source>
+        <translation>Эти файлы не переименованы:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Rename/move</source>
+        <translation>Переименовать/переместить</translation>
+    </message>
+    <message>
+        <source>Copy %1 to</source>
+        <translation>Копировать %1 в</translation>
+    </message>
+    <message>
+        <source>Rename %1 to</source>
+        <translation>Переименовать %1 в</translation>
+    </message>
+    <message>
+        <source>This file was not copied:</source>
+        <translation>Этот файл не скопирован:</translation>
+    </message>
+    <message>
+        <source>This file was not renamed:</source>
+        <translation>Этот файл не переименован:</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Копирование %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Перемещение %1</translation>
+    </message>
+    <message>
+        <source>Delete file %1?</source>
+        <translation>Удалить файл %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n files?</source>
+        <translation>
+            <numerusform>Удалить %n файл?</numerusform>
+            <numerusform>Удалить %n файла?</numerusform>
+            <numerusform>Удалить %n файлов?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were not deleted:</source>
+        <translation>Эти файлы не удалены:</translation>
+    </message>
+    <message>
+        <source>These files were not installed:</source>
+        <translation>Эти файлы не установлены:</translation>
+    </message>
+    <message>
+        <source>File %1 exists. Overwrite?</source>
+        <translation>Файл %1 уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>%1 is installed and hidden. Replace the hidden copy?</source>
+        <translation>%1 установлен и скрыт. Заменить скрытую копию?</translation>
+    </message>
+    <message>
+        <source>PBO Files (*.pbo)</source>
+        <translation>Файлы PBO (*.pbo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Active: %1 of %Ln files</source>
+        <translation>
+            <numerusform>Активные: %1 из %Ln</numerusform>
+            <numerusform>Активные: %1 из %Ln</numerusform>
+            <numerusform>Активные: %1 из %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden: %1 of %Ln files</source>
+        <translation>
+            <numerusform>Скрытые: %1 из %Ln</numerusform>
+            <numerusform>Скрытые: %1 из %Ln</numerusform>
+            <numerusform>Скрытые: %1 из %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Active: %Ln files</source>
+        <translation>
+            <numerusform>Активные: %Ln</numerusform>
+            <numerusform>Активные: %Ln</numerusform>
+            <numerusform>Активные: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden: %Ln files</source>
+        <translation>
+            <numerusform>Скрытые: %Ln</numerusform>
+            <numerusform>Скрытые: %Ln</numerusform>
+            <numerusform>Скрытые: %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The language changes when Brimvale starts again.</source>
+        <translation>Язык сменится при следующем запуске Brimvale.</translation>
+    </message>
+    <message>
+        <source>Another operation is under way; wait for it to end.</source>
+        <translation>Выполняется другая операция; дождитесь её окончания.</translation>
+    </message>
+    <message>
+        <source>The operation failed.</source>
+        <translation>Операция не удалась.</translation>
+    </message>
+    <message>
+        <source>Select addons folder</source>
+        <translation>Выберите папку с аддонами</translation>
+    </message>
+    <message>
+        <source>No game was found. Choose its addon folder with Other.</source>
+        <translation>Игра не найдена. Выберите её папку с аддонами пунктом «Другая».</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <comment>button</comment>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>UnHide</source>
+        <comment>button</comment>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>button</comment>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Mod folders...</source>
+        <translation>Папки модов...</translation>
+    </message>
+    <message>
+        <source>The chosen mods are left out of the check: %1</source>
+        <translation>Выбранные моды не вошли в проверку: %1</translation>
+    </message>
+    <message>
+        <source>Move 1 file to the trash?</source>
+        <translation>Переместить 1 файл в корзину?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n files to the trash?</source>
+        <translation>
+            <numerusform>Переместить %n файл в корзину?</numerusform>
+            <numerusform>Переместить %n файла в корзину?</numerusform>
+            <numerusform>Переместить %n файлов в корзину?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are:</source>
+        <translation>Эти файлы остались как были:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Finish it</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>Undo what was done</source>
+        <translation>Отменить сделанное</translation>
+    </message>
+    <message>
+        <source>Leave it</source>
+        <translation>Оставить как есть</translation>
+    </message>
+    <message>
+        <source>Check missions...</source>
+        <translation>Проверить миссии...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm4</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TInfoForm</name>
+    <message>
+        <source>Addon Info</source>
+        <translation>Сведения об аддоне</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Required version</source>
+        <translation>Нужная версия</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Конфиг</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TModFoldersForm</name>
+    <message>
+        <source>Mod folders</source>
+        <translation>Папки модов</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>What the game will load...</source>
+        <translation>Что загрузит игра...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Mod set:</source>
+        <translation>Набор модов:</translation>
+    </message>
+    <message>
+        <source>Mods to load, in the order of the mod line: the last one&apos;s archives win (drag to reorder):</source>
+        <translation>Моды для загрузки в порядке строки -mod: побеждают архивы последнего (перетащите, чтобы изменить порядок):</translation>
+    </message>
+    <message>
+        <source>Mod line as the game gets it:</source>
+        <translation>Строка -mod, как её получит игра:</translation>
+    </message>
+    <message>
+        <source>  (%1, %L2 active, %L3 hidden)</source>
+        <translation>  (%1, активных: %L2, скрытых: %L3)</translation>
+    </message>
+    <message>
+        <source>  (not found)</source>
+        <translation>  (не найден)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>(no mods)</source>
+        <translation>(без модов)</translation>
+    </message>
+    <message>
+        <source>%1 has no addons folder.</source>
+        <translation>У %1 нет папки аддонов.</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; is damaged: %2</source>
+        <translation>Набор модов «%1» повреждён: %2</translation>
+    </message>
+    <message>
+        <source>The mod set &quot;%1&quot; names mods that are not there: %2.</source>
+        <translation>В наборе модов «%1» есть моды, которых здесь нет: %2.</translation>
+    </message>
+    <message>
+        <source>The name of the mod set:</source>
+        <translation>Название набора модов:</translation>
+    </message>
+    <message>
+        <source>Delete the mod set &quot;%1&quot;?</source>
+        <translation>Удалить набор модов «%1»?</translation>
+    </message>
+    <message>
+        <source>Mod sets (*.modset)</source>
+        <translation>Наборы модов (*.modset)</translation>
+    </message>
+    <message>
+        <source>The name of the imported mod set:</source>
+        <translation>Название импортированного набора модов:</translation>
+    </message>
+    <message>
+        <source>What the game will load</source>
+        <translation>Что загрузит игра</translation>
+    </message>
+    <message>
+        <source>game folder</source>
+        <translation>папка игры</translation>
+    </message>
+    <message>
+        <source>Mods folder</source>
+        <translation>папка Mods</translation>
+    </message>
+    <message>
+        <source>Workshop folder</source>
+        <translation>папка Workshop</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+</TS>
