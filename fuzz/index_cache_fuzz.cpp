@@ -13,6 +13,22 @@ constexpr std::string_view SeedFolder = "/games/ofp/addons/";
 
 constexpr std::size_t ChecksumSize = 8;
 
+// The archive as the index held it before the writer wrote it, every field that the cache keeps.
+check::IndexedArchive Indexed(const check::CachedArchive& cached, std::string fileName)
+{
+    check::IndexedArchive archive;
+    archive.FileName = std::move(fileName);
+    archive.Size = cached.Size;
+    archive.ModifiedTime = cached.ModifiedTime;
+    archive.Classes = cached.Classes;
+    archive.Problem = cached.Problem;
+    archive.RefusedBy = cached.RefusedBy;
+    archive.CutShort = cached.CutShort;
+    archive.PathPrefix = cached.PathPrefix;
+    archive.ContentHash = cached.ContentHash;
+    return archive;
+}
+
 // What the reader accepts must be exactly what the writer makes of the archives it read, so that
 // nothing in an accepted file goes unchecked.
 void CheckRoundTrip(std::string_view bytes)
@@ -22,9 +38,9 @@ void CheckRoundTrip(std::string_view bytes)
         return;
     std::vector<check::IndexedArchive> archives, gameFiles;
     for (const check::CachedArchive& archive : cached->Archives)
-        archives.push_back({archive.Key + ".pbo", archive.Size, archive.ModifiedTime, archive.Classes, archive.Problem});
+        archives.push_back(Indexed(archive, archive.Key + ".pbo"));
     for (const check::CachedArchive& file : cached->GameFiles)
-        gameFiles.push_back({file.Key, file.Size, file.ModifiedTime, file.Classes, file.Problem});
+        gameFiles.push_back(Indexed(file, file.Key));
     if (check::FormatIndexCache(std::string(SeedFolder), archives, gameFiles) != bytes)
         __builtin_trap();
 }

@@ -151,11 +151,15 @@ std::optional<CachedArchive> ReadArchive(Reader& reader)
     if (std::string problem = reader.Text(); !problem.empty())
         archive.Problem = platform::Failure(std::move(problem));
     archive.RefusedBy = reader.Text();
-    archive.CutShort = reader.Number(1) != 0;
+    const std::uint64_t cutShort = reader.Number(1);
+    archive.CutShort = cutShort != 0;
     archive.PathPrefix = reader.Text();
-    const bool hashed = reader.Number(1) != 0;
+    const std::uint64_t hashed = reader.Number(1);
     const std::uint64_t hash = reader.Number(8);
-    if (hashed)
+    // Only what the writer makes is taken: a flag is 0 or 1, and no hash stands without its flag.
+    if (cutShort > 1 || hashed > 1 || (hashed == 0 && hash != 0))
+        return std::nullopt;
+    if (hashed != 0)
         archive.ContentHash = hash;
     archive.Classes.resize(reader.Count(ClassMinSize));
     for (IndexedClass& indexed : archive.Classes)
