@@ -53,6 +53,12 @@ std::string WithNumber(std::string bytes, std::size_t at, std::uint32_t value)
     return bytes;
 }
 
+std::string WithByte(std::string bytes, std::size_t at, char value)
+{
+    bytes[at] = value;
+    return bytes;
+}
+
 TEST(IndexCacheTest, ReadsBackWhatItWroteUnderTheNamesLessTheirExtensionsAndTheGamesFilesUnderTheirPaths)
 {
     const std::vector<IndexedArchive> gameFiles = {
@@ -106,6 +112,8 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
     const std::size_t archiveCount = 12 + 4 + Folder.size();
     const std::size_t classCount = archiveCount + 4 + 4 + 5 + 16 + 4 + 4 + 1 + 4 + 1 + 8;
     const std::size_t unitCount = classCount + 4 + 4 + 5;
+    const std::size_t cutShort = archiveCount + 4 + 4 + 5 + 16 + 4 + 4;
+    const std::size_t hashed = cutShort + 1 + 4;
     ASSERT_TRUE(check::ReadIndexCache(Resealed(bytes), Folder));
 
     const struct {
@@ -123,6 +131,10 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
         {"an endless count of classes", Resealed(WithNumber(bytes, classCount, 0xFFFFFFFF)), Folder},
         {"an endless count of units", Resealed(WithNumber(bytes, unitCount, 0xFFFFFFFF)), Folder},
         {"an endless folder name", Resealed(WithNumber(bytes, 12, 0xFFFFFFFF)), Folder},
+        // Flags and a hash that the writer never makes, which would not be written back as read.
+        {"a cut-short flag of 2", Resealed(WithByte(bytes, cutShort, 2)), Folder},
+        {"a hashed flag of 2", Resealed(WithByte(bytes, hashed, 2)), Folder},
+        {"a hash without its flag", Resealed(WithByte(bytes, hashed + 1, 7)), Folder},
         {"no bytes", "", Folder},
     };
     for (const auto& c : cases)
