@@ -2,6 +2,7 @@
 
 #include "game/game_paths.h"
 #include "game/places.h"
+#include "journal/journal.h"
 #include "launch/play.h"
 #include "launch/play_check.h"
 #include "platform/file_system.h"
@@ -75,7 +76,7 @@ bool CheckWhatIsMissing(const game::Discovery& found, Output& output, const Play
                    << '\n';
         return true;
     }
-    const auto failures = launch::UnhideForPlay(missing.Unhide);
+    const auto failures = launch::UnhideForPlay(missing.Unhide, journal::Journal::OfThisUser());
     for (const folder::FileFailure& failure : failures)
         output.Err << "Cannot unhide " << failure.Name << ": " << failure.Why.Text << '\n';
     return failures.empty();

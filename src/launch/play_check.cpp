@@ -57,7 +57,7 @@ std::string PlayQuestion(const PlayCheck& missing, const platform::CodePageCodec
     return question + "Unhide " + count + " that Brimvale can provide, and play?";
 }
 
-std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& paths)
+std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& paths, const journal::Journal& journal)
 {
     std::map<std::string, std::vector<std::string>> byFolder;
     for (const std::string& path : paths) {
@@ -66,7 +66,7 @@ std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& p
     }
     std::vector<folder::FileFailure> failures;
     for (const auto& [folderPath, names] : byFolder) {
-        for (folder::FileFailure& failure : folder::UnhideAddons(folderPath, names).Failures)
+        for (folder::FileFailure& failure : folder::UnhideNeededAddons(folderPath, names, journal).Failures)
             failures.push_back({folderPath + failure.Name, std::move(failure.Why)});
     }
     return failures;

@@ -2,6 +2,7 @@
 
 #include "check/addon_check.h"
 #include "folder/file_failures.h"
+#include "journal/journal.h"
 #include "mods/load_set.h"
 #include "mods/mod_folders.h"
 #include "platform/text_codec.h"
@@ -38,7 +39,9 @@ using ArchivePath = std::function<std::string(const std::string& reportName)>;
 // provide, and play?", or "Play all the same?" when Brimvale can provide none.
 [[nodiscard]] std::string PlayQuestion(const PlayCheck& missing, const platform::CodePageCodec& codec);
 
-// Unhides each archive in its own folder; the failures, each named by its path.
-[[nodiscard]] std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& paths);
+// Unhides each archive in its own folder, journaled as the check's fix is; the failures, each
+// named by its path.
+[[nodiscard]] std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& paths,
+                                                            const journal::Journal& journal);
 
 } // namespace launch

@@ -111,7 +111,7 @@ void TForm1::StartGameWith(const std::optional<launch::Server>& join)
                 if (answer == front::Answer::Cancel)
                     return;
                 if (answer == front::Answer::Yes) {
-                    ReportFailures("Some addons could not be unhidden:", launch::UnhideForPlay(missing->Unhide));
+                    ReportFailures("Some addons could not be unhidden:", launch::UnhideForPlay(missing->Unhide, Journal));
                     RefreshBtnClick();
                 }
             }
