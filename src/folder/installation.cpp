@@ -498,6 +498,7 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
     if (!plain.empty()) {
         journal::BatchHeader header;
         header.What = "install of " + Counted(plain.size(), "addon", "addons");
+        header.Action = {journal::ActionKind::Install, plain.size(), {}};
         header.Doing = "installing " + Counted(plain.size(), "addon", "addons") + " into";
         header.Folder = plain.front()->TargetFolder;
         auto begun = journal.Begin(std::move(header), std::move(steps));

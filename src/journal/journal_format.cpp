@@ -43,6 +43,7 @@ public:
     bool AtEnd() const { return At >= Bytes.size(); }
     std::size_t Offset() const { return At; }
     char Next() { return Bytes[At++]; }
+    char Peek() const { return Bytes[At]; }
     bool Take(char c)
     {
         if (AtEnd() || Bytes[At] != c)
@@ -106,6 +107,27 @@ bool KnownStep(char kind)
 bool KnownBatch(char kind)
 {
     return std::string_view("CUR").find(kind) != std::string_view::npos;
+}
+
+bool KnownAction(char kind)
+{
+    return std::string_view("?HUNAKDCMI").find(kind) != std::string_view::npos;
+}
+
+// The action that a header may end with; a header without one, as batches written before actions
+// were kept have it, is Unknown.
+bool ReadAction(Reader& reader, BatchAction& action)
+{
+    if (!reader.Take('A'))
+        return true;
+    if (reader.AtEnd() || !KnownAction(reader.Peek()))
+        return false;
+    action.Kind = static_cast<ActionKind>(reader.Next());
+    std::string count;
+    if (!reader.Field(count) || !reader.Field(action.Subject))
+        return false;
+    const auto parsed = std::from_chars(count.data(), count.data() + count.size(), action.Count);
+    return parsed.ec == std::errc() && parsed.ptr == count.data() + count.size() && !count.empty();
 }
 
 platform::Reason Damaged(const char* what, std::size_t at)
@@ -192,6 +214,10 @@ std::string EncodePlan(const BatchHeader& header, const std::vector<Step>& steps
                                          std::string_view(header.Reverses)})
         AddField(out, field);
     AddField(out, std::to_string(header.Time));
+    out += 'A';
+    out += static_cast<char>(header.Action.Kind);
+    AddField(out, std::to_string(header.Action.Count));
+    AddField(out, header.Action.Subject);
     out += '\n';
     for (const auto& step : steps) {
         out += 'S';
@@ -241,7 +267,8 @@ platform::Result<BatchRecord> DecodeBatch(std::string_view bytes)
         return Damaged("a damaged header", reader.Offset());
     header.Kind = static_cast<BatchKind>(reader.Next());
     if (!reader.Field(header.Id) || !reader.Field(header.What) || !reader.Field(header.Doing)
-        || !reader.Field(header.Folder) || !reader.Field(header.Reverses) || !reader.Field(time) || !reader.Take('\n'))
+        || !reader.Field(header.Folder) || !reader.Field(header.Reverses) || !reader.Field(time)
+        || !ReadAction(reader, header.Action) || !reader.Take('\n'))
         return Damaged("a damaged header", reader.Offset());
     const auto parsed = std::from_chars(time.data(), time.data() + time.size(), header.Time);
     if (parsed.ec != std::errc() || parsed.ptr != time.data() + time.size())
