@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>needs classes found nowhere</source>
-        <translation>potřebuje nikde nenalezené třídy</translation>
+        <translation>potřebuje chybějící třídy</translation>
     </message>
     <message>
         <source>cannot be read</source>

@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>needs classes found nowhere</source>
-        <translation>braucht nirgends gefundene Klassen</translation>
+        <translation>braucht fehlende Klassen</translation>
     </message>
     <message>
         <source>cannot be read</source>

@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>needs classes found nowhere</source>
-        <translation>нужны классы, которых нигде нет</translation>
+        <translation>нет нужных классов</translation>
     </message>
     <message>
         <source>cannot be read</source>

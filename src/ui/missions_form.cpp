@@ -25,8 +25,8 @@ namespace {
 
 constexpr int StartWidth = 900;
 constexpr int StartHeight = 520;
-// Mission, island, where, status; what is missing takes the rest.
-constexpr int ColumnWidths[] = {220, 80, 140, 180};
+// Mission, island, where, status (its longest words whole); what is missing takes the rest.
+constexpr int ColumnWidths[] = {220, 80, 140, 190};
 
 } // namespace
 

@@ -201,6 +201,55 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"ru", "Эти файлы не переименованы:\nabc.pbo: файл с таким именем уже существует", "Эти файлы не удалены:\ngone.pbo: его здесь больше нет"}),
     [](const testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.Language); });
 
+struct JournalCase {
+    const char* Language;
+    int Addons;
+    const char* Undo;
+    const char* Redo;
+};
+
+void PrintTo(const JournalCase& journalCase, std::ostream* out)
+{
+    *out << journalCase.Language << " " << journalCase.Addons;
+}
+
+class SpokenJournalTest : public testing_support::FormTest, public testing::WithParamInterface<JournalCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// The journal keeps what a batch did as its kind and count, and the window says it with the
+// language's form for the count.
+TEST_P(SpokenJournalTest, UndoAndRedoNameTheChangeInTheLanguage)
+{
+    const auto& c = GetParam();
+    ui::SpeakLanguage(c.Language);
+    std::vector<std::string> names;
+    for (int addon = 0; addon < c.Addons; ++addon) {
+        names.push_back("a" + std::to_string(addon) + ".pbo");
+        Environment.WriteAddon(names.back());
+    }
+    const auto form = Start();
+    form->ListView1->SelectNames(names);
+    form->Hbtn->click();
+    emit form->Edit1->aboutToShow();
+    EXPECT_EQ(form->Undo1->text().toStdString(), c.Undo);
+    form->Undo1->trigger();
+    emit form->Edit1->aboutToShow();
+    EXPECT_EQ(form->Redo1->text().toStdString(), c.Redo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpokenJournalTest,
+                         testing::Values(JournalCase{"en", 1, "Undo hide of 1 addon", "Redo hide of 1 addon"},
+                                         JournalCase{"en", 3, "Undo hide of 3 addons", "Redo hide of 3 addons"},
+                                         JournalCase{"cs", 3, "Zpět: skrytí 3 addonů", "Znovu: skrytí 3 addonů"},
+                                         JournalCase{"pl", 1, "Cofnij: ukrycie 1 addona", "Ponów: ukrycie 1 addona"},
+                                         JournalCase{"ru", 2, "Отменить: скрытие 2 аддонов", "Повторить: скрытие 2 аддонов"},
+                                         JournalCase{"de", 2, "Rückgängig: Verstecken von 2 Addons", "Wiederholen: Verstecken von 2 Addons"}),
+                         [](const testing::TestParamInfo<JournalCase>& info) {
+                             return std::string(info.param.Language) + "_" + std::to_string(info.param.Addons);
+                         });
+
 class LanguageMenuTest : public testing_support::FormTest {
 protected:
     static QAction* Entry(const ui::TForm1& form, const QString& text)
