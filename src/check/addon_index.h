@@ -48,7 +48,7 @@ struct IndexedArchive {
 struct GameConfigIndex {
     std::string InstallFolder;          // where it was looked for, ending with the separator
     std::vector<IndexedArchive> Files;  // each under its full path as FileName
-    std::optional<platform::Reason> ListingProblem; // a folder of it that could not be listed: "<folder>: <reason>"
+    std::optional<platform::Reason> ListingProblem = {}; // a folder of it that could not be listed: "<folder>: <reason>"
 
     // Whether the game's classes are known: some file of it declares at least one.
     [[nodiscard]] bool Known() const;
