@@ -428,6 +428,10 @@
         <source>Missing</source>
         <translation>Chybí</translation>
     </message>
+    <message>
+        <source>%1 (not known: the game&apos;s own config was not found)</source>
+        <translation>%1 (neznámé: vlastní config hry nebyl nalezen)</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>

@@ -410,6 +410,10 @@
         <source>Missing</source>
         <translation>Fehlend</translation>
     </message>
+    <message>
+        <source>%1 (not known: the game&apos;s own config was not found)</source>
+        <translation>%1 (unbekannt: die eigene Config des Spiels wurde nicht gefunden)</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>

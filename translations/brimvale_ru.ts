@@ -428,6 +428,10 @@
         <source>Missing</source>
         <translation>Не хватает</translation>
     </message>
+    <message>
+        <source>%1 (not known: the game&apos;s own config was not found)</source>
+        <translation>%1 (неизвестны: собственный конфиг игры не найден)</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>

@@ -93,7 +93,7 @@ struct BatchHeader {
     std::string Folder;
     std::string Reverses;
     std::int64_t Time = 0; // seconds since 1970
-    BatchAction Action;    // of an undo or a redo: that of the batch it reverses
+    BatchAction Action = {}; // of an undo or a redo: that of the batch it reverses
     bool operator==(const BatchHeader&) const = default;
 };
 

@@ -22,7 +22,8 @@ QString StatusText(check::MissionStatus status)
 }
 
 // What the mission lacks: the classes found nowhere, then those that hidden addons provide with
-// the addons to unhide; for a mission that cannot be read, the first line of the reason.
+// the addons to unhide, then those not known; for a mission that cannot be read, the first line
+// of the reason.
 QString LackedText(const check::MissionVerdict& verdict, const platform::CodePageCodec& codec)
 {
     if (verdict.Status == check::MissionStatus::Unreadable) {
@@ -38,12 +39,14 @@ QString LackedText(const check::MissionVerdict& verdict, const platform::CodePag
     QStringList archives;
     for (const check::HiddenArchive& archive : verdict.Unhide)
         archives << QString::fromStdString(platform::FileNameToUtf8(codec, archive.FileName));
-    QString text = classes(verdict.Nowhere);
-    if (verdict.HiddenClasses.empty())
-        return text;
-    const QString hidden =
-        MissionTableModel::tr("%1 (unhide %2)").arg(classes(verdict.HiddenClasses), archives.join(QStringLiteral(", ")));
-    return text.isEmpty() ? hidden : text + QStringLiteral("; ") + hidden;
+    QStringList parts;
+    if (!verdict.Nowhere.empty())
+        parts << classes(verdict.Nowhere);
+    if (!verdict.HiddenClasses.empty())
+        parts << MissionTableModel::tr("%1 (unhide %2)").arg(classes(verdict.HiddenClasses), archives.join(QStringLiteral(", ")));
+    if (!verdict.NotKnown.empty())
+        parts << MissionTableModel::tr("%1 (not known: the game's own config was not found)").arg(classes(verdict.NotKnown));
+    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace
