@@ -414,6 +414,10 @@
         <source>%1 (not known: the game&apos;s own config was not found)</source>
         <translation>%1 (unbekannt: die eigene Config des Spiels wurde nicht gefunden)</translation>
     </message>
+    <message>
+        <source>user data/%1</source>
+        <translation>Benutzerdaten/%1</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>

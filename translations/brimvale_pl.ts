@@ -432,6 +432,10 @@
         <source>%1 (not known: the game&apos;s own config was not found)</source>
         <translation>%1 (nieznane: nie znaleziono własnego configu gry)</translation>
     </message>
+    <message>
+        <source>user data/%1</source>
+        <translation>dane użytkownika/%1</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>

@@ -63,7 +63,7 @@ void TForm1::Undo1Click()
         return;
     }
     if (!done)
-        throw std::runtime_error(done.error().Text);
+        throw std::runtime_error(FromDisplay(ReasonText(done.error())));
     RefreshBtnClick();
     LoadComments();
     ShowReversal(Prompt, *done);
@@ -79,7 +79,7 @@ void TForm1::Redo1Click()
         return;
     }
     if (!done)
-        throw std::runtime_error(done.error().Text);
+        throw std::runtime_error(FromDisplay(ReasonText(done.error())));
     RefreshBtnClick();
     LoadComments();
     ShowReversal(Prompt, *done);

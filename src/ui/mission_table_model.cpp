@@ -73,7 +73,10 @@ void MissionTableModel::Append(const std::vector<check::MissionResult>& results)
         Row row{result, {}};
         row.Texts[NameColumn] = ToDisplay(result.Mission.Name);
         row.Texts[IslandColumn] = ToDisplay(result.Mission.Island);
-        row.Texts[WhereColumn] = ToDisplay(result.Mission.Where);
+        // The remaster's user data is named in the window's language; every other place by its folders.
+        row.Texts[WhereColumn] = result.Mission.Root == check::MissionRoot::UserData
+            ? tr("user data/%1").arg(ToDisplay(result.Mission.Below))
+            : ToDisplay(result.Mission.Where);
         row.Texts[StatusColumn] = StatusText(result.Verdict.Status);
         row.Texts[MissingColumn] = LackedText(result.Verdict, Codec);
         Rows.push_back(std::move(row));

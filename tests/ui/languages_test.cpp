@@ -1,6 +1,7 @@
 #include "ui/languages.h"
 
 #include "form_test.h"
+#include "ui/mission_table_model.h"
 #include "platform/scoped_environment.h"
 
 #include <QActionGroup>
@@ -249,6 +250,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpokenJournalTest,
                          [](const testing::TestParamInfo<JournalCase>& info) {
                              return std::string(info.param.Language) + "_" + std::to_string(info.param.Addons);
                          });
+
+// A mission's status and the remaster's user data, where it was found, are said in the language.
+TEST(SpokenMissionsTest, TheStatusAndTheUserDataAreInTheLanguage)
+{
+    testing_support::EnsureApplication();
+    const platform::CodePageCodec codec(1250);
+    check::MissionResult result;
+    result.Mission = {"/data/MPMissions/Hold.Intro", "Hold.Intro", "Intro", "user data/MPMissions",
+                      check::MissionRoot::UserData, "MPMissions"};
+    result.Verdict.Status = check::MissionStatus::NeedsHidden;
+    result.Verdict.HiddenClasses = {"Tanks"};
+    result.Verdict.Unhide = {{"/games/ofp/AddOns/", "Tanks.pbx"}};
+    const auto cells = [&](const char* language) {
+        ui::SpeakLanguage(language);
+        ui::MissionTableModel model(codec);
+        model.Append({result});
+        std::vector<std::string> shown;
+        for (const int column : {ui::MissionTableModel::WhereColumn, ui::MissionTableModel::StatusColumn, ui::MissionTableModel::MissingColumn})
+            shown.push_back(model.index(0, column).data().toString().toStdString());
+        return shown;
+    };
+    EXPECT_EQ(cells("en"), (std::vector<std::string>{"user data/MPMissions", "needs hidden addons", "Tanks (unhide Tanks.pbx)"}));
+    EXPECT_EQ(cells("cs"), (std::vector<std::string>{"uživatelská data/MPMissions", "potřebuje skryté addony", "Tanks (odkrýt Tanks.pbx)"}));
+    EXPECT_EQ(cells("ru"), (std::vector<std::string>{"данные пользователя/MPMissions", "нужны скрытые аддоны", "Tanks (включить Tanks.pbx)"}));
+    ui::SpeakLanguage(ui::English);
+}
 
 class LanguageMenuTest : public testing_support::FormTest {
 protected:
