@@ -90,7 +90,8 @@ std::vector<MissionFolder> MissionFolders(const std::string& installFolder, cons
         }
     }
     if (!userDataFolder.empty())
-        collector.Add(platform::WithTrailingSeparator(userDataFolder), "user data", MissionRoot::UserData, {"missions", "MPMissions"});
+        collector.Add(platform::WithTrailingSeparator(userDataFolder), "user data", MissionRoot::UserData,
+                      {"missions", "MPMissions"});
     for (const ModMissionRoot& mod : mods)
         collector.Add(platform::WithTrailingSeparator(mod.Folder), mod.Name, MissionRoot::Mod, {"Missions", "MPMissions"});
     return std::move(collector.Folders);
@@ -107,7 +108,8 @@ MissionList FindMissions(const std::vector<MissionFolder>& folders)
             const bool mission = entry.IsFolder ? !entry.Name.starts_with('.') : !entry.IsSpecial && IsPacked(entry.Name);
             if (!mission)
                 continue;
-            list.Missions.push_back({folder.Path + entry.Name, entry.Name, IslandOf(entry.Name), folder.Where, folder.Root, folder.Below});
+            list.Missions.push_back(
+                {folder.Path + entry.Name, entry.Name, IslandOf(entry.Name), folder.Where, folder.Root, folder.Below});
         }
     }
     return list;

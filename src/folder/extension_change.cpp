@@ -62,7 +62,8 @@ ExtensionChange HideAddons(const std::string& folder, const std::vector<std::str
                            const journal::Journal& journal, const RenameProgress& progress)
 {
     const std::string addons = Counted(names.size(), "addon", "addons");
-    return ChangeExtensions(folder, names, HiddenExtension, journal, Header("hide of " + addons, "hiding " + addons + " in", journal::ActionKind::Hide, names.size()),
+    return ChangeExtensions(folder, names, HiddenExtension, journal,
+                            Header("hide of " + addons, "hiding " + addons + " in", journal::ActionKind::Hide, names.size()),
                             progress);
 }
 

@@ -41,7 +41,8 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
         const bool addons = std::ranges::any_of(plan.Candidates, [](const folder::InstallCandidate& candidate) {
             return candidate.Entry && candidate.What == folder::ContentKind::Addon;
         });
-        const auto answer = Prompt.ConfirmPlan(FromDisplay(tr("%1.").arg(PlanText(AddonFolder, plan))), FromDisplay(PlanLinesText(plan)),
+        const auto answer = Prompt.ConfirmPlan(FromDisplay(tr("%1.").arg(PlanText(AddonFolder, plan))),
+                                               FromDisplay(PlanLinesText(plan)),
                                                FromDisplay(plan.Candidates.empty() ? tr("OK") : tr("Install")),
                                                addons ? FromDisplay(tr("Keep the download's name as the comment")) : std::string());
         if (answer == front::PlanAnswer::Cancel || plan.Candidates.empty())

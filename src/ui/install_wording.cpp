@@ -53,7 +53,8 @@ QString FolderName(const std::string& folder)
 
 QString PlanText(const std::string& folder, const folder::InstallPlan& plan)
 {
-    const auto addons = static_cast<std::size_t>(std::ranges::count(plan.Candidates, folder::ContentKind::Addon, &folder::InstallCandidate::What));
+    const auto addons = static_cast<std::size_t>(
+        std::ranges::count(plan.Candidates, folder::ContentKind::Addon, &folder::InstallCandidate::What));
     const QStringList mods = GroupsOf(plan, folder::ContentKind::ModFolder);
     const QStringList missions = GroupsOf(plan, folder::ContentKind::Mission);
     QStringList parts;
@@ -62,14 +63,17 @@ QString PlanText(const std::string& folder, const folder::InstallPlan& plan)
                          QT_TRANSLATE_N_NOOP("ui::InstallWording", "%n addons into %1"))
                      .arg(FolderName(folder));
     if (!mods.empty())
-        parts << Counted(static_cast<std::size_t>(mods.size()), QT_TRANSLATE_NOOP("ui::InstallWording", "1 mod folder %1 beside the game"),
+        parts << Counted(static_cast<std::size_t>(mods.size()),
+                         QT_TRANSLATE_NOOP("ui::InstallWording", "1 mod folder %1 beside the game"),
                          QT_TRANSLATE_N_NOOP("ui::InstallWording", "%n mod folders %1 beside the game"))
                      .arg(mods.join(QStringLiteral(", ")));
     if (!missions.empty())
-        parts << Counted(static_cast<std::size_t>(missions.size()), QT_TRANSLATE_NOOP("ui::InstallWording", "1 mission into MPMissions"),
+        parts << Counted(static_cast<std::size_t>(missions.size()),
+                         QT_TRANSLATE_NOOP("ui::InstallWording", "1 mission into MPMissions"),
                          QT_TRANSLATE_N_NOOP("ui::InstallWording", "%n missions into MPMissions"));
-    QString text = parts.empty() ? Said(QT_TRANSLATE_NOOP("ui::InstallWording", "Install nothing"))
-                                 : Said(QT_TRANSLATE_NOOP("ui::InstallWording", "Install %1")).arg(parts.join(QStringLiteral(", ")));
+    QString text = parts.empty()
+        ? Said(QT_TRANSLATE_NOOP("ui::InstallWording", "Install nothing"))
+        : Said(QT_TRANSLATE_NOOP("ui::InstallWording", "Install %1")).arg(parts.join(QStringLiteral(", ")));
     std::size_t others = 0;
     std::size_t refused = 0;
     for (const auto& planned : plan.Downloads) {
