@@ -1428,6 +1428,30 @@
         <source>Workshop folder</source>
         <translation>složka Workshop</translation>
     </message>
+    <message>
+        <source>%1 is not loaded: it loses to %2, as every dta folder loads before the addons.</source>
+        <translation>%1 se nenačte: prohraje s %2, protože každá složka dta se načítá před addony.</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: %2 has the same name and loads first.</source>
+        <translation>%1 se nenačte: %2 má stejné jméno a načte se dřív.</translation>
+    </message>
+    <message>
+        <source>No mods: the game loads its own folders only.</source>
+        <translation>Žádné mody: hra načte jen své vlastní složky.</translation>
+    </message>
+    <message>
+        <source>Mod line: -mod=%1</source>
+        <translation>Řádek -mod: -mod=%1</translation>
+    </message>
+    <message>
+        <source>Not loaded (%L1)</source>
+        <translation>Nenačte se (%L1)</translation>
+    </message>
+    <message>
+        <source>Loaded, in order (%L1)</source>
+        <translation>Načte se, v tomto pořadí (%L1)</translation>
+    </message>
 </context>
 <context>
     <name>ui::WorkProgressDialog</name>

@@ -1396,6 +1396,30 @@
         <source>Workshop folder</source>
         <translation>Ordner Workshop</translation>
     </message>
+    <message>
+        <source>%1 is not loaded: it loses to %2, as every dta folder loads before the addons.</source>
+        <translation>%1 wird nicht geladen: %2 gewinnt, da jeder dta-Ordner vor den Addons geladen wird.</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: %2 has the same name and loads first.</source>
+        <translation>%1 wird nicht geladen: %2 hat denselben Namen und wird zuerst geladen.</translation>
+    </message>
+    <message>
+        <source>No mods: the game loads its own folders only.</source>
+        <translation>Keine Mods: das Spiel lädt nur seine eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>Mod line: -mod=%1</source>
+        <translation>Mod-Zeile: -mod=%1</translation>
+    </message>
+    <message>
+        <source>Not loaded (%L1)</source>
+        <translation>Nicht geladen (%L1)</translation>
+    </message>
+    <message>
+        <source>Loaded, in order (%L1)</source>
+        <translation>Geladen, in dieser Reihenfolge (%L1)</translation>
+    </message>
 </context>
 <context>
     <name>ui::WorkProgressDialog</name>

@@ -1428,6 +1428,30 @@
         <source>Workshop folder</source>
         <translation>folder Workshop</translation>
     </message>
+    <message>
+        <source>%1 is not loaded: it loses to %2, as every dta folder loads before the addons.</source>
+        <translation>%1 nie jest wczytywany: przegrywa z %2, bo każdy folder dta wczytuje się przed addonami.</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: %2 has the same name and loads first.</source>
+        <translation>%1 nie jest wczytywany: %2 ma tę samą nazwę i wczytuje się pierwszy.</translation>
+    </message>
+    <message>
+        <source>No mods: the game loads its own folders only.</source>
+        <translation>Bez modów: gra wczytuje tylko własne foldery.</translation>
+    </message>
+    <message>
+        <source>Mod line: -mod=%1</source>
+        <translation>Linia -mod: -mod=%1</translation>
+    </message>
+    <message>
+        <source>Not loaded (%L1)</source>
+        <translation>Niewczytywane (%L1)</translation>
+    </message>
+    <message>
+        <source>Loaded, in order (%L1)</source>
+        <translation>Wczytywane, w tej kolejności (%L1)</translation>
+    </message>
 </context>
 <context>
     <name>ui::WorkProgressDialog</name>

@@ -1428,6 +1428,30 @@
         <source>Workshop folder</source>
         <translation>папка Workshop</translation>
     </message>
+    <message>
+        <source>%1 is not loaded: it loses to %2, as every dta folder loads before the addons.</source>
+        <translation>%1 не загружается: его перекрывает %2, так как все папки dta загружаются раньше аддонов.</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: %2 has the same name and loads first.</source>
+        <translation>%1 не загружается: у %2 то же имя, и он загружается первым.</translation>
+    </message>
+    <message>
+        <source>No mods: the game loads its own folders only.</source>
+        <translation>Без модов: игра загружает только свои папки.</translation>
+    </message>
+    <message>
+        <source>Mod line: -mod=%1</source>
+        <translation>Строка -mod: -mod=%1</translation>
+    </message>
+    <message>
+        <source>Not loaded (%L1)</source>
+        <translation>Не загружаются (%L1)</translation>
+    </message>
+    <message>
+        <source>Loaded, in order (%L1)</source>
+        <translation>Загружаются, по порядку (%L1)</translation>
+    </message>
 </context>
 <context>
     <name>ui::WorkProgressDialog</name>
