@@ -1,4 +1,5 @@
 #include "archive/mission_addons.h"
+#include "archive/mission_skim.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,7 @@ std::string Lowered(std::string_view text)
 
 // Any bytes as a mission.sqm: no name empty or named twice in any letter case, no more names
 // than the cap, a problem that fits on one line, and for config text the same result as the
-// reading of every token.
+// reading of every token, its skim the same with the widest instructions and without them.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!bytes.starts_with(std::string_view("\0raP", 4))) {
         const archive::MissionAddons whole = archive::MissionAddonsOfWholeText(bytes);
         if (whole.AddOns != result.AddOns || whole.Problem != result.Problem || whole.HasMissionClass != result.HasMissionClass)
+            __builtin_trap();
+        if (archive::SkimMissionText(bytes) != archive::SkimMissionText(bytes, archive::SkimInstructions::Baseline))
             __builtin_trap();
     }
     std::unordered_set<std::string> seen;

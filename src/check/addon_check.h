@@ -45,7 +45,7 @@ struct Finding {
     FindingShape Shape = FindingShape::ArchiveNeeds;
     // What the text names, in the order its shape gives, in UTF-8 as the text has it; a list
     // (the archives of a conflict) is one word, joined with ", ".
-    std::vector<std::string> Words;
+    std::vector<std::string> Words = {};
 
     friend bool operator==(const Finding&, const Finding&) = default;
 };

@@ -224,9 +224,10 @@ bool MayBeACopy(const IndexedArchive& archive)
         && folder::StateOfName(archive.FileName) == folder::AddonState::Active;
 }
 
-// Hashes each active archive that another shares its size and classes with and that has no hash
-// yet; gives how many it hashed. An archive that cannot be read whole keeps none.
-std::size_t HashPossibleCopies(std::vector<IndexedArchive>& archives, const std::string& base, std::stop_token stop)
+} // namespace
+
+std::size_t HashPossibleCopies(std::vector<IndexedArchive>& archives,
+                               const std::function<std::string(const IndexedArchive&)>& pathOf, std::stop_token stop)
 {
     std::unordered_map<std::string, std::size_t> sharing;
     std::vector<std::string> keys(archives.size());
@@ -238,7 +239,7 @@ std::size_t HashPossibleCopies(std::vector<IndexedArchive>& archives, const std:
     for (std::size_t i = 0; i < archives.size() && !stop.stop_requested(); ++i) {
         if (keys[i].empty() || sharing[keys[i]] < 2 || archives[i].ContentHash)
             continue;
-        const auto hash = HashFileContent(base + archives[i].FileName, stop);
+        const auto hash = HashFileContent(pathOf(archives[i]), stop);
         if (!hash)
             continue;
         archives[i].ContentHash = *hash;
@@ -246,8 +247,6 @@ std::size_t HashPossibleCopies(std::vector<IndexedArchive>& archives, const std:
     }
     return hashed;
 }
-
-} // namespace
 
 bool GameConfigIndex::Known() const
 {
@@ -315,7 +314,8 @@ AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, co
         if ((read + 1) % ProgressEvery == 0 && read + 1 < total)
             tell(read + 1);
     }
-    const std::size_t hashed = HashPossibleCopies(index.Archives, base, stop);
+    const std::size_t hashed =
+        HashPossibleCopies(index.Archives, [&](const IndexedArchive& archive) { return base + archive.FileName; }, stop);
     if (stop.stop_requested())
         return index;
     tell(total);

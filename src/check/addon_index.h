@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +48,7 @@ struct IndexedArchive {
 struct GameConfigIndex {
     std::string InstallFolder;          // where it was looked for, ending with the separator
     std::vector<IndexedArchive> Files;  // each under its full path as FileName
-    std::optional<platform::Reason> ListingProblem; // a folder of it that could not be listed: "<folder>: <reason>"
+    std::optional<platform::Reason> ListingProblem = {}; // a folder of it that could not be listed: "<folder>: <reason>"
 
     // Whether the game's classes are known: some file of it declares at least one.
     [[nodiscard]] bool Known() const;
@@ -105,6 +104,12 @@ using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t a
                                                                const IndexProgress& progress, std::stop_token stop,
                                                                unsigned codePage = WesternCodePage,
                                                                GameConfigUse gameConfig = GameConfigUse::Read);
+
+// Hashes each active archive that another of archives shares its size and classes with and that
+// has no hash yet, reading the file at pathOf(archive); gives how many it hashed. An archive that
+// cannot be read whole keeps none.
+std::size_t HashPossibleCopies(std::vector<IndexedArchive>& archives,
+                               const std::function<std::string(const IndexedArchive&)>& pathOf, std::stop_token stop);
 
 // Writes the cache file that ReadIndex found out of date, whole or not at all; a success also when
 // nothing was to be written.

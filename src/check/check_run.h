@@ -22,8 +22,8 @@ struct CheckRequest {
     std::string GameVersion;            // for when the program's version cannot be read; empty for none
     // When given, the check covers everything that the game loads for the set, found from Roots:
     // the folder is then the one shown, whose archives keep their plain names in the report.
-    std::optional<mods::LoadSet> LoadSet;
-    mods::ModRoots Roots;
+    std::optional<mods::LoadSet> LoadSet = {};
+    mods::ModRoots Roots = {};
 };
 
 struct CheckRun {

@@ -64,14 +64,13 @@ public:
         const FoundArchive found = Found.Find(planned);
         if (found.Archive == nullptr)
             return;
-        // The classes are taken over unless the folder's cache is still to be written from them.
-        IndexedArchive& archive = into.emplace_back();
-        archive.FileName = found.Archive->FileName;
-        archive.Size = found.Archive->Size;
-        archive.ModifiedTime = found.Archive->ModifiedTime;
-        archive.Problem = found.Archive->Problem;
-        archive.ReadFailedForNow = found.Archive->ReadFailedForNow;
-        archive.Classes = found.CachePending ? found.Archive->Classes : std::move(found.Archive->Classes);
+        // Everything but the classes is copied; they are taken over unless the folder's cache is
+        // still to be written from them.
+        std::vector<IndexedClass> classes = std::move(found.Archive->Classes);
+        IndexedArchive& archive = into.emplace_back(*found.Archive);
+        if (found.CachePending)
+            found.Archive->Classes = classes;
+        archive.Classes = std::move(classes);
         if (IsMain(planned.Folder))
             return;
         archive.FileName = planned.Shown;
@@ -214,6 +213,14 @@ LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, c
     for (const mods::PlannedArchive& archive : index.Plan.Hidden)
         combiner.Add(archive, index.Combined.Archives);
     combiner.AddGameConfig();
+    // Copies in two folders of the set are hashed here, as each folder's index sees only its own.
+    HashPossibleCopies(
+        index.Combined.Archives,
+        [&](const IndexedArchive& archive) {
+            const auto path = index.PathsByName.find(archive.FileName);
+            return path == index.PathsByName.end() ? main + archive.FileName : path->second;
+        },
+        stop);
     index.Combined.GameConfig.InstallFolder = roots.GameFolder;
     index.Combined.OfLoadSet = true;
     for (const auto& [folder, folderIndex] : index.Folders)

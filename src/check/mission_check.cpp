@@ -51,6 +51,9 @@ std::string MissingText(const MissionVerdict& verdict, const platform::CodePageC
     if (!verdict.HiddenClasses.empty())
         text += (text.empty() ? "" : "; ") + listed(verdict.HiddenClasses, className) + " (unhide "
               + listed(archives, [](const std::string& name) { return name; }) + ")";
+    if (!verdict.NotKnown.empty())
+        text += (text.empty() ? "" : "; ") + listed(verdict.NotKnown, className)
+              + " (not known: the game's own config was not found)";
     return text;
 }
 

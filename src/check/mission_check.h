@@ -57,8 +57,8 @@ struct LoadedFolder {
 };
 
 // What the mission lacks, in UTF-8 for both front ends: the classes found nowhere, then those that
-// hidden addons provide with the addons to unhide ("Tanks (unhide Tanks.pbx)"); for a mission
-// that cannot be read, the first line of the reason.
+// hidden addons provide with the addons to unhide ("Tanks (unhide Tanks.pbx)"), then those not
+// known; for a mission that cannot be read, the first line of the reason.
 [[nodiscard]] std::string MissingText(const MissionVerdict& verdict, const platform::CodePageCodec& codec);
 
 // What the folders of the load set declare, gathered once for the checks of many missions. The

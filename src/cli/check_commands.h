@@ -19,8 +19,8 @@ struct CheckOptions {
     // The game's version for when its program's version cannot be read; empty for none.
     std::string GameVersion;
     // When given, the check covers all that the game loads with the set, found from Roots.
-    std::optional<mods::LoadSet> LoadSet;
-    mods::ModRoots Roots;
+    std::optional<mods::LoadSet> LoadSet = {};
+    mods::ModRoots Roots = {};
 };
 
 // What the game would miss or stumble on in the addon folder.

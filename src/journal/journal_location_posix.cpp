@@ -6,14 +6,8 @@ namespace journal {
 
 Journal Journal::OfThisUser()
 {
-    std::string state;
-    if (const auto own = platform::EnvironmentValue("XDG_STATE_HOME"); own && own->starts_with('/'))
-        state = *own;
-    else if (const auto home = platform::EnvironmentValue("HOME"); home && !home->empty())
-        state = *home + "/.local/state";
-    else
-        return Journal(std::string());
-    return Journal(state + "/Brimvale/journal/");
+    const auto state = platform::XdgBaseFolder("XDG_STATE_HOME", "/.local/state");
+    return Journal(state ? *state + "/Brimvale/journal/" : std::string());
 }
 
 } // namespace journal

@@ -27,9 +27,9 @@ enum class RegType { String, Number, Other };
 struct RegValue {
     std::string Name; // empty for the default value, written "@"
     RegType Type = RegType::Other;
-    std::string Text; // a String, decoded (UTF-16 units become UTF-8)
+    std::string Text = {}; // a String, decoded (UTF-16 units become UTF-8)
     std::uint32_t Number = 0; // a Number (dword)
-    std::string Data; // an Other value as the file spells it after "=", so it is written back unchanged
+    std::string Data = {}; // an Other value as the file spells it after "=", so it is written back unchanged
 };
 
 // Why a value of the registry is not read: it is there, but not of the type asked for. The one

@@ -2,12 +2,12 @@
 
 #include "platform/file_names.h"
 #include "platform/ascii_case.h"
+#include "platform/environment.h"
 #include "platform/file_system.h"
 #include "platform/reg_file.h"
 #include "platform/replacement_file.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -87,17 +87,10 @@ std::optional<MachineKey> OpenMachineKey(const std::string& prefix, const std::s
 
 std::optional<std::string> SettingsFilePath()
 {
-    std::string config;
-    // Only an absolute XDG_CONFIG_HOME counts; a relative one is to be ignored.
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
-        config = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home == nullptr || *home == '\0')
-            return std::nullopt;
-        config = std::string(home) + "/.config";
-    }
-    return config + "/Dunmarrow/Brimvale.reg";
+    const auto config = XdgBaseFolder("XDG_CONFIG_HOME", "/.config");
+    if (!config)
+        return std::nullopt;
+    return *config + "/Dunmarrow/Brimvale.reg";
 }
 
 // Nothing when the file exists but cannot be read, so that a write never drops what it holds.

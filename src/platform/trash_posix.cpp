@@ -76,10 +76,7 @@ std::optional<std::string> UsableTrash(const std::string& trash, unsigned uid)
 
 std::string HomeTrash()
 {
-    if (const auto own = EnvironmentValue("XDG_DATA_HOME"); own && own->starts_with('/'))
-        return *own + "/Trash";
-    const auto home = EnvironmentValue("HOME");
-    return (home && !home->empty() ? *home : std::string("/")) + "/.local/share/Trash";
+    return XdgBaseFolder("XDG_DATA_HOME", "/.local/share").value_or("/.local/share") + "/Trash";
 }
 
 // The device of the path, or of the nearest folder above it that exists.

@@ -1,4 +1,5 @@
 #include "archive/mission_addons.h"
+#include "archive/mission_skim.h"
 
 #include "archive/binarized_config_writer.h"
 #include "archive/pbo_writer.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -232,14 +234,15 @@ namespace {
 
 // An addons entry, a string that holds braces and a name like one, and "add" in names, at every
 // offset against the blocks that the skim passes over at once: the skim reads what the whole
-// reading does wherever they fall.
+// reading does wherever they fall, with the processor's widest instructions and without them.
 TEST(MissionSkimTest, AgreesWithTheWholeReadingWhereverTheEntriesFall)
 {
     const std::string group = "\t\tclass Item0\r\n\t\t{\r\n\t\t\tposition[]={9632.54,47.91,3887.49};\r\n"
                               "\t\t\tinit=\"this addAction [\"\"{x}\"\", \"\"s.sqs\"\"]; addOns[]={\"\"no\"\"}\";\r\n"
                               "\t\t\tvehicle=\"Ladder\";\r\n\t\t};\r\n";
     for (std::size_t pad = 0; pad < 140; ++pad) {
-        std::string text = "version=11;\r\nclass Mission\r\n{\r\n\tclass Groups\r\n\t{\r\n" + std::string(pad, ' ');
+        const std::string head = "version=11;\r\nclass Mission\r\n{\r\n\tclass Groups\r\n\t{\r\n" + std::string(pad, ' ');
+        std::string text = head;
         for (int i = 0; i < 8; ++i)
             text += group;
         text += "\t\taddOns[]={\"Deep\", \"deep\", \"Other\"};\r\n";
@@ -247,6 +250,13 @@ TEST(MissionSkimTest, AgreesWithTheWholeReadingWhereverTheEntriesFall)
             text += group;
         text += "\t};\r\n};\r\nclass Intro { addOnsAuto[] = {\"Intro_Cam\"}; };\r\n";
         SCOPED_TRACE(pad);
+        const std::optional<std::string> skimmed = archive::SkimMissionText(text);
+        ASSERT_TRUE(skimmed);
+        EXPECT_EQ(skimmed, archive::SkimMissionText(text, archive::SkimInstructions::Baseline));
+        // A comment is for the whole reading, wherever it falls against the blocks.
+        const std::string commented = head + "// x\r\n" + text.substr(head.size());
+        EXPECT_FALSE(archive::SkimMissionText(commented));
+        EXPECT_FALSE(archive::SkimMissionText(commented, archive::SkimInstructions::Baseline));
         const archive::MissionAddons read = archive::MissionAddonsOfText(text);
         EXPECT_EQ(read.AddOns, (Names{"Deep", "Other", "Intro_Cam"}));
         EXPECT_EQ(read.AddOns, archive::MissionAddonsOfWholeText(text).AddOns);

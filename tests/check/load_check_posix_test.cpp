@@ -124,4 +124,31 @@ TEST_F(LoadCheckTest, AnotherSetOfTheSameFoldersReadsNoArchiveAgain)
     EXPECT_EQ(Found(second.Report).size(), 2u);
 }
 
+// What the game would refuse or misread is found in every folder of the set, and a copy also
+// where its two names are in two folders.
+TEST_F(LoadCheckTest, FindsTheArchivesThatTheGameWouldRefuseOrMisreadInEveryFolder)
+{
+    const std::string tanks = "class CfgPatches { class Tanks {}; };\r\nclass CfgVehicles { class T72 { model = \"\\tanks\\t72.p3d\"; }; };";
+    Game.Write("game/@C/addons/base_copy.pbo", ConfigOf("game/AddOns/base.pbo"));
+    Game.Write("game/@C/addons/a3.pbo", archive_testing::PboWriter().ProductHeader({"product", "Arma 3"}).Member("config.cpp", tanks).Bytes());
+    Game.Write("game/@C/addons/tanks_v2.pbo", archive_testing::PboWriter().Member("config.cpp", tanks).Bytes());
+    const std::string whole = ConfigOf("game/AddOns/base.pbo");
+    Game.Write("game/AddOns/cut.pbo", whole.substr(0, whole.size() - 2));
+
+    const check::CheckRun run = Run(Game::OperationFlashpoint, "@C", Folder("game/AddOns"));
+    ASSERT_TRUE(run.Checked);
+    std::vector<std::pair<FindingKind, std::vector<std::string>>> loading;
+    for (const check::Finding& finding : run.Report.Findings) {
+        if (finding.Kind == FindingKind::Refused || finding.Kind == FindingKind::CutShort
+            || finding.Kind == FindingKind::Copy || finding.Kind == FindingKind::Renamed)
+            loading.emplace_back(finding.Kind, finding.Archives);
+    }
+    EXPECT_EQ(loading, (std::vector<std::pair<FindingKind, std::vector<std::string>>>{
+                           {FindingKind::Refused, {"@C\\addons\\a3.pbo"}},
+                           {FindingKind::CutShort, {"cut.pbo"}},
+                           {FindingKind::Copy, {"@C\\addons\\base_copy.pbo", "base.pbo"}},
+                           {FindingKind::Renamed, {"@C\\addons\\tanks_v2.pbo"}},
+                       }));
+}
+
 } // namespace

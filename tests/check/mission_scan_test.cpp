@@ -145,6 +145,21 @@ TEST_F(MissionScanTest, ChecksEveryMissionWhereTheGameListsThemAgainstTheLoadedF
     }
 }
 
+// Without the game's own config a class that no addon declares may be the game's: the mission is
+// not held back for it, and what it names is said.
+TEST_F(MissionScanTest, WithoutTheGamesOwnConfigWhatNoAddonDeclaresIsNotKnownAndSaid)
+{
+    std::filesystem::remove(Game / "bin/config.cpp");
+    const auto results = Scan();
+    const check::MissionVerdict& verdict = results.at("Packed.Noe.pbo").Verdict;
+    EXPECT_EQ(verdict.Status, MissionStatus::Playable);
+    EXPECT_EQ(verdict.NotKnown, (std::vector<std::string>{"Nowhere1"}));
+    EXPECT_EQ(check::MissingText(verdict, platform::CodePageCodec(1252)),
+              "Nowhere1 (not known: the game's own config was not found)");
+    EXPECT_EQ(check::MissingText(results.at("Jeep.Intro").Verdict, platform::CodePageCodec(1252)),
+              "jeeps (unhide Jeeps.pbx, Wheels.pbx)");
+}
+
 TEST_F(MissionScanTest, StopsBetweenMissions)
 {
     std::stop_source stop;
