@@ -559,10 +559,12 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
     std::vector<InstallWork> works;
     std::vector<journal::Step> steps;
     std::vector<InstallCandidate> installed;
+    std::unordered_set<std::string> targets;
     for (const auto& candidate : candidates) {
         if (!candidate.Entry) {
             works.push_back({{}, nullptr, &candidate});
             journal::AddCopySteps(steps, candidate.Path, candidate.TargetFolder + candidate.TargetName);
+            targets.insert(candidate.TargetFolder + candidate.TargetName);
             installed.push_back(candidate);
             continue;
         }
@@ -574,7 +576,12 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
             works.push_back({std::move(folder), nullptr, nullptr});
         }
         for (auto& sealed : (*unpacking)->Files()) {
-            journal::AddPlaceSteps(steps, sealed.first->TargetFolder + sealed.first->TargetName, sealed.second->SealedPath());
+            const std::string target = sealed.first->TargetFolder + sealed.first->TargetName;
+            // A file of an earlier download of this install is replaced, as the plan said, and
+            // only once it stands there.
+            if (!targets.insert(target).second && !platform::IsFile(target))
+                steps.push_back({journal::StepKind::Trash, target, {}, {}});
+            journal::AddPlaceSteps(steps, target, sealed.second->SealedPath());
             works.push_back({{}, &sealed, nullptr});
             installed.push_back(*sealed.first);
         }

@@ -109,6 +109,23 @@ TEST_F(DownloadJournal, UndoLeavesAFolderThatHoldsAFileOfThePlayers)
     EXPECT_EQ(journal::DescribeStep(undone->Failures[0].What, undone->Folder), "@ECP/bin/ removed as an empty folder");
 }
 
+// Two downloads of one install that hold the same addon: the later one wins, as its plan said,
+// and an undo leaves neither.
+TEST_F(DownloadJournal, ALaterDownloadReplacesTheFileOfAnEarlierOneAndUndoTakesBoth)
+{
+    Root.Write("downloads/One.zip", WriteDownload(Format::Zip, {File("t72.pbo", "one")}));
+    Root.Write("downloads/Two.zip", WriteDownload(Format::Zip, {File("t72.pbo", "two")}));
+    const auto plan = folder::PlanInstall(Root / "Game/AddOns/", {Root / "downloads/One.zip", Root / "downloads/Two.zip"}, Reading);
+    ASSERT_EQ(folder::ReplaceQuestions(plan).size(), 1u);
+
+    const auto installed = folder::InstallAddons(plan.Candidates, Reading, {}, {}, Journal);
+
+    EXPECT_TRUE(installed.Failures.empty());
+    EXPECT_EQ(Root.Read("Game/AddOns/t72.pbo"), "two");
+    ASSERT_TRUE(journal::UndoLast(Journal));
+    EXPECT_EQ(GameTree(), Before);
+}
+
 class DownloadJournalCut : public DownloadJournal, public testing::WithParamInterface<journal::Recovery> {};
 
 // The program is killed as the plain archive's copy begins, after every step of the download and
