@@ -33,9 +33,10 @@ platform::Result<std::uint64_t> ParseDownloadLimit(std::string_view text)
     text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
     std::uint64_t megabytes = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), megabytes);
-    if (error == std::errc::result_out_of_range || (error == std::errc() && end == text.data() + text.size() && megabytes > MostMegabytes))
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    if (error == std::errc::result_out_of_range || (whole && megabytes > MostMegabytes))
         return platform::Failure("it is more than " + std::to_string(MostMegabytes) + " MB");
-    if (error != std::errc() || end != text.data() + text.size())
+    if (!whole)
         return platform::Failure("\"" + std::string(text) + "\" is not a whole number");
     if (megabytes == 0)
         return platform::Failure("it must be at least 1 MB");

@@ -45,8 +45,8 @@ protected:
     // The download first, so that the plain archive's copy comes after every step of the download.
     folder::FileChanges Install(const folder::InstallProgress& progress = {}) const
     {
-        const auto plan = folder::PlanInstall(Root / "Game/AddOns/", {Root / "downloads/ECP_1.085.zip", Root / "downloads/Jeep.pbo"},
-                                              Reading);
+        const auto plan =
+            folder::PlanInstall(Root / "Game/AddOns/", {Root / "downloads/ECP_1.085.zip", Root / "downloads/Jeep.pbo"}, Reading);
         return folder::InstallAddons(plan.Candidates, Reading, progress, {}, Journal);
     }
 
@@ -115,7 +115,8 @@ TEST_F(DownloadJournal, ALaterDownloadReplacesTheFileOfAnEarlierOneAndUndoTakesB
 {
     Root.Write("downloads/One.zip", WriteDownload(Format::Zip, {File("t72.pbo", "one")}));
     Root.Write("downloads/Two.zip", WriteDownload(Format::Zip, {File("t72.pbo", "two")}));
-    const auto plan = folder::PlanInstall(Root / "Game/AddOns/", {Root / "downloads/One.zip", Root / "downloads/Two.zip"}, Reading);
+    const auto plan =
+        folder::PlanInstall(Root / "Game/AddOns/", {Root / "downloads/One.zip", Root / "downloads/Two.zip"}, Reading);
     ASSERT_EQ(folder::ReplaceQuestions(plan).size(), 1u);
 
     const auto installed = folder::InstallAddons(plan.Candidates, Reading, {}, {}, Journal);

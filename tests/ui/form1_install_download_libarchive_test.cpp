@@ -99,11 +99,13 @@ TEST_F(InstallDownloadTest, TheDownloadLimitIsCheckedKeptAndHeldToByTheNextDrop)
     Prompts.TextAnswers = {std::string("0"), std::string("1")};
     form->DownloadLimit1->trigger();
     form->DownloadLimit1->trigger();
-    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"The download limit was not changed: \"0\" is not a whole number of MB of at least 1."});
+    EXPECT_EQ(Prompts.Errors,
+              std::vector<std::string>{"The download limit was not changed: \"0\" is not a whole number of MB of at least 1."});
     EXPECT_EQ(Prompts.TextInitials, (std::vector<std::string>{"4096", "4096"}));
 
     Prompts.PlanAnswers = {front::PlanAnswer::Go};
-    ASSERT_TRUE(Drop(*form->ListView1, {WriteDownloadFile("Big.zip", WriteDownload(Format::Zip, {File("big.pbo", std::string(2 << 20, 'x'))}))}));
+    const auto big = WriteDownload(Format::Zip, {File("big.pbo", std::string(2 << 20, 'x'))});
+    ASSERT_TRUE(Drop(*form->ListView1, {WriteDownloadFile("Big.zip", big)}));
     ASSERT_EQ(Prompts.Plans.size(), 1u);
     EXPECT_EQ(Prompts.Plans[0], "Install nothing; refuse 1 file.");
     EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
