@@ -100,7 +100,7 @@ std::string FullPath(std::string path, const std::string& folder)
 
 bool KnownStep(char kind)
 {
-    return std::string_view("RTOCDM").find(kind) != std::string_view::npos;
+    return std::string_view("RTOCDMNFX").find(kind) != std::string_view::npos;
 }
 
 bool KnownBatch(char kind)

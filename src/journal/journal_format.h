@@ -33,6 +33,10 @@ enum class StepKind : char {
     Erase = 'D',   // Path deleted for good, where no trash could take it
     Replace = 'M', // Path's content replaced by that of the file Other ("" removes Path), while its
                    // content hashes to Extra ("" for any); its mark keeps a copy of the old content
+    Place = 'N',        // Path made by renaming Other, a new file made whole beside it, never
+                        // replacing a file
+    MakeFolder = 'F',   // Path made as a folder
+    RemoveFolder = 'X', // Path removed, while it is an empty folder
 };
 
 struct Step {

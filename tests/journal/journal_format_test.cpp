@@ -21,7 +21,10 @@ std::vector<Step> SampleSteps()
     return {{StepKind::Rename, "/games/addons/A.pbo", "/games/addons/A.pbx", {}},
             {StepKind::Trash, "/games/addons/12:3\n.pbo", {}, {}},
             {StepKind::Replace, "/games/addons/comments.txt", "/state/k.kept", "0123456789abcdef"},
-            {StepKind::Create, "/games/addons/B.pbo", "/downloads/B.pbo", {}}};
+            {StepKind::Create, "/games/addons/B.pbo", "/downloads/B.pbo", {}},
+            {StepKind::MakeFolder, "/games/@ECP/", {}, {}},
+            {StepKind::Place, "/games/@ECP/ecp.pbo", "/games/@ECP/.brimvale-x1", {}},
+            {StepKind::RemoveFolder, "/games/@ECP/", {}, {}}};
 }
 
 // A batch as a program leaves it: its plan, then a mark for each step that ended.
@@ -39,7 +42,7 @@ TEST(JournalFormat, ReadsBackThePlanAndEveryMark)
     ASSERT_TRUE(record) << record.error().Text;
     EXPECT_EQ(record->Header, SampleHeader());
     EXPECT_EQ(record->Steps, SampleSteps());
-    ASSERT_EQ(record->States.size(), 4u);
+    ASSERT_EQ(record->States.size(), 7u);
     EXPECT_EQ(record->States[0].Result, Outcome::Done);
     EXPECT_EQ(record->States[1].Result, Outcome::Done);
     EXPECT_EQ(record->States[1].Place, "/trash/files/x");
@@ -49,6 +52,7 @@ TEST(JournalFormat, ReadsBackThePlanAndEveryMark)
     EXPECT_EQ(record->States[2].Place, "/state/old.kept");
     EXPECT_EQ(record->States[2].Note, "fedcba9876543210");
     EXPECT_EQ(record->States[3].Result, Outcome::Failed);
+    EXPECT_EQ(record->States[4].Result, Outcome::NotRun);
     EXPECT_TRUE(record->Ended);
 }
 
