@@ -180,8 +180,9 @@ TEST_P(DownloadLimitTest, OnlyAWholeNumberOfAtLeastOneIsALimit)
 {
     const auto typed = settings::ParseDownloadLimit(GetParam().Text);
     EXPECT_EQ(typed.value_or(0), GetParam().Typed);
-    if (!typed)
+    if (!typed) {
         EXPECT_FALSE(typed.error().Text.empty());
+    }
     WriteSettings("\"DownloadLimitMB\"=\"" + std::string(GetParam().Text) + "\"\n");
     EXPECT_EQ(settings::ReadDownloadLimitSetting(Reg), GetParam().Stored);
 }
