@@ -1,6 +1,6 @@
 // Installing a .zip of 20 addons, 200 MB in all, into an empty addon folder with the install
-// operation that the window and the command line share (its plan included), beside unzip -o of
-// the same file into a folder.
+// operation that the window and the command line share (its plan and its journal included),
+// beside unzip -o of the same file into a folder.
 #include "bench_support.h"
 
 #include "folder/installation.h"
@@ -68,11 +68,12 @@ int main()
     const double unzip = bench::BestCommandSeconds(Runs, "rm -rf '" + unzipped + "' && unzip -o -q '" + zip + "' -d '" + unzipped + "'");
     const platform::CodePageCodec codec(1252);
     const folder::DownloadReading reading{codec, {}};
+    const journal::Journal journal(home.Path() + "journal/");
     const double install = bench::BestSeconds(Runs, [&] {
         std::filesystem::remove_all(addons);
         std::filesystem::create_directories(addons);
         const auto plan = folder::PlanInstall(addons, {zip}, reading);
-        const auto installed = folder::InstallAddons(plan.Candidates, reading, {});
+        const auto installed = folder::InstallAddons(plan.Candidates, reading, {}, {}, journal);
         if (installed.Changed.size() != Addons || !installed.Failures.empty())
             throw std::runtime_error("the install did not install every addon");
     });

@@ -152,7 +152,9 @@ Seeds JournalSeeds()
     const std::vector<journal::Step> steps{
         {journal::StepKind::Rename, "/games/addons/A.pbo", "/games/addons/A.pbx", {}},
         {journal::StepKind::Trash, "/games/addons/B.pbo", {}, {}},
-        {journal::StepKind::Replace, "/games/addons/comments.txt", "-", "0123456789abcdef"}};
+        {journal::StepKind::Replace, "/games/addons/comments.txt", "-", "0123456789abcdef"},
+        {journal::StepKind::MakeFolder, "/games/@ECP/", {}, {}},
+        {journal::StepKind::Place, "/games/@ECP/ecp.pbo", "/games/@ECP/.brimvale-x1", {}}};
     const std::string plan = journal::EncodePlan(header, steps);
     return {
         {"ended.bvj", plan + journal::DoneMark() + journal::IntentMark("/t/files/B.pbo", "/t/info/B.pbo.trashinfo")

@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>installing 1 addon into %1</source>
-        <translation>instalaci 1 addonu do %1</translation>
+        <translation type="vanished">instalaci 1 addonu do %1</translation>
     </message>
     <message numerus="yes">
         <source>installing %n addons into %1</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>instalaci %n addonu do %1</numerusform>
             <numerusform>instalaci %n addonů do %1</numerusform>
             <numerusform>instalaci %n addonů do %1</numerusform>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>install of 1 addon</source>
-        <translation>instalace 1 addonu</translation>
+        <translation type="vanished">instalace 1 addonu</translation>
     </message>
     <message numerus="yes">
         <source>install of %n addons</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>instalace %n addonu</numerusform>
             <numerusform>instalace %n addonů</numerusform>
             <numerusform>instalace %n addonů</numerusform>
@@ -314,6 +314,50 @@
     <message>
         <source>The journal file %1 could not be read (%2); it was kept as %3. Nothing was changed on its word.</source>
         <translation>Soubor deníku %1 nešlo přečíst (%2); byl uschován jako %3. Podle něj se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>1 addon</source>
+        <translation>1 addonu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons</source>
+        <translation>
+            <numerusform>%n addonu</numerusform>
+            <numerusform>%n addonů</numerusform>
+            <numerusform>%n addonů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder</source>
+        <translation>1 složky modu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders</source>
+        <translation>
+            <numerusform>%n složky modu</numerusform>
+            <numerusform>%n složek modů</numerusform>
+            <numerusform>%n složek modů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission</source>
+        <translation>1 mise</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions</source>
+        <translation>
+            <numerusform>%n mise</numerusform>
+            <numerusform>%n misí</numerusform>
+            <numerusform>%n misí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>installing %1 into %2</source>
+        <translation>instalaci %1 do %2</translation>
+    </message>
+    <message>
+        <source>install of %1</source>
+        <translation>instalace %1</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1163,18 @@
     <message>
         <source>Cannot take these arguments: %1</source>
         <translation>Tyto parametry nelze přijmout: %1</translation>
+    </message>
+    <message>
+        <source>Download limit...</source>
+        <translation>Limit stahování...</translation>
+    </message>
+    <message>
+        <source>The most that one download may unpack to, in MB (a whole number of at least 1; 4096 is 4 GiB):</source>
+        <translation>Nejvíce, kolik smí jeden stažený archiv rozbalit, v MB (celé číslo alespoň 1; 4096 jsou 4 GiB):</translation>
+    </message>
+    <message>
+        <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
+        <translation>Limit stahování nebyl změněn: „%1“ není celé číslo MB alespoň 1.</translation>
     </message>
 </context>
 <context>

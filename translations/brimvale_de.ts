@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>installing 1 addon into %1</source>
-        <translation>Installieren von 1 Addon nach %1</translation>
+        <translation type="vanished">Installieren von 1 Addon nach %1</translation>
     </message>
     <message numerus="yes">
         <source>installing %n addons into %1</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Installieren von %n Addon nach %1</numerusform>
             <numerusform>Installieren von %n Addons nach %1</numerusform>
         </translation>
@@ -283,11 +283,11 @@
     </message>
     <message>
         <source>install of 1 addon</source>
-        <translation>Installation von 1 Addon</translation>
+        <translation type="vanished">Installation von 1 Addon</translation>
     </message>
     <message numerus="yes">
         <source>install of %n addons</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Installation von %n Addon</numerusform>
             <numerusform>Installation von %n Addons</numerusform>
         </translation>
@@ -299,6 +299,47 @@
     <message>
         <source>The journal file %1 could not be read (%2); it was kept as %3. Nothing was changed on its word.</source>
         <translation>Die Journaldatei %1 konnte nicht gelesen werden (%2); sie wurde als %3 aufbewahrt. Nach ihr wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>1 addon</source>
+        <translation>1 Addon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons</source>
+        <translation>
+            <numerusform>%n Addon</numerusform>
+            <numerusform>%n Addons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder</source>
+        <translation>1 Mod-Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders</source>
+        <translation>
+            <numerusform>%n Mod-Ordner</numerusform>
+            <numerusform>%n Mod-Ordnern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission</source>
+        <translation>1 Mission</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions</source>
+        <translation>
+            <numerusform>%n Mission</numerusform>
+            <numerusform>%n Missionen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>installing %1 into %2</source>
+        <translation>Installieren von %1 nach %2</translation>
+    </message>
+    <message>
+        <source>install of %1</source>
+        <translation>Installation von %1</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1134,18 @@
     <message>
         <source>Cannot take these arguments: %1</source>
         <translation>Diese Argumente können nicht übernommen werden: %1</translation>
+    </message>
+    <message>
+        <source>Download limit...</source>
+        <translation>Download-Grenze...</translation>
+    </message>
+    <message>
+        <source>The most that one download may unpack to, in MB (a whole number of at least 1; 4096 is 4 GiB):</source>
+        <translation>Wie viel ein Download höchstens entpacken darf, in MB (eine ganze Zahl ab 1; 4096 sind 4 GiB):</translation>
+    </message>
+    <message>
+        <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
+        <translation>Die Download-Grenze wurde nicht geändert: „%1“ ist keine ganze Zahl von MB ab 1.</translation>
     </message>
 </context>
 <context>

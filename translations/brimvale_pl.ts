@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>installing 1 addon into %1</source>
-        <translation>instalowania 1 addona do %1</translation>
+        <translation type="vanished">instalowania 1 addona do %1</translation>
     </message>
     <message numerus="yes">
         <source>installing %n addons into %1</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>instalowania %n addona do %1</numerusform>
             <numerusform>instalowania %n addonów do %1</numerusform>
             <numerusform>instalowania %n addonów do %1</numerusform>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>install of 1 addon</source>
-        <translation>instalacja 1 addona</translation>
+        <translation type="vanished">instalacja 1 addona</translation>
     </message>
     <message numerus="yes">
         <source>install of %n addons</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>instalacja %n addona</numerusform>
             <numerusform>instalacja %n addonów</numerusform>
             <numerusform>instalacja %n addonów</numerusform>
@@ -314,6 +314,50 @@
     <message>
         <source>The journal file %1 could not be read (%2); it was kept as %3. Nothing was changed on its word.</source>
         <translation>Nie udało się odczytać pliku dziennika %1 (%2); zachowano go jako %3. Na jego podstawie niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>1 addon</source>
+        <translation>1 addona</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons</source>
+        <translation>
+            <numerusform>%n addona</numerusform>
+            <numerusform>%n addonów</numerusform>
+            <numerusform>%n addonów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder</source>
+        <translation>1 folderu moda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders</source>
+        <translation>
+            <numerusform>%n folderu moda</numerusform>
+            <numerusform>%n folderów modów</numerusform>
+            <numerusform>%n folderów modów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission</source>
+        <translation>1 misji</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions</source>
+        <translation>
+            <numerusform>%n misji</numerusform>
+            <numerusform>%n misji</numerusform>
+            <numerusform>%n misji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>installing %1 into %2</source>
+        <translation>instalowania %1 do %2</translation>
+    </message>
+    <message>
+        <source>install of %1</source>
+        <translation>instalacja %1</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1163,18 @@
     <message>
         <source>Cannot take these arguments: %1</source>
         <translation>Nie można przyjąć tych argumentów: %1</translation>
+    </message>
+    <message>
+        <source>Download limit...</source>
+        <translation>Limit pobierania...</translation>
+    </message>
+    <message>
+        <source>The most that one download may unpack to, in MB (a whole number of at least 1; 4096 is 4 GiB):</source>
+        <translation>Najwięcej, ile może rozpakować jedno pobrane archiwum, w MB (liczba całkowita, co najmniej 1; 4096 to 4 GiB):</translation>
+    </message>
+    <message>
+        <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
+        <translation>Limit pobierania nie został zmieniony: „%1” nie jest liczbą całkowitą MB, co najmniej 1.</translation>
     </message>
 </context>
 <context>

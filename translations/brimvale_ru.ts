@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>installing 1 addon into %1</source>
-        <translation>установки 1 аддона в %1</translation>
+        <translation type="vanished">установки 1 аддона в %1</translation>
     </message>
     <message numerus="yes">
         <source>installing %n addons into %1</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>установки %n аддона в %1</numerusform>
             <numerusform>установки %n аддонов в %1</numerusform>
             <numerusform>установки %n аддонов в %1</numerusform>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>install of 1 addon</source>
-        <translation>установка 1 аддона</translation>
+        <translation type="vanished">установка 1 аддона</translation>
     </message>
     <message numerus="yes">
         <source>install of %n addons</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>установка %n аддона</numerusform>
             <numerusform>установка %n аддонов</numerusform>
             <numerusform>установка %n аддонов</numerusform>
@@ -314,6 +314,50 @@
     <message>
         <source>The journal file %1 could not be read (%2); it was kept as %3. Nothing was changed on its word.</source>
         <translation>Не удалось прочитать файл журнала %1 (%2); он сохранён как %3. По нему ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>1 addon</source>
+        <translation>1 аддона</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons</source>
+        <translation>
+            <numerusform>%n аддона</numerusform>
+            <numerusform>%n аддонов</numerusform>
+            <numerusform>%n аддонов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder</source>
+        <translation>1 папки мода</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders</source>
+        <translation>
+            <numerusform>%n папки мода</numerusform>
+            <numerusform>%n папок модов</numerusform>
+            <numerusform>%n папок модов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission</source>
+        <translation>1 миссии</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions</source>
+        <translation>
+            <numerusform>%n миссии</numerusform>
+            <numerusform>%n миссий</numerusform>
+            <numerusform>%n миссий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>installing %1 into %2</source>
+        <translation>установки %1 в %2</translation>
+    </message>
+    <message>
+        <source>install of %1</source>
+        <translation>установка %1</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1163,18 @@
     <message>
         <source>Cannot take these arguments: %1</source>
         <translation>Эти аргументы нельзя принять: %1</translation>
+    </message>
+    <message>
+        <source>Download limit...</source>
+        <translation>Предел загрузки...</translation>
+    </message>
+    <message>
+        <source>The most that one download may unpack to, in MB (a whole number of at least 1; 4096 is 4 GiB):</source>
+        <translation>Сколько самое большее может распаковать одна загрузка, в МБ (целое число не меньше 1; 4096 — это 4 ГиБ):</translation>
+    </message>
+    <message>
+        <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
+        <translation>Предел загрузки не изменён: «%1» — не целое число МБ не меньше 1.</translation>
     </message>
 </context>
 <context>

@@ -109,7 +109,7 @@ ExitStatus Install(const Session& session, Output& output, const std::vector<std
     json["kept"] = kept;
 
     if (run == Run::Real) {
-        const auto installed = folder::InstallAddons(folder::KeptCandidates(plan, declined), reading, {});
+        const auto installed = folder::InstallAddons(folder::KeptCandidates(plan, declined), reading, {}, {}, session.Journal);
         allDone = allDone && installed.Failures.empty();
         if (format == Format::Text) {
             output.Err << "Installed " << folder::Counted(installed.Changed.size(), "file", "files") << '\n';

@@ -52,7 +52,7 @@ journal::BatchHeader Header(std::string what, std::string doing, journal::Action
     journal::BatchHeader header;
     header.What = std::move(what);
     header.Doing = std::move(doing);
-    header.Action = {action, count, {}};
+    header.Action = {action, count};
     return header;
 }
 

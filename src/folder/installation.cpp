@@ -14,6 +14,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace folder {
 
@@ -63,6 +64,7 @@ public:
         InstallCandidate candidate;
         candidate.Path = path;
         candidate.TargetFolder = AddonFolder;
+        candidate.ShownFrom = AddonFolder;
         candidate.TargetName = platform::FileNameOf(path);
         candidate.Shown = platform::FileNameToUtf8(Reading.Codec, candidate.TargetName);
         PlaceAddon(candidate);
@@ -143,10 +145,12 @@ private:
     {
         std::vector<std::string> shown;
         std::string folder = AddonFolder;
+        candidate.ShownFrom = AddonFolder;
         if (candidate.What != ContentKind::Addon) {
             if (GameFolder.empty())
                 return platform::Failure("the addon folder has no folder above it for mod folders and missions");
             folder = GameFolder;
+            candidate.ShownFrom = GameFolder;
             if (candidate.What == ContentKind::Mission) {
                 const std::string missions = Names.Existing(folder, "MPMissions");
                 shown.push_back(missions);
@@ -201,10 +205,10 @@ private:
 };
 
 // The distinct groups of the candidates of a kind, in their order.
-std::vector<std::string> GroupsOf(const InstallPlan& plan, ContentKind kind)
+std::vector<std::string> GroupsOf(const std::vector<InstallCandidate>& candidates, ContentKind kind)
 {
     std::vector<std::string> groups;
-    for (const auto& candidate : plan.Candidates) {
+    for (const auto& candidate : candidates) {
         if (candidate.What == kind && std::ranges::find(groups, candidate.Group) == groups.end())
             groups.push_back(candidate.Group);
     }
@@ -250,8 +254,8 @@ InstallPlan PlanInstall(const std::string& folder, const std::vector<std::string
 std::string DescribePlan(const std::string& folder, const InstallPlan& plan)
 {
     const auto addons = std::ranges::count(plan.Candidates, ContentKind::Addon, &InstallCandidate::What);
-    const auto mods = GroupsOf(plan, ContentKind::ModFolder);
-    const auto missions = GroupsOf(plan, ContentKind::Mission);
+    const auto mods = GroupsOf(plan.Candidates, ContentKind::ModFolder);
+    const auto missions = GroupsOf(plan.Candidates, ContentKind::Mission);
     std::vector<std::string> parts;
     if (addons > 0)
         parts.push_back(Counted(static_cast<std::size_t>(addons), "addon", "addons") + " into " + FolderName(folder));
@@ -343,9 +347,12 @@ std::vector<InstallCandidate> KeptCandidates(const InstallPlan& plan, const std:
 
 namespace {
 
-// The files of one download, unpacked beside their targets and renamed into place together.
+// The files of one download, unpacked beside their targets and sealed, so that they are put in
+// place only once all of them are whole.
 class DownloadUnpacking final {
 public:
+    using SealedFile = std::pair<const InstallCandidate*, std::unique_ptr<platform::ReplacementFile>>;
+
     DownloadUnpacking(const std::string& path, const DownloadReading& reading, const InstallProgress& progress, std::stop_token stop)
         : Path(path), Reading(reading), Progress(progress), Stop(std::move(stop))
     {
@@ -354,13 +361,15 @@ public:
     ~DownloadUnpacking()
     {
         Staged.clear();
-        // Folders made for files that were never renamed into them go too, the deepest first.
+        // Folders made for files that were never put into them go too, the deepest first.
         for (auto made = MadeFolders.rbegin(); made != MadeFolders.rend(); ++made)
             (void)platform::RemoveEmptyFolder(*made);
     }
 
     DownloadUnpacking(const DownloadUnpacking&) = delete;
     DownloadUnpacking& operator=(const DownloadUnpacking&) = delete;
+
+    const std::string& DownloadPath() const { return Path; }
 
     platform::Status Unpack(const std::vector<const InstallCandidate*>& wanted)
     {
@@ -396,22 +405,12 @@ public:
         return platform::Success();
     }
 
-    // Renames each unpacked file over its target; gives the ones that could not be.
-    FileChanges Commit()
-    {
-        FileChanges changes;
-        for (auto& [candidate, file] : Staged) {
-            // A replaced file goes where the journal keeps what a change replaced, once it keeps one.
-            if (auto committed = file->Commit({}); !committed) {
-                changes.Failures.push_back({candidate->Shown, committed.error()});
-                continue;
-            }
-            changes.Changed.push_back(candidate->Shown);
-        }
-        Staged.clear();
-        MadeFolders.clear();
-        return changes;
-    }
+    // The folders made for the files, from the top down, which the batch takes over as its own
+    // changes, so that an undo removes them; they are no longer this unpacking's to remove.
+    std::vector<std::string> HandOverFolders() { return std::exchange(MadeFolders, {}); }
+
+    // Every file unpacked, sealed beside its target; a file left in it is removed with it.
+    std::vector<SealedFile>& Files() { return Staged; }
 
 private:
     // Makes the folders missing above the target, from the top down, keeping each for the undoing.
@@ -469,14 +468,82 @@ private:
     const DownloadReading& Reading;
     const InstallProgress& Progress;
     std::stop_token Stop;
-    std::vector<std::pair<const InstallCandidate*, std::unique_ptr<platform::ReplacementFile>>> Staged;
+    std::vector<SealedFile> Staged;
     std::vector<std::string> MadeFolders;
 };
 
-void Append(FileChanges& into, FileChanges from)
+// One piece of the install's batch, in the order of its steps: a folder made for a download, a
+// download's file to put in place, or a plain archive to copy.
+struct InstallWork {
+    std::string MadeFolder;
+    DownloadUnpacking::SealedFile* Sealed = nullptr;
+    const InstallCandidate* Plain = nullptr;
+};
+
+// "3 addons, 1 mod folder, 2 missions", for the journal's words of the batch.
+std::string InstallWords(const std::vector<InstallCandidate>& installed)
 {
-    into.Changed.insert(into.Changed.end(), from.Changed.begin(), from.Changed.end());
-    into.Failures.insert(into.Failures.end(), from.Failures.begin(), from.Failures.end());
+    const auto addons = static_cast<std::size_t>(std::ranges::count(installed, ContentKind::Addon, &InstallCandidate::What));
+    const auto mods = GroupsOf(installed, ContentKind::ModFolder).size();
+    const auto missions = GroupsOf(installed, ContentKind::Mission).size();
+    std::vector<std::string> parts;
+    if (addons > 0)
+        parts.push_back(Counted(addons, "addon", "addons"));
+    if (mods > 0)
+        parts.push_back(Counted(mods, "mod folder", "mod folders"));
+    if (missions > 0)
+        parts.push_back(Counted(missions, "mission", "missions"));
+    return Joined(parts, ", ");
+}
+
+// The batch of the whole install: the addon folder, or the game's folder once the install reaches
+// mod folders or missions beside it.
+platform::Result<journal::Batch> BeginInstall(const journal::Journal& journal, const std::vector<InstallCandidate>& installed,
+                                              std::vector<journal::Step> steps)
+{
+    journal::BatchHeader header;
+    const std::string words = InstallWords(installed);
+    header.What = "install of " + words;
+    header.Doing = "installing " + words + " into";
+    header.Action = {journal::ActionKind::Install,
+                     static_cast<std::size_t>(std::ranges::count(installed, ContentKind::Addon, &InstallCandidate::What)),
+                     GroupsOf(installed, ContentKind::ModFolder).size(), GroupsOf(installed, ContentKind::Mission).size()};
+    const auto beside = std::ranges::find_if(installed, [](const InstallCandidate& candidate) {
+        return candidate.What != ContentKind::Addon;
+    });
+    header.Folder = beside != installed.end() ? beside->ShownFrom : installed.front().ShownFrom;
+    return journal.Begin(std::move(header), std::move(steps));
+}
+
+// Unpacks every download of the candidates whole, each on its own; gives nothing once a stop
+// request came, as then nothing is to be installed.
+std::optional<std::vector<std::unique_ptr<DownloadUnpacking>>> UnpackDownloads(
+    const std::vector<InstallCandidate>& candidates, const DownloadReading& reading, const InstallProgress& progress,
+    const std::stop_token& stop, FileChanges& changes)
+{
+    std::vector<std::unique_ptr<DownloadUnpacking>> unpacked;
+    std::unordered_set<std::string> seen;
+    for (const auto& candidate : candidates) {
+        if (!candidate.Entry || !seen.insert(candidate.Path).second)
+            continue;
+        std::vector<const InstallCandidate*> wanted;
+        for (const auto& other : candidates) {
+            if (other.Entry && other.Path == candidate.Path)
+                wanted.push_back(&other);
+        }
+        auto unpacking = std::make_unique<DownloadUnpacking>(candidate.Path, reading, progress, stop);
+        auto done = unpacking->Unpack(wanted);
+        if (!done && done.error().Kind == platform::ReasonKind::Cancelled) {
+            changes.Stopped = true;
+            return std::nullopt;
+        }
+        if (!done) {
+            changes.Failures.push_back({platform::FileNameToUtf8(reading.Codec, candidate.Path), std::move(done).error()});
+            continue;
+        }
+        unpacked.push_back(std::move(unpacking));
+    }
+    return unpacked;
 }
 
 } // namespace
@@ -485,56 +552,68 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
                           const InstallProgress& progress, std::stop_token stop, const journal::Journal& journal)
 {
     FileChanges changes;
-    // The plain archives are one batch of the journal; a file that one replaces goes to the trash.
-    std::vector<const InstallCandidate*> plain;
+    // Every download is whole beside its targets before the batch begins, so that the batch's plan
+    // names only files that stand complete, and a recovery can finish it.
+    auto unpacked = UnpackDownloads(candidates, reading, progress, stop, changes);
+    if (!unpacked)
+        return changes;
+    // One batch for the whole install, in the candidates' order: a plain archive is copied, its old
+    // file to the trash first; a download's folders and files follow at its first file.
+    std::vector<InstallWork> works;
     std::vector<journal::Step> steps;
+    std::vector<InstallCandidate> installed;
+    std::unordered_set<std::string> targets;
     for (const auto& candidate : candidates) {
-        if (candidate.Entry)
+        if (!candidate.Entry) {
+            works.push_back({{}, nullptr, &candidate});
+            journal::AddCopySteps(steps, candidate.Path, candidate.TargetFolder + candidate.TargetName);
+            targets.insert(candidate.TargetFolder + candidate.TargetName);
+            installed.push_back(candidate);
             continue;
-        plain.push_back(&candidate);
-        journal::AddCopySteps(steps, candidate.Path, candidate.TargetFolder + candidate.TargetName);
-    }
-    std::optional<journal::Batch> batch;
-    if (!plain.empty()) {
-        journal::BatchHeader header;
-        header.What = "install of " + Counted(plain.size(), "addon", "addons");
-        header.Action = {journal::ActionKind::Install, plain.size(), {}};
-        header.Doing = "installing " + Counted(plain.size(), "addon", "addons") + " into";
-        header.Folder = plain.front()->TargetFolder;
-        auto begun = journal.Begin(std::move(header), std::move(steps));
-        if (!begun) {
-            for (const auto* candidate : plain)
-                changes.Failures.push_back({candidate->Path, begun.error()});
-        } else {
-            batch.emplace(std::move(*begun));
         }
+        const auto unpacking = std::ranges::find(*unpacked, candidate.Path, &DownloadUnpacking::DownloadPath);
+        if (unpacking == unpacked->end() || (*unpacking)->Files().empty() || (*unpacking)->Files().front().first != &candidate)
+            continue;
+        for (auto& folder : (*unpacking)->HandOverFolders()) {
+            steps.push_back({journal::StepKind::MakeFolder, folder, {}, {}});
+            works.push_back({std::move(folder), nullptr, nullptr});
+        }
+        for (auto& sealed : (*unpacking)->Files()) {
+            const std::string target = sealed.first->TargetFolder + sealed.first->TargetName;
+            // A file of an earlier download of this install is replaced, as the plan said, and
+            // only once it stands there.
+            if (!targets.insert(target).second && !platform::IsFile(target))
+                steps.push_back({journal::StepKind::Trash, target, {}, {}});
+            journal::AddPlaceSteps(steps, target, sealed.second->SealedPath());
+            works.push_back({{}, &sealed, nullptr});
+            installed.push_back(*sealed.first);
+        }
+    }
+    if (installed.empty())
+        return changes;
+    auto batch = BeginInstall(journal, installed, std::move(steps));
+    if (!batch) {
+        for (const auto& candidate : installed)
+            changes.Failures.push_back({candidate.Entry ? candidate.Shown : candidate.Path, batch.error()});
+        return changes;
     }
     std::size_t at = 0;
-    std::unordered_set<std::string> unpacked;
-    for (const auto& candidate : candidates) {
-        if (candidate.Entry) {
-            if (!unpacked.insert(candidate.Path).second)
-                continue;
-            std::vector<const InstallCandidate*> wanted;
-            for (const auto& other : candidates) {
-                if (other.Entry && other.Path == candidate.Path)
-                    wanted.push_back(&other);
-            }
-            DownloadUnpacking unpacking(candidate.Path, reading, progress, stop);
-            auto done = unpacking.Unpack(wanted);
-            if (!done && done.error().Kind == platform::ReasonKind::Cancelled) {
-                changes.Stopped = true;
-                break;
-            }
-            if (!done) {
-                changes.Failures.push_back({platform::FileNameToUtf8(reading.Codec, candidate.Path), std::move(done).error()});
-                continue;
-            }
-            Append(changes, unpacking.Commit());
+    for (const auto& work : works) {
+        if (!work.MadeFolder.empty()) {
+            // Made for the unpacking, just before the batch began.
+            batch->Done();
+            ++at;
             continue;
         }
-        if (!batch)
+        if (work.Sealed != nullptr) {
+            const InstallCandidate& candidate = *work.Sealed->first;
+            if (auto placed = journal::RunPlaceSteps(*batch, at, *work.Sealed->second); !placed)
+                changes.Failures.push_back({candidate.Shown, std::move(placed).error()});
+            else
+                changes.Changed.push_back(candidate.Shown);
             continue;
+        }
+        const InstallCandidate& candidate = *work.Plain;
         const auto told = [&](std::uint64_t copied, std::uint64_t inAll) {
             if (progress)
                 progress(candidate.TargetName, copied, inAll);
@@ -553,8 +632,7 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
         }
         changes.Changed.push_back(candidate.TargetName);
     }
-    if (batch)
-        (void)batch->Finish();
+    (void)batch->Finish();
     return changes;
 }
 

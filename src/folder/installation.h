@@ -44,6 +44,8 @@ struct InstallCandidate {
     // Where it goes, for the player: its name in the addon folder, else its path below the
     // game's folder ("@ECP/addons/ecp.pbo", "MPMissions/Hold.Intro.pbo"), in UTF-8.
     std::string Shown;
+    // The folder that Shown starts from: the addon folder, else the game's folder.
+    std::string ShownFrom;
     InstallKind Kind = InstallKind::New;
     ContentKind What = ContentKind::Addon;
     // The mod folder or the mission it belongs to; empty for an addon.
@@ -116,13 +118,14 @@ ReplaceQuestions(const InstallPlan& plan);
 // Hears the name of the file being copied, and how far its copy has come.
 using InstallProgress = std::function<void(const std::string& fileName, std::uint64_t bytesCopied, std::uint64_t bytesInAll)>;
 
-// Copies each candidate into its folder under its target name, each through a temporary file
-// beside it that is renamed over the target. A plain archive that replaces a file sends that file
-// to the trash first, so that Undo brings it back. The files of one download are all unpacked
-// before the first is renamed into place, so a download that turns out damaged, a bomb, changed,
-// or stopped leaves nothing of itself behind, not even the folders made for it. A stop request
-// ends the install there: the rest are not copied. Gives the files installed (as Shown) and the
-// paths whose copies failed.
+// Copies each candidate into its folder under its target name, as one batch of the journal, so
+// that Undo removes every file it added and the folders it made, and brings back what it
+// replaced: a file that is replaced goes to the trash first, never overwritten. Every download is
+// unpacked whole, each file sealed beside its target, before the batch begins and the first file
+// takes its place, so a download that turns out damaged, a bomb or changed leaves nothing of
+// itself behind, not even the folders made for it, and a stop request while unpacking installs
+// nothing. A stop request during a copy ends the install there: the rest are not copied. Gives
+// the files installed (a download's as Shown) and the paths whose copies failed.
 [[nodiscard("the copies that failed are reported")]] FileChanges
 InstallAddons(const std::vector<InstallCandidate>& candidates, const DownloadReading& reading,
               const InstallProgress& progress, std::stop_token stop = {},

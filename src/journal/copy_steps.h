@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/journal.h"
+#include "platform/replacement_file.h"
 #include "platform/result.h"
 
 #include <cstddef>
@@ -23,6 +24,15 @@ using Copier = std::function<platform::Status(const std::string& destination)>;
 // journal, or where the trash does not reach the volume, the old file is replaced in place, as
 // the user was asked.
 platform::Status RunCopySteps(Batch& batch, std::size_t& at, const Copier& copy);
+
+// The steps of putting a new file, sealed whole beside the target, in the target's place: the
+// target's old file to the trash first, when there is one.
+void AddPlaceSteps(std::vector<Step>& steps, const std::string& target, const std::string& sealed);
+
+// Carries out the steps that AddPlaceSteps added from the step at `at`, with the sealed file they
+// name, and moves `at` past them. Without a journal, or where the trash does not reach the volume,
+// the new file replaces the old one in place, as the user was asked.
+platform::Status RunPlaceSteps(Batch& batch, std::size_t& at, platform::ReplacementFile& file);
 
 // Moves one file to the trash as a batch of its own, for a file that an install replaces by other
 // means than a copy; NotFound when its volume has no trash.

@@ -94,7 +94,7 @@ void MakeAbsolute(BatchHeader& header, std::vector<Step>& steps)
     header.Folder = Absolute(header.Folder);
     for (auto& step : steps) {
         step.Path = Absolute(step.Path);
-        if (step.Kind == StepKind::Rename || step.Kind == StepKind::Create)
+        if (step.Kind == StepKind::Rename || step.Kind == StepKind::Create || step.Kind == StepKind::Place)
             step.Other = Absolute(step.Other);
     }
 }

@@ -101,7 +101,7 @@ std::string FullPath(std::string path, const std::string& folder)
 
 bool KnownStep(char kind)
 {
-    return std::string_view("RTOCDM").find(kind) != std::string_view::npos;
+    return std::string_view("RTOCDMNFX").find(kind) != std::string_view::npos;
 }
 
 bool KnownBatch(char kind)
@@ -123,11 +123,15 @@ bool ReadAction(Reader& reader, BatchAction& action)
     if (reader.AtEnd() || !KnownAction(reader.Peek()))
         return false;
     action.Kind = static_cast<ActionKind>(reader.Next());
-    std::string count;
-    if (!reader.Field(count) || !reader.Field(action.Subject))
-        return false;
-    const auto parsed = std::from_chars(count.data(), count.data() + count.size(), action.Count);
-    return parsed.ec == std::errc() && parsed.ptr == count.data() + count.size() && !count.empty();
+    for (std::size_t* count : {&action.Count, &action.ModFolders, &action.Missions}) {
+        std::string digits;
+        if (!reader.Field(digits) || digits.empty())
+            return false;
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), *count);
+        if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size())
+            return false;
+    }
+    return reader.Field(action.Subject);
 }
 
 platform::Reason Damaged(const char* what, std::size_t at)
@@ -216,7 +220,8 @@ std::string EncodePlan(const BatchHeader& header, const std::vector<Step>& steps
     AddField(out, std::to_string(header.Time));
     out += 'A';
     out += static_cast<char>(header.Action.Kind);
-    AddField(out, std::to_string(header.Action.Count));
+    for (const std::size_t count : {header.Action.Count, header.Action.ModFolders, header.Action.Missions})
+        AddField(out, std::to_string(count));
     AddField(out, header.Action.Subject);
     out += '\n';
     for (const auto& step : steps) {

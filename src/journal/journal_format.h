@@ -6,7 +6,8 @@
 //
 //   BVJ1 "\n"
 //   "H" kind field*6 action? "\n"     id, what, doing, folder, reverses, time
-//   action: "A" kind field*2           what the batch does, for the window's words: count, subject
+//   action: "A" kind field*4           what the batch does, for the window's words: count, mod
+//                                     folders, missions, subject
 //   ("S" kind field*3 "\n")*          path, other, extra
 //   "P" 16 hex digits "\n"            FNV-1a 64 of every byte before the "P"
 //   mark*                             "+" done, "-" failed, "~" done and put back,
@@ -34,6 +35,10 @@ enum class StepKind : char {
     Erase = 'D',   // Path deleted for good, where no trash could take it
     Replace = 'M', // Path's content replaced by that of the file Other ("" removes Path), while its
                    // content hashes to Extra ("" for any); its mark keeps a copy of the old content
+    Place = 'N',        // Path made by renaming Other, a new file made whole beside it, never
+                        // replacing a file
+    MakeFolder = 'F',   // Path made as a folder
+    RemoveFolder = 'X', // Path removed, while it is an empty folder
 };
 
 struct Step {
@@ -75,13 +80,15 @@ enum class ActionKind : char {
     Delete = 'D',       // Count files
     Copy = 'C',         // the file Subject
     Move = 'M',         // the file Subject
-    Install = 'I',      // Count addons
+    Install = 'I',      // Count addons, ModFolders mod folders and Missions missions
 };
 
 struct BatchAction {
     ActionKind Kind = ActionKind::Unknown;
     std::size_t Count = 0;
-    std::string Subject; // bytes, as the file system or the comment file has it
+    std::size_t ModFolders = 0;
+    std::size_t Missions = 0;
+    std::string Subject = {}; // bytes, as the file system or the comment file has it
     bool operator==(const BatchAction&) const = default;
 };
 

@@ -85,6 +85,12 @@ const BatchFile* LastOf(const std::vector<const BatchFile*>& stack)
     return stack.empty() ? nullptr : stack.back();
 }
 
+bool ReplacedBy(const Step& trash, const StepState& state, const Step& next)
+{
+    return trash.Kind == StepKind::Trash && state.Intended && (next.Kind == StepKind::Place || next.Kind == StepKind::Create)
+           && next.Path == trash.Path && platform::IsInTrash({state.Place, state.Note});
+}
+
 // Marks the steps that the program may have ended without their marks written, as the files
 // tell: no more than the marks that wait to be written together, after the last one written. A
 // step among them that is not done failed, or was not reached when it is after the last done one.
@@ -98,6 +104,10 @@ void SettleUnmarked(Batch& resumed, BatchRecord& record)
     std::size_t reached = from;
     for (std::size_t i = from; i < to; ++i) {
         done[i - from] = WasDone(record.Steps[i], record.States[i]);
+        // A file that went to the trash for a new one to take its name is known by the new one,
+        // which the trash's step alone would take for the old file still there.
+        if (done[i - from] && i > from && ReplacedBy(record.Steps[i - 1], record.States[i - 1], record.Steps[i]))
+            done[i - 1 - from] = true;
         if (done[i - from])
             reached = i + 1;
     }
@@ -118,6 +128,17 @@ void SettleUnmarked(Batch& resumed, BatchRecord& record)
             resumed.Done();
             state.Result = Outcome::Done;
         }
+    }
+}
+
+// The new files that a stopped batch made whole beside their targets and never put in place are
+// its own, not the user's: an undo takes them away, so that the folders it made are left empty.
+void RemoveUnplaced(const BatchRecord& record)
+{
+    for (std::size_t i = 0; i < record.Steps.size(); ++i) {
+        const Step& step = record.Steps[i];
+        if (step.Kind == StepKind::Place && record.States[i].Result != Outcome::Done && platform::IsFile(step.Other))
+            (void)platform::RemoveFile(step.Other);
     }
 }
 
@@ -144,6 +165,12 @@ std::string DescribeStep(const Step& step, const std::string& folder)
         return file + " deleted for good";
     case StepKind::Replace:
         return file + " as it was before";
+    case StepKind::Place:
+        return file + " put in place";
+    case StepKind::MakeFolder:
+        return file + " made as a folder";
+    case StepKind::RemoveFolder:
+        return file + " removed as an empty folder";
     }
     return file;
 }
@@ -214,6 +241,7 @@ platform::Result<Reversal> Recover(const Journal& journal, const BatchFile& batc
         return std::move(ended).error();
     if (choice != Recovery::Undo)
         return reversal;
+    RemoveUnplaced(record);
     BatchFile settled{batch.Path, std::move(record), false};
     return Reverse(journal, settled, BatchKind::Undo, Run::Real);
 }

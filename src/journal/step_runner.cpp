@@ -127,6 +127,16 @@ platform::Status RunStep(const Journal& journal, Batch& batch, const Step& step)
         return Ended(batch, platform::RemoveFile(step.Path));
     case StepKind::Replace:
         return RunReplace(journal, batch, step);
+    case StepKind::Place:
+        if (!platform::IsFile(step.Other))
+            return Failed(batch, "its new content is no longer there");
+        return Ended(batch, platform::RenameNoReplace(step.Other, step.Path));
+    case StepKind::MakeFolder:
+        return Ended(batch, platform::CreateFolder(step.Path));
+    case StepKind::RemoveFolder:
+        if (!platform::IsFolder(step.Path))
+            return Failed(batch, platform::Reason{platform::ReasonKind::Gone, "it is no longer there"});
+        return Ended(batch, platform::RemoveEmptyFolder(step.Path));
     }
     return Failed(batch, "an unknown step");
 }
@@ -147,6 +157,12 @@ bool WasDone(const Step& step, const StepState& state)
     case StepKind::Replace:
         // The content is replaced in one rename: it is the old one or the new one.
         return state.Intended && HashOfFile(step.Path) != HashOfFile(state.Place.empty() ? std::string(NoFile) : state.Place);
+    case StepKind::Place:
+        return platform::IsFile(step.Path) && !platform::IsFile(step.Other);
+    case StepKind::MakeFolder:
+        return platform::IsFolder(step.Path);
+    case StepKind::RemoveFolder:
+        return !platform::IsFolder(step.Path);
     }
     return false;
 }
@@ -160,7 +176,12 @@ std::optional<Step> Inverse(const Step& step, const StepState& state)
         return Step{StepKind::Restore, step.Path, state.Place, state.Note};
     case StepKind::Restore:
     case StepKind::Create:
+    case StepKind::Place:
         return Step{StepKind::Trash, step.Path, {}, {}};
+    case StepKind::MakeFolder:
+        return Step{StepKind::RemoveFolder, step.Path, {}, {}};
+    case StepKind::RemoveFolder:
+        return Step{StepKind::MakeFolder, step.Path, {}, {}};
     case StepKind::Erase:
         return std::nullopt;
     case StepKind::Replace:

@@ -35,6 +35,12 @@ public:
     // target; a sealed file is only renamed.
     Status Commit(std::string_view bytes);
 
+    // Where the sealed file waits, so that a journal can name it as the new content of the target.
+    const std::string& SealedPath() const { return TempPath; }
+    // Renames the sealed file to the target only where no file has that name, never replacing one,
+    // for a caller that sent the old target elsewhere first.
+    Status CommitNew();
+
 private:
     void Discard();
 

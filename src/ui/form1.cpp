@@ -144,6 +144,7 @@ void TForm1::CreateMenus()
     }
     Options1->addSeparator();
     GameVersion1 = Options1->addAction(tr("Game version..."));
+    DownloadLimit1 = Options1->addAction(tr("Download limit..."));
     CreateLanguageMenu();
 
     Tools1 = menuBar()->addMenu(tr("Tools"));

@@ -106,6 +106,7 @@ public:
     // Installation (form1_install.cpp). The sender and the drop point are not used.
     void ExplorerDropDropped(QObject* sender, const std::vector<std::string>& files, int fileCount, int x, int y);
     void InstallPBO1Click();
+    void DownloadLimit1Click();
     // Saves the comment of each addon installed from a download as the download's name and readme give it.
     void KeepDownloadComments(const folder::InstallPlan& plan, const std::vector<std::string>& installed);
 
@@ -197,6 +198,7 @@ public:
     QAction* DKMstyle = nullptr;
     QAction* Brimvalestyle = nullptr;
     QAction* GameVersion1 = nullptr;
+    QAction* DownloadLimit1 = nullptr;
     QMenu* Language1 = nullptr;
     QActionGroup* Languages1 = nullptr;
     // The system's language; each of the others holds its language's code as its data.

@@ -19,6 +19,7 @@ namespace ui {
 void TForm1::WireInstallation()
 {
     Wire(InstallPBO1, &QAction::triggered, &TForm1::InstallPBO1Click);
+    Wire(DownloadLimit1, &QAction::triggered, &TForm1::DownloadLimit1Click);
     ListView1->OnFilesDropped = [this](const std::vector<std::string>& files, QPoint at) {
         Guarded([&] { ExplorerDropDropped(ListView1, files, static_cast<int>(files.size()), at.x(), at.y()); });
     };
@@ -109,6 +110,23 @@ void TForm1::InstallPBO1Click()
         return;
     OpenDialog1FileName = files.front();
     ExplorerDropDropped(nullptr, files, static_cast<int>(files.size()), 0, 0);
+}
+
+void TForm1::DownloadLimit1Click()
+{
+    platform::Registry registry;
+    const auto answer = Prompt.AskText(
+        FromDisplay(tr("The most that one download may unpack to, in MB (a whole number of at least 1; 4096 is 4 GiB):")),
+        std::to_string(settings::ReadDownloadLimitSetting(registry)));
+    if (!answer)
+        return;
+    const auto limit = settings::ParseDownloadLimit(*answer);
+    if (!limit) {
+        Prompt.ShowError(FromDisplay(tr("The download limit was not changed: \"%1\" is not a whole number of MB of at least 1.")
+                                         .arg(ToDisplay(*answer))));
+        return;
+    }
+    settings::StoreDownloadLimitSetting(registry, *limit);
 }
 
 } // namespace ui

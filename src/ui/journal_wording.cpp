@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 
 namespace ui {
 
@@ -22,6 +23,22 @@ QString Said(const char* text)
 QString Counted(std::size_t count, const char* one, const char* many)
 {
     return count == 1 ? Said(one) : QCoreApplication::translate(Context, many, "", static_cast<int>(count));
+}
+
+// "3 addons, 1 mod folder, 2 missions": what an install brought.
+QString InstalledText(const journal::BatchAction& action)
+{
+    QStringList parts;
+    if (action.Count > 0)
+        parts << Counted(action.Count, QT_TRANSLATE_NOOP("ui::JournalWording", "1 addon"),
+                         QT_TRANSLATE_N_NOOP("ui::JournalWording", "%n addons"));
+    if (action.ModFolders > 0)
+        parts << Counted(action.ModFolders, QT_TRANSLATE_NOOP("ui::JournalWording", "1 mod folder"),
+                         QT_TRANSLATE_N_NOOP("ui::JournalWording", "%n mod folders"));
+    if (action.Missions > 0)
+        parts << Counted(action.Missions, QT_TRANSLATE_NOOP("ui::JournalWording", "1 mission"),
+                         QT_TRANSLATE_N_NOOP("ui::JournalWording", "%n missions"));
+    return parts.join(QStringLiteral(", "));
 }
 
 // What the batch did, while it went on, with the folder it did it in.
@@ -59,9 +76,7 @@ QString DoingText(const journal::BatchHeader& header)
     case ActionKind::Copy: return Said(QT_TRANSLATE_NOOP("ui::JournalWording", "copying %1 from %2")).arg(subject, folder);
     case ActionKind::Move: return Said(QT_TRANSLATE_NOOP("ui::JournalWording", "moving %1 from %2")).arg(subject, folder);
     case ActionKind::Install:
-        return Counted(action.Count, QT_TRANSLATE_NOOP("ui::JournalWording", "installing 1 addon into %1"),
-                       QT_TRANSLATE_N_NOOP("ui::JournalWording", "installing %n addons into %1"))
-            .arg(folder);
+        return Said(QT_TRANSLATE_NOOP("ui::JournalWording", "installing %1 into %2")).arg(InstalledText(action), folder);
     case ActionKind::Unknown: break;
     }
     return ToDisplay(header.Doing + " " + header.Folder);
@@ -92,9 +107,7 @@ QString ActionText(const journal::BatchHeader& header)
                        QT_TRANSLATE_N_NOOP("ui::JournalWording", "delete of %n files"));
     case ActionKind::Copy: return Said(QT_TRANSLATE_NOOP("ui::JournalWording", "copy of %1")).arg(subject);
     case ActionKind::Move: return Said(QT_TRANSLATE_NOOP("ui::JournalWording", "move of %1")).arg(subject);
-    case ActionKind::Install:
-        return Counted(action.Count, QT_TRANSLATE_NOOP("ui::JournalWording", "install of 1 addon"),
-                       QT_TRANSLATE_N_NOOP("ui::JournalWording", "install of %n addons"));
+    case ActionKind::Install: return Said(QT_TRANSLATE_NOOP("ui::JournalWording", "install of %1")).arg(InstalledText(action));
     case ActionKind::Unknown: break;
     }
     return ToDisplay(header.What);

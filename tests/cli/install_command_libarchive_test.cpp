@@ -41,4 +41,21 @@ TEST_F(InstallDownloadCommand, InstallsWhatIsSoundGivesTheRestAsJsonAndExitsWith
     EXPECT_FALSE(std::filesystem::exists(Root / "Game/evil.pbo"));
 }
 
+// The install is one change of the journal, which undo takes back whole: the mod folder goes,
+// and the addon it replaced comes back.
+TEST_F(InstallDownloadCommand, UndoTakesBackTheWholeInstall)
+{
+    Root.Write("Game/AddOns/t72.pbo", "old t72");
+    Root.Write("ECP.zip", WriteDownload(Format::Zip, {File("@ECP/addons/ecp.pbo", "ecp"), File("t72.pbo", "new t72")}));
+    ASSERT_EQ(Install({Root / "ECP.zip", "--replace"}).Status, 0);
+    ASSERT_EQ(Root.Read("Game/AddOns/t72.pbo"), "new t72");
+
+    const auto undo = testing_support::RunProgram(testing_support::ProgramBeside("brimvale-cli"), {"undo"});
+
+    EXPECT_EQ(undo.Status, 0) << undo.Err;
+    EXPECT_NE((undo.Out + undo.Err).find("Undone: install of 1 addon, 1 mod folder"), std::string::npos) << undo.Out << undo.Err;
+    EXPECT_FALSE(std::filesystem::exists(Root / "Game/@ECP"));
+    EXPECT_EQ(Root.Read("Game/AddOns/t72.pbo"), "old t72");
+}
+
 } // namespace

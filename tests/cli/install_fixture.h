@@ -14,7 +14,7 @@
 namespace testing_support {
 
 // A game folder with its "AddOns" for brimvale-cli to install into; on Linux with settings and
-// a home of its own, so that nothing reaches the user's.
+// a home, a trash and a journal of its own, so that nothing reaches the user's.
 class InstallFixture {
 protected:
     InstallFixture()
@@ -24,6 +24,8 @@ protected:
         Environment.Set("WINEPREFIX", Root / "prefix");
         Environment.Set("XDG_CONFIG_HOME", Root / "config");
         Environment.Set("HOME", Root / "home");
+        Environment.Set("XDG_DATA_HOME", Root / "home/.local/share");
+        Environment.Set("XDG_STATE_HOME", Root / "home/.local/state");
 #endif
     }
 

@@ -12,7 +12,7 @@ using journal::StepKind;
 BatchHeader SampleHeader()
 {
     return {"01-2-0", journal::BatchKind::Undo, "hide of 3 addons", "undoing hide of 3 addons in", "/games/addons/",
-            "00-1-0", 1700000000, {journal::ActionKind::Hide, 3, {}}};
+            "00-1-0", 1700000000, {journal::ActionKind::Hide, 3}};
 }
 
 std::vector<Step> SampleSteps()
@@ -21,7 +21,10 @@ std::vector<Step> SampleSteps()
     return {{StepKind::Rename, "/games/addons/A.pbo", "/games/addons/A.pbx", {}},
             {StepKind::Trash, "/games/addons/12:3\n.pbo", {}, {}},
             {StepKind::Replace, "/games/addons/comments.txt", "/state/k.kept", "0123456789abcdef"},
-            {StepKind::Create, "/games/addons/B.pbo", "/downloads/B.pbo", {}}};
+            {StepKind::Create, "/games/addons/B.pbo", "/downloads/B.pbo", {}},
+            {StepKind::MakeFolder, "/games/@ECP/", {}, {}},
+            {StepKind::Place, "/games/@ECP/ecp.pbo", "/games/@ECP/.brimvale-x1", {}},
+            {StepKind::RemoveFolder, "/games/@ECP/", {}, {}}};
 }
 
 // A batch as a program leaves it: its plan, then a mark for each step that ended.
@@ -39,7 +42,7 @@ TEST(JournalFormat, ReadsBackThePlanAndEveryMark)
     ASSERT_TRUE(record) << record.error().Text;
     EXPECT_EQ(record->Header, SampleHeader());
     EXPECT_EQ(record->Steps, SampleSteps());
-    ASSERT_EQ(record->States.size(), 4u);
+    ASSERT_EQ(record->States.size(), 7u);
     EXPECT_EQ(record->States[0].Result, Outcome::Done);
     EXPECT_EQ(record->States[1].Result, Outcome::Done);
     EXPECT_EQ(record->States[1].Place, "/trash/files/x");
@@ -49,6 +52,7 @@ TEST(JournalFormat, ReadsBackThePlanAndEveryMark)
     EXPECT_EQ(record->States[2].Place, "/state/old.kept");
     EXPECT_EQ(record->States[2].Note, "fedcba9876543210");
     EXPECT_EQ(record->States[3].Result, Outcome::Failed);
+    EXPECT_EQ(record->States[4].Result, Outcome::NotRun);
     EXPECT_TRUE(record->Ended);
 }
 
@@ -57,9 +61,9 @@ TEST(JournalFormat, ReadsBackThePlanAndEveryMark)
 TEST(JournalFormat, AHeaderWithoutAnActionReadsAsUnknown)
 {
     BatchHeader header = SampleHeader();
-    header.Action = {journal::ActionKind::Comment, 0, "Tanks"};
+    header.Action = {journal::ActionKind::Comment, 0, 0, 0, "Tanks"};
     const std::string withAction = journal::EncodePlan(header, {});
-    const auto action = withAction.find("AK1:05:Tanks\n");
+    const auto action = withAction.find("AK1:01:01:05:Tanks\n");
     ASSERT_NE(action, std::string::npos) << withAction;
     const std::string before = withAction.substr(0, action) + "\n";
     const auto record = journal::DecodeBatch(before + "P" + journal::ContentHash(before) + "\n");
@@ -131,6 +135,7 @@ TEST(JournalFormat, RefusesDamage)
         {"a put back before any done step", journal::EncodePlan(SampleHeader(), SampleSteps()) + "-~"},
         {"an unknown action", Resummed(whole, "AH1:3", "AZ1:3")},
         {"an action count that is no number", Resummed(whole, "AH1:3", "AH1:x")},
+        {"an action without its counts", Resummed(whole, "AH1:31:01:0", "AH1:3")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

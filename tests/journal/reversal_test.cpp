@@ -45,7 +45,7 @@ protected:
         journal::BatchHeader header;
         header.What = what;
         header.Doing = "changing";
-        header.Action = {journal::ActionKind::Hide, steps.size(), {}};
+        header.Action = {journal::ActionKind::Hide, steps.size()};
         header.Folder = Addons.Path();
         auto batch = Journal.Begin(header, std::move(steps));
         ASSERT_TRUE(batch) << batch.error().Text;
@@ -85,7 +85,7 @@ TEST_F(Reversal, UndoAndRedoActOnTheLastBatchAndANewChangeEndsTheRedo)
     // Redo goes forward in the order the undos went back.
     // A redo names the change it makes again, by its words and by its action.
     EXPECT_EQ(journal::NextRedo(Journal)->What, "hide of 2 addons");
-    EXPECT_EQ(journal::NextRedo(Journal)->Action, (journal::BatchAction{journal::ActionKind::Hide, 2, {}}));
+    EXPECT_EQ(journal::NextRedo(Journal)->Action, (journal::BatchAction{journal::ActionKind::Hide, 2}));
     ASSERT_TRUE(journal::RedoLast(Journal));
     EXPECT_EQ(NamesIn(Addons.Path()), (Names{"A.pbx", "B.pbx", "C.pbo"}));
     // A redone batch is undone like any other.

@@ -1,4 +1,5 @@
 #include "settings/comment_style_setting.h"
+#include "settings/download_limit_setting.h"
 #include "settings/game_program_setting.h"
 #include "settings/game_version_setting.h"
 #include "settings/language_setting.h"
@@ -155,6 +156,44 @@ TEST_P(ReportWindowSizeTest, ATextThatIsNotASizeReadsAsNone)
 INSTANTIATE_TEST_SUITE_P(NotSizes, ReportWindowSizeTest,
                          ::testing::Values("", "640", "640x", "x480", "0x480", "640x-1", "640 x480", "640x480x2",
                                            "100001x480", "abcx480"));
+
+TEST_F(SettingsTest, TheDownloadLimitIsKeptAsItsNumberAndReadsBack)
+{
+    EXPECT_EQ(settings::ReadDownloadLimitSetting(Reg), settings::DefaultDownloadLimitMb);
+    settings::StoreDownloadLimitSetting(Reg, 512);
+    EXPECT_EQ(SettingsFile(), std::string(SettingsHeader) + "\"DownloadLimitMB\"=\"512\"\n\n");
+    Registry later;
+    EXPECT_EQ(settings::ReadDownloadLimitSetting(later), 512u);
+}
+
+struct LimitCase {
+    const char* Text;
+    // What the player's text gives, 0 for a refusal.
+    std::uint64_t Typed;
+    // What the same text read from the settings gives.
+    std::uint64_t Stored;
+};
+
+class DownloadLimitTest : public SettingsTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(DownloadLimitTest, OnlyAWholeNumberOfAtLeastOneIsALimit)
+{
+    const auto typed = settings::ParseDownloadLimit(GetParam().Text);
+    EXPECT_EQ(typed.value_or(0), GetParam().Typed);
+    if (!typed) {
+        EXPECT_FALSE(typed.error().Text.empty());
+    }
+    WriteSettings("\"DownloadLimitMB\"=\"" + std::string(GetParam().Text) + "\"\n");
+    EXPECT_EQ(settings::ReadDownloadLimitSetting(Reg), GetParam().Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DownloadLimitTest,
+                         ::testing::Values(LimitCase{"1", 1, 1}, LimitCase{"4096", 4096, 4096}, LimitCase{" 200 ", 200, 4096},
+                                           LimitCase{"1099511627776", 1099511627776u, 1099511627776u},
+                                           LimitCase{"1099511627777", 0, 4096}, LimitCase{"99999999999999999999", 0, 4096},
+                                           LimitCase{"0", 0, 4096}, LimitCase{"-5", 0, 4096}, LimitCase{"+5", 0, 4096},
+                                           LimitCase{"1.5", 0, 4096}, LimitCase{"2GB", 0, 4096}, LimitCase{"", 0, 4096},
+                                           LimitCase{"   ", 0, 4096}));
 
 } // namespace
 

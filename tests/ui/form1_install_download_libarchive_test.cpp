@@ -94,4 +94,53 @@ TEST_F(InstallDownloadTest, CancellingThePlanWritesNothing)
     EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
 }
 
+// The install is one change: Edit > Undo takes the mod folder away whole and brings back the
+// addon it replaced; Redo puts them back.
+TEST_F(InstallDownloadTest, UndoTakesBackADroppedDownloadWholeAndRedoPutsItBack)
+{
+    Environment.Root.Write("prefix/dosdevices/c:/Games/OFP/AddOns/Tanks.pbo", "old tanks");
+    const auto form = Start();
+    Prompts.PlanAnswers = {front::PlanAnswer::Go};
+    Prompts.YesNoAnswers = {true};
+    ASSERT_TRUE(Drop(*form->ListView1, {WriteDownloadFile("ECP_1.085.zip", EcpZip)}));
+    ASSERT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/Tanks.pbo"), "tanks");
+
+    form->Edit1Show();
+    EXPECT_EQ(form->Undo1->text(), "Undo install of 1 addon, 1 mod folder");
+    form->Undo1->trigger();
+
+    EXPECT_FALSE(std::filesystem::exists(GameFolder() + "@ECP"));
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/Tanks.pbo"), "old tanks");
+    EXPECT_EQ(Captions(*form->ListView1), QStringList{"Tanks.pbo"});
+    EXPECT_TRUE(Prompts.Messages.empty());
+
+    form->Edit1Show();
+    EXPECT_EQ(form->Redo1->text(), "Redo install of 1 addon, 1 mod folder");
+    form->Redo1->trigger();
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/@ECP/addons/ecp_a.pbo"), "a");
+    EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/Tanks.pbo"), "tanks");
+}
+
+// The limit is asked in MB, a wrong one is refused with why, and the one kept holds at the next drop.
+TEST_F(InstallDownloadTest, TheDownloadLimitIsCheckedKeptAndHeldToByTheNextDrop)
+{
+    const auto form = Start();
+    Prompts.TextAnswers = {std::string("0"), std::string("1")};
+    form->DownloadLimit1->trigger();
+    form->DownloadLimit1->trigger();
+    EXPECT_EQ(Prompts.Errors,
+              std::vector<std::string>{"The download limit was not changed: \"0\" is not a whole number of MB of at least 1."});
+    EXPECT_EQ(Prompts.TextInitials, (std::vector<std::string>{"4096", "4096"}));
+
+    Prompts.PlanAnswers = {front::PlanAnswer::Go};
+    const auto big = WriteDownload(Format::Zip, {File("big.pbo", std::string(2 << 20, 'x'))});
+    ASSERT_TRUE(Drop(*form->ListView1, {WriteDownloadFile("Big.zip", big)}));
+    ASSERT_EQ(Prompts.Plans.size(), 1u);
+    EXPECT_EQ(Prompts.Plans[0], "Install nothing; refuse 1 file.");
+    EXPECT_TRUE(Captions(*form->ListView1).isEmpty());
+    Prompts.TextAnswers = {std::nullopt};
+    form->DownloadLimit1->trigger();
+    EXPECT_EQ(Prompts.TextInitials.back(), "1");
+}
+
 } // namespace

@@ -133,7 +133,7 @@ TEST_F(WindowTest, MenusHoldTheirEntriesWithoutAcceleratorsOrShortcuts)
                                                             "Install PBO...", "-", "Exit"}));
     EXPECT_EQ(Entries(*form->Options1), (QStringList{"DKM-Mod style comments (comments.txt)",
                                                       "Brimvale style comments (comments.dat)", "-",
-                                                      "Game version...", "Language", "Game program..."}));
+                                                      "Game version...", "Download limit...", "Language", "Game program..."}));
     EXPECT_EQ(Entries(*form->Language1),
               (QStringList{"As the system", "-", "English", "Čeština", "Polski", "Русский", "Deutsch"}));
     EXPECT_EQ(Entries(*form->Tools1), (QStringList{"Mod folders...", "Check addons...", "Check a mission...", "Check missions..."}));

@@ -1,6 +1,7 @@
 #include "ui/languages.h"
 
 #include "form_test.h"
+#include "ui/journal_wording.h"
 #include "ui/mission_table_model.h"
 #include "platform/scoped_environment.h"
 
@@ -250,6 +251,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpokenJournalTest,
                          [](const testing::TestParamInfo<JournalCase>& info) {
                              return std::string(info.param.Language) + "_" + std::to_string(info.param.Addons);
                          });
+
+// An install counts what it brought, each part with the form of its count.
+TEST(SpokenJournalWordsTest, AnInstallIsNamedByWhatItBrought)
+{
+    testing_support::EnsureApplication();
+    journal::BatchHeader header;
+    header.What = "install of 2 addons, 1 mod folder";
+    header.Action = {journal::ActionKind::Install, 2, 1, 0};
+    const auto said = [&](const char* language) {
+        ui::SpeakLanguage(language);
+        return ui::ActionText(header).toStdString();
+    };
+    EXPECT_EQ(said("en"), "install of 2 addons, 1 mod folder");
+    EXPECT_EQ(said("cs"), "instalace 2 addonů, 1 složky modu");
+    EXPECT_EQ(said("pl"), "instalacja 2 addonów, 1 folderu moda");
+    EXPECT_EQ(said("ru"), "установка 2 аддонов, 1 папки мода");
+    EXPECT_EQ(said("de"), "Installation von 2 Addons, 1 Mod-Ordner");
+    ui::SpeakLanguage(ui::English);
+    // A batch that an older Brimvale wrote keeps its own words.
+    header.Action = {};
+    EXPECT_EQ(ui::ActionText(header).toStdString(), "install of 2 addons, 1 mod folder");
+}
 
 // A mission's status and the remaster's user data, where it was found, are said in the language.
 TEST(SpokenMissionsTest, TheStatusAndTheUserDataAreInTheLanguage)
