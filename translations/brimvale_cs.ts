@@ -35,6 +35,332 @@
     </message>
 </context>
 <context>
+    <name>ui::InstallWording</name>
+    <message>
+        <source>1 addon into %1</source>
+        <translation>1 addon do %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons into %1</source>
+        <translation>
+            <numerusform>%n addon do %1</numerusform>
+            <numerusform>%n addony do %1</numerusform>
+            <numerusform>%n addonů do %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder %1 beside the game</source>
+        <translation>1 složku modu %1 vedle hry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders %1 beside the game</source>
+        <translation>
+            <numerusform>%n složku modu %1 vedle hry</numerusform>
+            <numerusform>%n složky modů %1 vedle hry</numerusform>
+            <numerusform>%n složek modů %1 vedle hry</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission into MPMissions</source>
+        <translation>1 misi do MPMissions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions into MPMissions</source>
+        <translation>
+            <numerusform>%n misi do MPMissions</numerusform>
+            <numerusform>%n mise do MPMissions</numerusform>
+            <numerusform>%n misí do MPMissions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Install nothing</source>
+        <translation>Nic neinstalovat</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Instalovat %1</translation>
+    </message>
+    <message>
+        <source>; skip 1 other file</source>
+        <translation>; přeskočit 1 další soubor</translation>
+    </message>
+    <message numerus="yes">
+        <source>; skip %n other files</source>
+        <translation>
+            <numerusform>; přeskočit %n další soubor</numerusform>
+            <numerusform>; přeskočit %n další soubory</numerusform>
+            <numerusform>; přeskočit %n dalších souborů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; refuse 1 file</source>
+        <translation>; odmítnout 1 soubor</translation>
+    </message>
+    <message numerus="yes">
+        <source>; refuse %n files</source>
+        <translation>
+            <numerusform>; odmítnout %n soubor</numerusform>
+            <numerusform>; odmítnout %n soubory</numerusform>
+            <numerusform>; odmítnout %n souborů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (replaces the file there)</source>
+        <translation>%1 (nahradí tamní soubor)</translation>
+    </message>
+    <message>
+        <source>%1 (replaces the hidden copy, which stays hidden)</source>
+        <translation>%1 (nahradí skrytou kopii, která zůstane skrytá)</translation>
+    </message>
+    <message>
+        <source>Names of %1 that are not UTF-8 were read in the game&apos;s code page</source>
+        <translation>Jména v %1, která nejsou v UTF-8, byla přečtena v kódové stránce hry</translation>
+    </message>
+    <message>
+        <source>Skip %1</source>
+        <translation>Přeskočit %1</translation>
+    </message>
+    <message>
+        <source>Refuse %1: %2</source>
+        <translation>Odmítnout %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Replace %2 and the other files of %1 that the download holds?</source>
+        <translation>%1 je nainstalován. Nahradit %2 a ostatní soubory %1, které obsahuje stažený archiv?</translation>
+    </message>
+    <message>
+        <source>File %1 exists. Overwrite?</source>
+        <translation>Soubor %1 už existuje. Přepsat?</translation>
+    </message>
+    <message>
+        <source>%1 is installed and hidden. Replace the hidden copy?</source>
+        <translation>%1 je nainstalován a skrytý. Nahradit skrytou kopii?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::JournalWording</name>
+    <message>
+        <source>undoing %1 in %2</source>
+        <translation>vracení akce „%1“ v %2</translation>
+    </message>
+    <message>
+        <source>redoing %1 in %2</source>
+        <translation>opakování akce „%1“ v %2</translation>
+    </message>
+    <message>
+        <source>hiding 1 addon in %1</source>
+        <translation>skrývání 1 addonu v %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>hiding %n addons in %1</source>
+        <translation>
+            <numerusform>skrývání %n addonu v %1</numerusform>
+            <numerusform>skrývání %n addonů v %1</numerusform>
+            <numerusform>skrývání %n addonů v %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhiding 1 addon in %1</source>
+        <translation>odkrývání 1 addonu v %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhiding %n addons in %1</source>
+        <translation>
+            <numerusform>odkrývání %n addonu v %1</numerusform>
+            <numerusform>odkrývání %n addonů v %1</numerusform>
+            <numerusform>odkrývání %n addonů v %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhiding 1 needed addon in %1</source>
+        <translation>odkrývání 1 potřebného addonu v %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhiding %n needed addons in %1</source>
+        <translation>
+            <numerusform>odkrývání %n potřebného addonu v %1</numerusform>
+            <numerusform>odkrývání %n potřebných addonů v %1</numerusform>
+            <numerusform>odkrývání %n potřebných addonů v %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>applying a configuration to %1</source>
+        <translation>použití konfigurace na %1</translation>
+    </message>
+    <message>
+        <source>applying %1 to %2</source>
+        <translation>použití %1 na %2</translation>
+    </message>
+    <message>
+        <source>saving the comment of %1 in %2</source>
+        <translation>ukládání komentáře k %1 v %2</translation>
+    </message>
+    <message>
+        <source>deleting 1 file in %1</source>
+        <translation>mazání 1 souboru v %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>deleting %n files in %1</source>
+        <translation>
+            <numerusform>mazání %n souboru v %1</numerusform>
+            <numerusform>mazání %n souborů v %1</numerusform>
+            <numerusform>mazání %n souborů v %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copying %1 from %2</source>
+        <translation>kopírování %1 z %2</translation>
+    </message>
+    <message>
+        <source>moving %1 from %2</source>
+        <translation>přesouvání %1 z %2</translation>
+    </message>
+    <message>
+        <source>installing 1 addon into %1</source>
+        <translation type="vanished">instalaci 1 addonu do %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>installing %n addons into %1</source>
+        <translation type="vanished">
+            <numerusform>instalaci %n addonu do %1</numerusform>
+            <numerusform>instalaci %n addonů do %1</numerusform>
+            <numerusform>instalaci %n addonů do %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>hide of 1 addon</source>
+        <translation>skrytí 1 addonu</translation>
+    </message>
+    <message numerus="yes">
+        <source>hide of %n addons</source>
+        <translation>
+            <numerusform>skrytí %n addonu</numerusform>
+            <numerusform>skrytí %n addonů</numerusform>
+            <numerusform>skrytí %n addonů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhide of 1 addon</source>
+        <translation>odkrytí 1 addonu</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhide of %n addons</source>
+        <translation>
+            <numerusform>odkrytí %n addonu</numerusform>
+            <numerusform>odkrytí %n addonů</numerusform>
+            <numerusform>odkrytí %n addonů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhide of 1 needed addon</source>
+        <translation>odkrytí 1 potřebného addonu</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhide of %n needed addons</source>
+        <translation>
+            <numerusform>odkrytí %n potřebného addonu</numerusform>
+            <numerusform>odkrytí %n potřebných addonů</numerusform>
+            <numerusform>odkrytí %n potřebných addonů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>apply of a configuration</source>
+        <translation>použití konfigurace</translation>
+    </message>
+    <message>
+        <source>apply of %1</source>
+        <translation>použití %1</translation>
+    </message>
+    <message>
+        <source>comment of %1</source>
+        <translation>komentář k %1</translation>
+    </message>
+    <message>
+        <source>delete of 1 file</source>
+        <translation>smazání 1 souboru</translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of %n files</source>
+        <translation>
+            <numerusform>smazání %n souboru</numerusform>
+            <numerusform>smazání %n souborů</numerusform>
+            <numerusform>smazání %n souborů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copy of %1</source>
+        <translation>kopírování %1</translation>
+    </message>
+    <message>
+        <source>move of %1</source>
+        <translation>přesun %1</translation>
+    </message>
+    <message>
+        <source>install of 1 addon</source>
+        <translation type="vanished">instalace 1 addonu</translation>
+    </message>
+    <message numerus="yes">
+        <source>install of %n addons</source>
+        <translation type="vanished">
+            <numerusform>instalace %n addonu</numerusform>
+            <numerusform>instalace %n addonů</numerusform>
+            <numerusform>instalace %n addonů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal file %1 could not be read (%2). Nothing was changed on its word.</source>
+        <translation>Soubor deníku %1 nešlo přečíst (%2). Podle něj se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The journal file %1 could not be read (%2); it was kept as %3. Nothing was changed on its word.</source>
+        <translation>Soubor deníku %1 nešlo přečíst (%2); byl uschován jako %3. Podle něj se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>1 addon</source>
+        <translation>1 addonu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons</source>
+        <translation>
+            <numerusform>%n addonu</numerusform>
+            <numerusform>%n addonů</numerusform>
+            <numerusform>%n addonů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder</source>
+        <translation>1 složky modu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders</source>
+        <translation>
+            <numerusform>%n složky modu</numerusform>
+            <numerusform>%n složek modů</numerusform>
+            <numerusform>%n složek modů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission</source>
+        <translation>1 mise</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions</source>
+        <translation>
+            <numerusform>%n mise</numerusform>
+            <numerusform>%n misí</numerusform>
+            <numerusform>%n misí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>installing %1 into %2</source>
+        <translation>instalaci %1 do %2</translation>
+    </message>
+    <message>
+        <source>install of %1</source>
+        <translation>instalace %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -67,6 +393,92 @@
     <message>
         <source>it is no longer there</source>
         <translation>už tu není</translation>
+    </message>
+    <message>
+        <source>The game would miss 1 addon:</source>
+        <translation>Hře by chyběl 1 addon:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game would miss %Ln addons:</source>
+        <translation>
+            <numerusform>Hře by chyběl %Ln addon:</numerusform>
+            <numerusform>Hře by chyběly %Ln addony:</numerusform>
+            <numerusform>Hře by chybělo %Ln addonů:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brimvale can provide none of them. Play all the same?</source>
+        <translation>Brimvale nemůže poskytnout žádný z nich. Přesto hrát?</translation>
+    </message>
+    <message>
+        <source>Unhide the one that Brimvale can provide, and play?</source>
+        <translation>Odkrýt ten, který Brimvale může poskytnout, a hrát?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unhide the %Ln that Brimvale can provide, and play?</source>
+        <translation>
+            <numerusform>Odkrýt %Ln, který Brimvale může poskytnout, a hrát?</numerusform>
+            <numerusform>Odkrýt %Ln, které Brimvale může poskytnout, a hrát?</numerusform>
+            <numerusform>Odkrýt %Ln, které Brimvale může poskytnout, a hrát?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionScanWorker</name>
+    <message>
+        <source>The scan of the missions failed.</source>
+        <translation>Kontrola misí selhala.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionTableModel</name>
+    <message>
+        <source>playable</source>
+        <translation>hratelná</translation>
+    </message>
+    <message>
+        <source>needs hidden addons</source>
+        <translation>potřebuje skryté addony</translation>
+    </message>
+    <message>
+        <source>needs classes found nowhere</source>
+        <translation>potřebuje chybějící třídy</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nelze přečíst</translation>
+    </message>
+    <message>
+        <source>%1 (unhide %2)</source>
+        <translation>%1 (odkrýt %2)</translation>
+    </message>
+    <message>
+        <source>Mission</source>
+        <translation>Mise</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Ostrov</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Kde</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Chybí</translation>
+    </message>
+    <message>
+        <source>%1 (not known: the game&apos;s own config was not found)</source>
+        <translation>%1 (neznámé: vlastní config hry nebyl nalezen)</translation>
+    </message>
+    <message>
+        <source>user data/%1</source>
+        <translation>uživatelská data/%1</translation>
     </message>
 </context>
 <context>
@@ -241,6 +653,70 @@
     <message>
         <source>%1; the game is version %2.</source>
         <translation>%1; hra je ve verzi %2.</translation>
+    </message>
+    <message>
+        <source>Refused by their header</source>
+        <translation>Odmítnuté kvůli hlavičce</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Useknuté</translation>
+    </message>
+    <message>
+        <source>Copies under two names</source>
+        <translation>Kopie pod dvěma jmény</translation>
+    </message>
+    <message>
+        <source>Renamed archives</source>
+        <translation>Přejmenované archivy</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 are the same archive under two names: the game loads each, and each declares the same classes again</source>
+        <translation>%1 jsou týž archiv pod dvěma jmény: hra načte každý z nich a každý znovu deklaruje tytéž třídy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are the same archive under %Ln names: the game loads each, and each declares the same classes again</source>
+        <translation>
+            <numerusform>%1 jsou týž archiv pod %Ln jménem: hra načte každý z nich a každý znovu deklaruje tytéž třídy</numerusform>
+            <numerusform>%1 jsou týž archiv pod %Ln jmény: hra načte každý z nich a každý znovu deklaruje tytéž třídy</numerusform>
+            <numerusform>%1 jsou týž archiv pod %Ln jmény: hra načte každý z nich a každý znovu deklaruje tytéž třídy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Part of the game&apos;s own config could not be read (%1).</source>
+        <translation>Část vlastního configu hry nešlo přečíst (%1).</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config could not be read (%1), so what no addon declares is not known.</source>
+        <translation>Vlastní config hry nešlo přečíst (%1), takže není známo, co nedeklaruje žádný addon.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config was not found, so what no addon declares is not known.</source>
+        <translation>Vlastní config hry nebyl nalezen, takže není známo, co nedeklaruje žádný addon.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config was not found in %1, so what no addon declares is not known.</source>
+        <translation>Vlastní config hry nebyl v %1 nalezen, takže není známo, co nedeklaruje žádný addon.</translation>
+    </message>
+    <message>
+        <source>no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) was found beside the addon folder</source>
+        <translation>vedle složky addonů nebyl nalezen žádný program hry (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe ani flashpoint.exe)</translation>
+    </message>
+    <message>
+        <source>%1: %2, so the game skips it</source>
+        <translation>%1: %2, takže ho hra přeskočí</translation>
+    </message>
+    <message>
+        <source>%1: its members&apos; data run past the end of the file, so the game says &quot;Data file too short&quot; as it loads it and cannot read what is cut off; it was not downloaded or copied whole</source>
+        <translation>%1: data jeho souborů sahají za konec archivu, takže hra při načítání hlásí „Data file too short“ a nepřečte, co je useknuto; nebyl stažen ani zkopírován celý</translation>
+    </message>
+    <message>
+        <source>%1: its config names it %2 (its CfgPatches class and its paths \%2\...), so the game looks for its models and textures in %2.pbo; it was renamed from that name</source>
+        <translation>%1: jeho config ho nazývá %2 (jeho třída CfgPatches i cesty \%2\...), takže hra hledá jeho modely a textury v %2.pbo; byl z toho jména přejmenován</translation>
     </message>
 </context>
 <context>
@@ -475,15 +951,15 @@
     </message>
     <message>
         <source>File %1 exists. Overwrite?</source>
-        <translation>Soubor %1 už existuje. Přepsat?</translation>
+        <translation type="vanished">Soubor %1 už existuje. Přepsat?</translation>
     </message>
     <message>
         <source>%1 is installed and hidden. Replace the hidden copy?</source>
-        <translation>%1 je nainstalován a skrytý. Nahradit skrytou kopii?</translation>
+        <translation type="vanished">%1 je nainstalován a skrytý. Nahradit skrytou kopii?</translation>
     </message>
     <message>
         <source>PBO Files (*.pbo)</source>
-        <translation>Soubory PBO (*.pbo)</translation>
+        <translation type="vanished">Soubory PBO (*.pbo)</translation>
     </message>
     <message numerus="yes">
         <source>Active: %1 of %Ln files</source>
@@ -608,6 +1084,98 @@
         <source>Check missions...</source>
         <translation>Zkontrolovat mise...</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalovat</translation>
+    </message>
+    <message>
+        <source>Keep the download&apos;s name as the comment</source>
+        <translation>Ponechat název staženého souboru jako komentář</translation>
+    </message>
+    <message>
+        <source>PBO Files and addon downloads (*.pbo *.zip *.rar *.7z);;PBO Files (*.pbo);;Addon downloads (*.zip *.rar *.7z)</source>
+        <translation>Soubory PBO a stažené addony (*.pbo *.zip *.rar *.7z);;Soubory PBO (*.pbo);;Stažené addony (*.zip *.rar *.7z)</translation>
+    </message>
+    <message>
+        <source>the chosen mods: %1</source>
+        <translation>vybrané mody: %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Hra</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Hrát</translation>
+    </message>
+    <message>
+        <source>Join server...</source>
+        <translation>Připojit k serveru...</translation>
+    </message>
+    <message>
+        <source>Show the command line</source>
+        <translation>Ukázat příkazový řádek</translation>
+    </message>
+    <message>
+        <source>Game program...</source>
+        <translation>Program hry...</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Hru nelze spustit: %1</translation>
+    </message>
+    <message>
+        <source>Checking what the game would load...</source>
+        <translation>Kontroluji, co by hra načetla...</translation>
+    </message>
+    <message>
+        <source>Some addons could not be unhidden:</source>
+        <translation>Některé addony nešlo odkrýt:</translation>
+    </message>
+    <message>
+        <source>Cannot join the server: %1</source>
+        <translation>Nelze se připojit k serveru: %1</translation>
+    </message>
+    <message>
+        <source>Play runs this (copied to the clipboard):</source>
+        <translation>„Hrát“ spustí toto (zkopírováno do schránky):</translation>
+    </message>
+    <message>
+        <source>The program that starts the game in place of the one Brimvale finds (empty for that one):</source>
+        <translation>Program, který spustí hru místo toho, který najde Brimvale (prázdné pole pro ten nalezený):</translation>
+    </message>
+    <message>
+        <source>The program was not found: %1</source>
+        <translation>Program nebyl nalezen: %1</translation>
+    </message>
+    <message>
+        <source>Extra arguments for the game, written as Steam&apos;s launch options are (&quot;-nosplash -maxmem=512&quot;):</source>
+        <translation>Další parametry hry, zapsané jako parametry spuštění ve Steamu („-nosplash -maxmem=512“):</translation>
+    </message>
+    <message>
+        <source>Cannot take these arguments: %1</source>
+        <translation>Tyto parametry nelze přijmout: %1</translation>
+    </message>
+    <message>
+        <source>Download limit...</source>
+        <translation>Limit stahování...</translation>
+    </message>
+    <message>
+        <source>The most that one download may unpack to, in MB (a whole number of at least 1; 4096 is 4 GiB):</source>
+        <translation>Nejvíce, kolik smí jeden stažený archiv rozbalit, v MB (celé číslo alespoň 1; 4096 jsou 4 GiB):</translation>
+    </message>
+    <message>
+        <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
+        <translation>Limit stahování nebyl změněn: „%1“ není celé číslo MB alespoň 1.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -661,6 +1229,145 @@
     <message>
         <source>Config</source>
         <translation>Config</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TJoinServerForm</name>
+    <message>
+        <source>Join server</source>
+        <translation>Připojit k serveru</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own</source>
+        <translation>výchozí ze hry</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>password</comment>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hostitel:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>He&amp;slo:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TMissionsForm</name>
+    <message>
+        <source>Check missions</source>
+        <translation>Kontrola misí</translation>
+    </message>
+    <message>
+        <source>Filter the missions</source>
+        <translation>Filtrovat mise</translation>
+    </message>
+    <message>
+        <source>Unhide for this mission</source>
+        <translation>Odkrýt pro tuto misi</translation>
+    </message>
+    <message>
+        <source>Unhide for all selected</source>
+        <translation>Odkrýt pro všechny vybrané</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Zkontrolovat znovu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Reading the addons...</source>
+        <translation>Čtu addony...</translation>
+    </message>
+    <message>
+        <source>%v of %m archives read</source>
+        <translation>Přečteno %v z %m archivů</translation>
+    </message>
+    <message>
+        <source>Reading the addons: %L1 of %L2</source>
+        <translation>Čtu addony: %L1 z %L2</translation>
+    </message>
+    <message>
+        <source>%v of %m missions checked</source>
+        <translation>Zkontrolováno %v z %m misí</translation>
+    </message>
+    <message>
+        <source>No missions were found where the game lists them.</source>
+        <translation>Tam, kde je hra hledá, nebyly nalezeny žádné mise.</translation>
+    </message>
+    <message>
+        <source>The index is not kept for next time: %1</source>
+        <translation>Rejstřík se pro příště neuloží: %1</translation>
+    </message>
+    <message>
+        <source>The check of the missions failed: %1</source>
+        <translation>Kontrola misí selhala: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %1 of %Ln missions</source>
+        <translation>
+            <numerusform>Zkontrolováno %1 z %Ln mise</numerusform>
+            <numerusform>Zkontrolováno %1 z %Ln misí</numerusform>
+            <numerusform>Zkontrolováno %1 z %Ln misí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln missions</source>
+        <translation>
+            <numerusform>Zkontrolována %Ln mise</numerusform>
+            <numerusform>Zkontrolovány %Ln mise</numerusform>
+            <numerusform>Zkontrolováno %Ln misí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln playable</source>
+        <translation>
+            <numerusform>%Ln hratelná</numerusform>
+            <numerusform>%Ln hratelné</numerusform>
+            <numerusform>%Ln hratelných</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln need hidden addons</source>
+        <translation>
+            <numerusform>%Ln potřebuje skryté addony</numerusform>
+            <numerusform>%Ln potřebují skryté addony</numerusform>
+            <numerusform>%Ln potřebuje skryté addony</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln need classes found nowhere</source>
+        <translation>
+            <numerusform>%Ln potřebuje nikde nenalezené třídy</numerusform>
+            <numerusform>%Ln potřebují nikde nenalezené třídy</numerusform>
+            <numerusform>%Ln potřebuje nikde nenalezené třídy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cannot be read</source>
+        <translation>
+            <numerusform>%Ln nelze přečíst</numerusform>
+            <numerusform>%Ln nelze přečíst</numerusform>
+            <numerusform>%Ln nelze přečíst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Shown: %L1.</source>
+        <translation>Zobrazeno: %L1.</translation>
     </message>
 </context>
 <context>
@@ -776,6 +1483,30 @@
     <message>
         <source>Workshop folder</source>
         <translation>složka Workshop</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: it loses to %2, as every dta folder loads before the addons.</source>
+        <translation>%1 se nenačte: prohraje s %2, protože každá složka dta se načítá před addony.</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: %2 has the same name and loads first.</source>
+        <translation>%1 se nenačte: %2 má stejné jméno a načte se dřív.</translation>
+    </message>
+    <message>
+        <source>No mods: the game loads its own folders only.</source>
+        <translation>Žádné mody: hra načte jen své vlastní složky.</translation>
+    </message>
+    <message>
+        <source>Mod line: -mod=%1</source>
+        <translation>Řádek -mod: -mod=%1</translation>
+    </message>
+    <message>
+        <source>Not loaded (%L1)</source>
+        <translation>Nenačte se (%L1)</translation>
+    </message>
+    <message>
+        <source>Loaded, in order (%L1)</source>
+        <translation>Načte se, v tomto pořadí (%L1)</translation>
     </message>
 </context>
 <context>

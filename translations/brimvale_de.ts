@@ -35,6 +35,314 @@
     </message>
 </context>
 <context>
+    <name>ui::InstallWording</name>
+    <message>
+        <source>1 addon into %1</source>
+        <translation>1 Addon nach %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons into %1</source>
+        <translation>
+            <numerusform>%n Addon nach %1</numerusform>
+            <numerusform>%n Addons nach %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder %1 beside the game</source>
+        <translation>1 Mod-Ordner %1 neben das Spiel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders %1 beside the game</source>
+        <translation>
+            <numerusform>%n Mod-Ordner %1 neben das Spiel</numerusform>
+            <numerusform>%n Mod-Ordner %1 neben das Spiel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission into MPMissions</source>
+        <translation>1 Mission nach MPMissions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions into MPMissions</source>
+        <translation>
+            <numerusform>%n Mission nach MPMissions</numerusform>
+            <numerusform>%n Missionen nach MPMissions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Install nothing</source>
+        <translation>Nichts installieren</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 installieren</translation>
+    </message>
+    <message>
+        <source>; skip 1 other file</source>
+        <translation>; 1 weitere Datei überspringen</translation>
+    </message>
+    <message numerus="yes">
+        <source>; skip %n other files</source>
+        <translation>
+            <numerusform>; %n weitere Datei überspringen</numerusform>
+            <numerusform>; %n weitere Dateien überspringen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; refuse 1 file</source>
+        <translation>; 1 Datei ablehnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>; refuse %n files</source>
+        <translation>
+            <numerusform>; %n Datei ablehnen</numerusform>
+            <numerusform>; %n Dateien ablehnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (replaces the file there)</source>
+        <translation>%1 (ersetzt die Datei dort)</translation>
+    </message>
+    <message>
+        <source>%1 (replaces the hidden copy, which stays hidden)</source>
+        <translation>%1 (ersetzt die versteckte Kopie, die versteckt bleibt)</translation>
+    </message>
+    <message>
+        <source>Names of %1 that are not UTF-8 were read in the game&apos;s code page</source>
+        <translation>Namen in %1, die nicht UTF-8 sind, wurden in der Codepage des Spiels gelesen</translation>
+    </message>
+    <message>
+        <source>Skip %1</source>
+        <translation>%1 überspringen</translation>
+    </message>
+    <message>
+        <source>Refuse %1: %2</source>
+        <translation>%1 ablehnen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Replace %2 and the other files of %1 that the download holds?</source>
+        <translation>%1 ist installiert. %2 und die anderen Dateien von %1 aus dem Download ersetzen?</translation>
+    </message>
+    <message>
+        <source>File %1 exists. Overwrite?</source>
+        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 is installed and hidden. Replace the hidden copy?</source>
+        <translation>%1 ist installiert und versteckt. Die versteckte Kopie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::JournalWording</name>
+    <message>
+        <source>undoing %1 in %2</source>
+        <translation>Rückgängigmachen von „%1“ in %2</translation>
+    </message>
+    <message>
+        <source>redoing %1 in %2</source>
+        <translation>Wiederholen von „%1“ in %2</translation>
+    </message>
+    <message>
+        <source>hiding 1 addon in %1</source>
+        <translation>Verstecken von 1 Addon in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>hiding %n addons in %1</source>
+        <translation>
+            <numerusform>Verstecken von %n Addon in %1</numerusform>
+            <numerusform>Verstecken von %n Addons in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhiding 1 addon in %1</source>
+        <translation>Einschalten von 1 Addon in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhiding %n addons in %1</source>
+        <translation>
+            <numerusform>Einschalten von %n Addon in %1</numerusform>
+            <numerusform>Einschalten von %n Addons in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhiding 1 needed addon in %1</source>
+        <translation>Einschalten von 1 benötigten Addon in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhiding %n needed addons in %1</source>
+        <translation>
+            <numerusform>Einschalten von %n benötigten Addon in %1</numerusform>
+            <numerusform>Einschalten von %n benötigten Addons in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>applying a configuration to %1</source>
+        <translation>Anwenden einer Konfiguration auf %1</translation>
+    </message>
+    <message>
+        <source>applying %1 to %2</source>
+        <translation>Anwenden von %1 auf %2</translation>
+    </message>
+    <message>
+        <source>saving the comment of %1 in %2</source>
+        <translation>Speichern des Kommentars zu %1 in %2</translation>
+    </message>
+    <message>
+        <source>deleting 1 file in %1</source>
+        <translation>Löschen von 1 Datei in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>deleting %n files in %1</source>
+        <translation>
+            <numerusform>Löschen von %n Datei in %1</numerusform>
+            <numerusform>Löschen von %n Dateien in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copying %1 from %2</source>
+        <translation>Kopieren von %1 aus %2</translation>
+    </message>
+    <message>
+        <source>moving %1 from %2</source>
+        <translation>Verschieben von %1 aus %2</translation>
+    </message>
+    <message>
+        <source>installing 1 addon into %1</source>
+        <translation type="vanished">Installieren von 1 Addon nach %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>installing %n addons into %1</source>
+        <translation type="vanished">
+            <numerusform>Installieren von %n Addon nach %1</numerusform>
+            <numerusform>Installieren von %n Addons nach %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>hide of 1 addon</source>
+        <translation>Verstecken von 1 Addon</translation>
+    </message>
+    <message numerus="yes">
+        <source>hide of %n addons</source>
+        <translation>
+            <numerusform>Verstecken von %n Addon</numerusform>
+            <numerusform>Verstecken von %n Addons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhide of 1 addon</source>
+        <translation>Einschalten von 1 Addon</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhide of %n addons</source>
+        <translation>
+            <numerusform>Einschalten von %n Addon</numerusform>
+            <numerusform>Einschalten von %n Addons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhide of 1 needed addon</source>
+        <translation>Einschalten von 1 benötigten Addon</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhide of %n needed addons</source>
+        <translation>
+            <numerusform>Einschalten von %n benötigten Addon</numerusform>
+            <numerusform>Einschalten von %n benötigten Addons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>apply of a configuration</source>
+        <translation>Anwenden einer Konfiguration</translation>
+    </message>
+    <message>
+        <source>apply of %1</source>
+        <translation>Anwenden von %1</translation>
+    </message>
+    <message>
+        <source>comment of %1</source>
+        <translation>Kommentar zu %1</translation>
+    </message>
+    <message>
+        <source>delete of 1 file</source>
+        <translation>Löschen von 1 Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of %n files</source>
+        <translation>
+            <numerusform>Löschen von %n Datei</numerusform>
+            <numerusform>Löschen von %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copy of %1</source>
+        <translation>Kopieren von %1</translation>
+    </message>
+    <message>
+        <source>move of %1</source>
+        <translation>Verschieben von %1</translation>
+    </message>
+    <message>
+        <source>install of 1 addon</source>
+        <translation type="vanished">Installation von 1 Addon</translation>
+    </message>
+    <message numerus="yes">
+        <source>install of %n addons</source>
+        <translation type="vanished">
+            <numerusform>Installation von %n Addon</numerusform>
+            <numerusform>Installation von %n Addons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal file %1 could not be read (%2). Nothing was changed on its word.</source>
+        <translation>Die Journaldatei %1 konnte nicht gelesen werden (%2). Nach ihr wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The journal file %1 could not be read (%2); it was kept as %3. Nothing was changed on its word.</source>
+        <translation>Die Journaldatei %1 konnte nicht gelesen werden (%2); sie wurde als %3 aufbewahrt. Nach ihr wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>1 addon</source>
+        <translation>1 Addon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons</source>
+        <translation>
+            <numerusform>%n Addon</numerusform>
+            <numerusform>%n Addons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder</source>
+        <translation>1 Mod-Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders</source>
+        <translation>
+            <numerusform>%n Mod-Ordner</numerusform>
+            <numerusform>%n Mod-Ordnern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission</source>
+        <translation>1 Mission</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions</source>
+        <translation>
+            <numerusform>%n Mission</numerusform>
+            <numerusform>%n Missionen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>installing %1 into %2</source>
+        <translation>Installieren von %1 nach %2</translation>
+    </message>
+    <message>
+        <source>install of %1</source>
+        <translation>Installation von %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -66,6 +374,90 @@
     <message>
         <source>it is no longer there</source>
         <translation>sie ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>The game would miss 1 addon:</source>
+        <translation>Dem Spiel würde 1 Addon fehlen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game would miss %Ln addons:</source>
+        <translation>
+            <numerusform>Dem Spiel würde %Ln Addon fehlen:</numerusform>
+            <numerusform>Dem Spiel würden %Ln Addons fehlen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brimvale can provide none of them. Play all the same?</source>
+        <translation>Brimvale kann keines davon bereitstellen. Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>Unhide the one that Brimvale can provide, and play?</source>
+        <translation>Das eine, das Brimvale bereitstellen kann, einschalten und spielen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unhide the %Ln that Brimvale can provide, and play?</source>
+        <translation>
+            <numerusform>Das %Ln, das Brimvale bereitstellen kann, einschalten und spielen?</numerusform>
+            <numerusform>Die %Ln, die Brimvale bereitstellen kann, einschalten und spielen?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionScanWorker</name>
+    <message>
+        <source>The scan of the missions failed.</source>
+        <translation>Die Prüfung der Missionen ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionTableModel</name>
+    <message>
+        <source>playable</source>
+        <translation>spielbar</translation>
+    </message>
+    <message>
+        <source>needs hidden addons</source>
+        <translation>braucht versteckte Addons</translation>
+    </message>
+    <message>
+        <source>needs classes found nowhere</source>
+        <translation>braucht fehlende Klassen</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 (unhide %2)</source>
+        <translation>%1 (%2 einschalten)</translation>
+    </message>
+    <message>
+        <source>Mission</source>
+        <translation>Mission</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Insel</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlend</translation>
+    </message>
+    <message>
+        <source>%1 (not known: the game&apos;s own config was not found)</source>
+        <translation>%1 (unbekannt: die eigene Config des Spiels wurde nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>user data/%1</source>
+        <translation>Benutzerdaten/%1</translation>
     </message>
 </context>
 <context>
@@ -239,6 +631,69 @@
     <message>
         <source>%1; the game is version %2.</source>
         <translation>%1; das Spiel hat die Version %2.</translation>
+    </message>
+    <message>
+        <source>Refused by their header</source>
+        <translation>Wegen Header abgelehnt</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Copies under two names</source>
+        <translation>Kopien unter zwei Namen</translation>
+    </message>
+    <message>
+        <source>Renamed archives</source>
+        <translation>Umbenannte Archive</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 are the same archive under two names: the game loads each, and each declares the same classes again</source>
+        <translation>%1 sind dasselbe Archiv unter zwei Namen: das Spiel lädt jedes, und jedes deklariert dieselben Klassen noch einmal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are the same archive under %Ln names: the game loads each, and each declares the same classes again</source>
+        <translation>
+            <numerusform>%1 sind dasselbe Archiv unter %Ln Namen: das Spiel lädt jedes, und jedes deklariert dieselben Klassen noch einmal</numerusform>
+            <numerusform>%1 sind dasselbe Archiv unter %Ln Namen: das Spiel lädt jedes, und jedes deklariert dieselben Klassen noch einmal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Part of the game&apos;s own config could not be read (%1).</source>
+        <translation>Ein Teil der eigenen Config des Spiels konnte nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config could not be read (%1), so what no addon declares is not known.</source>
+        <translation>Die eigene Config des Spiels konnte nicht gelesen werden (%1), daher ist unbekannt, was kein Addon deklariert.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config was not found, so what no addon declares is not known.</source>
+        <translation>Die eigene Config des Spiels wurde nicht gefunden, daher ist unbekannt, was kein Addon deklariert.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config was not found in %1, so what no addon declares is not known.</source>
+        <translation>Die eigene Config des Spiels wurde in %1 nicht gefunden, daher ist unbekannt, was kein Addon deklariert.</translation>
+    </message>
+    <message>
+        <source>no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) was found beside the addon folder</source>
+        <translation>neben dem Addon-Ordner wurde kein Spielprogramm gefunden (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe oder flashpoint.exe)</translation>
+    </message>
+    <message>
+        <source>%1: %2, so the game skips it</source>
+        <translation>%1: %2, daher überspringt das Spiel es</translation>
+    </message>
+    <message>
+        <source>%1: its members&apos; data run past the end of the file, so the game says &quot;Data file too short&quot; as it loads it and cannot read what is cut off; it was not downloaded or copied whole</source>
+        <translation>%1: die Daten seiner Dateien reichen über das Ende des Archivs hinaus, daher meldet das Spiel beim Laden „Data file too short“ und kann das Abgeschnittene nicht lesen; es wurde nicht vollständig heruntergeladen oder kopiert</translation>
+    </message>
+    <message>
+        <source>%1: its config names it %2 (its CfgPatches class and its paths \%2\...), so the game looks for its models and textures in %2.pbo; it was renamed from that name</source>
+        <translation>%1: seine Config nennt es %2 (seine CfgPatches-Klasse und seine Pfade \%2\...), daher sucht das Spiel seine Modelle und Texturen in %2.pbo; es wurde von diesem Namen umbenannt</translation>
     </message>
 </context>
 <context>
@@ -472,15 +927,15 @@
     </message>
     <message>
         <source>File %1 exists. Overwrite?</source>
-        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
+        <translation type="vanished">Die Datei %1 existiert bereits. Überschreiben?</translation>
     </message>
     <message>
         <source>%1 is installed and hidden. Replace the hidden copy?</source>
-        <translation>%1 ist installiert und versteckt. Die versteckte Kopie ersetzen?</translation>
+        <translation type="vanished">%1 ist installiert und versteckt. Die versteckte Kopie ersetzen?</translation>
     </message>
     <message>
         <source>PBO Files (*.pbo)</source>
-        <translation>PBO-Dateien (*.pbo)</translation>
+        <translation type="vanished">PBO-Dateien (*.pbo)</translation>
     </message>
     <message numerus="yes">
         <source>Active: %1 of %Ln files</source>
@@ -600,6 +1055,98 @@
         <source>Check missions...</source>
         <translation>Missionen prüfen...</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Keep the download&apos;s name as the comment</source>
+        <translation>Den Namen des Downloads als Kommentar behalten</translation>
+    </message>
+    <message>
+        <source>PBO Files and addon downloads (*.pbo *.zip *.rar *.7z);;PBO Files (*.pbo);;Addon downloads (*.zip *.rar *.7z)</source>
+        <translation>PBO-Dateien und Addon-Downloads (*.pbo *.zip *.rar *.7z);;PBO-Dateien (*.pbo);;Addon-Downloads (*.zip *.rar *.7z)</translation>
+    </message>
+    <message>
+        <source>the chosen mods: %1</source>
+        <translation>die gewählten Mods: %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Join server...</source>
+        <translation>Server beitreten...</translation>
+    </message>
+    <message>
+        <source>Show the command line</source>
+        <translation>Befehlszeile zeigen</translation>
+    </message>
+    <message>
+        <source>Game program...</source>
+        <translation>Spielprogramm...</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Das Spiel kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Checking what the game would load...</source>
+        <translation>Prüfen, was das Spiel laden würde...</translation>
+    </message>
+    <message>
+        <source>Some addons could not be unhidden:</source>
+        <translation>Einige Addons konnten nicht eingeschaltet werden:</translation>
+    </message>
+    <message>
+        <source>Cannot join the server: %1</source>
+        <translation>Dem Server kann nicht beigetreten werden: %1</translation>
+    </message>
+    <message>
+        <source>Play runs this (copied to the clipboard):</source>
+        <translation>„Spielen“ führt dies aus (in die Zwischenablage kopiert):</translation>
+    </message>
+    <message>
+        <source>The program that starts the game in place of the one Brimvale finds (empty for that one):</source>
+        <translation>Das Programm, das das Spiel statt des von Brimvale gefundenen startet (leer für das gefundene):</translation>
+    </message>
+    <message>
+        <source>The program was not found: %1</source>
+        <translation>Das Programm wurde nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Extra arguments for the game, written as Steam&apos;s launch options are (&quot;-nosplash -maxmem=512&quot;):</source>
+        <translation>Zusätzliche Argumente für das Spiel, geschrieben wie die Startoptionen von Steam („-nosplash -maxmem=512“):</translation>
+    </message>
+    <message>
+        <source>Cannot take these arguments: %1</source>
+        <translation>Diese Argumente können nicht übernommen werden: %1</translation>
+    </message>
+    <message>
+        <source>Download limit...</source>
+        <translation>Download-Grenze...</translation>
+    </message>
+    <message>
+        <source>The most that one download may unpack to, in MB (a whole number of at least 1; 4096 is 4 GiB):</source>
+        <translation>Wie viel ein Download höchstens entpacken darf, in MB (eine ganze Zahl ab 1; 4096 sind 4 GiB):</translation>
+    </message>
+    <message>
+        <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
+        <translation>Die Download-Grenze wurde nicht geändert: „%1“ ist keine ganze Zahl von MB ab 1.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -653,6 +1200,139 @@
     <message>
         <source>Config</source>
         <translation>Config</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TJoinServerForm</name>
+    <message>
+        <source>Join server</source>
+        <translation>Server beitreten</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own</source>
+        <translation>der des Spiels</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>password</comment>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TMissionsForm</name>
+    <message>
+        <source>Check missions</source>
+        <translation>Missionen prüfen</translation>
+    </message>
+    <message>
+        <source>Filter the missions</source>
+        <translation>Missionen filtern</translation>
+    </message>
+    <message>
+        <source>Unhide for this mission</source>
+        <translation>Für diese Mission einschalten</translation>
+    </message>
+    <message>
+        <source>Unhide for all selected</source>
+        <translation>Für alle gewählten einschalten</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reading the addons...</source>
+        <translation>Addons werden gelesen...</translation>
+    </message>
+    <message>
+        <source>%v of %m archives read</source>
+        <translation>%v von %m Archiven gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the addons: %L1 of %L2</source>
+        <translation>Addons werden gelesen: %L1 von %L2</translation>
+    </message>
+    <message>
+        <source>%v of %m missions checked</source>
+        <translation>%v von %m Missionen geprüft</translation>
+    </message>
+    <message>
+        <source>No missions were found where the game lists them.</source>
+        <translation>Dort, wo das Spiel sie sucht, wurden keine Missionen gefunden.</translation>
+    </message>
+    <message>
+        <source>The index is not kept for next time: %1</source>
+        <translation>Der Index wird nicht für das nächste Mal behalten: %1</translation>
+    </message>
+    <message>
+        <source>The check of the missions failed: %1</source>
+        <translation>Die Prüfung der Missionen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %1 of %Ln missions</source>
+        <translation>
+            <numerusform>%1 von %Ln Mission geprüft</numerusform>
+            <numerusform>%1 von %Ln Missionen geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln missions</source>
+        <translation>
+            <numerusform>%Ln Mission geprüft</numerusform>
+            <numerusform>%Ln Missionen geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln playable</source>
+        <translation>
+            <numerusform>%Ln spielbar</numerusform>
+            <numerusform>%Ln spielbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln need hidden addons</source>
+        <translation>
+            <numerusform>%Ln braucht versteckte Addons</numerusform>
+            <numerusform>%Ln brauchen versteckte Addons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln need classes found nowhere</source>
+        <translation>
+            <numerusform>%Ln braucht nirgends gefundene Klassen</numerusform>
+            <numerusform>%Ln brauchen nirgends gefundene Klassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cannot be read</source>
+        <translation>
+            <numerusform>%Ln nicht lesbar</numerusform>
+            <numerusform>%Ln nicht lesbar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Shown: %L1.</source>
+        <translation>Angezeigt: %L1.</translation>
     </message>
 </context>
 <context>
@@ -768,6 +1448,30 @@
     <message>
         <source>Workshop folder</source>
         <translation>Ordner Workshop</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: it loses to %2, as every dta folder loads before the addons.</source>
+        <translation>%1 wird nicht geladen: %2 gewinnt, da jeder dta-Ordner vor den Addons geladen wird.</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: %2 has the same name and loads first.</source>
+        <translation>%1 wird nicht geladen: %2 hat denselben Namen und wird zuerst geladen.</translation>
+    </message>
+    <message>
+        <source>No mods: the game loads its own folders only.</source>
+        <translation>Keine Mods: das Spiel lädt nur seine eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>Mod line: -mod=%1</source>
+        <translation>Mod-Zeile: -mod=%1</translation>
+    </message>
+    <message>
+        <source>Not loaded (%L1)</source>
+        <translation>Nicht geladen (%L1)</translation>
+    </message>
+    <message>
+        <source>Loaded, in order (%L1)</source>
+        <translation>Geladen, in dieser Reihenfolge (%L1)</translation>
     </message>
 </context>
 <context>

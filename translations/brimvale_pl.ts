@@ -35,6 +35,332 @@
     </message>
 </context>
 <context>
+    <name>ui::InstallWording</name>
+    <message>
+        <source>1 addon into %1</source>
+        <translation>1 addon do %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons into %1</source>
+        <translation>
+            <numerusform>%n addon do %1</numerusform>
+            <numerusform>%n addony do %1</numerusform>
+            <numerusform>%n addonów do %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder %1 beside the game</source>
+        <translation>1 folder moda %1 obok gry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders %1 beside the game</source>
+        <translation>
+            <numerusform>%n folder moda %1 obok gry</numerusform>
+            <numerusform>%n foldery modów %1 obok gry</numerusform>
+            <numerusform>%n folderów modów %1 obok gry</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission into MPMissions</source>
+        <translation>1 misję do MPMissions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions into MPMissions</source>
+        <translation>
+            <numerusform>%n misję do MPMissions</numerusform>
+            <numerusform>%n misje do MPMissions</numerusform>
+            <numerusform>%n misji do MPMissions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Install nothing</source>
+        <translation>Nie instaluj niczego</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Zainstaluj %1</translation>
+    </message>
+    <message>
+        <source>; skip 1 other file</source>
+        <translation>; pomiń 1 inny plik</translation>
+    </message>
+    <message numerus="yes">
+        <source>; skip %n other files</source>
+        <translation>
+            <numerusform>; pomiń %n inny plik</numerusform>
+            <numerusform>; pomiń %n inne pliki</numerusform>
+            <numerusform>; pomiń %n innych plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; refuse 1 file</source>
+        <translation>; odrzuć 1 plik</translation>
+    </message>
+    <message numerus="yes">
+        <source>; refuse %n files</source>
+        <translation>
+            <numerusform>; odrzuć %n plik</numerusform>
+            <numerusform>; odrzuć %n pliki</numerusform>
+            <numerusform>; odrzuć %n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (replaces the file there)</source>
+        <translation>%1 (zastąpi plik, który tam jest)</translation>
+    </message>
+    <message>
+        <source>%1 (replaces the hidden copy, which stays hidden)</source>
+        <translation>%1 (zastąpi ukrytą kopię, która pozostanie ukryta)</translation>
+    </message>
+    <message>
+        <source>Names of %1 that are not UTF-8 were read in the game&apos;s code page</source>
+        <translation>Nazwy w %1, które nie są w UTF-8, odczytano w stronie kodowej gry</translation>
+    </message>
+    <message>
+        <source>Skip %1</source>
+        <translation>Pomiń %1</translation>
+    </message>
+    <message>
+        <source>Refuse %1: %2</source>
+        <translation>Odrzuć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Replace %2 and the other files of %1 that the download holds?</source>
+        <translation>%1 jest zainstalowany. Zastąpić %2 i pozostałe pliki %1, które zawiera pobrane archiwum?</translation>
+    </message>
+    <message>
+        <source>File %1 exists. Overwrite?</source>
+        <translation>Plik %1 już istnieje. Zastąpić?</translation>
+    </message>
+    <message>
+        <source>%1 is installed and hidden. Replace the hidden copy?</source>
+        <translation>%1 jest zainstalowany i ukryty. Zastąpić ukrytą kopię?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::JournalWording</name>
+    <message>
+        <source>undoing %1 in %2</source>
+        <translation>cofania operacji „%1” w %2</translation>
+    </message>
+    <message>
+        <source>redoing %1 in %2</source>
+        <translation>ponawiania operacji „%1” w %2</translation>
+    </message>
+    <message>
+        <source>hiding 1 addon in %1</source>
+        <translation>ukrywania 1 addona w %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>hiding %n addons in %1</source>
+        <translation>
+            <numerusform>ukrywania %n addona w %1</numerusform>
+            <numerusform>ukrywania %n addonów w %1</numerusform>
+            <numerusform>ukrywania %n addonów w %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhiding 1 addon in %1</source>
+        <translation>pokazywania 1 addona w %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhiding %n addons in %1</source>
+        <translation>
+            <numerusform>pokazywania %n addona w %1</numerusform>
+            <numerusform>pokazywania %n addonów w %1</numerusform>
+            <numerusform>pokazywania %n addonów w %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhiding 1 needed addon in %1</source>
+        <translation>pokazywania 1 potrzebnego addona w %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhiding %n needed addons in %1</source>
+        <translation>
+            <numerusform>pokazywania %n potrzebnego addona w %1</numerusform>
+            <numerusform>pokazywania %n potrzebnych addonów w %1</numerusform>
+            <numerusform>pokazywania %n potrzebnych addonów w %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>applying a configuration to %1</source>
+        <translation>stosowania konfiguracji do %1</translation>
+    </message>
+    <message>
+        <source>applying %1 to %2</source>
+        <translation>stosowania %1 do %2</translation>
+    </message>
+    <message>
+        <source>saving the comment of %1 in %2</source>
+        <translation>zapisywania komentarza do %1 w %2</translation>
+    </message>
+    <message>
+        <source>deleting 1 file in %1</source>
+        <translation>usuwania 1 pliku w %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>deleting %n files in %1</source>
+        <translation>
+            <numerusform>usuwania %n pliku w %1</numerusform>
+            <numerusform>usuwania %n plików w %1</numerusform>
+            <numerusform>usuwania %n plików w %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copying %1 from %2</source>
+        <translation>kopiowania %1 z %2</translation>
+    </message>
+    <message>
+        <source>moving %1 from %2</source>
+        <translation>przenoszenia %1 z %2</translation>
+    </message>
+    <message>
+        <source>installing 1 addon into %1</source>
+        <translation type="vanished">instalowania 1 addona do %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>installing %n addons into %1</source>
+        <translation type="vanished">
+            <numerusform>instalowania %n addona do %1</numerusform>
+            <numerusform>instalowania %n addonów do %1</numerusform>
+            <numerusform>instalowania %n addonów do %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>hide of 1 addon</source>
+        <translation>ukrycie 1 addona</translation>
+    </message>
+    <message numerus="yes">
+        <source>hide of %n addons</source>
+        <translation>
+            <numerusform>ukrycie %n addona</numerusform>
+            <numerusform>ukrycie %n addonów</numerusform>
+            <numerusform>ukrycie %n addonów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhide of 1 addon</source>
+        <translation>pokazanie 1 addona</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhide of %n addons</source>
+        <translation>
+            <numerusform>pokazanie %n addona</numerusform>
+            <numerusform>pokazanie %n addonów</numerusform>
+            <numerusform>pokazanie %n addonów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhide of 1 needed addon</source>
+        <translation>pokazanie 1 potrzebnego addona</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhide of %n needed addons</source>
+        <translation>
+            <numerusform>pokazanie %n potrzebnego addona</numerusform>
+            <numerusform>pokazanie %n potrzebnych addonów</numerusform>
+            <numerusform>pokazanie %n potrzebnych addonów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>apply of a configuration</source>
+        <translation>zastosowanie konfiguracji</translation>
+    </message>
+    <message>
+        <source>apply of %1</source>
+        <translation>zastosowanie %1</translation>
+    </message>
+    <message>
+        <source>comment of %1</source>
+        <translation>komentarz do %1</translation>
+    </message>
+    <message>
+        <source>delete of 1 file</source>
+        <translation>usunięcie 1 pliku</translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of %n files</source>
+        <translation>
+            <numerusform>usunięcie %n pliku</numerusform>
+            <numerusform>usunięcie %n plików</numerusform>
+            <numerusform>usunięcie %n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copy of %1</source>
+        <translation>skopiowanie %1</translation>
+    </message>
+    <message>
+        <source>move of %1</source>
+        <translation>przeniesienie %1</translation>
+    </message>
+    <message>
+        <source>install of 1 addon</source>
+        <translation type="vanished">instalacja 1 addona</translation>
+    </message>
+    <message numerus="yes">
+        <source>install of %n addons</source>
+        <translation type="vanished">
+            <numerusform>instalacja %n addona</numerusform>
+            <numerusform>instalacja %n addonów</numerusform>
+            <numerusform>instalacja %n addonów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal file %1 could not be read (%2). Nothing was changed on its word.</source>
+        <translation>Nie udało się odczytać pliku dziennika %1 (%2). Na jego podstawie niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The journal file %1 could not be read (%2); it was kept as %3. Nothing was changed on its word.</source>
+        <translation>Nie udało się odczytać pliku dziennika %1 (%2); zachowano go jako %3. Na jego podstawie niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>1 addon</source>
+        <translation>1 addona</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons</source>
+        <translation>
+            <numerusform>%n addona</numerusform>
+            <numerusform>%n addonów</numerusform>
+            <numerusform>%n addonów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder</source>
+        <translation>1 folderu moda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders</source>
+        <translation>
+            <numerusform>%n folderu moda</numerusform>
+            <numerusform>%n folderów modów</numerusform>
+            <numerusform>%n folderów modów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission</source>
+        <translation>1 misji</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions</source>
+        <translation>
+            <numerusform>%n misji</numerusform>
+            <numerusform>%n misji</numerusform>
+            <numerusform>%n misji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>installing %1 into %2</source>
+        <translation>instalowania %1 do %2</translation>
+    </message>
+    <message>
+        <source>install of %1</source>
+        <translation>instalacja %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -67,6 +393,92 @@
     <message>
         <source>it is no longer there</source>
         <translation>już go tu nie ma</translation>
+    </message>
+    <message>
+        <source>The game would miss 1 addon:</source>
+        <translation>Grze brakowałoby 1 addona:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game would miss %Ln addons:</source>
+        <translation>
+            <numerusform>Grze brakowałoby %Ln addona:</numerusform>
+            <numerusform>Grze brakowałoby %Ln addonów:</numerusform>
+            <numerusform>Grze brakowałoby %Ln addonów:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brimvale can provide none of them. Play all the same?</source>
+        <translation>Brimvale nie może dostarczyć żadnego z nich. Mimo to grać?</translation>
+    </message>
+    <message>
+        <source>Unhide the one that Brimvale can provide, and play?</source>
+        <translation>Pokazać ten, który Brimvale może dostarczyć, i grać?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unhide the %Ln that Brimvale can provide, and play?</source>
+        <translation>
+            <numerusform>Pokazać %Ln, który Brimvale może dostarczyć, i grać?</numerusform>
+            <numerusform>Pokazać %Ln, które Brimvale może dostarczyć, i grać?</numerusform>
+            <numerusform>Pokazać %Ln, które Brimvale może dostarczyć, i grać?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionScanWorker</name>
+    <message>
+        <source>The scan of the missions failed.</source>
+        <translation>Sprawdzanie misji nie powiodło się.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionTableModel</name>
+    <message>
+        <source>playable</source>
+        <translation>grywalna</translation>
+    </message>
+    <message>
+        <source>needs hidden addons</source>
+        <translation>wymaga ukrytych addonów</translation>
+    </message>
+    <message>
+        <source>needs classes found nowhere</source>
+        <translation>wymaga nieistniejących klas</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>%1 (unhide %2)</source>
+        <translation>%1 (pokaż %2)</translation>
+    </message>
+    <message>
+        <source>Mission</source>
+        <translation>Misja</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Wyspa</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Gdzie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Brakuje</translation>
+    </message>
+    <message>
+        <source>%1 (not known: the game&apos;s own config was not found)</source>
+        <translation>%1 (nieznane: nie znaleziono własnego configu gry)</translation>
+    </message>
+    <message>
+        <source>user data/%1</source>
+        <translation>dane użytkownika/%1</translation>
     </message>
 </context>
 <context>
@@ -241,6 +653,70 @@
     <message>
         <source>%1; the game is version %2.</source>
         <translation>%1; gra jest w wersji %2.</translation>
+    </message>
+    <message>
+        <source>Refused by their header</source>
+        <translation>Odrzucone przez nagłówek</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Ucięte</translation>
+    </message>
+    <message>
+        <source>Copies under two names</source>
+        <translation>Kopie pod dwiema nazwami</translation>
+    </message>
+    <message>
+        <source>Renamed archives</source>
+        <translation>Archiwa o zmienionej nazwie</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 are the same archive under two names: the game loads each, and each declares the same classes again</source>
+        <translation>%1 to to samo archiwum pod dwiema nazwami: gra wczytuje każde z nich i każde ponownie deklaruje te same klasy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are the same archive under %Ln names: the game loads each, and each declares the same classes again</source>
+        <translation>
+            <numerusform>%1 to to samo archiwum pod %Ln nazwą: gra wczytuje każde z nich i każde ponownie deklaruje te same klasy</numerusform>
+            <numerusform>%1 to to samo archiwum pod %Ln nazwami: gra wczytuje każde z nich i każde ponownie deklaruje te same klasy</numerusform>
+            <numerusform>%1 to to samo archiwum pod %Ln nazwami: gra wczytuje każde z nich i każde ponownie deklaruje te same klasy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Part of the game&apos;s own config could not be read (%1).</source>
+        <translation>Części własnego configu gry nie udało się odczytać (%1).</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config could not be read (%1), so what no addon declares is not known.</source>
+        <translation>Nie udało się odczytać własnego configu gry (%1), więc nie wiadomo, czego nie deklaruje żaden addon.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config was not found, so what no addon declares is not known.</source>
+        <translation>Nie znaleziono własnego configu gry, więc nie wiadomo, czego nie deklaruje żaden addon.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config was not found in %1, so what no addon declares is not known.</source>
+        <translation>Nie znaleziono własnego configu gry w %1, więc nie wiadomo, czego nie deklaruje żaden addon.</translation>
+    </message>
+    <message>
+        <source>no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) was found beside the addon folder</source>
+        <translation>obok folderu addonów nie znaleziono programu gry (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe ani flashpoint.exe)</translation>
+    </message>
+    <message>
+        <source>%1: %2, so the game skips it</source>
+        <translation>%1: %2, więc gra go pomija</translation>
+    </message>
+    <message>
+        <source>%1: its members&apos; data run past the end of the file, so the game says &quot;Data file too short&quot; as it loads it and cannot read what is cut off; it was not downloaded or copied whole</source>
+        <translation>%1: dane jego plików sięgają poza koniec archiwum, więc gra przy wczytywaniu zgłasza „Data file too short” i nie odczyta tego, co ucięto; nie został pobrany ani skopiowany w całości</translation>
+    </message>
+    <message>
+        <source>%1: its config names it %2 (its CfgPatches class and its paths \%2\...), so the game looks for its models and textures in %2.pbo; it was renamed from that name</source>
+        <translation>%1: jego config nazywa go %2 (jego klasa CfgPatches i ścieżki \%2\...), więc gra szuka jego modeli i tekstur w %2.pbo; zmieniono mu tę nazwę</translation>
     </message>
 </context>
 <context>
@@ -475,15 +951,15 @@
     </message>
     <message>
         <source>File %1 exists. Overwrite?</source>
-        <translation>Plik %1 już istnieje. Zastąpić?</translation>
+        <translation type="vanished">Plik %1 już istnieje. Zastąpić?</translation>
     </message>
     <message>
         <source>%1 is installed and hidden. Replace the hidden copy?</source>
-        <translation>%1 jest zainstalowany i ukryty. Zastąpić ukrytą kopię?</translation>
+        <translation type="vanished">%1 jest zainstalowany i ukryty. Zastąpić ukrytą kopię?</translation>
     </message>
     <message>
         <source>PBO Files (*.pbo)</source>
-        <translation>Pliki PBO (*.pbo)</translation>
+        <translation type="vanished">Pliki PBO (*.pbo)</translation>
     </message>
     <message numerus="yes">
         <source>Active: %1 of %Ln files</source>
@@ -608,6 +1084,98 @@
         <source>Check missions...</source>
         <translation>Sprawdź misje...</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Keep the download&apos;s name as the comment</source>
+        <translation>Zachowaj nazwę pobranego pliku jako komentarz</translation>
+    </message>
+    <message>
+        <source>PBO Files and addon downloads (*.pbo *.zip *.rar *.7z);;PBO Files (*.pbo);;Addon downloads (*.zip *.rar *.7z)</source>
+        <translation>Pliki PBO i pobrane addony (*.pbo *.zip *.rar *.7z);;Pliki PBO (*.pbo);;Pobrane addony (*.zip *.rar *.7z)</translation>
+    </message>
+    <message>
+        <source>the chosen mods: %1</source>
+        <translation>wybrane mody: %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Graj</translation>
+    </message>
+    <message>
+        <source>Join server...</source>
+        <translation>Dołącz do serwera...</translation>
+    </message>
+    <message>
+        <source>Show the command line</source>
+        <translation>Pokaż wiersz poleceń</translation>
+    </message>
+    <message>
+        <source>Game program...</source>
+        <translation>Program gry...</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Nie można uruchomić gry: %1</translation>
+    </message>
+    <message>
+        <source>Checking what the game would load...</source>
+        <translation>Sprawdzanie, co gra by wczytała...</translation>
+    </message>
+    <message>
+        <source>Some addons could not be unhidden:</source>
+        <translation>Niektórych addonów nie udało się pokazać:</translation>
+    </message>
+    <message>
+        <source>Cannot join the server: %1</source>
+        <translation>Nie można dołączyć do serwera: %1</translation>
+    </message>
+    <message>
+        <source>Play runs this (copied to the clipboard):</source>
+        <translation>„Graj” uruchamia to (skopiowano do schowka):</translation>
+    </message>
+    <message>
+        <source>The program that starts the game in place of the one Brimvale finds (empty for that one):</source>
+        <translation>Program, który uruchamia grę zamiast tego, który znajduje Brimvale (puste, aby użyć znalezionego):</translation>
+    </message>
+    <message>
+        <source>The program was not found: %1</source>
+        <translation>Nie znaleziono programu: %1</translation>
+    </message>
+    <message>
+        <source>Extra arguments for the game, written as Steam&apos;s launch options are (&quot;-nosplash -maxmem=512&quot;):</source>
+        <translation>Dodatkowe argumenty gry, zapisane jak opcje uruchamiania w Steamie („-nosplash -maxmem=512”):</translation>
+    </message>
+    <message>
+        <source>Cannot take these arguments: %1</source>
+        <translation>Nie można przyjąć tych argumentów: %1</translation>
+    </message>
+    <message>
+        <source>Download limit...</source>
+        <translation>Limit pobierania...</translation>
+    </message>
+    <message>
+        <source>The most that one download may unpack to, in MB (a whole number of at least 1; 4096 is 4 GiB):</source>
+        <translation>Najwięcej, ile może rozpakować jedno pobrane archiwum, w MB (liczba całkowita, co najmniej 1; 4096 to 4 GiB):</translation>
+    </message>
+    <message>
+        <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
+        <translation>Limit pobierania nie został zmieniony: „%1” nie jest liczbą całkowitą MB, co najmniej 1.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -661,6 +1229,145 @@
     <message>
         <source>Config</source>
         <translation>Config</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TJoinServerForm</name>
+    <message>
+        <source>Join server</source>
+        <translation>Dołącz do serwera</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own</source>
+        <translation>domyślny z gry</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>password</comment>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>H&amp;asło:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TMissionsForm</name>
+    <message>
+        <source>Check missions</source>
+        <translation>Sprawdzanie misji</translation>
+    </message>
+    <message>
+        <source>Filter the missions</source>
+        <translation>Filtruj misje</translation>
+    </message>
+    <message>
+        <source>Unhide for this mission</source>
+        <translation>Pokaż dla tej misji</translation>
+    </message>
+    <message>
+        <source>Unhide for all selected</source>
+        <translation>Pokaż dla zaznaczonych</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Sprawdź ponownie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Reading the addons...</source>
+        <translation>Odczytywanie addonów...</translation>
+    </message>
+    <message>
+        <source>%v of %m archives read</source>
+        <translation>Odczytano %v z %m archiwów</translation>
+    </message>
+    <message>
+        <source>Reading the addons: %L1 of %L2</source>
+        <translation>Odczytywanie addonów: %L1 z %L2</translation>
+    </message>
+    <message>
+        <source>%v of %m missions checked</source>
+        <translation>Sprawdzono %v z %m misji</translation>
+    </message>
+    <message>
+        <source>No missions were found where the game lists them.</source>
+        <translation>Nie znaleziono misji tam, gdzie gra ich szuka.</translation>
+    </message>
+    <message>
+        <source>The index is not kept for next time: %1</source>
+        <translation>Indeks nie zostanie zachowany na następny raz: %1</translation>
+    </message>
+    <message>
+        <source>The check of the missions failed: %1</source>
+        <translation>Sprawdzanie misji nie powiodło się: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %1 of %Ln missions</source>
+        <translation>
+            <numerusform>Sprawdzono %1 z %Ln misji</numerusform>
+            <numerusform>Sprawdzono %1 z %Ln misji</numerusform>
+            <numerusform>Sprawdzono %1 z %Ln misji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln missions</source>
+        <translation>
+            <numerusform>Sprawdzono %Ln misję</numerusform>
+            <numerusform>Sprawdzono %Ln misje</numerusform>
+            <numerusform>Sprawdzono %Ln misji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln playable</source>
+        <translation>
+            <numerusform>%Ln grywalna</numerusform>
+            <numerusform>%Ln grywalne</numerusform>
+            <numerusform>%Ln grywalnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln need hidden addons</source>
+        <translation>
+            <numerusform>%Ln wymaga ukrytych addonów</numerusform>
+            <numerusform>%Ln wymagają ukrytych addonów</numerusform>
+            <numerusform>%Ln wymaga ukrytych addonów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln need classes found nowhere</source>
+        <translation>
+            <numerusform>%Ln wymaga nieistniejących klas</numerusform>
+            <numerusform>%Ln wymagają nieistniejących klas</numerusform>
+            <numerusform>%Ln wymaga nieistniejących klas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cannot be read</source>
+        <translation>
+            <numerusform>%Ln nie da się odczytać</numerusform>
+            <numerusform>%Ln nie da się odczytać</numerusform>
+            <numerusform>%Ln nie da się odczytać</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Shown: %L1.</source>
+        <translation>Pokazano: %L1.</translation>
     </message>
 </context>
 <context>
@@ -776,6 +1483,30 @@
     <message>
         <source>Workshop folder</source>
         <translation>folder Workshop</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: it loses to %2, as every dta folder loads before the addons.</source>
+        <translation>%1 nie jest wczytywany: przegrywa z %2, bo każdy folder dta wczytuje się przed addonami.</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: %2 has the same name and loads first.</source>
+        <translation>%1 nie jest wczytywany: %2 ma tę samą nazwę i wczytuje się pierwszy.</translation>
+    </message>
+    <message>
+        <source>No mods: the game loads its own folders only.</source>
+        <translation>Bez modów: gra wczytuje tylko własne foldery.</translation>
+    </message>
+    <message>
+        <source>Mod line: -mod=%1</source>
+        <translation>Linia -mod: -mod=%1</translation>
+    </message>
+    <message>
+        <source>Not loaded (%L1)</source>
+        <translation>Niewczytywane (%L1)</translation>
+    </message>
+    <message>
+        <source>Loaded, in order (%L1)</source>
+        <translation>Wczytywane, w tej kolejności (%L1)</translation>
     </message>
 </context>
 <context>

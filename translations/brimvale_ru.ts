@@ -35,6 +35,332 @@
     </message>
 </context>
 <context>
+    <name>ui::InstallWording</name>
+    <message>
+        <source>1 addon into %1</source>
+        <translation>1 аддон в %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons into %1</source>
+        <translation>
+            <numerusform>%n аддон в %1</numerusform>
+            <numerusform>%n аддона в %1</numerusform>
+            <numerusform>%n аддонов в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder %1 beside the game</source>
+        <translation>1 папку мода %1 рядом с игрой</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders %1 beside the game</source>
+        <translation>
+            <numerusform>%n папку мода %1 рядом с игрой</numerusform>
+            <numerusform>%n папки модов %1 рядом с игрой</numerusform>
+            <numerusform>%n папок модов %1 рядом с игрой</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission into MPMissions</source>
+        <translation>1 миссию в MPMissions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions into MPMissions</source>
+        <translation>
+            <numerusform>%n миссию в MPMissions</numerusform>
+            <numerusform>%n миссии в MPMissions</numerusform>
+            <numerusform>%n миссий в MPMissions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Install nothing</source>
+        <translation>Ничего не устанавливать</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Установить %1</translation>
+    </message>
+    <message>
+        <source>; skip 1 other file</source>
+        <translation>; пропустить 1 другой файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>; skip %n other files</source>
+        <translation>
+            <numerusform>; пропустить %n другой файл</numerusform>
+            <numerusform>; пропустить %n других файла</numerusform>
+            <numerusform>; пропустить %n других файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; refuse 1 file</source>
+        <translation>; отклонить 1 файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>; refuse %n files</source>
+        <translation>
+            <numerusform>; отклонить %n файл</numerusform>
+            <numerusform>; отклонить %n файла</numerusform>
+            <numerusform>; отклонить %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (replaces the file there)</source>
+        <translation>%1 (заменит файл, который там есть)</translation>
+    </message>
+    <message>
+        <source>%1 (replaces the hidden copy, which stays hidden)</source>
+        <translation>%1 (заменит скрытую копию, которая останется скрытой)</translation>
+    </message>
+    <message>
+        <source>Names of %1 that are not UTF-8 were read in the game&apos;s code page</source>
+        <translation>Имена в %1 не в UTF-8 прочитаны в кодовой странице игры</translation>
+    </message>
+    <message>
+        <source>Skip %1</source>
+        <translation>Пропустить %1</translation>
+    </message>
+    <message>
+        <source>Refuse %1: %2</source>
+        <translation>Отклонить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Replace %2 and the other files of %1 that the download holds?</source>
+        <translation>%1 уже установлен. Заменить %2 и остальные файлы %1 из загруженного архива?</translation>
+    </message>
+    <message>
+        <source>File %1 exists. Overwrite?</source>
+        <translation>Файл %1 уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>%1 is installed and hidden. Replace the hidden copy?</source>
+        <translation>%1 установлен и скрыт. Заменить скрытую копию?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::JournalWording</name>
+    <message>
+        <source>undoing %1 in %2</source>
+        <translation>отмены операции «%1» в %2</translation>
+    </message>
+    <message>
+        <source>redoing %1 in %2</source>
+        <translation>повтора операции «%1» в %2</translation>
+    </message>
+    <message>
+        <source>hiding 1 addon in %1</source>
+        <translation>скрытия 1 аддона в %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>hiding %n addons in %1</source>
+        <translation>
+            <numerusform>скрытия %n аддона в %1</numerusform>
+            <numerusform>скрытия %n аддонов в %1</numerusform>
+            <numerusform>скрытия %n аддонов в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhiding 1 addon in %1</source>
+        <translation>включения 1 аддона в %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhiding %n addons in %1</source>
+        <translation>
+            <numerusform>включения %n аддона в %1</numerusform>
+            <numerusform>включения %n аддонов в %1</numerusform>
+            <numerusform>включения %n аддонов в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhiding 1 needed addon in %1</source>
+        <translation>включения 1 нужного аддона в %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhiding %n needed addons in %1</source>
+        <translation>
+            <numerusform>включения %n нужного аддона в %1</numerusform>
+            <numerusform>включения %n нужных аддонов в %1</numerusform>
+            <numerusform>включения %n нужных аддонов в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>applying a configuration to %1</source>
+        <translation>применения конфигурации к %1</translation>
+    </message>
+    <message>
+        <source>applying %1 to %2</source>
+        <translation>применения %1 к %2</translation>
+    </message>
+    <message>
+        <source>saving the comment of %1 in %2</source>
+        <translation>сохранения комментария к %1 в %2</translation>
+    </message>
+    <message>
+        <source>deleting 1 file in %1</source>
+        <translation>удаления 1 файла в %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>deleting %n files in %1</source>
+        <translation>
+            <numerusform>удаления %n файла в %1</numerusform>
+            <numerusform>удаления %n файлов в %1</numerusform>
+            <numerusform>удаления %n файлов в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copying %1 from %2</source>
+        <translation>копирования %1 из %2</translation>
+    </message>
+    <message>
+        <source>moving %1 from %2</source>
+        <translation>перемещения %1 из %2</translation>
+    </message>
+    <message>
+        <source>installing 1 addon into %1</source>
+        <translation type="vanished">установки 1 аддона в %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>installing %n addons into %1</source>
+        <translation type="vanished">
+            <numerusform>установки %n аддона в %1</numerusform>
+            <numerusform>установки %n аддонов в %1</numerusform>
+            <numerusform>установки %n аддонов в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>hide of 1 addon</source>
+        <translation>скрытие 1 аддона</translation>
+    </message>
+    <message numerus="yes">
+        <source>hide of %n addons</source>
+        <translation>
+            <numerusform>скрытие %n аддона</numerusform>
+            <numerusform>скрытие %n аддонов</numerusform>
+            <numerusform>скрытие %n аддонов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhide of 1 addon</source>
+        <translation>включение 1 аддона</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhide of %n addons</source>
+        <translation>
+            <numerusform>включение %n аддона</numerusform>
+            <numerusform>включение %n аддонов</numerusform>
+            <numerusform>включение %n аддонов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unhide of 1 needed addon</source>
+        <translation>включение 1 нужного аддона</translation>
+    </message>
+    <message numerus="yes">
+        <source>unhide of %n needed addons</source>
+        <translation>
+            <numerusform>включение %n нужного аддона</numerusform>
+            <numerusform>включение %n нужных аддонов</numerusform>
+            <numerusform>включение %n нужных аддонов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>apply of a configuration</source>
+        <translation>применение конфигурации</translation>
+    </message>
+    <message>
+        <source>apply of %1</source>
+        <translation>применение %1</translation>
+    </message>
+    <message>
+        <source>comment of %1</source>
+        <translation>комментарий к %1</translation>
+    </message>
+    <message>
+        <source>delete of 1 file</source>
+        <translation>удаление 1 файла</translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of %n files</source>
+        <translation>
+            <numerusform>удаление %n файла</numerusform>
+            <numerusform>удаление %n файлов</numerusform>
+            <numerusform>удаление %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copy of %1</source>
+        <translation>копирование %1</translation>
+    </message>
+    <message>
+        <source>move of %1</source>
+        <translation>перемещение %1</translation>
+    </message>
+    <message>
+        <source>install of 1 addon</source>
+        <translation type="vanished">установка 1 аддона</translation>
+    </message>
+    <message numerus="yes">
+        <source>install of %n addons</source>
+        <translation type="vanished">
+            <numerusform>установка %n аддона</numerusform>
+            <numerusform>установка %n аддонов</numerusform>
+            <numerusform>установка %n аддонов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal file %1 could not be read (%2). Nothing was changed on its word.</source>
+        <translation>Не удалось прочитать файл журнала %1 (%2). По нему ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The journal file %1 could not be read (%2); it was kept as %3. Nothing was changed on its word.</source>
+        <translation>Не удалось прочитать файл журнала %1 (%2); он сохранён как %3. По нему ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>1 addon</source>
+        <translation>1 аддона</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addons</source>
+        <translation>
+            <numerusform>%n аддона</numerusform>
+            <numerusform>%n аддонов</numerusform>
+            <numerusform>%n аддонов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mod folder</source>
+        <translation>1 папки мода</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mod folders</source>
+        <translation>
+            <numerusform>%n папки мода</numerusform>
+            <numerusform>%n папок модов</numerusform>
+            <numerusform>%n папок модов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 mission</source>
+        <translation>1 миссии</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missions</source>
+        <translation>
+            <numerusform>%n миссии</numerusform>
+            <numerusform>%n миссий</numerusform>
+            <numerusform>%n миссий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>installing %1 into %2</source>
+        <translation>установки %1 в %2</translation>
+    </message>
+    <message>
+        <source>install of %1</source>
+        <translation>установка %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -67,6 +393,92 @@
     <message>
         <source>it is no longer there</source>
         <translation>его здесь больше нет</translation>
+    </message>
+    <message>
+        <source>The game would miss 1 addon:</source>
+        <translation>Игре не хватило бы 1 аддона:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game would miss %Ln addons:</source>
+        <translation>
+            <numerusform>Игре не хватило бы %Ln аддона:</numerusform>
+            <numerusform>Игре не хватило бы %Ln аддонов:</numerusform>
+            <numerusform>Игре не хватило бы %Ln аддонов:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brimvale can provide none of them. Play all the same?</source>
+        <translation>Brimvale не может предоставить ни одного из них. Всё равно играть?</translation>
+    </message>
+    <message>
+        <source>Unhide the one that Brimvale can provide, and play?</source>
+        <translation>Включить тот, который может предоставить Brimvale, и играть?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unhide the %Ln that Brimvale can provide, and play?</source>
+        <translation>
+            <numerusform>Включить %Ln, который может предоставить Brimvale, и играть?</numerusform>
+            <numerusform>Включить %Ln, которые может предоставить Brimvale, и играть?</numerusform>
+            <numerusform>Включить %Ln, которые может предоставить Brimvale, и играть?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionScanWorker</name>
+    <message>
+        <source>The scan of the missions failed.</source>
+        <translation>Проверка миссий не удалась.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionTableModel</name>
+    <message>
+        <source>playable</source>
+        <translation>играбельна</translation>
+    </message>
+    <message>
+        <source>needs hidden addons</source>
+        <translation>нужны скрытые аддоны</translation>
+    </message>
+    <message>
+        <source>needs classes found nowhere</source>
+        <translation>нет нужных классов</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>%1 (unhide %2)</source>
+        <translation>%1 (включить %2)</translation>
+    </message>
+    <message>
+        <source>Mission</source>
+        <translation>Миссия</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Остров</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Не хватает</translation>
+    </message>
+    <message>
+        <source>%1 (not known: the game&apos;s own config was not found)</source>
+        <translation>%1 (неизвестны: собственный конфиг игры не найден)</translation>
+    </message>
+    <message>
+        <source>user data/%1</source>
+        <translation>данные пользователя/%1</translation>
     </message>
 </context>
 <context>
@@ -241,6 +653,70 @@
     <message>
         <source>%1; the game is version %2.</source>
         <translation>%1; версия игры %2.</translation>
+    </message>
+    <message>
+        <source>Refused by their header</source>
+        <translation>Отклонены из-за заголовка</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Обрезанные</translation>
+    </message>
+    <message>
+        <source>Copies under two names</source>
+        <translation>Копии под двумя именами</translation>
+    </message>
+    <message>
+        <source>Renamed archives</source>
+        <translation>Переименованные архивы</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 are the same archive under two names: the game loads each, and each declares the same classes again</source>
+        <translation>%1 — один и тот же архив под двумя именами: игра загружает каждый, и каждый заново объявляет те же классы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are the same archive under %Ln names: the game loads each, and each declares the same classes again</source>
+        <translation>
+            <numerusform>%1 — один и тот же архив под %Ln именем: игра загружает каждый, и каждый заново объявляет те же классы</numerusform>
+            <numerusform>%1 — один и тот же архив под %Ln именами: игра загружает каждый, и каждый заново объявляет те же классы</numerusform>
+            <numerusform>%1 — один и тот же архив под %Ln именами: игра загружает каждый, и каждый заново объявляет те же классы</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Part of the game&apos;s own config could not be read (%1).</source>
+        <translation>Часть собственного конфига игры не удалось прочитать (%1).</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config could not be read (%1), so what no addon declares is not known.</source>
+        <translation>Собственный конфиг игры не удалось прочитать (%1), поэтому неизвестно то, чего не объявляет ни один аддон.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config was not found, so what no addon declares is not known.</source>
+        <translation>Собственный конфиг игры не найден, поэтому неизвестно то, чего не объявляет ни один аддон.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own config was not found in %1, so what no addon declares is not known.</source>
+        <translation>Собственный конфиг игры не найден в %1, поэтому неизвестно то, чего не объявляет ни один аддон.</translation>
+    </message>
+    <message>
+        <source>no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) was found beside the addon folder</source>
+        <translation>рядом с папкой аддонов не найдена программа игры (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe или flashpoint.exe)</translation>
+    </message>
+    <message>
+        <source>%1: %2, so the game skips it</source>
+        <translation>%1: %2, поэтому игра его пропускает</translation>
+    </message>
+    <message>
+        <source>%1: its members&apos; data run past the end of the file, so the game says &quot;Data file too short&quot; as it loads it and cannot read what is cut off; it was not downloaded or copied whole</source>
+        <translation>%1: данные его файлов выходят за конец архива, поэтому игра при загрузке пишет «Data file too short» и не может прочитать обрезанное; он был скачан или скопирован не целиком</translation>
+    </message>
+    <message>
+        <source>%1: its config names it %2 (its CfgPatches class and its paths \%2\...), so the game looks for its models and textures in %2.pbo; it was renamed from that name</source>
+        <translation>%1: его конфиг называет его %2 (его класс CfgPatches и пути \%2\...), поэтому игра ищет его модели и текстуры в %2.pbo; его переименовали из этого имени</translation>
     </message>
 </context>
 <context>
@@ -475,15 +951,15 @@
     </message>
     <message>
         <source>File %1 exists. Overwrite?</source>
-        <translation>Файл %1 уже существует. Заменить?</translation>
+        <translation type="vanished">Файл %1 уже существует. Заменить?</translation>
     </message>
     <message>
         <source>%1 is installed and hidden. Replace the hidden copy?</source>
-        <translation>%1 установлен и скрыт. Заменить скрытую копию?</translation>
+        <translation type="vanished">%1 установлен и скрыт. Заменить скрытую копию?</translation>
     </message>
     <message>
         <source>PBO Files (*.pbo)</source>
-        <translation>Файлы PBO (*.pbo)</translation>
+        <translation type="vanished">Файлы PBO (*.pbo)</translation>
     </message>
     <message numerus="yes">
         <source>Active: %1 of %Ln files</source>
@@ -608,6 +1084,98 @@
         <source>Check missions...</source>
         <translation>Проверить миссии...</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Keep the download&apos;s name as the comment</source>
+        <translation>Сохранить имя загрузки как комментарий</translation>
+    </message>
+    <message>
+        <source>PBO Files and addon downloads (*.pbo *.zip *.rar *.7z);;PBO Files (*.pbo);;Addon downloads (*.zip *.rar *.7z)</source>
+        <translation>Файлы PBO и загрузки аддонов (*.pbo *.zip *.rar *.7z);;Файлы PBO (*.pbo);;Загрузки аддонов (*.zip *.rar *.7z)</translation>
+    </message>
+    <message>
+        <source>the chosen mods: %1</source>
+        <translation>выбранные моды: %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Играть</translation>
+    </message>
+    <message>
+        <source>Join server...</source>
+        <translation>Подключиться к серверу...</translation>
+    </message>
+    <message>
+        <source>Show the command line</source>
+        <translation>Показать командную строку</translation>
+    </message>
+    <message>
+        <source>Game program...</source>
+        <translation>Программа игры...</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Не удаётся запустить игру: %1</translation>
+    </message>
+    <message>
+        <source>Checking what the game would load...</source>
+        <translation>Проверка того, что загрузит игра...</translation>
+    </message>
+    <message>
+        <source>Some addons could not be unhidden:</source>
+        <translation>Некоторые аддоны не удалось включить:</translation>
+    </message>
+    <message>
+        <source>Cannot join the server: %1</source>
+        <translation>Не удаётся подключиться к серверу: %1</translation>
+    </message>
+    <message>
+        <source>Play runs this (copied to the clipboard):</source>
+        <translation>«Играть» запускает это (скопировано в буфер обмена):</translation>
+    </message>
+    <message>
+        <source>The program that starts the game in place of the one Brimvale finds (empty for that one):</source>
+        <translation>Программа, которая запускает игру вместо найденной Brimvale (пусто — найденная):</translation>
+    </message>
+    <message>
+        <source>The program was not found: %1</source>
+        <translation>Программа не найдена: %1</translation>
+    </message>
+    <message>
+        <source>Extra arguments for the game, written as Steam&apos;s launch options are (&quot;-nosplash -maxmem=512&quot;):</source>
+        <translation>Дополнительные аргументы игры в виде параметров запуска Steam («-nosplash -maxmem=512»):</translation>
+    </message>
+    <message>
+        <source>Cannot take these arguments: %1</source>
+        <translation>Эти аргументы нельзя принять: %1</translation>
+    </message>
+    <message>
+        <source>Download limit...</source>
+        <translation>Предел загрузки...</translation>
+    </message>
+    <message>
+        <source>The most that one download may unpack to, in MB (a whole number of at least 1; 4096 is 4 GiB):</source>
+        <translation>Сколько самое большее может распаковать одна загрузка, в МБ (целое число не меньше 1; 4096 — это 4 ГиБ):</translation>
+    </message>
+    <message>
+        <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
+        <translation>Предел загрузки не изменён: «%1» — не целое число МБ не меньше 1.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -661,6 +1229,145 @@
     <message>
         <source>Config</source>
         <translation>Конфиг</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TJoinServerForm</name>
+    <message>
+        <source>Join server</source>
+        <translation>Подключение к серверу</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>password</comment>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Хост:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Порт:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>П&amp;ароль:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TMissionsForm</name>
+    <message>
+        <source>Check missions</source>
+        <translation>Проверка миссий</translation>
+    </message>
+    <message>
+        <source>Filter the missions</source>
+        <translation>Фильтр миссий</translation>
+    </message>
+    <message>
+        <source>Unhide for this mission</source>
+        <translation>Включить для этой миссии</translation>
+    </message>
+    <message>
+        <source>Unhide for all selected</source>
+        <translation>Включить для выбранных</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Проверить снова</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Reading the addons...</source>
+        <translation>Чтение аддонов...</translation>
+    </message>
+    <message>
+        <source>%v of %m archives read</source>
+        <translation>Прочитано архивов: %v из %m</translation>
+    </message>
+    <message>
+        <source>Reading the addons: %L1 of %L2</source>
+        <translation>Чтение аддонов: %L1 из %L2</translation>
+    </message>
+    <message>
+        <source>%v of %m missions checked</source>
+        <translation>Проверено %v из %m миссий</translation>
+    </message>
+    <message>
+        <source>No missions were found where the game lists them.</source>
+        <translation>Там, где игра их ищет, миссий не найдено.</translation>
+    </message>
+    <message>
+        <source>The index is not kept for next time: %1</source>
+        <translation>Индекс не сохранится до следующего раза: %1</translation>
+    </message>
+    <message>
+        <source>The check of the missions failed: %1</source>
+        <translation>Проверка миссий не удалась: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %1 of %Ln missions</source>
+        <translation>
+            <numerusform>Проверено %1 из %Ln миссии</numerusform>
+            <numerusform>Проверено %1 из %Ln миссий</numerusform>
+            <numerusform>Проверено %1 из %Ln миссий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %Ln missions</source>
+        <translation>
+            <numerusform>Проверена %Ln миссия</numerusform>
+            <numerusform>Проверены %Ln миссии</numerusform>
+            <numerusform>Проверено %Ln миссий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln playable</source>
+        <translation>
+            <numerusform>%Ln играбельна</numerusform>
+            <numerusform>%Ln играбельны</numerusform>
+            <numerusform>%Ln играбельны</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln need hidden addons</source>
+        <translation>
+            <numerusform>%Ln требует скрытых аддонов</numerusform>
+            <numerusform>%Ln требуют скрытых аддонов</numerusform>
+            <numerusform>%Ln требуют скрытых аддонов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln need classes found nowhere</source>
+        <translation>
+            <numerusform>%Ln требует классов, которых нигде нет</numerusform>
+            <numerusform>%Ln требуют классов, которых нигде нет</numerusform>
+            <numerusform>%Ln требуют классов, которых нигде нет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cannot be read</source>
+        <translation>
+            <numerusform>%Ln не читается</numerusform>
+            <numerusform>%Ln не читаются</numerusform>
+            <numerusform>%Ln не читаются</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Shown: %L1.</source>
+        <translation>Показано: %L1.</translation>
     </message>
 </context>
 <context>
@@ -776,6 +1483,30 @@
     <message>
         <source>Workshop folder</source>
         <translation>папка Workshop</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: it loses to %2, as every dta folder loads before the addons.</source>
+        <translation>%1 не загружается: его перекрывает %2, так как все папки dta загружаются раньше аддонов.</translation>
+    </message>
+    <message>
+        <source>%1 is not loaded: %2 has the same name and loads first.</source>
+        <translation>%1 не загружается: у %2 то же имя, и он загружается первым.</translation>
+    </message>
+    <message>
+        <source>No mods: the game loads its own folders only.</source>
+        <translation>Без модов: игра загружает только свои папки.</translation>
+    </message>
+    <message>
+        <source>Mod line: -mod=%1</source>
+        <translation>Строка -mod: -mod=%1</translation>
+    </message>
+    <message>
+        <source>Not loaded (%L1)</source>
+        <translation>Не загружаются (%L1)</translation>
+    </message>
+    <message>
+        <source>Loaded, in order (%L1)</source>
+        <translation>Загружаются, по порядку (%L1)</translation>
     </message>
 </context>
 <context>

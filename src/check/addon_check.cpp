@@ -86,8 +86,10 @@ public:
         Report.OfLoadSet = index.OfLoadSet;
         if (game)
             Report.GameVersion = game->Text;
-        else
+        else {
             Report.VersionNote = FileText(game.error().Text);
+            Report.VersionNoteKind = game.error().Kind;
+        }
         Report.GameConfigNote = GameConfigNote(index.GameConfig);
         if (index.FolderChanged)
             Report.FolderNote = "The addon folder changed while it was read: check again.";
@@ -183,7 +185,7 @@ public:
                     FileText(archive.FileName) + ": its members' data run past the end of the file, so the game "
                         + "says \"Data file too short\" as it loads it and cannot read what is cut off; it was not "
                         + "downloaded or copied whole",
-                    {archive.FileName}, {});
+                    {archive.FileName}, {}, {FindingShape::CutShort, {FileText(archive.FileName)}});
             else
                 Add(FindingKind::Unreadable, FileText(archive.FileName) + ": " + Text(archive.Problem->Text),
                     {archive.FileName}, {},
@@ -201,7 +203,7 @@ public:
                 continue;
             if (!archive.RefusedBy.empty()) {
                 Add(FindingKind::Refused, FileText(archive.FileName) + ": " + Text(archive.RefusedBy) + ", so the game skips it",
-                    {archive.FileName}, {});
+                    {archive.FileName}, {}, {FindingShape::Refused, {FileText(archive.FileName), Text(archive.RefusedBy)}});
                 continue;
             }
             if (archive.ContentHash)
@@ -220,7 +222,7 @@ public:
                 Joined(shown, " and ") + " are the same archive under "
                     + (archives.size() == 2 ? std::string("two") : std::to_string(archives.size()))
                     + " names: the game loads each, and each declares the same classes again",
-                files, {});
+                files, {}, {FindingShape::Copy, shown});
         }
     }
 
@@ -241,7 +243,7 @@ public:
             FileText(archive.FileName) + ": its config names it " + name + " (its CfgPatches class and its paths \\"
                 + name + "\\...), so the game looks for its models and textures in " + name
                 + ".pbo; it was renamed from that name",
-            {archive.FileName}, {});
+            {archive.FileName}, {}, {FindingShape::Renamed, {FileText(archive.FileName), name}});
     }
 
     // The hidden archives that provide the classes met in the checks, and what those need.
@@ -290,18 +292,25 @@ public:
 private:
     const platform::CodePageCodec& Codec;
 
-    std::string GameConfigNote(const GameConfigIndex& gameConfig) const
+    std::string GameConfigNote(const GameConfigIndex& gameConfig)
     {
         const auto problem = std::find_if(gameConfig.Files.begin(), gameConfig.Files.end(),
                                           [](const IndexedArchive& file) { return file.Problem.has_value(); });
         const std::string unread = problem != gameConfig.Files.end()
             ? FileText(problem->FileName) + ": " + Text(problem->Problem->Text)
             : gameConfig.ListingProblem ? FileText(gameConfig.ListingProblem->Text) : std::string();
-        if (GameKnown)
+        Report.GameConfigDetail = unread;
+        if (GameKnown) {
+            Report.GameConfig = unread.empty() ? GameConfigState::Read : GameConfigState::PartUnread;
             return unread.empty() ? std::string() : "Part of the game's own config could not be read (" + unread + ").";
+        }
         const std::string consequence = ", so what no addon declares is not known.";
-        if (!unread.empty())
+        if (!unread.empty()) {
+            Report.GameConfig = GameConfigState::Unread;
             return "The game's own config could not be read (" + unread + ")" + consequence;
+        }
+        Report.GameConfigDetail = FileText(gameConfig.InstallFolder);
+        Report.GameConfig = gameConfig.InstallFolder.empty() ? GameConfigState::NotFound : GameConfigState::NotFoundIn;
         return gameConfig.InstallFolder.empty()
                    ? "The game's own config was not found" + consequence
                    : "The game's own config was not found in " + FileText(gameConfig.InstallFolder) + consequence;

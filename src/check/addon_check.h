@@ -34,6 +34,10 @@ enum class FindingShape {
     Conflict,     // Words: the class, the archives that declare it
     Unreadable,   // Words: the archive, why
     Cycle,        // Words: the classes, the archives
+    Refused,      // Words: the archive, what of its header the game refuses
+    CutShort,     // Words: the archive
+    Copy,         // Words: each archive, one a word
+    Renamed,      // Words: the archive, the name its config gives it
     AsText,       // no words: the text is said as it stands
 };
 
@@ -50,6 +54,15 @@ struct Finding {
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
+// How much of the game's own config the check knew.
+enum class GameConfigState {
+    Read,       // all of it
+    PartUnread, // most of it; a file could not be read (the detail)
+    Unread,     // none: it could not be read (the detail)
+    NotFound,   // none: it was not found, and the install folder is not known
+    NotFoundIn, // none: it was not found in the install folder (the detail)
+};
+
 struct CheckReport {
     std::vector<Finding> Findings; // grouped by kind, in the order of FindingKinds
     // Hidden archives whose unhiding provides every missing class that a hidden archive can,
@@ -60,6 +73,12 @@ struct CheckReport {
     // A sentence for the top of the report when the game's own config was not found or not read
     // whole, in UTF-8; empty when it was.
     std::string GameConfigNote;
+    // The same as a kind and its details, for a front end that says it in another language.
+    GameConfigState GameConfig = GameConfigState::Read;
+    std::string GameConfigDetail; // the file that could not be read and why, or the install folder
+    // The kind of VersionNote's reason: NotFound when no game program was found beside the folder
+    // and no version was given.
+    platform::ReasonKind VersionNoteKind = platform::ReasonKind::Failed;
     // A sentence for the top of the report when the folder changed while it was read, so that
     // the findings may not hold; empty when it did not.
     std::string FolderNote;

@@ -39,14 +39,14 @@ std::string Joined(const std::string& where, const std::string& name)
 class FolderCollector final {
 public:
     // The folders under root named by each of names, shown under where as the folder spells them.
-    void Add(const std::string& root, const std::string& where, std::initializer_list<std::string_view> names)
+    void Add(const std::string& root, const std::string& where, MissionRoot kind, std::initializer_list<std::string_view> names)
     {
         for (const std::string_view name : names) {
             const auto found = SubFolder(root, name);
             if (!found || !Seen.insert(platform::AsciiLowered(*found)).second)
                 continue;
             const std::string_view spelled = std::string_view(*found).substr(root.size(), found->size() - root.size() - 1);
-            Folders.push_back({*found, Joined(where, std::string(spelled))});
+            Folders.push_back({*found, Joined(where, std::string(spelled)), kind, std::string(spelled)});
         }
     }
 
@@ -78,21 +78,22 @@ std::vector<MissionFolder> MissionFolders(const std::string& installFolder, cons
 {
     FolderCollector collector;
     if (!installFolder.empty()) {
-        collector.Add(installFolder, "", {"Missions", "MPMissions", "MPMissionsCache"});
+        collector.Add(installFolder, "", MissionRoot::Install, {"Missions", "MPMissions", "MPMissionsCache"});
         if (const auto users = SubFolder(installFolder, "Users")) {
             for (const platform::FolderEntry& profile : platform::ListFolder(*users).Entries) {
                 if (profile.IsFolder && !profile.Name.starts_with('.'))
                     collector.Add(*users + profile.Name + platform::PathSeparator,
                                   users->substr(installFolder.size(), users->size() - installFolder.size() - 1) + "/"
                                       + profile.Name,
-                                  {"missions", "MPMissions"});
+                                  MissionRoot::Install, {"missions", "MPMissions"});
             }
         }
     }
     if (!userDataFolder.empty())
-        collector.Add(platform::WithTrailingSeparator(userDataFolder), "user data", {"missions", "MPMissions"});
+        collector.Add(platform::WithTrailingSeparator(userDataFolder), "user data", MissionRoot::UserData,
+                      {"missions", "MPMissions"});
     for (const ModMissionRoot& mod : mods)
-        collector.Add(platform::WithTrailingSeparator(mod.Folder), mod.Name, {"Missions", "MPMissions"});
+        collector.Add(platform::WithTrailingSeparator(mod.Folder), mod.Name, MissionRoot::Mod, {"Missions", "MPMissions"});
     return std::move(collector.Folders);
 }
 
@@ -107,7 +108,8 @@ MissionList FindMissions(const std::vector<MissionFolder>& folders)
             const bool mission = entry.IsFolder ? !entry.Name.starts_with('.') : !entry.IsSpecial && IsPacked(entry.Name);
             if (!mission)
                 continue;
-            list.Missions.push_back({folder.Path + entry.Name, entry.Name, IslandOf(entry.Name), folder.Where});
+            list.Missions.push_back(
+                {folder.Path + entry.Name, entry.Name, IslandOf(entry.Name), folder.Where, folder.Root, folder.Below});
         }
     }
     return list;

@@ -5,10 +5,16 @@
 
 namespace check {
 
+// Whose folder of missions it is: the install's (its own or a profile's), the remaster's user data,
+// or a mod's, for a front end that names the user data in its own language.
+enum class MissionRoot { Install, UserData, Mod };
+
 // A folder that the game lists missions from, and how the user knows it.
 struct MissionFolder {
     std::string Path;  // ends with the separator
     std::string Where; // "MPMissions", "Users/Bob/missions", "@ECP/Missions", "user data/MPMissions"
+    MissionRoot Root = MissionRoot::Install;
+    std::string Below = {}; // the folder's own name, as it spells it: "MPMissions"
 };
 
 // A mod of the load set: its name as the mod line writes it, and its folder.
@@ -31,6 +37,8 @@ struct MissionEntry {
     std::string Name;   // its file or folder name, as the folder lists it
     std::string Island; // from its name: "Hold.Intro" and "Hold.Intro.pbo" are on "Intro"; empty for none
     std::string Where;  // the MissionFolder's
+    MissionRoot Root = MissionRoot::Install;
+    std::string Below = {}; // the MissionFolder's
 };
 
 struct MissionList {

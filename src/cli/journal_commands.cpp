@@ -54,7 +54,7 @@ void ReportReversal(const journal::Reversal& done, Output& output, const char* v
         return;
     output.Err << "These files were left as they are:\n";
     for (const auto& failure : done.Failures)
-        output.Err << Utf8(codec, journal::DescribeStep(failure.What, done.Folder)) << ": " << failure.Reason << '\n';
+        output.Err << Utf8(codec, journal::DescribeStep(failure.What, done.Folder)) << ": " << failure.Reason.Text << '\n';
 }
 
 } // namespace
@@ -110,7 +110,7 @@ ExitStatus UndoOrRedo(const journal::Journal& journal, Output& output, Reverse r
         for (const auto& step : done->Steps)
             output.Out << Utf8(codec, journal::DescribeStep(step, done->Folder)) << '\n';
         for (const auto& failure : done->Failures)
-            output.Err << Utf8(codec, journal::DescribeStep(failure.What, done->Folder)) << ": " << failure.Reason << '\n';
+            output.Err << Utf8(codec, journal::DescribeStep(failure.What, done->Folder)) << ": " << failure.Reason.Text << '\n';
         return done->Failures.empty() ? ExitStatus::Done : ExitStatus::Failed;
     }
     if (output.Verbose) {

@@ -51,6 +51,7 @@ journal::Batch BeginSave(const journal::Journal& journal, const std::string& fol
         throw std::runtime_error(kept.error().Text);
     journal::BatchHeader header;
     header.What = "comment of " + matcher.Addon();
+    header.Action = {journal::ActionKind::Comment, 0, 0, 0, matcher.Addon()};
     header.Doing = "saving the comment of " + matcher.Addon() + " in";
     header.Folder = folder;
     auto batch = journal.Begin(std::move(header), {{journal::StepKind::Replace, path, {}, {}}});

@@ -86,6 +86,7 @@ AppliedConfiguration ApplyConfiguration(const std::string& folder, const std::ve
     const std::string file = path.empty() ? std::string("a configuration") : std::string(platform::FileNameOf(path));
     journal::BatchHeader header;
     header.What = "apply of " + file;
+    header.Action = {journal::ActionKind::Apply, 0, 0, 0, path.empty() ? std::string() : file};
     header.Doing = "applying " + file + " to";
     header.Folder = folder;
     auto batch = journal.Begin(std::move(header), std::move(renames));

@@ -47,11 +47,12 @@ ExtensionChange ChangeExtensions(const std::string& folder, const std::vector<st
     return change;
 }
 
-journal::BatchHeader Header(std::string what, std::string doing)
+journal::BatchHeader Header(std::string what, std::string doing, journal::ActionKind action, std::size_t count)
 {
     journal::BatchHeader header;
     header.What = std::move(what);
     header.Doing = std::move(doing);
+    header.Action = {action, count};
     return header;
 }
 
@@ -61,7 +62,8 @@ ExtensionChange HideAddons(const std::string& folder, const std::vector<std::str
                            const journal::Journal& journal, const RenameProgress& progress)
 {
     const std::string addons = Counted(names.size(), "addon", "addons");
-    return ChangeExtensions(folder, names, HiddenExtension, journal, Header("hide of " + addons, "hiding " + addons + " in"),
+    return ChangeExtensions(folder, names, HiddenExtension, journal,
+                            Header("hide of " + addons, "hiding " + addons + " in", journal::ActionKind::Hide, names.size()),
                             progress);
 }
 
@@ -70,7 +72,8 @@ ExtensionChange UnhideAddons(const std::string& folder, const std::vector<std::s
 {
     const std::string addons = Counted(names.size(), "addon", "addons");
     return ChangeExtensions(folder, names, ActiveExtension, journal,
-                            Header("unhide of " + addons, "unhiding " + addons + " in"), progress);
+                            Header("unhide of " + addons, "unhiding " + addons + " in", journal::ActionKind::Unhide, names.size()),
+                            progress);
 }
 
 ExtensionChange UnhideNeededAddons(const std::string& folder, const std::vector<std::string>& names,
@@ -78,7 +81,8 @@ ExtensionChange UnhideNeededAddons(const std::string& folder, const std::vector<
 {
     const std::string addons = Counted(names.size(), "needed addon", "needed addons");
     return ChangeExtensions(folder, names, ActiveExtension, journal,
-                            Header("unhide of " + addons, "unhiding " + addons + " in"));
+                            Header("unhide of " + addons, "unhiding " + addons + " in", journal::ActionKind::UnhideNeeded,
+                                   names.size()));
 }
 
 } // namespace folder

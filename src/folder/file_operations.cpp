@@ -24,6 +24,7 @@ FileChanges DeleteAddons(const std::string& folder, const std::vector<std::strin
     journal::BatchHeader header;
     const std::string files = Counted(names.size(), "file", "files");
     header.What = "delete of " + files;
+    header.Action = {journal::ActionKind::Delete, names.size()};
     header.Doing = "deleting " + files + " in";
     header.Folder = folder;
     auto batch = journal.Begin(std::move(header), std::move(steps));
@@ -80,6 +81,7 @@ FileChanges TransferAddon(const std::string& folder, const std::string& name, co
         steps.push_back({journal::StepKind::Rename, source, file, {}});
     journal::BatchHeader header;
     header.What = (transfer == Transfer::Copy ? "copy of " : "move of ") + name;
+    header.Action = {transfer == Transfer::Copy ? journal::ActionKind::Copy : journal::ActionKind::Move, 0, 0, 0, name};
     header.Doing = (transfer == Transfer::Copy ? "copying " : "moving ") + name + " from";
     header.Folder = folder;
     auto batch = journal.Begin(std::move(header), std::move(steps));

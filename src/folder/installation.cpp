@@ -505,6 +505,9 @@ platform::Result<journal::Batch> BeginInstall(const journal::Journal& journal, c
     const std::string words = InstallWords(installed);
     header.What = "install of " + words;
     header.Doing = "installing " + words + " into";
+    header.Action = {journal::ActionKind::Install,
+                     static_cast<std::size_t>(std::ranges::count(installed, ContentKind::Addon, &InstallCandidate::What)),
+                     GroupsOf(installed, ContentKind::ModFolder).size(), GroupsOf(installed, ContentKind::Mission).size()};
     const auto beside = std::ranges::find_if(installed, [](const InstallCandidate& candidate) {
         return candidate.What != ContentKind::Addon;
     });

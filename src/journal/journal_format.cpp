@@ -43,6 +43,7 @@ public:
     bool AtEnd() const { return At >= Bytes.size(); }
     std::size_t Offset() const { return At; }
     char Next() { return Bytes[At++]; }
+    char Peek() const { return Bytes[At]; }
     bool Take(char c)
     {
         if (AtEnd() || Bytes[At] != c)
@@ -106,6 +107,31 @@ bool KnownStep(char kind)
 bool KnownBatch(char kind)
 {
     return std::string_view("CUR").find(kind) != std::string_view::npos;
+}
+
+bool KnownAction(char kind)
+{
+    return std::string_view("?HUNAKDCMI").find(kind) != std::string_view::npos;
+}
+
+// The action that a header may end with; a header without one, as batches written before actions
+// were kept have it, is Unknown.
+bool ReadAction(Reader& reader, BatchAction& action)
+{
+    if (!reader.Take('A'))
+        return true;
+    if (reader.AtEnd() || !KnownAction(reader.Peek()))
+        return false;
+    action.Kind = static_cast<ActionKind>(reader.Next());
+    for (std::size_t* count : {&action.Count, &action.ModFolders, &action.Missions}) {
+        std::string digits;
+        if (!reader.Field(digits) || digits.empty())
+            return false;
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), *count);
+        if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size())
+            return false;
+    }
+    return reader.Field(action.Subject);
 }
 
 platform::Reason Damaged(const char* what, std::size_t at)
@@ -192,6 +218,11 @@ std::string EncodePlan(const BatchHeader& header, const std::vector<Step>& steps
                                          std::string_view(header.Reverses)})
         AddField(out, field);
     AddField(out, std::to_string(header.Time));
+    out += 'A';
+    out += static_cast<char>(header.Action.Kind);
+    for (const std::size_t count : {header.Action.Count, header.Action.ModFolders, header.Action.Missions})
+        AddField(out, std::to_string(count));
+    AddField(out, header.Action.Subject);
     out += '\n';
     for (const auto& step : steps) {
         out += 'S';
@@ -241,7 +272,8 @@ platform::Result<BatchRecord> DecodeBatch(std::string_view bytes)
         return Damaged("a damaged header", reader.Offset());
     header.Kind = static_cast<BatchKind>(reader.Next());
     if (!reader.Field(header.Id) || !reader.Field(header.What) || !reader.Field(header.Doing)
-        || !reader.Field(header.Folder) || !reader.Field(header.Reverses) || !reader.Field(time) || !reader.Take('\n'))
+        || !reader.Field(header.Folder) || !reader.Field(header.Reverses) || !reader.Field(time)
+        || !ReadAction(reader, header.Action) || !reader.Take('\n'))
         return Damaged("a damaged header", reader.Offset());
     const auto parsed = std::from_chars(time.data(), time.data() + time.size(), header.Time);
     if (parsed.ec != std::errc() || parsed.ptr != time.data() + time.size())

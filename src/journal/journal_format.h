@@ -5,7 +5,9 @@
 // before the first step; a mark is appended as each step ends, and an end mark after the last.
 //
 //   BVJ1 "\n"
-//   "H" kind field*6 "\n"             id, what, doing, folder, reverses, time
+//   "H" kind field*6 action? "\n"     id, what, doing, folder, reverses, time
+//   action: "A" kind field*4           what the batch does, for the window's words: count, mod
+//                                     folders, missions, subject
 //   ("S" kind field*3 "\n")*          path, other, extra
 //   "P" 16 hex digits "\n"            FNV-1a 64 of every byte before the "P"
 //   mark*                             "+" done, "-" failed, "~" done and put back,
@@ -65,6 +67,31 @@ enum class BatchKind : char {
     Redo = 'R',   // reverses the undo named by Reverses
 };
 
+// What a batch does, as a kind and its details, so that a front end can say it in its own
+// language; What and Doing say it in English. A batch written before there were actions is
+// Unknown, and only its English words say what it did.
+enum class ActionKind : char {
+    Unknown = '?',
+    Hide = 'H',         // Count addons
+    Unhide = 'U',       // Count addons
+    UnhideNeeded = 'N', // Count addons that a check found needed
+    Apply = 'A',        // the configuration Subject
+    Comment = 'K',      // the comment of the addon Subject
+    Delete = 'D',       // Count files
+    Copy = 'C',         // the file Subject
+    Move = 'M',         // the file Subject
+    Install = 'I',      // Count addons, ModFolders mod folders and Missions missions
+};
+
+struct BatchAction {
+    ActionKind Kind = ActionKind::Unknown;
+    std::size_t Count = 0;
+    std::size_t ModFolders = 0;
+    std::size_t Missions = 0;
+    std::string Subject = {}; // bytes, as the file system or the comment file has it
+    bool operator==(const BatchAction&) const = default;
+};
+
 struct BatchHeader {
     std::string Id;
     BatchKind Kind = BatchKind::Change;
@@ -73,6 +100,7 @@ struct BatchHeader {
     std::string Folder;
     std::string Reverses;
     std::int64_t Time = 0; // seconds since 1970
+    BatchAction Action = {}; // of an undo or a redo: that of the batch it reverses
     bool operator==(const BatchHeader&) const = default;
 };
 

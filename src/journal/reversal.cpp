@@ -38,7 +38,7 @@ std::vector<Step> ReversingSteps(const BatchRecord& record, std::vector<StepFail
         if (auto inverse = Inverse(record.Steps[i], record.States[i]))
             steps.push_back(std::move(*inverse));
         else
-            failures.push_back({record.Steps[i], "it was deleted for good, as its volume has no trash"});
+            failures.push_back({record.Steps[i], platform::Failure("it was deleted for good, as its volume has no trash")});
     }
     return steps;
 }
@@ -56,7 +56,7 @@ platform::Result<Reversal> RunBatch(const Journal& journal, BatchHeader header, 
         return std::move(batch).error();
     for (const auto& step : batch->Steps()) {
         if (auto ran = RunStep(journal, *batch, step); !ran)
-            reversal.Failures.push_back({step, ran.error().Text});
+            reversal.Failures.push_back({step, ran.error()});
         else
             ++reversal.Done;
     }
@@ -73,6 +73,7 @@ platform::Result<Reversal> Reverse(const Journal& journal, const BatchFile& targ
     BatchHeader header;
     header.Kind = kind;
     header.What = reversed.What;
+    header.Action = reversed.Action;
     header.Doing = (kind == BatchKind::Undo ? "undoing " : "redoing ") + reversed.What + " in";
     header.Folder = reversed.Folder;
     header.Reverses = reversed.Id;
@@ -174,18 +175,18 @@ std::string DescribeStep(const Step& step, const std::string& folder)
     return file;
 }
 
-std::optional<std::string> NextUndo(const Journal& journal)
+std::optional<BatchHeader> NextUndo(const Journal& journal)
 {
     const History history = ReadHistory(journal);
     const auto* last = LastOf(StacksOf(history).Undoable);
-    return last ? std::optional(last->Record.Header.What) : std::nullopt;
+    return last ? std::optional(last->Record.Header) : std::nullopt;
 }
 
-std::optional<std::string> NextRedo(const Journal& journal)
+std::optional<BatchHeader> NextRedo(const Journal& journal)
 {
     const History history = ReadHistory(journal);
     const auto* last = LastOf(StacksOf(history).Redoable);
-    return last ? std::optional(last->Record.Header.What) : std::nullopt;
+    return last ? std::optional(last->Record.Header) : std::nullopt;
 }
 
 platform::Result<Reversal> UndoLast(const Journal& journal, Run run)
@@ -231,7 +232,7 @@ platform::Result<Reversal> Recover(const Journal& journal, const BatchFile& batc
                 continue;
             reversal.Steps.push_back(record.Steps[i]);
             if (auto ran = RunStep(journal, *resumed, record.Steps[i]); !ran)
-                reversal.Failures.push_back({record.Steps[i], ran.error().Text});
+                reversal.Failures.push_back({record.Steps[i], ran.error()});
             else
                 ++reversal.Done;
         }

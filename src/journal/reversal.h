@@ -8,10 +8,11 @@
 
 namespace journal {
 
-// A step that was not carried out, and why.
+// A step that was not carried out, and why: a kind that a front end words (a taken name, a file
+// no longer there), or the system's or the journal's own words.
 struct StepFailure {
     Step What;
-    std::string Reason;
+    platform::Reason Reason;
 };
 
 // What an undo, a redo or a recovery did.
@@ -28,9 +29,10 @@ enum class Run { Real, Dry };
 // A step in words, its files named within the folder: "Tanks.pbx -> Tanks.pbo".
 std::string DescribeStep(const Step& step, const std::string& folder);
 
-// The words of what Undo and Redo would act on now; nothing when there is none.
-std::optional<std::string> NextUndo(const Journal& journal);
-std::optional<std::string> NextRedo(const Journal& journal);
+// The header of what Undo and Redo would act on now, whose What and Action say it; nothing when
+// there is none.
+std::optional<BatchHeader> NextUndo(const Journal& journal);
+std::optional<BatchHeader> NextRedo(const Journal& journal);
 
 // Reverses the last batch that is done, with the same steps the other way: the renames back, a
 // file from the trash, the old content of a replaced file. A step whose file changed since is

@@ -41,22 +41,6 @@ PlayCheck CheckLoadSetBeforePlay(const mods::LoadSet& set, const mods::ModRoots&
     });
 }
 
-std::string PlayQuestion(const PlayCheck& missing, const platform::CodePageCodec& codec)
-{
-    std::vector<std::string> names;
-    for (const std::string& name : missing.Missing)
-        names.push_back(codec.ToUtf8(name));
-    const std::string heading =
-        "The game would miss " + folder::Counted(missing.Missing.size(), "addon", "addons") + ":";
-    std::string question = folder::DescribeList(heading, names).Text;
-    if (!question.ends_with('\n'))
-        question += '\n';
-    if (missing.Unhide.empty())
-        return question + "Brimvale can provide none of them. Play all the same?";
-    const std::string count = missing.Unhide.size() == 1 ? "the one" : "the " + std::to_string(missing.Unhide.size());
-    return question + "Unhide " + count + " that Brimvale can provide, and play?";
-}
-
 std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& paths, const journal::Journal& journal)
 {
     std::map<std::string, std::vector<std::string>> byFolder;

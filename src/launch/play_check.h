@@ -35,10 +35,6 @@ using ArchivePath = std::function<std::string(const std::string& reportName)>;
                                                const std::string& mainFolder, unsigned codePage,
                                                const std::string& gameVersion, std::stop_token stop);
 
-// "The game would miss 3 addons:" and the first of them, then "Unhide the 2 that Brimvale can
-// provide, and play?", or "Play all the same?" when Brimvale can provide none.
-[[nodiscard]] std::string PlayQuestion(const PlayCheck& missing, const platform::CodePageCodec& codec);
-
 // Unhides each archive in its own folder, journaled as the check's fix is; the failures, each
 // named by its path.
 [[nodiscard]] std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& paths,

@@ -37,11 +37,13 @@ QString TitleOf(check::FindingKind kind)
     case check::FindingKind::TooNew: return TCheckReportForm::tr("Too new");
     case check::FindingKind::Conflict: return TCheckReportForm::tr("Conflicts");
     case check::FindingKind::Cycle: return TCheckReportForm::tr("Cycles");
+    case check::FindingKind::Refused: return TCheckReportForm::tr("Refused by their header");
+    case check::FindingKind::CutShort: return TCheckReportForm::tr("Cut short");
+    case check::FindingKind::Copy: return TCheckReportForm::tr("Copies under two names");
+    case check::FindingKind::Renamed: return TCheckReportForm::tr("Renamed archives");
     case check::FindingKind::Unreadable: return TCheckReportForm::tr("Unreadable");
-    default: break;
     }
-    // A kind that has no words of the window yet keeps the core's English title.
-    return QString::fromLatin1(check::KindTitle(kind));
+    return {};
 }
 
 QString Word(const check::Finding& finding, std::size_t index)
@@ -74,6 +76,53 @@ QString UnmetText(const check::CheckReport& report, const check::Finding& findin
         .arg(needs, providers.join(QStringLiteral(", ")));
 }
 
+// The same archive under several names, each of them named.
+QString CopiesText(const check::Finding& finding)
+{
+    QStringList names;
+    for (const std::string& word : finding.Words)
+        names << QString::fromStdString(word);
+    const QString last = names.isEmpty() ? QString() : names.takeLast();
+    const QString all = names.isEmpty() ? last : TCheckReportForm::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    const int count = static_cast<int>(finding.Words.size());
+    // English says two names apart; the other languages have a form for every count.
+    return (count == 2 ? TCheckReportForm::tr("%1 are the same archive under two names: the game loads each, and each "
+                                              "declares the same classes again")
+                       : TCheckReportForm::tr("%1 are the same archive under %Ln names: the game loads each, and each "
+                                              "declares the same classes again",
+                                              "", count))
+        .arg(all);
+}
+
+// The sentence at the top of the report when the game's own config was not found or not read whole.
+QString GameConfigText(const check::CheckReport& report)
+{
+    const QString detail = QString::fromStdString(report.GameConfigDetail);
+    switch (report.GameConfig) {
+    case check::GameConfigState::Read: return {};
+    case check::GameConfigState::PartUnread:
+        return TCheckReportForm::tr("Part of the game's own config could not be read (%1).").arg(detail);
+    case check::GameConfigState::Unread:
+        return TCheckReportForm::tr("The game's own config could not be read (%1), so what no addon declares is not known.")
+            .arg(detail);
+    case check::GameConfigState::NotFound:
+        return TCheckReportForm::tr("The game's own config was not found, so what no addon declares is not known.");
+    case check::GameConfigState::NotFoundIn:
+        return TCheckReportForm::tr("The game's own config was not found in %1, so what no addon declares is not known.")
+            .arg(detail);
+    }
+    return {};
+}
+
+// Why "Too new" was left out: no game program was found, or the core's reason.
+QString VersionNoteText(const check::CheckReport& report)
+{
+    if (report.VersionNoteKind == platform::ReasonKind::NotFound)
+        return TCheckReportForm::tr("no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe "
+                                    "or flashpoint.exe) was found beside the addon folder");
+    return QString::fromStdString(report.VersionNote);
+}
+
 // The finding in the window's language; what the archives' own configs say stays as they say it.
 QString FindingText(const check::CheckReport& report, const check::Finding& finding)
 {
@@ -88,20 +137,33 @@ QString FindingText(const check::CheckReport& report, const check::Finding& find
     case check::FindingShape::Unreadable: return QStringLiteral("%1: %2").arg(Word(finding, 0), Word(finding, 1));
     case check::FindingShape::Cycle:
         return TCheckReportForm::tr("circular requirement of %1 (%2)").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::Refused:
+        // What of the header is refused is the core's own words.
+        return TCheckReportForm::tr("%1: %2, so the game skips it").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::CutShort:
+        return TCheckReportForm::tr("%1: its members' data run past the end of the file, so the game says \"Data file too "
+                                    "short\" as it loads it and cannot read what is cut off; it was not downloaded or "
+                                    "copied whole")
+            .arg(Word(finding, 0));
+    case check::FindingShape::Copy: return CopiesText(finding);
+    case check::FindingShape::Renamed:
+        return TCheckReportForm::tr("%1: its config names it %2 (its CfgPatches class and its paths \\%2\\...), so the "
+                                    "game looks for its models and textures in %2.pbo; it was renamed from that name")
+            .arg(Word(finding, 0), Word(finding, 1));
     case check::FindingShape::AsText: break;
     }
     return QString::fromStdString(finding.Text);
 }
 
-// What the report's lines above the findings say, as the command line's report says it; the
-// notes of the folder, the game's config and its version are the core's own.
+// What the report's lines above the findings say, as the command line's report says it; the notes
+// of the load set's folders are the core's own.
 QString SummaryText(const check::CheckReport& report)
 {
     QStringList lines;
     if (!report.FolderNote.empty())
         lines << TCheckReportForm::tr("The addon folder changed while it was read: check again.");
-    if (!report.GameConfigNote.empty())
-        lines << QString::fromStdString(report.GameConfigNote);
+    if (report.GameConfig != check::GameConfigState::Read)
+        lines << GameConfigText(report);
     const int checked = static_cast<int>(std::min<std::size_t>(report.ArchivesChecked, std::numeric_limits<int>::max()));
     for (const std::string& note : report.LoadNotes)
         lines << QString::fromStdString(note);
@@ -115,7 +177,7 @@ QString SummaryText(const check::CheckReport& report)
         checkedText = TCheckReportForm::tr("%1 in %2").arg(checkedText, covered.join(QStringLiteral(", ")));
     }
     lines << (report.GameVersion.empty()
-                  ? TCheckReportForm::tr("%1; \"Too new\" is left out: %2.").arg(checkedText, QString::fromStdString(report.VersionNote))
+                  ? TCheckReportForm::tr("%1; \"Too new\" is left out: %2.").arg(checkedText, VersionNoteText(report))
                   : TCheckReportForm::tr("%1; the game is version %2.").arg(checkedText, QString::fromStdString(report.GameVersion)));
     if (!report.SomethingMissing()) {
         const bool unknown = std::any_of(report.Findings.begin(), report.Findings.end(), [](const check::Finding& finding) {
@@ -329,7 +391,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
             items.append(item);
         }
         if (kind == check::FindingKind::TooNew && !report.VersionNote.empty())
-            items.append(new QStandardItem(tr("Left out: %1").arg(QString::fromStdString(report.VersionNote))));
+            items.append(new QStandardItem(tr("Left out: %1").arg(VersionNoteText(report))));
         if (items.isEmpty())
             continue;
         const QString title = TitleOf(kind);

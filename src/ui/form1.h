@@ -318,9 +318,6 @@ private:
     // The target path typed or picked in Form4 for the named addon, or nothing when the dialog
     // was cancelled.
     std::optional<std::string> AskTargetPath(const QString& caption, const QString& prompt, const std::string& name);
-    // The question to ask before an install replaces a file, naming the file it would replace;
-    // nothing for a new addon.
-    std::optional<QString> ReplaceQuestion(const folder::InstallCandidate& candidate) const;
     // Shows the failures of an operation, if any, in one message.
     void ReportFailures(const QString& heading, const std::vector<folder::FileFailure>& failures);
     using ExtensionChanger = folder::ExtensionChange (*)(const std::string& folder, const std::vector<std::string>& names,

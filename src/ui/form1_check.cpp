@@ -138,7 +138,7 @@ void TForm1::UnhideNeededAddons(const std::vector<std::string>& names)
         const auto changed = folder::UnhideNeededAddons(path.substr(0, file), {path.substr(file)}, Journal);
         failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
     }
-    ReportFailures("These files were not renamed:", failures);
+    ReportFailures(tr("These files were not renamed:"), failures);
     if (!here.empty()) {
         ListView2->SelectNames(here);
         UHBtnClick();

@@ -5,6 +5,7 @@
 #include "platform/file_names.h"
 #include "settings/download_limit_setting.h"
 #include "ui/addon_list_view.h"
+#include "ui/install_wording.h"
 #include "ui/long_work.h"
 #include "ui/text.h"
 
@@ -14,18 +15,6 @@
 #include <memory>
 
 namespace ui {
-
-namespace {
-
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + '\n';
-    return text;
-}
-
-} // namespace
 
 void TForm1::WireInstallation()
 {
@@ -53,7 +42,8 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
         const bool addons = std::ranges::any_of(plan.Candidates, [](const folder::InstallCandidate& candidate) {
             return candidate.Entry && candidate.What == folder::ContentKind::Addon;
         });
-        const auto answer = Prompt.ConfirmPlan(folder::DescribePlan(AddonFolder, plan) + ".", Lines(folder::PlanLines(plan)),
+        const auto answer = Prompt.ConfirmPlan(FromDisplay(tr("%1.").arg(PlanText(AddonFolder, plan))),
+                                               FromDisplay(PlanLinesText(plan)),
                                                FromDisplay(plan.Candidates.empty() ? tr("OK") : tr("Install")),
                                                addons ? FromDisplay(tr("Keep the download's name as the comment")) : std::string());
         if (answer == front::PlanAnswer::Cancel || plan.Candidates.empty())
@@ -63,10 +53,7 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
     // Every question comes before the copies, which run on a thread of their own.
     std::vector<folder::ReplaceQuestion> declined;
     for (auto& question : folder::ReplaceQuestions(plan)) {
-        // A question of one archive is worded in the window's language; that of a whole folder of
-        // a download keeps the core's words.
-        const auto& first = plan.Candidates[question.Candidates.front()];
-        const auto worded = first.InFolder ? std::nullopt : ReplaceQuestion(first);
+        const auto worded = ReplaceQuestionText(plan.Candidates[question.Candidates.front()]);
         if (!Prompt.AskYesNo(worded ? FromDisplay(*worded) : question.Text))
             declined.push_back(std::move(question));
     }
@@ -110,20 +97,6 @@ void TForm1::KeepDownloadComments(const folder::InstallPlan& plan, const std::ve
         CommentList = comments::SaveComment(AddonFolder, CommentStyle(), matcher, storable.Bytes).Entries;
     }
     ShowCurrentComment();
-}
-
-std::optional<QString> TForm1::ReplaceQuestion(const folder::InstallCandidate& candidate) const
-{
-    switch (candidate.Kind) {
-    case folder::InstallKind::New:
-        return std::nullopt;
-    case folder::InstallKind::ReplacesActive:
-        return tr("File %1 exists. Overwrite?").arg(ToDisplayPath(candidate.TargetFolder + candidate.TargetName));
-    case folder::InstallKind::ReplacesHidden:
-        return tr("%1 is installed and hidden. Replace the hidden copy?")
-            .arg(ToDisplay(platform::ChangeFileExtension(candidate.TargetName, "")));
-    }
-    return std::nullopt;
 }
 
 void TForm1::InstallPBO1Click()

@@ -2,6 +2,7 @@
 
 #include "journal/history.h"
 #include "journal/reversal.h"
+#include "ui/journal_wording.h"
 #include "ui/messages.h"
 #include "ui/text.h"
 
@@ -18,7 +19,7 @@ void ShowReversal(front::Prompts& prompt, const journal::Reversal& done)
         return;
     std::vector<folder::FileFailure> failures;
     for (const auto& failure : done.Failures)
-        failures.push_back({journal::DescribeStep(failure.What, done.Folder), platform::Failure(failure.Reason)});
+        failures.push_back({journal::DescribeStep(failure.What, done.Folder), failure.Reason});
     const auto report = DescribeFailures(TForm1::tr("These files were left as they are:"), failures);
     prompt.ShowReport(report.Text, report.Details);
 }
@@ -44,9 +45,8 @@ void TForm1::Edit1Show()
     // The journal is read when the menu opens rather than after every change, which stays instant.
     const auto undo = journal::NextUndo(Journal);
     const auto redo = journal::NextRedo(Journal);
-    // What the journal calls a change is its own English words.
-    Undo1->setText(undo ? tr("Undo %1").arg(ToDisplay(*undo)) : tr("Undo"));
-    Redo1->setText(redo ? tr("Redo %1").arg(ToDisplay(*redo)) : tr("Redo"));
+    Undo1->setText(undo ? tr("Undo %1").arg(ActionText(*undo)) : tr("Undo"));
+    Redo1->setText(redo ? tr("Redo %1").arg(ActionText(*redo)) : tr("Redo"));
     Undo1->setEnabled(undo.has_value());
     Redo1->setEnabled(redo.has_value());
 }
@@ -63,7 +63,7 @@ void TForm1::Undo1Click()
         return;
     }
     if (!done)
-        throw std::runtime_error(done.error().Text);
+        throw std::runtime_error(FromDisplay(ReasonText(done.error())));
     RefreshBtnClick();
     LoadComments();
     ShowReversal(Prompt, *done);
@@ -79,7 +79,7 @@ void TForm1::Redo1Click()
         return;
     }
     if (!done)
-        throw std::runtime_error(done.error().Text);
+        throw std::runtime_error(FromDisplay(ReasonText(done.error())));
     RefreshBtnClick();
     LoadComments();
     ShowReversal(Prompt, *done);
@@ -89,11 +89,11 @@ void TForm1::OfferRecovery()
 {
     const auto unfinished = journal::ReadUnfinished(Journal);
     for (const auto& damaged : unfinished.Damaged)
-        Prompt.ShowError(journal::DamagedText(damaged));
+        Prompt.ShowError(FromDisplay(DamagedFileText(damaged)));
     if (unfinished.Batches.empty())
         return;
     for (const auto& batch : unfinished.Batches) {
-        const auto choice = Prompt.AskChoice(journal::StoppedText(batch.Record),
+        const auto choice = Prompt.AskChoice(FromDisplay(StoppedBatchText(batch.Record)),
                                              {FromDisplay(tr("Finish it")), FromDisplay(tr("Undo what was done")),
                                               FromDisplay(tr("Leave it"))});
         const auto recovery = choice == 0   ? journal::Recovery::Finish
@@ -101,7 +101,7 @@ void TForm1::OfferRecovery()
                                             : journal::Recovery::Leave;
         const auto done = journal::Recover(Journal, batch, recovery);
         if (!done) {
-            Prompt.ShowError(done.error().Text);
+            Prompt.ShowError(FromDisplay(ReasonText(done.error())));
             continue;
         }
         ShowReversal(Prompt, *done);

@@ -6,6 +6,7 @@
 #include "settings/game_version_setting.h"
 #include "ui/addon_list_view.h"
 #include "ui/check_report_form.h"
+#include "ui/messages.h"
 #include "ui/missions_form.h"
 #include "ui/mod_context.h"
 
@@ -52,8 +53,8 @@ void TForm1::UnhideForMissions(const std::vector<check::HiddenArchive>& archives
         names.push_back(archive.FileName);
         byFolder[archive.Folder].push_back(archive.FileName);
     }
-    const char* heading = names.size() == 1 ? "Unhide this addon?\n" : "Unhide these addons?\n";
-    if (!Prompt.AskYesNo(folder::DescribeList(heading, names).Text))
+    const QString heading = names.size() == 1 ? tr("Unhide this addon?") : tr("Unhide these addons?");
+    if (!Prompt.AskYesNo(DescribeList(heading + u'\n', names).Text))
         return;
     std::vector<folder::FileFailure> failures;
     for (const auto& [folder, inFolder] : byFolder) {
@@ -66,7 +67,7 @@ void TForm1::UnhideForMissions(const std::vector<check::HiddenArchive>& archives
         const auto changed = folder::UnhideNeededAddons(folder, inFolder, Journal);
         failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
     }
-    ReportFailures("These files were not renamed:", failures);
+    ReportFailures(tr("These files were not renamed:"), failures);
     MissionsWindowOf().ScanAgain();
 }
 

@@ -9,6 +9,7 @@
 #include "settings/mod_set_setting.h"
 #include "settings/recent_servers_setting.h"
 #include "ui/join_server_form.h"
+#include "ui/messages.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -22,11 +23,6 @@
 namespace ui {
 
 namespace {
-
-constexpr const char* ProgramQuestion =
-    "The program that starts the game in place of the one Brimvale finds (empty for that one):";
-constexpr const char* ArgumentsQuestion =
-    "Extra arguments for the game, written as Steam's launch options are (\"-nosplash -maxmem=512\"):";
 
 // The mods chosen in the "Mod folders" window, for the edition of the chosen "Directory". A line
 // that is not one any longer (the settings were edited by hand) is refused with its reason.
@@ -48,7 +44,7 @@ platform::Result<ChosenStart> PlanFor(const game::Discovery& found, int director
 {
     auto set = ChosenSet(directory);
     if (!set)
-        return platform::Failure("the chosen mods: " + std::move(set).error().Text);
+        return platform::Failure(FromDisplay(TForm1::tr("the chosen mods: %1").arg(ReasonText(set.error()))));
     platform::Registry registry;
     auto planned = launch::PlanPlay(found, *set, join, settings::ReadGameProgramSetting(registry),
                                     game::PlacesOfThisSystem().ModsFolder);
@@ -61,13 +57,13 @@ platform::Result<ChosenStart> PlanFor(const game::Discovery& found, int director
 
 void TForm1::CreateGameMenu()
 {
-    Game1 = menuBar()->addMenu(QStringLiteral("Game"));
-    Play1 = Game1->addAction(QStringLiteral("Play"));
+    Game1 = menuBar()->addMenu(tr("Game"));
+    Play1 = Game1->addAction(tr("Play"));
     Play1->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    JoinServer1 = Game1->addAction(QStringLiteral("Join server..."));
+    JoinServer1 = Game1->addAction(tr("Join server..."));
     Game1->addSeparator();
-    ShowCommandLine1 = Game1->addAction(QStringLiteral("Show the command line"));
-    GameProgram1 = Options1->addAction(QStringLiteral("Game program..."));
+    ShowCommandLine1 = Game1->addAction(tr("Show the command line"));
+    GameProgram1 = Options1->addAction(tr("Game program..."));
 }
 
 void TForm1::WirePlay()
@@ -90,7 +86,7 @@ void TForm1::StartGameWith(const std::optional<launch::Server>& join)
 {
     auto planned = PlanFor(Found, DirectoryIndex(), join);
     if (!planned) {
-        Prompt.ShowError("Cannot start the game: " + planned.error().Text);
+        Prompt.ShowError(FromDisplay(tr("Cannot start the game: %1").arg(ReasonText(planned.error()))));
         return;
     }
     platform::Registry registry;
@@ -99,24 +95,24 @@ void TForm1::StartGameWith(const std::optional<launch::Server>& join)
     StartLongWork(
         [missing, set = planned->Set, roots = planned->Planned.Roots, folder = AddonFolder, codePage = Codec.CodePage(),
          version = settings::ReadGameVersionSetting(registry)](std::stop_token stop, const ReportProgress& report) {
-            report(QStringLiteral("Checking what the game would load..."), 0, 0);
+            report(tr("Checking what the game would load..."), 0, 0);
             *missing = launch::CheckLoadSetBeforePlay(set, roots, folder, codePage, version, stop);
         },
         [this, missing, plan = std::move(planned->Planned.Plan), join] {
             if (!missing->Missing.empty()) {
-                const std::string question = launch::PlayQuestion(*missing, Codec);
+                const std::string question = PlayQuestion(*missing, Codec);
                 const front::Answer answer = missing->Unhide.empty()
                     ? (Prompt.AskYesNo(question) ? front::Answer::No : front::Answer::Cancel)
                     : Prompt.AskYesNoCancel(question);
                 if (answer == front::Answer::Cancel)
                     return;
                 if (answer == front::Answer::Yes) {
-                    ReportFailures("Some addons could not be unhidden:", launch::UnhideForPlay(missing->Unhide, Journal));
+                    ReportFailures(tr("Some addons could not be unhidden:"), launch::UnhideForPlay(missing->Unhide, Journal));
                     RefreshBtnClick();
                 }
             }
             if (const auto started = launch::StartGame(plan); !started) {
-                Prompt.ShowError("Cannot start the game: " + started.error().Text);
+                Prompt.ShowError(FromDisplay(tr("Cannot start the game: %1").arg(ReasonText(started.error()))));
                 return;
             }
             // The host and port are kept for the next time; the password never is.
@@ -140,7 +136,7 @@ void TForm1::JoinServer1Click()
         return;
     auto server = launch::ParseServerAddress(form.Address());
     if (!server) {
-        Prompt.ShowError("Cannot join the server: " + server.error().Text);
+        Prompt.ShowError(FromDisplay(tr("Cannot join the server: %1").arg(ReasonText(server.error()))));
         return;
     }
     server->Password = form.Password();
@@ -151,30 +147,34 @@ void TForm1::ShowCommandLine1Click()
 {
     const auto plan = PlanGameStart(std::nullopt);
     if (!plan) {
-        Prompt.ShowError("Cannot start the game: " + plan.error().Text);
+        Prompt.ShowError(FromDisplay(tr("Cannot start the game: %1").arg(ReasonText(plan.error()))));
         return;
     }
     const std::string shown = launch::ShownPlan(*plan);
     QGuiApplication::clipboard()->setText(ToDisplay(shown));
-    Prompt.ShowMessage("Play runs this (copied to the clipboard):\n\n" + shown);
+    Prompt.ShowMessage(FromDisplay(tr("Play runs this (copied to the clipboard):")) + "\n\n" + shown);
 }
 
 void TForm1::GameProgram1Click()
 {
     platform::Registry registry;
     settings::GameProgram program = settings::ReadGameProgramSetting(registry);
-    const auto given = Prompt.AskText(ProgramQuestion, program.Program);
+    const auto given = Prompt.AskText(
+        FromDisplay(tr("The program that starts the game in place of the one Brimvale finds (empty for that one):")),
+        program.Program);
     if (!given)
         return;
     if (!given->empty() && !platform::IsFile(*given)) {
-        Prompt.ShowError("The program was not found: " + *given);
+        Prompt.ShowError(FromDisplay(tr("The program was not found: %1").arg(ToDisplayPath(*given))));
         return;
     }
-    const auto arguments = Prompt.AskText(ArgumentsQuestion, program.Arguments);
+    const auto arguments = Prompt.AskText(
+        FromDisplay(tr("Extra arguments for the game, written as Steam's launch options are (\"-nosplash -maxmem=512\"):")),
+        program.Arguments);
     if (!arguments)
         return;
     if (const auto split = launch::SplitArguments(*arguments); !split) {
-        Prompt.ShowError("Cannot take these arguments: " + split.error().Text);
+        Prompt.ShowError(FromDisplay(tr("Cannot take these arguments: %1").arg(ReasonText(split.error()))));
         return;
     }
     program = {*given, *arguments};

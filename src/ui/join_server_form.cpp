@@ -27,7 +27,7 @@ std::string Bytes(const QString& text)
 
 TJoinServerForm::TJoinServerForm(const std::vector<std::string>& recent, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Join server"));
+    setWindowTitle(tr("Join server"));
     HostBox = new QComboBox(this);
     HostBox->setEditable(true);
     HostBox->setInsertPolicy(QComboBox::NoInsert);
@@ -38,16 +38,16 @@ TJoinServerForm::TJoinServerForm(const std::vector<std::string>& recent, QWidget
         HostBox->addItem(ToDisplay(address));
     PortEdit = new QLineEdit(this);
     PortEdit->setValidator(new QIntValidator(1, 65535, PortEdit));
-    PortEdit->setPlaceholderText(QStringLiteral("the game's own"));
+    PortEdit->setPlaceholderText(tr("the game's own"));
     PasswordEdit = new QLineEdit(this);
     PasswordEdit->setEchoMode(QLineEdit::Password);
-    PasswordEdit->setPlaceholderText(QStringLiteral("none"));
+    PasswordEdit->setPlaceholderText(tr("none", "password"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&Host:"), HostBox);
-    form->addRow(QStringLiteral("&Port:"), PortEdit);
-    form->addRow(QStringLiteral("Pass&word:"), PasswordEdit);
+    form->addRow(tr("&Host:"), HostBox);
+    form->addRow(tr("&Port:"), PortEdit);
+    form->addRow(tr("Pass&word:"), PasswordEdit);
     form->addRow(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

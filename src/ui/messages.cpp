@@ -62,4 +62,24 @@ folder::ListReport DescribeFailures(const QString& heading, const std::vector<fo
     return DescribeList(heading, lines);
 }
 
+std::string PlayQuestion(const launch::PlayCheck& missing, const platform::CodePageCodec& codec)
+{
+    std::vector<std::string> names;
+    for (const std::string& name : missing.Missing)
+        names.push_back(codec.ToUtf8(name));
+    const int count = static_cast<int>(missing.Missing.size());
+    // English says one addon apart; the other languages have a form for every count.
+    const QString heading = count == 1 ? Said(QT_TRANSLATE_NOOP("ui::Messages", "The game would miss 1 addon:"))
+                                       : QCoreApplication::translate("ui::Messages", "The game would miss %Ln addons:", "", count);
+    std::string question = DescribeList(heading, names).Text;
+    if (!question.ends_with('\n'))
+        question += '\n';
+    const int provided = static_cast<int>(missing.Unhide.size());
+    const QString ask = provided == 0
+        ? Said(QT_TRANSLATE_NOOP("ui::Messages", "Brimvale can provide none of them. Play all the same?"))
+        : provided == 1 ? Said(QT_TRANSLATE_NOOP("ui::Messages", "Unhide the one that Brimvale can provide, and play?"))
+                        : QCoreApplication::translate("ui::Messages", "Unhide the %Ln that Brimvale can provide, and play?", "", provided);
+    return question + FromDisplay(ask);
+}
+
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "folder/file_failures.h"
+#include "launch/play_check.h"
 #include "platform/result.h"
 
 #include <QString>
@@ -25,5 +26,9 @@ folder::ListReport DescribeList(const QString& heading, const std::vector<std::s
 
 // The heading, then one line per file with its reason.
 folder::ListReport DescribeFailures(const QString& heading, const std::vector<folder::FileFailure>& failures);
+
+// "The game would miss 3 addons:" and the first of them, then "Unhide the 2 that Brimvale can
+// provide, and play?", or "Play all the same?" when Brimvale can provide none.
+std::string PlayQuestion(const launch::PlayCheck& missing, const platform::CodePageCodec& codec);
 
 } // namespace ui

@@ -80,7 +80,7 @@ void MissionScanWorker::Start(check::MissionScanRequest request)
             const QString text = QString::fromLocal8Bit(front::ErrorText(error.what()));
             Post(run, [this, text] { emit Failed(text); });
         } catch (...) {
-            Post(run, [this] { emit Failed(QStringLiteral("The scan of the missions failed.")); });
+            Post(run, [this] { emit Failed(tr("The scan of the missions failed.")); });
         }
     }));
     Thread->start();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,22 +25,22 @@ namespace {
 
 constexpr int StartWidth = 900;
 constexpr int StartHeight = 520;
-// Mission, island, where, status; what is missing takes the rest.
-constexpr int ColumnWidths[] = {220, 80, 140, 180};
+// Mission, island, where, status (its longest words whole); what is missing takes the rest.
+constexpr int ColumnWidths[] = {220, 80, 140, 190};
 
 } // namespace
 
 TMissionsForm::TMissionsForm(const platform::CodePageCodec& codec, QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Check missions"));
+    setWindowTitle(tr("Check missions"));
     Summary = new QLabel(this);
     Summary->setWordWrap(true);
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Bar = new QProgressBar(this);
     Bar->hide();
     FilterEdit = new QLineEdit(this);
-    FilterEdit->setPlaceholderText(QStringLiteral("Filter the missions"));
+    FilterEdit->setPlaceholderText(tr("Filter the missions"));
     FilterEdit->setClearButtonEnabled(true);
     MissionsModel = new MissionTableModel(codec, this);
     ShownMissions = new QSortFilterProxyModel(this);
@@ -62,10 +63,10 @@ TMissionsForm::TMissionsForm(const platform::CodePageCodec& codec, QWidget* pare
         Missions->setColumnWidth(column, ColumnWidths[column]);
     Missions->horizontalHeader()->setStretchLastSection(true);
     Missions->setWordWrap(false);
-    UnhideThisButton = new QPushButton(QStringLiteral("Unhide for this mission"), this);
-    UnhideSelectedButton = new QPushButton(QStringLiteral("Unhide for all selected"), this);
-    ScanAgainButton = new QPushButton(QStringLiteral("Check again"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    UnhideThisButton = new QPushButton(tr("Unhide for this mission"), this);
+    UnhideSelectedButton = new QPushButton(tr("Unhide for all selected"), this);
+    ScanAgainButton = new QPushButton(tr("Check again"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(UnhideThisButton);
@@ -117,9 +118,9 @@ void TMissionsForm::ScanAgain()
     Worker->Stop();
     MissionsModel->Clear();
     MissionsInAll = 0;
-    Summary->setText(QStringLiteral("Reading the addons..."));
+    Summary->setText(tr("Reading the addons..."));
     Bar->setRange(0, 0);
-    Bar->setFormat(QStringLiteral("%v of %m archives read"));
+    Bar->setFormat(tr("%v of %m archives read"));
     Bar->show();
     Scanning = true;
     UpdateButtons();
@@ -154,14 +155,14 @@ void TMissionsForm::ShowArchivesRead(qulonglong read, qulonglong toRead)
 {
     Bar->setRange(0, static_cast<int>(toRead));
     Bar->setValue(static_cast<int>(read));
-    Summary->setText(QStringLiteral("Reading the addons: %1 of %2").arg(read).arg(toRead));
+    Summary->setText(tr("Reading the addons: %L1 of %L2").arg(read).arg(toRead));
 }
 
 void TMissionsForm::AddMissions(std::shared_ptr<const MissionBatch> batch, qulonglong missionsInAll)
 {
     MissionsInAll = missionsInAll;
     MissionsModel->Append(*batch);
-    Bar->setFormat(QStringLiteral("%v of %m missions checked"));
+    Bar->setFormat(tr("%v of %m missions checked"));
     Bar->setRange(0, static_cast<int>(missionsInAll));
     Bar->setValue(MissionsModel->rowCount());
     Summary->setText(Counts());
@@ -174,11 +175,11 @@ void TMissionsForm::ShowOutcome(std::shared_ptr<const MissionScanOutcome> outcom
     Bar->hide();
     QString text = Counts();
     if (outcome->MissionsChecked == 0)
-        text = QStringLiteral("No missions were found where the game lists them.");
+        text = tr("No missions were found where the game lists them.");
     for (const std::string& problem : outcome->Problems)
         text += QStringLiteral("\n%1").arg(ToDisplay(problem));
     if (!outcome->CacheProblem.empty())
-        text += QStringLiteral("\nThe index is not kept for next time: %1").arg(ToDisplay(outcome->CacheProblem));
+        text += u'\n' + tr("The index is not kept for next time: %1").arg(ToDisplay(outcome->CacheProblem));
     Summary->setText(text);
     UpdateButtons();
 }
@@ -187,7 +188,7 @@ void TMissionsForm::ShowFailure(const QString& text)
 {
     Scanning = false;
     Bar->hide();
-    Summary->setText(QStringLiteral("The check of the missions failed: %1").arg(text));
+    Summary->setText(tr("The check of the missions failed: %1").arg(text));
 }
 
 void TMissionsForm::UpdateButtons()
@@ -226,15 +227,16 @@ QString TMissionsForm::Counts() const
     for (int row = 0; row < MissionsModel->rowCount(); ++row)
         ++counts[MissionsModel->At(row).Verdict.Status];
     const int checked = MissionsModel->rowCount();
-    QString text = Scanning ? QStringLiteral("Checked %1 of %2 missions").arg(checked).arg(MissionsInAll)
-                                     : QStringLiteral("Checked %1 missions").arg(checked);
-    text += QStringLiteral(": %1 playable, %2 need hidden addons, %3 need classes found nowhere, %4 cannot be read.")
-                .arg(counts[check::MissionStatus::Playable])
-                .arg(counts[check::MissionStatus::NeedsHidden])
-                .arg(counts[check::MissionStatus::NeedsMissing])
-                .arg(counts[check::MissionStatus::Unreadable]);
+    // English says these as it always has; the other languages have a form for every count.
+    QString text = Scanning ? tr("Checked %1 of %Ln missions", "", static_cast<int>(MissionsInAll)).arg(checked)
+                            : tr("Checked %Ln missions", "", checked);
+    const QStringList parts = {tr("%Ln playable", "", counts[check::MissionStatus::Playable]),
+                               tr("%Ln need hidden addons", "", counts[check::MissionStatus::NeedsHidden]),
+                               tr("%Ln need classes found nowhere", "", counts[check::MissionStatus::NeedsMissing]),
+                               tr("%Ln cannot be read", "", counts[check::MissionStatus::Unreadable])};
+    text = tr("%1: %2.").arg(text, parts.join(QStringLiteral(", ")));
     if (ShownMissions->rowCount() != checked)
-        text += QStringLiteral(" Shown: %1.").arg(ShownMissions->rowCount());
+        text += u' ' + tr("Shown: %L1.").arg(ShownMissions->rowCount());
     return text;
 }
 

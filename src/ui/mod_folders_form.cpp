@@ -27,6 +27,39 @@ namespace ui {
 
 namespace {
 
+// An archive that the game passes over, and the one that loads in its place.
+QString SkippedText(const mods::LoadPlan& plan, const mods::SkippedArchive& skipped, const platform::CodePageCodec& codec)
+{
+    const mods::PlannedArchive& winner = plan.Loaded.at(skipped.Winner);
+    const QString loser = QString::fromStdString(platform::FileNameToUtf8(codec, skipped.Archive.Shown));
+    const QString first = QString::fromStdString(platform::FileNameToUtf8(codec, winner.Shown));
+    if (winner.Kind == mods::ArchiveKind::Data && skipped.Archive.Kind == mods::ArchiveKind::Addon)
+        return TModFoldersForm::tr("%1 is not loaded: it loses to %2, as every dta folder loads before the addons.").arg(loser, first);
+    return TModFoldersForm::tr("%1 is not loaded: %2 has the same name and loads first.").arg(loser, first);
+}
+
+// What the game loads for the set, as the command line's plan says it; what the load meets
+// (a mod that is not there, a folder that cannot be read) keeps the core's words.
+QString LoadPlanText(const mods::LoadPlan& plan, const platform::CodePageCodec& codec)
+{
+    QString text = plan.ModLine.empty()
+        ? TModFoldersForm::tr("No mods: the game loads its own folders only.")
+        : TModFoldersForm::tr("Mod line: -mod=%1").arg(QString::fromStdString(platform::FileNameToUtf8(codec, plan.ModLine)));
+    text += u'\n';
+    for (const platform::Reason& problem : plan.Problems)
+        text += QString::fromStdString(platform::FileNameToUtf8(codec, problem.Text)) + u'\n';
+    // What is skipped first: it is what the player came to read, above the long list of the rest.
+    if (!plan.Skipped.empty()) {
+        text += u'\n' + TModFoldersForm::tr("Not loaded (%L1)").arg(plan.Skipped.size()) + u'\n';
+        for (const mods::SkippedArchive& skipped : plan.Skipped)
+            text += QStringLiteral("  ") + SkippedText(plan, skipped, codec) + u'\n';
+    }
+    text += u'\n' + TModFoldersForm::tr("Loaded, in order (%L1)").arg(plan.Loaded.size()) + u'\n';
+    for (const mods::PlannedArchive& archive : plan.Loaded)
+        text += QStringLiteral("  ") + QString::fromStdString(platform::FileNameToUtf8(codec, archive.Shown)) + u'\n';
+    return text;
+}
+
 // A mod's item keeps its name as bytes, and its addons folder, so that nothing is decoded to reach a file.
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int FolderRole = Qt::UserRole + 2;
@@ -368,7 +401,7 @@ void TModFoldersForm::LoadButtonClick()
         LoadReport->setWindowTitle(tr("What the game will load"));
         LoadReport->resize(640, 480);
     }
-    LoadReport->setPlainText(QString::fromUtf8(mods::PlanText(plan, Codec)));
+    LoadReport->setPlainText(LoadPlanText(plan, Codec));
     LoadReport->show();
     LoadReport->raise();
     LoadReport->activateWindow();

@@ -48,7 +48,7 @@ bool QtPrompts::AskYesNo(const std::string& text)
 
 front::Answer QtPrompts::AskYesNoCancel(const std::string& text)
 {
-    const auto pressed = QMessageBox::warning(Parent, QStringLiteral("Warning"), ToDisplay(text),
+    const auto pressed = QMessageBox::warning(Parent, QCoreApplication::translate("ui::QtPrompts", "Warning"), ToDisplay(text),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                               QMessageBox::Yes);
     return pressed == QMessageBox::Yes ? front::Answer::Yes

@@ -1133,6 +1133,9 @@ TEST_F(CommandLine, ReportsAWritePastTheFileSizeLimitAndLeavesNoTemporaryFile)
     const std::string longName(120, 'n');
     for (int i = 0; i < 12; ++i)
         Write(longName + std::to_string(i) + ".pbo", ArchiveOf("Class" + std::to_string(i) + std::string(60, 'x')));
+    // A short name for the comment, so that its journal's plan fits below the limit and the comment
+    // file is the write that fails.
+    Write("short.pbo", ArchiveOf("Short"));
     Root.Write("addons/comments.txt", "");
     const struct {
         const char* Name;
@@ -1142,7 +1145,7 @@ TEST_F(CommandLine, ReportsAWritePastTheFileSizeLimitAndLeavesNoTemporaryFile)
         int Status; // the check's report stands without its cache
     } cases[] = {
         {"check", {"check"}, "Nothing is missing.", "File too large", 0},
-        {"comment", {"comment", longName + "1", "--set", std::string(2000, 'c'), "--style", "dkm"}, "", "Cannot create file", 1},
+        {"comment", {"comment", "short", "--set", std::string(2000, 'c'), "--style", "dkm"}, "", "Cannot create file", 1},
         {"save", {"save", Root / "out.fac"}, "", "File too large", 1},
     };
     for (const auto& c : cases) {

@@ -79,7 +79,9 @@ TEST_F(DownloadJournal, UndoTakesAwayEveryFileAndFolderOfTheInstallAndBringsBack
     EXPECT_EQ(Root.Read("Game/AddOns/old.pbo"), "new old");
     EXPECT_EQ(Root.Read("share/Trash/files/old.pbo"), "old");
     // The download and the plain archive are one change.
-    EXPECT_EQ(journal::NextUndo(Journal), "install of 2 addons, 1 mod folder");
+    EXPECT_EQ(journal::NextUndo(Journal)->What, "install of 2 addons, 1 mod folder");
+    // The window words the batch from what it counts.
+    EXPECT_EQ(journal::NextUndo(Journal)->Action, (journal::BatchAction{journal::ActionKind::Install, 2, 1, 0}));
     EXPECT_EQ(journal::ReadHistory(Journal).Batches.size(), 1u);
 
     const auto undone = journal::UndoLast(Journal);

@@ -60,7 +60,7 @@ TEST_P(InstallSteps, ARecoveryPutsTheWaitingFileInPlaceOrTakesAwayAllThatTheInst
         return;
     }
     EXPECT_TRUE(NamesIn(Game.Path()).empty());
-    EXPECT_EQ(journal::NextRedo(Journal), "install of 1 mod folder");
+    EXPECT_EQ(journal::NextRedo(Journal)->What, "install of 1 mod folder");
     ASSERT_TRUE(journal::RedoLast(Journal));
     EXPECT_EQ(NamesIn(Game / "@M"), Names{"a.pbo"});
 }

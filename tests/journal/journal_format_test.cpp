@@ -12,7 +12,7 @@ using journal::StepKind;
 BatchHeader SampleHeader()
 {
     return {"01-2-0", journal::BatchKind::Undo, "hide of 3 addons", "undoing hide of 3 addons in", "/games/addons/",
-            "00-1-0", 1700000000};
+            "00-1-0", 1700000000, {journal::ActionKind::Hide, 3}};
 }
 
 std::vector<Step> SampleSteps()
@@ -56,6 +56,25 @@ TEST(JournalFormat, ReadsBackThePlanAndEveryMark)
     EXPECT_TRUE(record->Ended);
 }
 
+// The batches of a program that kept no actions are read all the same, their English words alone
+// saying what they did.
+TEST(JournalFormat, AHeaderWithoutAnActionReadsAsUnknown)
+{
+    BatchHeader header = SampleHeader();
+    header.Action = {journal::ActionKind::Comment, 0, 0, 0, "Tanks"};
+    const std::string withAction = journal::EncodePlan(header, {});
+    const auto action = withAction.find("AK1:01:01:05:Tanks\n");
+    ASSERT_NE(action, std::string::npos) << withAction;
+    const std::string before = withAction.substr(0, action) + "\n";
+    const auto record = journal::DecodeBatch(before + "P" + journal::ContentHash(before) + "\n");
+    ASSERT_TRUE(record) << record.error().Text;
+    EXPECT_EQ(record->Header.What, "hide of 3 addons");
+    EXPECT_EQ(record->Header.Action, journal::BatchAction{});
+    const auto again = journal::DecodeBatch(withAction);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Header.Action, header.Action);
+}
+
 TEST(JournalFormat, KeepsNamesInsideTheFolderWithoutIt)
 {
     const std::string plan = journal::EncodePlan(SampleHeader(), SampleSteps());
@@ -85,6 +104,15 @@ TEST(JournalFormat, AFileCutAtAnyByteIsRefusedOrReadAsThePrefixItIs)
     }
 }
 
+// The batch with a piece of its plan changed, and the plan's sum made anew, so that only the
+// change itself can be refused.
+std::string Resummed(const std::string& batch, const std::string& from, const std::string& to)
+{
+    std::string plan = batch.substr(0, batch.find("\nP") + 1);
+    plan.replace(plan.find(from), from.size(), to);
+    return plan + "P" + journal::ContentHash(plan) + "\n";
+}
+
 TEST(JournalFormat, RefusesDamage)
 {
     const std::string whole = SampleBatch();
@@ -105,6 +133,9 @@ TEST(JournalFormat, RefusesDamage)
         {"bytes after the end", whole + "+"},
         {"more marks than steps", journal::EncodePlan(SampleHeader(), {}) + "+"},
         {"a put back before any done step", journal::EncodePlan(SampleHeader(), SampleSteps()) + "-~"},
+        {"an unknown action", Resummed(whole, "AH1:3", "AZ1:3")},
+        {"an action count that is no number", Resummed(whole, "AH1:3", "AH1:x")},
+        {"an action without its counts", Resummed(whole, "AH1:31:01:0", "AH1:3")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

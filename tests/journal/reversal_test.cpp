@@ -45,6 +45,7 @@ protected:
         journal::BatchHeader header;
         header.What = what;
         header.Doing = "changing";
+        header.Action = {journal::ActionKind::Hide, steps.size()};
         header.Folder = Addons.Path();
         auto batch = Journal.Begin(header, std::move(steps));
         ASSERT_TRUE(batch) << batch.error().Text;
@@ -64,7 +65,7 @@ TEST_F(Reversal, UndoAndRedoActOnTheLastBatchAndANewChangeEndsTheRedo)
 {
     Change("hide of 2 addons", Hides({"A", "B"}));
     Change("hide of 1 addon", Hides({"C"}));
-    EXPECT_EQ(journal::NextUndo(Journal), "hide of 1 addon");
+    EXPECT_EQ(journal::NextUndo(Journal)->What, "hide of 1 addon");
     EXPECT_EQ(journal::NextRedo(Journal), std::nullopt);
 
     const auto dry = journal::UndoLast(Journal, journal::Run::Dry);
@@ -82,11 +83,13 @@ TEST_F(Reversal, UndoAndRedoActOnTheLastBatchAndANewChangeEndsTheRedo)
     EXPECT_EQ(journal::UndoLast(Journal).error().Kind, platform::ReasonKind::NotFound);
 
     // Redo goes forward in the order the undos went back.
-    EXPECT_EQ(journal::NextRedo(Journal), "hide of 2 addons");
+    // A redo names the change it makes again, by its words and by its action.
+    EXPECT_EQ(journal::NextRedo(Journal)->What, "hide of 2 addons");
+    EXPECT_EQ(journal::NextRedo(Journal)->Action, (journal::BatchAction{journal::ActionKind::Hide, 2}));
     ASSERT_TRUE(journal::RedoLast(Journal));
     EXPECT_EQ(NamesIn(Addons.Path()), (Names{"A.pbx", "B.pbx", "C.pbo"}));
     // A redone batch is undone like any other.
-    EXPECT_EQ(journal::NextUndo(Journal), "hide of 2 addons");
+    EXPECT_EQ(journal::NextUndo(Journal)->What, "hide of 2 addons");
 
     Change("hide of 1 addon", Hides({"C"}));
     EXPECT_EQ(journal::NextRedo(Journal), std::nullopt);
@@ -104,8 +107,8 @@ TEST_F(Reversal, UndoLeavesAFileThatChangedSinceAndGoesOn)
     EXPECT_EQ(undone->Done, 1u);
     ASSERT_EQ(undone->Failures.size(), 2u);
     EXPECT_EQ(undone->Failures[0].What.Path, At("B.pbx"));
-    EXPECT_EQ(undone->Failures[0].Reason, "a file of that name already exists");
-    EXPECT_FALSE(undone->Failures[1].Reason.empty());
+    EXPECT_EQ(undone->Failures[0].Reason.Text, "a file of that name already exists");
+    EXPECT_FALSE(undone->Failures[1].Reason.Text.empty());
     EXPECT_EQ(NamesIn(Addons.Path()), (Names{"A-renamed.pbx", "B.pbo", "B.pbx", "C.pbo"}));
     EXPECT_EQ(Addons.Read("B.pbo"), "another B");
 }
@@ -130,7 +133,7 @@ TEST_F(Reversal, AReplacedFileGetsItsOldContentBackAndAgain)
     const auto undone = journal::UndoLast(Journal);
     ASSERT_TRUE(undone);
     ASSERT_EQ(undone->Failures.size(), 1u);
-    EXPECT_EQ(undone->Failures[0].Reason, "it was changed since");
+    EXPECT_EQ(undone->Failures[0].Reason.Text, "it was changed since");
     EXPECT_EQ(Addons.Read("comments.txt"), "theirs");
 }
 

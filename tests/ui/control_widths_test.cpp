@@ -6,6 +6,8 @@
 #include "ui/info_form.h"
 #include "ui/languages.h"
 #include "ui/long_work.h"
+#include "ui/mission_table_model.h"
+#include "ui/missions_form.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +21,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -74,6 +78,15 @@ int NeededWidth(const QWidget& control)
                + style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
                + 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
     }
+    // What an empty box says it is for.
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+        if (!edit->text().isEmpty() || edit->placeholderText().isEmpty())
+            return 0;
+        const QMargins margins = edit->textMargins();
+        // The box keeps two pixels either side of its text inside its frame.
+        return metrics.horizontalAdvance(edit->placeholderText()) + 2 * 2 + margins.left() + margins.right()
+               + 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    }
     if (qobject_cast<const QRadioButton*>(&control) != nullptr || qobject_cast<const QCheckBox*>(&control) != nullptr)
         return control.sizeHint().width();
     if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
@@ -100,8 +113,9 @@ QString CutTexts(const QWidget& window)
         if (needed > has) {
             cut += QStringLiteral("%1 \"%2\": needs %3 pixels, has %4\n")
                        .arg(QString::fromLatin1(control->metaObject()->className()))
-                       .arg(control->property("text").isValid() ? control->property("text").toString()
-                                                                : control->property("title").toString())
+                       .arg(qobject_cast<const QLineEdit*>(control) != nullptr ? control->property("placeholderText").toString()
+                            : control->property("text").isValid()              ? control->property("text").toString()
+                                                                               : control->property("title").toString())
                        .arg(needed)
                        .arg(has);
         }
@@ -168,9 +182,43 @@ std::vector<QAction*> EntriesToOpen(const ui::TForm1& form)
     return entries;
 }
 
+// The missions window with a mission of each status, whose words its Status column must show whole.
+QString CutStatuses(ui::TMissionsForm& window)
+{
+    window.Worker->Stop();
+    window.MissionsModel->Clear();
+    std::vector<check::MissionResult> results;
+    for (const auto status : {check::MissionStatus::Playable, check::MissionStatus::NeedsHidden,
+                              check::MissionStatus::NeedsMissing, check::MissionStatus::Unreadable}) {
+        check::MissionResult result;
+        result.Mission.Name = "Mission.Island";
+        result.Verdict.Status = status;
+        results.push_back(std::move(result));
+    }
+    window.MissionsModel->Append(results);
+    const QTableView& table = *window.Missions;
+    // A cell keeps the focus frame's margin and a pixel either side of its text.
+    const int margin = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    const int has = table.columnWidth(ui::MissionTableModel::StatusColumn);
+    QString cut;
+    for (int row = 0; row < window.MissionsModel->rowCount(); ++row) {
+        const QString text = window.MissionsModel->index(row, ui::MissionTableModel::StatusColumn).data().toString();
+        const int needed = table.fontMetrics().horizontalAdvance(text) + margin;
+        if (needed > has)
+            cut += QStringLiteral("status \"%1\": needs %2 pixels, has %3\n").arg(text).arg(needed).arg(has);
+    }
+    return cut;
+}
+
+// The class names of the windows measured, so that a test can tell that a window was among them.
+QStringList MeasuredWindows;
+
 QString Measured(QWidget& window)
 {
-    const QString cut = CutTexts(window);
+    MeasuredWindows << QString::fromLatin1(window.metaObject()->className());
+    QString cut = CutTexts(window);
+    if (auto* missions = qobject_cast<ui::TMissionsForm*>(&window))
+        cut += CutStatuses(*missions);
     return cut.isEmpty() ? cut : QString::fromLatin1(window.metaObject()->className()) + ":\n" + cut;
 }
 
@@ -180,6 +228,7 @@ protected:
     {
         testing_support::EnsureApplication();
         ui::SpeakLanguage(GetParam());
+        MeasuredWindows.clear();
     }
     void TearDown() override { ui::SpeakLanguage(ui::English); }
 
@@ -236,6 +285,9 @@ TEST_P(ControlWidthsTest, EveryCaptionOfEveryWindowFitsItsControl)
     }
     cut += Measured(form);
     EXPECT_EQ(cut.toStdString(), "");
+    // The windows that only a menu's entry opens were among those measured.
+    for (const char* window : {"ui::TMissionsForm", "ui::TJoinServerForm", "ui::TCheckReportForm", "ui::TModFoldersForm"})
+        EXPECT_TRUE(MeasuredWindows.contains(QString::fromLatin1(window))) << window << " was not measured";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ControlWidthsTest, testing::Values("en", "cs", "pl", "ru", "de"),

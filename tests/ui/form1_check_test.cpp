@@ -90,7 +90,8 @@ TEST_F(SpokenCheckTest, TheReportSpeaksTheWindowsLanguage)
     WaitForReport(report);
 
     EXPECT_EQ(report.windowTitle(), "Kontrola addonů");
-    EXPECT_TRUE(report.Summary->text().startsWith("Zkontrolovány 4 archivy v AddOns; „Příliš nové“ je vynecháno: "))
+    EXPECT_TRUE(report.Summary->text().startsWith("Zkontrolovány 4 archivy v AddOns; „Příliš nové“ je vynecháno: vedle "
+                                                  "složky addonů nebyl nalezen žádný program hry (ColdWarAssault.exe"))
         << report.Summary->text().toStdString();
     const QStringList tree = Tree(report);
     EXPECT_EQ(tree.mid(0, 7), (QStringList{
@@ -103,6 +104,11 @@ TEST_F(SpokenCheckTest, TheReportSpeaksTheWindowsLanguage)
                                   "    a.pbo",
                               }));
     EXPECT_TRUE(tree.contains("  C deklarují c.pbo, d.pbo")) << tree.join(u'\n').toStdString();
+    // The same bytes under two names: a kind of finding of its own, worded by the window too.
+    const auto copies = tree.indexOf("Kopie pod dvěma jmény (1)");
+    ASSERT_NE(copies, -1) << tree.join(u'\n').toStdString();
+    EXPECT_EQ(tree.value(copies + 1), "  c.pbo a d.pbo jsou týž archiv pod dvěma jmény: hra načte každý z nich a každý znovu "
+                                      "deklaruje tytéž třídy");
     EXPECT_EQ(report.UnhideButton->text(), "Odkrýt potřebné addony");
 
     // What is copied reads as what is shown.

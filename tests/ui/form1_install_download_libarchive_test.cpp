@@ -1,6 +1,7 @@
 #include "form_test.h"
 
 #include "download/download_writer.h"
+#include "ui/languages.h"
 
 #include <filesystem>
 
@@ -51,6 +52,34 @@ TEST_F(InstallDownloadTest, TheTickedOptionKeepsTheDownloadsNameAndReadmeAsTheCo
     ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/comments.dat"), "\0Tanks\0ECP_1.085.zip: ECP 1.085\0\0"s);
+}
+
+// The plan and its questions are the window's words, in its language: a second install of the
+// download replaces the addon and the mod folder, and each is asked about.
+class SpokenInstallTest : public InstallDownloadTest {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+TEST_F(SpokenInstallTest, ThePlanAndTheQuestionsSpeakTheWindowsLanguage)
+{
+    ui::SpeakLanguage("pl");
+    const auto form = Start();
+    Prompts.PlanAnswers = {front::PlanAnswer::Go, front::PlanAnswer::Go};
+    const QUrl download = WriteDownloadFile("ECP_1.085.zip", EcpZip);
+    ASSERT_TRUE(Drop(*form->ListView1, {download}));
+    Prompts.YesNoAnswers = {false, false};
+    ASSERT_TRUE(Drop(*form->ListView1, {download}));
+
+    ASSERT_EQ(Prompts.Plans.size(), 2u);
+    EXPECT_EQ(Prompts.Plans[1], "Zainstaluj 1 addon do AddOns, 1 folder moda @ECP obok gry; pomiń 1 inny plik.");
+    EXPECT_EQ(Prompts.PlanDetails[1], "@ECP/addons/ecp_a.pbo (zastąpi plik, który tam jest)\n"
+                                      "@ECP/addons/ecp_b.pbo (zastąpi plik, który tam jest)\n"
+                                      "Tanks.pbo (zastąpi plik, który tam jest)\nPomiń readme.txt\n");
+    EXPECT_EQ(Prompts.Questions,
+              (std::vector<std::string>{"@ECP jest zainstalowany. Zastąpić " + GameFolder() + "@ECP/addons/ecp_a.pbo i pozostałe "
+                                        "pliki @ECP, które zawiera pobrane archiwum?",
+                                        "Plik " + Environment.AddonFolder() + "Tanks.pbo już istnieje. Zastąpić?"}));
 }
 
 TEST_F(InstallDownloadTest, CancellingThePlanWritesNothing)

@@ -1,6 +1,8 @@
 #include "ui/languages.h"
 
 #include "form_test.h"
+#include "ui/journal_wording.h"
+#include "ui/mission_table_model.h"
 #include "platform/scoped_environment.h"
 
 #include <QActionGroup>
@@ -200,6 +202,103 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"cs", "Tyto soubory nebyly přejmenovány:\nabc.pbo: soubor tohoto jména už existuje", "Tyto soubory nebyly smazány:\ngone.pbo: už tu není"},
         ReasonCase{"ru", "Эти файлы не переименованы:\nabc.pbo: файл с таким именем уже существует", "Эти файлы не удалены:\ngone.pbo: его здесь больше нет"}),
     [](const testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.Language); });
+
+struct JournalCase {
+    const char* Language;
+    int Addons;
+    const char* Undo;
+    const char* Redo;
+};
+
+void PrintTo(const JournalCase& journalCase, std::ostream* out)
+{
+    *out << journalCase.Language << " " << journalCase.Addons;
+}
+
+class SpokenJournalTest : public testing_support::FormTest, public testing::WithParamInterface<JournalCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// The journal keeps what a batch did as its kind and count, and the window says it with the
+// language's form for the count.
+TEST_P(SpokenJournalTest, UndoAndRedoNameTheChangeInTheLanguage)
+{
+    const auto& c = GetParam();
+    ui::SpeakLanguage(c.Language);
+    std::vector<std::string> names;
+    for (int addon = 0; addon < c.Addons; ++addon) {
+        names.push_back("a" + std::to_string(addon) + ".pbo");
+        Environment.WriteAddon(names.back());
+    }
+    const auto form = Start();
+    form->ListView1->SelectNames(names);
+    form->Hbtn->click();
+    emit form->Edit1->aboutToShow();
+    EXPECT_EQ(form->Undo1->text().toStdString(), c.Undo);
+    form->Undo1->trigger();
+    emit form->Edit1->aboutToShow();
+    EXPECT_EQ(form->Redo1->text().toStdString(), c.Redo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpokenJournalTest,
+                         testing::Values(JournalCase{"en", 1, "Undo hide of 1 addon", "Redo hide of 1 addon"},
+                                         JournalCase{"en", 3, "Undo hide of 3 addons", "Redo hide of 3 addons"},
+                                         JournalCase{"cs", 3, "Zpět: skrytí 3 addonů", "Znovu: skrytí 3 addonů"},
+                                         JournalCase{"pl", 1, "Cofnij: ukrycie 1 addona", "Ponów: ukrycie 1 addona"},
+                                         JournalCase{"ru", 2, "Отменить: скрытие 2 аддонов", "Повторить: скрытие 2 аддонов"},
+                                         JournalCase{"de", 2, "Rückgängig: Verstecken von 2 Addons", "Wiederholen: Verstecken von 2 Addons"}),
+                         [](const testing::TestParamInfo<JournalCase>& info) {
+                             return std::string(info.param.Language) + "_" + std::to_string(info.param.Addons);
+                         });
+
+// An install counts what it brought, each part with the form of its count.
+TEST(SpokenJournalWordsTest, AnInstallIsNamedByWhatItBrought)
+{
+    testing_support::EnsureApplication();
+    journal::BatchHeader header;
+    header.What = "install of 2 addons, 1 mod folder";
+    header.Action = {journal::ActionKind::Install, 2, 1, 0};
+    const auto said = [&](const char* language) {
+        ui::SpeakLanguage(language);
+        return ui::ActionText(header).toStdString();
+    };
+    EXPECT_EQ(said("en"), "install of 2 addons, 1 mod folder");
+    EXPECT_EQ(said("cs"), "instalace 2 addonů, 1 složky modu");
+    EXPECT_EQ(said("pl"), "instalacja 2 addonów, 1 folderu moda");
+    EXPECT_EQ(said("ru"), "установка 2 аддонов, 1 папки мода");
+    EXPECT_EQ(said("de"), "Installation von 2 Addons, 1 Mod-Ordner");
+    ui::SpeakLanguage(ui::English);
+    // A batch that an older Brimvale wrote keeps its own words.
+    header.Action = {};
+    EXPECT_EQ(ui::ActionText(header).toStdString(), "install of 2 addons, 1 mod folder");
+}
+
+// A mission's status and the remaster's user data, where it was found, are said in the language.
+TEST(SpokenMissionsTest, TheStatusAndTheUserDataAreInTheLanguage)
+{
+    testing_support::EnsureApplication();
+    const platform::CodePageCodec codec(1250);
+    check::MissionResult result;
+    result.Mission = {"/data/MPMissions/Hold.Intro", "Hold.Intro", "Intro", "user data/MPMissions",
+                      check::MissionRoot::UserData, "MPMissions"};
+    result.Verdict.Status = check::MissionStatus::NeedsHidden;
+    result.Verdict.HiddenClasses = {"Tanks"};
+    result.Verdict.Unhide = {{"/games/ofp/AddOns/", "Tanks.pbx"}};
+    const auto cells = [&](const char* language) {
+        ui::SpeakLanguage(language);
+        ui::MissionTableModel model(codec);
+        model.Append({result});
+        std::vector<std::string> shown;
+        for (const int column : {ui::MissionTableModel::WhereColumn, ui::MissionTableModel::StatusColumn, ui::MissionTableModel::MissingColumn})
+            shown.push_back(model.index(0, column).data().toString().toStdString());
+        return shown;
+    };
+    EXPECT_EQ(cells("en"), (std::vector<std::string>{"user data/MPMissions", "needs hidden addons", "Tanks (unhide Tanks.pbx)"}));
+    EXPECT_EQ(cells("cs"), (std::vector<std::string>{"uživatelská data/MPMissions", "potřebuje skryté addony", "Tanks (odkrýt Tanks.pbx)"}));
+    EXPECT_EQ(cells("ru"), (std::vector<std::string>{"данные пользователя/MPMissions", "нужны скрытые аддоны", "Tanks (включить Tanks.pbx)"}));
+    ui::SpeakLanguage(ui::English);
+}
 
 class LanguageMenuTest : public testing_support::FormTest {
 protected:

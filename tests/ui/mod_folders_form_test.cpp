@@ -4,6 +4,7 @@
 #include "platform/registry.h"
 #include "settings/mod_set_setting.h"
 #include "ui/check_report_form.h"
+#include "ui/languages.h"
 #include "ui/mod_folders_form.h"
 
 #include <QAction>
@@ -86,6 +87,29 @@ TEST_F(ModFoldersTest, ChoosesAndOrdersTheModsAndKeepsThemAsANamedSet)
     ui::TModFoldersForm& again = Open(*form);
     EXPECT_EQ(Names(again), (QStringList{"@C", "@B", "@A"}));
     EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+class SpokenModFoldersTest : public ModFoldersTest {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// What the game loads is said in the window's language, the archives named as the game names them.
+TEST_F(SpokenModFoldersTest, WhatTheGameLoadsIsSaidInTheLanguage)
+{
+    ui::SpeakLanguage("de");
+    platform::Registry registry;
+    settings::StoreChosenMods(registry, "@B;@A;@C", "");
+    const auto form = Start();
+    ui::TModFoldersForm& window = Open(*form);
+    window.LoadButton->click();
+    ASSERT_NE(window.LoadReport, nullptr);
+    const QString report = window.LoadReport->toPlainText();
+    EXPECT_TRUE(report.startsWith("Mod-Zeile: -mod=@B;@A;@C\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains("\nNicht geladen (1)\n  @B\\AddOns\\tanks.pbo wird nicht geladen: @A\\addons\\tanks.pbo hat "
+                                "denselben Namen und wird zuerst geladen.\n"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("\nGeladen, in dieser Reihenfolge (")) << report.toStdString();
 }
 
 TEST_F(ModFoldersTest, ShowsWhatTheGameLoadsAndChecksTheChosenMods)
