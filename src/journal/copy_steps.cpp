@@ -123,22 +123,4 @@ platform::Status RunPlaceSteps(Batch& batch, std::size_t& at, platform::Replacem
     return TrashThenPlace(batch, target, [&] { return file.CommitNew(); }, [] {});
 }
 
-platform::Status MoveToTrash(const Journal& journal, const std::string& path, const std::string& what)
-{
-    auto place = platform::TakeTrashPlace(path);
-    if (!place)
-        return std::move(place).error();
-    platform::ReleaseTrashPlace(*place);
-    BatchHeader header;
-    header.What = what;
-    header.Doing = "replacing " + std::string(platform::FileNameOf(path)) + " in";
-    header.Folder = path.substr(0, path.size() - platform::FileNameOf(path).size());
-    auto batch = journal.Begin(std::move(header), {{StepKind::Trash, path, {}, {}}});
-    if (!batch)
-        return std::move(batch).error();
-    auto moved = RunStep(journal, *batch, batch->Steps().front());
-    (void)batch->Finish();
-    return moved;
-}
-
 } // namespace journal

@@ -34,8 +34,4 @@ void AddPlaceSteps(std::vector<Step>& steps, const std::string& target, const st
 // the new file replaces the old one in place, as the user was asked.
 platform::Status RunPlaceSteps(Batch& batch, std::size_t& at, platform::ReplacementFile& file);
 
-// Moves one file to the trash as a batch of its own, for a file that an install replaces by other
-// means than a copy; NotFound when its volume has no trash.
-platform::Status MoveToTrash(const Journal& journal, const std::string& path, const std::string& what);
-
 } // namespace journal

@@ -94,7 +94,7 @@ void TForm1::KeepDownloadComments(const folder::InstallPlan& plan, const std::ve
         const std::string baseName = platform::ChangeFileExtension(candidate.TargetName, "");
         const auto matcher = comments::MatcherAmong(CommentStyle(), baseName, Codec, fileNames);
         const auto storable = comments::ToStorableComment(from->Comment, CommentStyle(), Codec);
-        CommentList = comments::SaveComment(AddonFolder, CommentStyle(), matcher, storable.Bytes).Entries;
+        CommentList = comments::SaveComment(AddonFolder, CommentStyle(), matcher, storable.Bytes, Journal).Entries;
     }
     ShowCurrentComment();
 }

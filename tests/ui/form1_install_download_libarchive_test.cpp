@@ -52,6 +52,14 @@ TEST_F(InstallDownloadTest, TheTickedOptionKeepsTheDownloadsNameAndReadmeAsTheCo
     ASSERT_TRUE(WorkEnded(*form));
 
     EXPECT_EQ(Environment.Root.Read("prefix/dosdevices/c:/Games/OFP/AddOns/comments.dat"), "\0Tanks\0ECP_1.085.zip: ECP 1.085\0\0"s);
+
+    // The comment is a change of its own after the install's, which Undo takes back first.
+    form->Edit1Show();
+    ASSERT_EQ(form->Undo1->text(), "Undo comment of Tanks");
+    form->Undo1->trigger();
+    EXPECT_FALSE(std::filesystem::exists(Environment.AddonFolder() + "comments.dat"));
+    form->Edit1Show();
+    EXPECT_EQ(form->Undo1->text(), "Undo install of 1 addon, 1 mod folder");
 }
 
 // The plan and its questions are the window's words, in its language: a second install of the
