@@ -482,6 +482,49 @@
     </message>
 </context>
 <context>
+    <name>ui::MissionWording</name>
+    <message>
+        <source>not a mission: it has no class Mission</source>
+        <translation>není to mise: nemá class Mission</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the folder</source>
+        <translation>ve složce není mission.sqm</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the archive</source>
+        <translation>v archivu není mission.sqm</translation>
+    </message>
+    <message>
+        <source>mission.sqm is encrypted</source>
+        <translation>mission.sqm je zašifrovaný</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>takový soubor ani složka neexistuje</translation>
+    </message>
+    <message>
+        <source>the mission folder cannot be read: %1</source>
+        <translation>složku mise nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: %1</source>
+        <translation>mission.sqm nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>archiv nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>archiv nelze přečíst: není to archiv PBO, nebo je jeho seznam souborů useknutý</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>archiv je useknutý: data jeho souborů sahají za konec souboru</translation>
+    </message>
+</context>
+<context>
     <name>ui::QtPrompts</name>
     <message>
         <source>Warning</source>

@@ -461,6 +461,49 @@
     </message>
 </context>
 <context>
+    <name>ui::MissionWording</name>
+    <message>
+        <source>not a mission: it has no class Mission</source>
+        <translation>keine Mission: ihr fehlt class Mission</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the folder</source>
+        <translation>keine mission.sqm im Ordner</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the archive</source>
+        <translation>keine mission.sqm im Archiv</translation>
+    </message>
+    <message>
+        <source>mission.sqm is encrypted</source>
+        <translation>mission.sqm ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>diese Datei oder diesen Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the mission folder cannot be read: %1</source>
+        <translation>der Missionsordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: %1</source>
+        <translation>mission.sqm kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>das Archiv kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>das Archiv kann nicht gelesen werden: es ist kein PBO-Archiv, oder sein Inhaltsverzeichnis ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>das Archiv ist abgeschnitten: die Daten seiner Dateien reichen über das Dateiende hinaus</translation>
+    </message>
+</context>
+<context>
     <name>ui::QtPrompts</name>
     <message>
         <source>Warning</source>

@@ -482,6 +482,49 @@
     </message>
 </context>
 <context>
+    <name>ui::MissionWording</name>
+    <message>
+        <source>not a mission: it has no class Mission</source>
+        <translation>to nie misja: brak w niej class Mission</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the folder</source>
+        <translation>w folderze nie ma mission.sqm</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the archive</source>
+        <translation>w archiwum nie ma mission.sqm</translation>
+    </message>
+    <message>
+        <source>mission.sqm is encrypted</source>
+        <translation>mission.sqm jest zaszyfrowany</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>the mission folder cannot be read: %1</source>
+        <translation>nie można odczytać folderu misji: %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: %1</source>
+        <translation>nie można odczytać mission.sqm: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>nie można odczytać archiwum: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>nie można odczytać archiwum: to nie jest archiwum PBO albo jego spis plików jest ucięty</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>archiwum jest ucięte: dane jego plików wychodzą poza koniec pliku</translation>
+    </message>
+</context>
+<context>
     <name>ui::QtPrompts</name>
     <message>
         <source>Warning</source>

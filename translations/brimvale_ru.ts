@@ -482,6 +482,49 @@
     </message>
 </context>
 <context>
+    <name>ui::MissionWording</name>
+    <message>
+        <source>not a mission: it has no class Mission</source>
+        <translation>это не миссия: в ней нет class Mission</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the folder</source>
+        <translation>в папке нет mission.sqm</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the archive</source>
+        <translation>в архиве нет mission.sqm</translation>
+    </message>
+    <message>
+        <source>mission.sqm is encrypted</source>
+        <translation>mission.sqm зашифрован</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>the mission folder cannot be read: %1</source>
+        <translation>не удаётся прочитать папку миссии: %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: %1</source>
+        <translation>не удаётся прочитать mission.sqm: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>не удаётся прочитать архив: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>не удаётся прочитать архив: это не архив PBO, или его список файлов обрезан</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>архив обрезан: данные его файлов выходят за конец файла</translation>
+    </message>
+</context>
+<context>
     <name>ui::QtPrompts</name>
     <message>
         <source>Warning</source>

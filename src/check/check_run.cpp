@@ -31,6 +31,7 @@ CheckRun RunCheck(const CheckRequest& request, const IndexProgress& progress, st
         auto needs = archive::ReadMissionAddons(*request.Mission);
         const bool checkable = needs.Checkable();
         run.MissionProblem = std::move(needs.Problem);
+        run.MissionFault = std::move(needs.Fault);
         if (!checkable)
             return run;
         missionClasses = std::move(needs.AddOns);

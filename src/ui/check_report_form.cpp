@@ -2,6 +2,7 @@
 
 #include "platform/text_codec.h"
 #include "settings/report_window_setting.h"
+#include "ui/mission_wording.h"
 #include "ui/text.h"
 
 #include <QApplication>
@@ -405,12 +406,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
 QString TCheckReportForm::MissionProblemLine() const
 {
     return (Outcome->Checked ? tr("The mission could not be read whole: %1") : tr("The mission cannot be checked: %1"))
-        .arg(Shown(Outcome->MissionProblem ? Outcome->MissionProblem->Text : std::string()));
-}
-
-QString TCheckReportForm::Shown(const std::string& bytes) const
-{
-    return QString::fromStdString(Codec.ToUtf8(bytes));
+        .arg(MissionProblemText(Outcome->MissionProblem, Outcome->MissionFault, Codec));
 }
 
 } // namespace ui

@@ -300,6 +300,55 @@ TEST(SpokenMissionsTest, TheStatusAndTheUserDataAreInTheLanguage)
     ui::SpeakLanguage(ui::English);
 }
 
+struct MissionFaultCase {
+    const char* Language;
+    archive::MissionFault Fault;
+    const char* Said;
+};
+
+void PrintTo(const MissionFaultCase& faultCase, std::ostream* out)
+{
+    *out << faultCase.Language << " " << faultCase.Said;
+}
+
+class SpokenMissionFaultTest : public testing::TestWithParam<MissionFaultCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// Why a mission cannot be read reaches the Missing column as its kind, and the window words it;
+// the system's reason keeps its own words, and a fault inside mission.sqm keeps the reader's.
+TEST_P(SpokenMissionFaultTest, WhyAMissionCannotBeReadIsInTheLanguage)
+{
+    testing_support::EnsureApplication();
+    ui::SpeakLanguage(GetParam().Language);
+    check::MissionResult result;
+    result.Mission = {"/games/ofp/Missions/Broken.Noe", "Broken.Noe", "Noe", "Missions", check::MissionRoot::Install};
+    result.Verdict.Status = check::MissionStatus::Unreadable;
+    result.Verdict.Problem = platform::Failure("mission.sqm: the text ends inside a class (line 3)\nmore");
+    result.Verdict.Fault = GetParam().Fault;
+    const platform::CodePageCodec codec(1252);
+    ui::MissionTableModel model(codec);
+    model.Append({result});
+    EXPECT_EQ(model.index(0, ui::MissionTableModel::MissingColumn).data().toString().toStdString(), GetParam().Said);
+}
+
+using archive::MissionFaultKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpokenMissionFaultTest,
+    testing::Values(
+        MissionFaultCase{"cs", {MissionFaultKind::NotAMission}, "není to mise: nemá class Mission"},
+        MissionFaultCase{"pl", {MissionFaultKind::NoSqmInArchive}, "w archiwum nie ma mission.sqm"},
+        MissionFaultCase{"de", {MissionFaultKind::NotAnArchive},
+                         "das Archiv kann nicht gelesen werden: es ist kein PBO-Archiv, oder sein Inhaltsverzeichnis ist abgeschnitten"},
+        MissionFaultCase{"ru", {MissionFaultKind::FolderUnreadable, platform::Failure("Permission denied")},
+                         "не удаётся прочитать папку миссии: Permission denied"},
+        MissionFaultCase{"cs", {MissionFaultKind::InText}, "mission.sqm: the text ends inside a class (line 3)"}),
+    [](const testing::TestParamInfo<MissionFaultCase>& info) {
+        return std::string(info.param.Language) + "_" + std::to_string(static_cast<int>(info.param.Fault.Kind));
+    });
+
 class LanguageMenuTest : public testing_support::FormTest {
 protected:
     static QAction* Entry(const ui::TForm1& form, const QString& text)
