@@ -361,6 +361,29 @@
     </message>
 </context>
 <context>
+    <name>ui::LoadWording</name>
+    <message>
+        <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>
+        <translation>Mod %1 není ve složce hry, ve složce Mods ani ve složce Workshop. Hra se zastaví hned při spuštění.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so nothing of it is loaded: %2</source>
+        <translation>%1 nelze přečíst, takže se z ní nic nenačte: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole: %2</source>
+        <translation>%1 nelze přečíst celou: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mod line is %n bytes long; the game&apos;s servers compare only its first %1, so mods past them are not told apart.</source>
+        <translation>
+            <numerusform>Řádek -mod má %n bajt; servery hry porovnávají jen prvních %1, takže mody za nimi nerozliší.</numerusform>
+            <numerusform>Řádek -mod má %n bajty; servery hry porovnávají jen prvních %1, takže mody za nimi nerozliší.</numerusform>
+            <numerusform>Řádek -mod má %n bajtů; servery hry porovnávají jen prvních %1, takže mody za nimi nerozliší.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>

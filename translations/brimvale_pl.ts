@@ -361,6 +361,29 @@
     </message>
 </context>
 <context>
+    <name>ui::LoadWording</name>
+    <message>
+        <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>
+        <translation>Moda %1 nie ma ani w folderze gry, ani w folderze Mods, ani w folderze Workshop. Gra zatrzyma się przy starcie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so nothing of it is loaded: %2</source>
+        <translation>Nie można odczytać %1, więc nic z niego nie zostanie wczytane: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole: %2</source>
+        <translation>Nie można odczytać całego %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mod line is %n bytes long; the game&apos;s servers compare only its first %1, so mods past them are not told apart.</source>
+        <translation>
+            <numerusform>Linia -mod ma %n bajt; serwery gry porównują tylko pierwsze %1, więc modów za nimi nie rozróżnią.</numerusform>
+            <numerusform>Linia -mod ma %n bajty; serwery gry porównują tylko pierwsze %1, więc modów za nimi nie rozróżnią.</numerusform>
+            <numerusform>Linia -mod ma %n bajtów; serwery gry porównują tylko pierwsze %1, więc modów za nimi nie rozróżnią.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>

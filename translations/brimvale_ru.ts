@@ -361,6 +361,29 @@
     </message>
 </context>
 <context>
+    <name>ui::LoadWording</name>
+    <message>
+        <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>
+        <translation>Мода %1 нет ни в папке игры, ни в папке Mods, ни в папке Workshop. Игра остановится при запуске.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so nothing of it is loaded: %2</source>
+        <translation>Не удаётся прочитать %1, поэтому из неё ничего не загружается: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole: %2</source>
+        <translation>Не удаётся прочитать %1 целиком: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mod line is %n bytes long; the game&apos;s servers compare only its first %1, so mods past them are not told apart.</source>
+        <translation>
+            <numerusform>Строка -mod длиной %n байт; серверы игры сравнивают только первые %1, так что моды дальше не различаются.</numerusform>
+            <numerusform>Строка -mod длиной %n байта; серверы игры сравнивают только первые %1, так что моды дальше не различаются.</numerusform>
+            <numerusform>Строка -mod длиной %n байт; серверы игры сравнивают только первые %1, так что моды дальше не различаются.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>

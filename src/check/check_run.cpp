@@ -16,6 +16,7 @@ void NoteLoad(const LoadIndex& load, const platform::CodePageCodec& codec, Check
 {
     for (const platform::Reason& problem : load.Plan.Problems)
         report.LoadNotes.push_back(platform::FileNameToUtf8(codec, problem.Text));
+    report.LoadProblems = load.Plan.Problems;
     for (const std::string& folder : load.Covered)
         report.Covered.push_back(platform::FileNameToUtf8(codec, folder));
     report.ModMissing = load.Plan.ModMissing;

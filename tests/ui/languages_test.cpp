@@ -2,6 +2,7 @@
 
 #include "form_test.h"
 #include "ui/journal_wording.h"
+#include "ui/load_wording.h"
 #include "ui/mission_table_model.h"
 #include "platform/scoped_environment.h"
 
@@ -347,6 +348,58 @@ INSTANTIATE_TEST_SUITE_P(
         MissionFaultCase{"cs", {MissionFaultKind::InText}, "mission.sqm: the text ends inside a class (line 3)"}),
     [](const testing::TestParamInfo<MissionFaultCase>& info) {
         return std::string(info.param.Language) + "_" + std::to_string(static_cast<int>(info.param.Fault.Kind));
+    });
+
+struct LoadProblemCase {
+    const char* Language;
+    mods::LoadProblem Problem;
+    const char* Said;
+};
+
+void PrintTo(const LoadProblemCase& problemCase, std::ostream* out)
+{
+    *out << problemCase.Language << " " << problemCase.Said;
+}
+
+class SpokenLoadProblemTest : public testing::TestWithParam<LoadProblemCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// What the load of a set meets reaches the window as its kind, with the count's form of the
+// language and the system's reason in its own words.
+TEST_P(SpokenLoadProblemTest, TheLoadsNotesAreInTheLanguage)
+{
+    testing_support::EnsureApplication();
+    ui::SpeakLanguage(GetParam().Language);
+    const platform::CodePageCodec codec(1251);
+    EXPECT_EQ(ui::LoadProblemText(GetParam().Problem, codec).toStdString(), GetParam().Said);
+}
+
+mods::LoadProblem LoadProblemOf(mods::LoadProblemKind kind, std::string subject, std::size_t bytes = 0)
+{
+    return {platform::Failure("the core's English"), kind, std::move(subject), platform::Failure("Permission denied"), bytes};
+}
+
+using mods::LoadProblemKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpokenLoadProblemTest,
+    testing::Values(
+        LoadProblemCase{"cs", LoadProblemOf(LoadProblemKind::ModMissing, "@Gone"),
+                        "Mod @Gone není ve složce hry, ve složce Mods ani ve složce Workshop. Hra se zastaví hned při spuštění."},
+        LoadProblemCase{"de", LoadProblemOf(LoadProblemKind::FolderUnreadable, "@B\\AddOns"),
+                        "@B\\AddOns kann nicht gelesen werden, daher wird nichts daraus geladen: Permission denied"},
+        LoadProblemCase{"pl", LoadProblemOf(LoadProblemKind::ModReadInPart, "@ECP\\addons"),
+                        "Nie można odczytać całego @ECP\\addons: Permission denied"},
+        LoadProblemCase{"ru", LoadProblemOf(LoadProblemKind::LineTooLong, {}, 82),
+                        "Строка -mod длиной 82 байта; серверы игры сравнивают только первые 80, так что моды дальше не различаются."},
+        LoadProblemCase{"cs", LoadProblemOf(LoadProblemKind::LineTooLong, {}, 85),
+                        "Řádek -mod má 85 bajtů; servery hry porovnávají jen prvních 80, takže mody za nimi nerozliší."},
+        LoadProblemCase{"de", LoadProblemOf(LoadProblemKind::Other, "@Out"), "the core's English"}),
+    [](const testing::TestParamInfo<LoadProblemCase>& info) {
+        return std::string(info.param.Language) + "_" + std::to_string(static_cast<int>(info.param.Problem.Problem)) + "_"
+             + std::to_string(info.param.Problem.Bytes);
     });
 
 class LanguageMenuTest : public testing_support::FormTest {
