@@ -1,5 +1,6 @@
 #include "cli/play_command.h"
 
+#include "folder/extension_change.h"
 #include "game/game_paths.h"
 #include "game/places.h"
 #include "journal/journal.h"
@@ -76,7 +77,7 @@ bool CheckWhatIsMissing(const game::Discovery& found, Output& output, const Play
                    << '\n';
         return true;
     }
-    const auto failures = launch::UnhideForPlay(missing.Unhide, journal::Journal::OfThisUser());
+    const auto failures = folder::UnhideNeededAddonsAt(missing.Unhide, journal::Journal::OfThisUser());
     for (const folder::FileFailure& failure : failures)
         output.Err << "Cannot unhide " << failure.Name << ": " << failure.Why.Text << '\n';
     return failures.empty();

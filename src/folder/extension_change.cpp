@@ -4,6 +4,7 @@
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
+#include <map>
 #include <string_view>
 
 namespace folder {
@@ -83,6 +84,21 @@ ExtensionChange UnhideNeededAddons(const std::string& folder, const std::vector<
     return ChangeExtensions(folder, names, ActiveExtension, journal,
                             Header("unhide of " + addons, "unhiding " + addons + " in", journal::ActionKind::UnhideNeeded,
                                    names.size()));
+}
+
+std::vector<FileFailure> UnhideNeededAddonsAt(const std::vector<std::string>& paths, const journal::Journal& journal)
+{
+    std::map<std::string, std::vector<std::string>> byFolder;
+    for (const std::string& path : paths) {
+        const std::string_view name = platform::FileNameOf(path);
+        byFolder[path.substr(0, path.size() - name.size())].emplace_back(name);
+    }
+    std::vector<FileFailure> failures;
+    for (const auto& [folderPath, names] : byFolder) {
+        for (FileFailure& failure : UnhideNeededAddons(folderPath, names, journal).Failures)
+            failures.push_back({folderPath + failure.Name, std::move(failure.Why)});
+    }
+    return failures;
 }
 
 } // namespace folder

@@ -34,4 +34,9 @@ UnhideAddons(const std::string& folder, const std::vector<std::string>& names,
 [[nodiscard("the renames that failed are reported")]] ExtensionChange
 UnhideNeededAddons(const std::string& folder, const std::vector<std::string>& names, const journal::Journal& journal);
 
+// The same for archives given by their paths, each unhidden in its own folder, a batch for each
+// folder; the failures, each named by its path.
+[[nodiscard("the renames that failed are reported")]] std::vector<FileFailure>
+UnhideNeededAddonsAt(const std::vector<std::string>& paths, const journal::Journal& journal);
+
 } // namespace folder

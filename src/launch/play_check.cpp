@@ -1,9 +1,7 @@
 #include "launch/play_check.h"
 
 #include "check/check_run.h"
-#include "folder/extension_change.h"
 #include "platform/ascii_case.h"
-#include "platform/file_names.h"
 
 #include <map>
 #include <unordered_set>
@@ -39,21 +37,6 @@ PlayCheck CheckLoadSetBeforePlay(const mods::LoadSet& set, const mods::ModRoots&
         }
         return mainFolder + name;
     });
-}
-
-std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& paths, const journal::Journal& journal)
-{
-    std::map<std::string, std::vector<std::string>> byFolder;
-    for (const std::string& path : paths) {
-        const std::string_view name = platform::FileNameOf(path);
-        byFolder[path.substr(0, path.size() - name.size())].emplace_back(name);
-    }
-    std::vector<folder::FileFailure> failures;
-    for (const auto& [folderPath, names] : byFolder) {
-        for (folder::FileFailure& failure : folder::UnhideNeededAddons(folderPath, names, journal).Failures)
-            failures.push_back({folderPath + failure.Name, std::move(failure.Why)});
-    }
-    return failures;
 }
 
 } // namespace launch

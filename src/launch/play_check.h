@@ -1,8 +1,6 @@
 #pragma once
 
 #include "check/addon_check.h"
-#include "folder/file_failures.h"
-#include "journal/journal.h"
 #include "mods/load_set.h"
 #include "mods/mod_folders.h"
 #include "platform/text_codec.h"
@@ -34,10 +32,5 @@ using ArchivePath = std::function<std::string(const std::string& reportName)>;
 [[nodiscard]] PlayCheck CheckLoadSetBeforePlay(const mods::LoadSet& set, const mods::ModRoots& roots,
                                                const std::string& mainFolder, unsigned codePage,
                                                const std::string& gameVersion, std::stop_token stop);
-
-// Unhides each archive in its own folder, journaled as the check's fix is; the failures, each
-// named by its path.
-[[nodiscard]] std::vector<folder::FileFailure> UnhideForPlay(const std::vector<std::string>& paths,
-                                                            const journal::Journal& journal);
 
 } // namespace launch

@@ -1,10 +1,7 @@
 #include "ui/check_worker.h"
 
-#include "front/error_guard.h"
 #include "ui/messages.h"
 #include "ui/text.h"
-
-#include <QThread>
 
 #include <stdexcept>
 
@@ -33,60 +30,30 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
 
 } // namespace
 
-CheckWorker::CheckWorker(QObject* parent) : QObject(parent) {}
-
-CheckWorker::~CheckWorker()
-{
-    Stop();
-}
-
-template <typename Function>
-void CheckWorker::Post(unsigned run, Function&& function)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, run, function = std::forward<Function>(function)] {
-            if (run == Run)
-                function();
-        },
-        Qt::QueuedConnection);
-}
+CheckWorker::CheckWorker(QObject* parent) : QObject(parent), Runner(*this) {}
 
 void CheckWorker::Start(CheckRequest request)
 {
-    Stop();
-    StopSource = std::stop_source();
-    const unsigned run = ++Run;
-    Thread.reset(QThread::create([this, run, request = std::move(request), stop = StopSource.get_token()] {
-        try {
-            const auto progress = [this, run](std::size_t read, std::size_t toRead) {
-                Post(run, [this, read, toRead] { emit ArchivesRead(read, toRead); });
+    Runner.Start(
+        [this, request = std::move(request)](const BackgroundRun::Post& post, std::stop_token stop) {
+            const auto progress = [this, &post](std::size_t read, std::size_t toRead) {
+                post([this, read, toRead] { emit ArchivesRead(read, toRead); });
             };
             auto outcome = std::make_shared<const CheckOutcome>(OutcomeOf(request, progress, stop));
             if (!stop.stop_requested())
-                Post(run, [this, outcome] { emit Finished(outcome); });
-        } catch (const std::exception& error) {
-            const QString text = QString::fromLocal8Bit(front::ErrorText(error.what()));
-            Post(run, [this, text] { emit Failed(text); });
-        } catch (...) {
-            Post(run, [this] { emit Failed(tr("The check failed.")); });
-        }
-    }));
-    Thread->start();
+                post([this, outcome] { emit Finished(outcome); });
+        },
+        [this](const QString& text) { emit Failed(text); }, tr("The check failed."));
 }
 
 void CheckWorker::Stop()
 {
-    ++Run;
-    StopSource.request_stop();
-    if (Thread)
-        Thread->wait();
-    Thread.reset();
+    Runner.Stop();
 }
 
 bool CheckWorker::Running() const
 {
-    return Thread && Thread->isRunning();
+    return Runner.Running();
 }
 
 } // namespace ui

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "check/check_run.h"
+#include "ui/background_run.h"
 
 #include <QObject>
 
 #include <map>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
-
-class QThread;
 
 namespace ui {
 
@@ -34,10 +32,6 @@ class CheckWorker final : public QObject {
 
 public:
     explicit CheckWorker(QObject* parent = nullptr);
-    // Stops the run under way and waits for it.
-    ~CheckWorker() override;
-    CheckWorker(const CheckWorker&) = delete;
-    CheckWorker& operator=(const CheckWorker&) = delete;
 
     // Stops the run under way, if any, then starts this one.
     void Start(CheckRequest request);
@@ -51,13 +45,8 @@ signals:
     void Failed(const QString& text);
 
 private:
-    // Runs the function on the window's thread, unless a later run has started meanwhile.
-    template <typename Function>
-    void Post(unsigned run, Function&& function);
-
-    std::unique_ptr<QThread> Thread;
-    std::stop_source StopSource;
-    unsigned Run = 0;
+    // Its end stops the run under way and waits for it.
+    BackgroundRun Runner;
 };
 
 } // namespace ui

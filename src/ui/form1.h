@@ -11,6 +11,7 @@
 #include "front/prompts.h"
 #include "game/discovery.h"
 #include "game/places.h"
+#include "journal/reversal.h"
 #include "launch/game_launch.h"
 #include "platform/text_codec.h"
 #include "ui/addon_list_model.h"
@@ -157,6 +158,8 @@ public:
     // the batch that each would act on, as it opens.
     void Undo1Click();
     void Redo1Click();
+    // Undoes or redoes the last batch of the journal, as reverse does, and shows what it did.
+    void TakeBack(platform::Result<journal::Reversal> (*reverse)(const journal::Journal&, journal::Run));
     void Edit1Show();
     // Asks once, at start, what to do with each batch that stopped half-way.
     void OfferRecovery();

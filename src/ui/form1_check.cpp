@@ -124,21 +124,16 @@ void TForm1::UnhideNeededAddons(const std::vector<std::string>& names)
     if (!Prompt.AskYesNo(UnhideQuestion(names)))
         return;
     // An archive of another folder of the load set is unhidden where it lies.
-    std::vector<std::string> here;
-    std::vector<folder::FileFailure> failures;
+    std::vector<std::string> here, elsewhere;
     const auto& outcome = CheckReportWindow().Outcome;
     for (const std::string& name : names) {
-        const auto elsewhere = outcome ? outcome->PathsElsewhere.find(name) : decltype(outcome->PathsElsewhere.end()) {};
-        if (!outcome || elsewhere == outcome->PathsElsewhere.end()) {
+        const auto path = outcome ? outcome->PathsElsewhere.find(name) : decltype(outcome->PathsElsewhere.end()) {};
+        if (outcome && path != outcome->PathsElsewhere.end())
+            elsewhere.push_back(path->second);
+        else
             here.push_back(name);
-            continue;
-        }
-        const std::string& path = elsewhere->second;
-        const std::size_t file = path.size() - platform::FileNameOf(path).size();
-        const auto changed = folder::UnhideNeededAddons(path.substr(0, file), {path.substr(file)}, Journal);
-        failures.insert(failures.end(), changed.Failures.begin(), changed.Failures.end());
     }
-    ReportFailures(tr("These files were not renamed:"), failures);
+    ReportFailures(tr("These files were not renamed:"), folder::UnhideNeededAddonsAt(elsewhere, Journal));
     if (!here.empty()) {
         ListView2->SelectNames(here);
         UHBtnClick();

@@ -53,27 +53,21 @@ void TForm1::Edit1Show()
 
 void TForm1::Undo1Click()
 {
-    // The work under way may be a copy of the very file.
-    if (LongWorkRunning())
-        return;
-    const auto done = journal::UndoLast(Journal);
-    // A shortcut reaches here with the menu closed, and nothing to undo is no error.
-    if (!done && done.error().Kind == platform::ReasonKind::NotFound) {
-        Prompt.Beep();
-        return;
-    }
-    if (!done)
-        throw std::runtime_error(FromDisplay(ReasonText(done.error())));
-    RefreshBtnClick();
-    LoadComments();
-    ShowReversal(Prompt, *done);
+    TakeBack(journal::UndoLast);
 }
 
 void TForm1::Redo1Click()
 {
+    TakeBack(journal::RedoLast);
+}
+
+void TForm1::TakeBack(platform::Result<journal::Reversal> (*reverse)(const journal::Journal&, journal::Run))
+{
+    // The work under way may be a copy of the very file.
     if (LongWorkRunning())
         return;
-    const auto done = journal::RedoLast(Journal);
+    const auto done = reverse(Journal, journal::Run::Real);
+    // A shortcut reaches here with the menu closed, and nothing to undo is no error.
     if (!done && done.error().Kind == platform::ReasonKind::NotFound) {
         Prompt.Beep();
         return;

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "folder/extension_change.h"
 #include "launch/play.h"
 #include "launch/play_check.h"
 #include "platform/file_system.h"
@@ -107,7 +108,7 @@ void TForm1::StartGameWith(const std::optional<launch::Server>& join)
                 if (answer == front::Answer::Cancel)
                     return;
                 if (answer == front::Answer::Yes) {
-                    ReportFailures(tr("Some addons could not be unhidden:"), launch::UnhideForPlay(missing->Unhide, Journal));
+                    ReportFailures(tr("Some addons could not be unhidden:"), folder::UnhideNeededAddonsAt(missing->Unhide, Journal));
                     RefreshBtnClick();
                 }
             }

@@ -1,9 +1,5 @@
 #include "ui/mission_scan_worker.h"
 
-#include "front/error_guard.h"
-
-#include <QThread>
-
 #include <chrono>
 
 namespace ui {
@@ -17,32 +13,12 @@ constexpr auto BatchAge = std::chrono::milliseconds(100);
 
 } // namespace
 
-MissionScanWorker::MissionScanWorker(QObject* parent) : QObject(parent) {}
-
-MissionScanWorker::~MissionScanWorker()
-{
-    Stop();
-}
-
-template <typename Function>
-void MissionScanWorker::Post(unsigned run, Function&& function)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, run, function = std::forward<Function>(function)] {
-            if (run == Run)
-                function();
-        },
-        Qt::QueuedConnection);
-}
+MissionScanWorker::MissionScanWorker(QObject* parent) : QObject(parent), Runner(*this) {}
 
 void MissionScanWorker::Start(check::MissionScanRequest request)
 {
-    Stop();
-    StopSource = std::stop_source();
-    const unsigned run = ++Run;
-    Thread.reset(QThread::create([this, run, request = std::move(request), stop = StopSource.get_token()] {
-        try {
+    Runner.Start(
+        [this, request = std::move(request)](const BackgroundRun::Post& post, std::stop_token stop) {
             auto batch = std::make_shared<MissionBatch>();
             auto sent = std::chrono::steady_clock::now();
             std::size_t inAll = 0;
@@ -52,10 +28,10 @@ void MissionScanWorker::Start(check::MissionScanRequest request)
                 std::shared_ptr<const MissionBatch> full = std::move(batch);
                 batch = std::make_shared<MissionBatch>();
                 sent = std::chrono::steady_clock::now();
-                Post(run, [this, full, inAll] { emit MissionsChecked(full, inAll); });
+                post([this, full, inAll] { emit MissionsChecked(full, inAll); });
             };
-            const auto progress = [this, run](std::size_t read, std::size_t toRead) {
-                Post(run, [this, read, toRead] { emit ArchivesRead(read, toRead); });
+            const auto progress = [this, &post](std::size_t read, std::size_t toRead) {
+                post([this, read, toRead] { emit ArchivesRead(read, toRead); });
             };
             check::MissionScan scan = check::ScanMissions(
                 request, progress,
@@ -75,29 +51,19 @@ void MissionScanWorker::Start(check::MissionScanRequest request)
             if (const platform::Status kept = check::KeepMissionScanCaches(scan); !kept)
                 outcome->CacheProblem = kept.error().Text;
             std::shared_ptr<const MissionScanOutcome> done = std::move(outcome);
-            Post(run, [this, done] { emit Finished(done); });
-        } catch (const std::exception& error) {
-            const QString text = QString::fromLocal8Bit(front::ErrorText(error.what()));
-            Post(run, [this, text] { emit Failed(text); });
-        } catch (...) {
-            Post(run, [this] { emit Failed(tr("The scan of the missions failed.")); });
-        }
-    }));
-    Thread->start();
+            post([this, done] { emit Finished(done); });
+        },
+        [this](const QString& text) { emit Failed(text); }, tr("The scan of the missions failed."));
 }
 
 void MissionScanWorker::Stop()
 {
-    ++Run;
-    StopSource.request_stop();
-    if (Thread)
-        Thread->wait();
-    Thread.reset();
+    Runner.Stop();
 }
 
 bool MissionScanWorker::Running() const
 {
-    return Thread && Thread->isRunning();
+    return Runner.Running();
 }
 
 } // namespace ui

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "check/mission_scan.h"
+#include "ui/background_run.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
-#include <stop_token>
 #include <string>
 #include <vector>
-
-class QThread;
 
 namespace ui {
 
@@ -30,10 +28,6 @@ class MissionScanWorker final : public QObject {
 
 public:
     explicit MissionScanWorker(QObject* parent = nullptr);
-    // Stops the run under way and waits for it.
-    ~MissionScanWorker() override;
-    MissionScanWorker(const MissionScanWorker&) = delete;
-    MissionScanWorker& operator=(const MissionScanWorker&) = delete;
 
     // Stops the run under way, if any, then starts this one.
     void Start(check::MissionScanRequest request);
@@ -47,12 +41,8 @@ signals:
     void Failed(const QString& text);
 
 private:
-    template <typename Function>
-    void Post(unsigned run, Function&& function);
-
-    std::unique_ptr<QThread> Thread;
-    std::stop_source StopSource;
-    unsigned Run = 0;
+    // Its end stops the run under way and waits for it.
+    BackgroundRun Runner;
 };
 
 } // namespace ui

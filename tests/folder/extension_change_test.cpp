@@ -1,10 +1,12 @@
 #include "folder/extension_change.h"
 
+#include "journal/journal.h"
 #include "platform/names_in.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,6 +36,26 @@ TEST(ExtensionChange, RenamesEachNameItCanAndTellsWhereEachWent)
     EXPECT_TRUE(shown.Failures.empty());
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"a.pbx", "b.pbo", "b.pbx", "c.pbx", "d.pbo"}));
     EXPECT_EQ(folder.Read("b.pbx"), "b.pbx");
+}
+
+TEST(UnhideNeededAddonsAtTest, RenamesEachArchiveInItsOwnFolderAndNamesWhatFailedByItsPath)
+{
+    testing_support::TempFolder temp;
+    std::filesystem::create_directories(temp / "@ECP");
+    std::filesystem::create_directories(temp / "addons");
+    temp.Write("@ECP/wheels.pbx", "w");
+    temp.Write("addons/tracks.pbx", "t");
+    temp.Write("addons/tracks.pbo", "taken");
+    std::filesystem::create_directories(temp / "journal");
+    const journal::Journal journal(temp / "journal/");
+    const auto failures =
+        folder::UnhideNeededAddonsAt({temp / "@ECP/wheels.pbx", temp / "addons/tracks.pbx"}, journal);
+    EXPECT_TRUE(temp.Exists("@ECP/wheels.pbo"));
+    // Each folder's unhide is a batch of the journal, so that Undo can take it back.
+    EXPECT_EQ(journal.BatchFiles().size(), 2u);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Name, temp / "addons/tracks.pbx");
+    EXPECT_EQ(temp.Read("addons/tracks.pbo"), "taken");
 }
 
 } // namespace

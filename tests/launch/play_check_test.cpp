@@ -1,12 +1,7 @@
 #include "launch/play_check.h"
 
-#include "journal/journal.h"
-
-#include "support/temp_folder.h"
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,26 +25,6 @@ TEST(PlayCheckTest, EachMissingClassCountsOnceAndTheHiddenProvidersAreFoundByPat
     EXPECT_EQ(missing.Missing, (std::vector<std::string>{"BIS_Tracks", "Wheels"}));
     EXPECT_EQ(missing.Unhide, (std::vector<std::string>{"/game/tracks.pbx", "/game/@ECP\\addons\\wheels.pbx"}));
     EXPECT_TRUE(launch::CheckBeforePlay({}, {}).Missing.empty());
-}
-
-TEST(PlayCheckTest, UnhidingForPlayRenamesEachArchiveInItsOwnFolderAndNamesWhatFailed)
-{
-    testing_support::TempFolder temp;
-    std::filesystem::create_directories(temp / "@ECP");
-    std::filesystem::create_directories(temp / "addons");
-    temp.Write("@ECP/wheels.pbx", "w");
-    temp.Write("addons/tracks.pbx", "t");
-    temp.Write("addons/tracks.pbo", "taken");
-    std::filesystem::create_directories(temp / "journal");
-    const journal::Journal journal(temp / "journal/");
-    const auto failures =
-        launch::UnhideForPlay({temp / "@ECP/wheels.pbx", temp / "addons/tracks.pbx"}, journal);
-    EXPECT_TRUE(temp.Exists("@ECP/wheels.pbo"));
-    // Each folder's unhide is a batch of the journal, so that Undo can take it back.
-    EXPECT_EQ(journal.BatchFiles().size(), 2u);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].Name, temp / "addons/tracks.pbx");
-    EXPECT_EQ(temp.Read("addons/tracks.pbo"), "taken");
 }
 
 } // namespace
