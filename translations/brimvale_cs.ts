@@ -361,6 +361,29 @@
     </message>
 </context>
 <context>
+    <name>ui::LoadWording</name>
+    <message>
+        <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>
+        <translation>Mod %1 není ve složce hry, ve složce Mods ani ve složce Workshop. Hra se zastaví hned při spuštění.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so nothing of it is loaded: %2</source>
+        <translation>%1 nelze přečíst, takže se z ní nic nenačte: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole: %2</source>
+        <translation>%1 nelze přečíst celou: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mod line is %n bytes long; the game&apos;s servers compare only its first %1, so mods past them are not told apart.</source>
+        <translation>
+            <numerusform>Řádek -mod má %n bajt; servery hry porovnávají jen prvních %1, takže mody za nimi nerozliší.</numerusform>
+            <numerusform>Řádek -mod má %n bajty; servery hry porovnávají jen prvních %1, takže mody za nimi nerozliší.</numerusform>
+            <numerusform>Řádek -mod má %n bajtů; servery hry porovnávají jen prvních %1, takže mody za nimi nerozliší.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -479,6 +502,49 @@
     <message>
         <source>user data/%1</source>
         <translation>uživatelská data/%1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionWording</name>
+    <message>
+        <source>not a mission: it has no class Mission</source>
+        <translation>není to mise: nemá class Mission</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the folder</source>
+        <translation>ve složce není mission.sqm</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the archive</source>
+        <translation>v archivu není mission.sqm</translation>
+    </message>
+    <message>
+        <source>mission.sqm is encrypted</source>
+        <translation>mission.sqm je zašifrovaný</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>takový soubor ani složka neexistuje</translation>
+    </message>
+    <message>
+        <source>the mission folder cannot be read: %1</source>
+        <translation>složku mise nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: %1</source>
+        <translation>mission.sqm nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>archiv nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>archiv nelze přečíst: není to archiv PBO, nebo je jeho seznam souborů useknutý</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>archiv je useknutý: data jeho souborů sahají za konec souboru</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,28 @@
     </message>
 </context>
 <context>
+    <name>ui::LoadWording</name>
+    <message>
+        <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>
+        <translation>Die Mod %1 ist weder im Spielordner noch im Ordner Mods noch im Ordner Workshop. Das Spiel bricht beim Start ab.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so nothing of it is loaded: %2</source>
+        <translation>%1 kann nicht gelesen werden, daher wird nichts daraus geladen: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole: %2</source>
+        <translation>%1 kann nicht ganz gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mod line is %n bytes long; the game&apos;s servers compare only its first %1, so mods past them are not told apart.</source>
+        <translation>
+            <numerusform>Die Mod-Zeile ist %n Byte lang; die Server des Spiels vergleichen nur die ersten %1, Mods dahinter werden also nicht unterschieden.</numerusform>
+            <numerusform>Die Mod-Zeile ist %n Bytes lang; die Server des Spiels vergleichen nur die ersten %1, Mods dahinter werden also nicht unterschieden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -458,6 +480,49 @@
     <message>
         <source>user data/%1</source>
         <translation>Benutzerdaten/%1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionWording</name>
+    <message>
+        <source>not a mission: it has no class Mission</source>
+        <translation>keine Mission: ihr fehlt class Mission</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the folder</source>
+        <translation>keine mission.sqm im Ordner</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the archive</source>
+        <translation>keine mission.sqm im Archiv</translation>
+    </message>
+    <message>
+        <source>mission.sqm is encrypted</source>
+        <translation>mission.sqm ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>diese Datei oder diesen Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the mission folder cannot be read: %1</source>
+        <translation>der Missionsordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: %1</source>
+        <translation>mission.sqm kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>das Archiv kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>das Archiv kann nicht gelesen werden: es ist kein PBO-Archiv, oder sein Inhaltsverzeichnis ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>das Archiv ist abgeschnitten: die Daten seiner Dateien reichen über das Dateiende hinaus</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,29 @@
     </message>
 </context>
 <context>
+    <name>ui::LoadWording</name>
+    <message>
+        <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>
+        <translation>Moda %1 nie ma ani w folderze gry, ani w folderze Mods, ani w folderze Workshop. Gra zatrzyma się przy starcie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so nothing of it is loaded: %2</source>
+        <translation>Nie można odczytać %1, więc nic z niego nie zostanie wczytane: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole: %2</source>
+        <translation>Nie można odczytać całego %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mod line is %n bytes long; the game&apos;s servers compare only its first %1, so mods past them are not told apart.</source>
+        <translation>
+            <numerusform>Linia -mod ma %n bajt; serwery gry porównują tylko pierwsze %1, więc modów za nimi nie rozróżnią.</numerusform>
+            <numerusform>Linia -mod ma %n bajty; serwery gry porównują tylko pierwsze %1, więc modów za nimi nie rozróżnią.</numerusform>
+            <numerusform>Linia -mod ma %n bajtów; serwery gry porównują tylko pierwsze %1, więc modów za nimi nie rozróżnią.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -479,6 +502,49 @@
     <message>
         <source>user data/%1</source>
         <translation>dane użytkownika/%1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionWording</name>
+    <message>
+        <source>not a mission: it has no class Mission</source>
+        <translation>to nie misja: brak w niej class Mission</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the folder</source>
+        <translation>w folderze nie ma mission.sqm</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the archive</source>
+        <translation>w archiwum nie ma mission.sqm</translation>
+    </message>
+    <message>
+        <source>mission.sqm is encrypted</source>
+        <translation>mission.sqm jest zaszyfrowany</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>the mission folder cannot be read: %1</source>
+        <translation>nie można odczytać folderu misji: %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: %1</source>
+        <translation>nie można odczytać mission.sqm: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>nie można odczytać archiwum: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>nie można odczytać archiwum: to nie jest archiwum PBO albo jego spis plików jest ucięty</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>archiwum jest ucięte: dane jego plików wychodzą poza koniec pliku</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,29 @@
     </message>
 </context>
 <context>
+    <name>ui::LoadWording</name>
+    <message>
+        <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>
+        <translation>Мода %1 нет ни в папке игры, ни в папке Mods, ни в папке Workshop. Игра остановится при запуске.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so nothing of it is loaded: %2</source>
+        <translation>Не удаётся прочитать %1, поэтому из неё ничего не загружается: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole: %2</source>
+        <translation>Не удаётся прочитать %1 целиком: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mod line is %n bytes long; the game&apos;s servers compare only its first %1, so mods past them are not told apart.</source>
+        <translation>
+            <numerusform>Строка -mod длиной %n байт; серверы игры сравнивают только первые %1, так что моды дальше не различаются.</numerusform>
+            <numerusform>Строка -mod длиной %n байта; серверы игры сравнивают только первые %1, так что моды дальше не различаются.</numerusform>
+            <numerusform>Строка -mod длиной %n байт; серверы игры сравнивают только первые %1, так что моды дальше не различаются.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ui::Messages</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -479,6 +502,49 @@
     <message>
         <source>user data/%1</source>
         <translation>данные пользователя/%1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MissionWording</name>
+    <message>
+        <source>not a mission: it has no class Mission</source>
+        <translation>это не миссия: в ней нет class Mission</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the folder</source>
+        <translation>в папке нет mission.sqm</translation>
+    </message>
+    <message>
+        <source>no mission.sqm in the archive</source>
+        <translation>в архиве нет mission.sqm</translation>
+    </message>
+    <message>
+        <source>mission.sqm is encrypted</source>
+        <translation>mission.sqm зашифрован</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>the mission folder cannot be read: %1</source>
+        <translation>не удаётся прочитать папку миссии: %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: %1</source>
+        <translation>не удаётся прочитать mission.sqm: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>не удаётся прочитать архив: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>не удаётся прочитать архив: это не архив PBO, или его список файлов обрезан</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>архив обрезан: данные его файлов выходят за конец файла</translation>
     </message>
 </context>
 <context>

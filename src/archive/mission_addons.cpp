@@ -165,16 +165,24 @@ bool IsPackedMission(const std::string& path)
     return platform::AsciiLowered(platform::FileExtension(platform::FileNameOf(path))) == ".pbo";
 }
 
-MissionAddons Unread(platform::Reason problem)
+MissionAddons Unread(platform::Reason problem, MissionFault fault = {})
 {
     MissionAddons unread;
     unread.Problem = std::move(problem);
+    unread.Fault = std::move(fault);
     return unread;
 }
 
-MissionAddons Unread(std::string problem)
+MissionAddons Unread(std::string problem, MissionFault fault = {})
 {
-    return Unread(platform::Failure(std::move(problem)));
+    return Unread(platform::Failure(std::move(problem)), std::move(fault));
+}
+
+MissionFault FaultOfArchive(const PboArchive& archive)
+{
+    if (archive.CouldNotOpen())
+        return {MissionFaultKind::ArchiveUnopened, platform::Failure(archive.OpenFailure())};
+    return {archive.IsCutShort() ? MissionFaultKind::ArchiveCutShort : MissionFaultKind::NotAnArchive};
 }
 
 MissionAddons ReadPackedMission(const std::string& path)
@@ -184,19 +192,22 @@ MissionAddons ReadPackedMission(const std::string& path)
     const PboMember member = archive.Read(names);
     switch (member.State) {
     case MemberState::Read: return MissionAddonsOfText(member.Data);
-    case MemberState::Missing: return Unread("no mission.sqm in the archive");
-    case MemberState::Encrypted: return Unread("mission.sqm is encrypted");
+    case MemberState::Missing: return Unread("no mission.sqm in the archive", {MissionFaultKind::NoSqmInArchive});
+    case MemberState::Encrypted: return Unread("mission.sqm is encrypted", {MissionFaultKind::SqmEncrypted});
     case MemberState::Damaged: return Unread(Prefixed(member.Damage));
     case MemberState::Unreadable: break;
     }
-    return Unread(archive.Problem().value_or(platform::Failure("mission.sqm cannot be read")));
+    if (const std::optional<platform::Reason> problem = archive.Problem())
+        return Unread(*problem, FaultOfArchive(archive));
+    return Unread("mission.sqm cannot be read");
 }
 
 MissionAddons ReadSqmFile(const std::string& path)
 {
     const platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxSqmBytes);
     if (!bytes)
-        return Unread(platform::Reason{bytes.error().Kind, "mission.sqm cannot be read: " + bytes.error().Text});
+        return Unread(platform::Reason{bytes.error().Kind, "mission.sqm cannot be read: " + bytes.error().Text},
+                      {MissionFaultKind::SqmUnreadable, bytes.error()});
     return MissionAddonsOfText(*bytes);
 }
 
@@ -212,9 +223,10 @@ MissionAddons ReadMissionFolder(const std::string& path)
             found = entry.Name;
     }
     if (found.empty() && !listing.Complete())
-        return Unread("the mission folder cannot be read: " + listing.Problem->Text);
+        return Unread("the mission folder cannot be read: " + listing.Problem->Text,
+                      {MissionFaultKind::FolderUnreadable, *listing.Problem});
     if (found.empty())
-        return Unread("no mission.sqm in the folder");
+        return Unread("no mission.sqm in the folder", {MissionFaultKind::NoSqmInFolder});
     return ReadSqmFile(folder + found);
 }
 
@@ -250,11 +262,11 @@ MissionAddons ReadMissionAddons(const std::string& path)
         read = IsPackedMission(path) ? ReadPackedMission(path) : ReadSqmFile(path);
     } else {
         if (!platform::IsFolder(path))
-            return Unread("there is no such file or folder");
+            return Unread("there is no such file or folder", {MissionFaultKind::NoSuchPath});
         read = ReadMissionFolder(path);
     }
     if (!read.Problem && !read.HasMissionClass)
-        return Unread("not a mission: it has no class Mission");
+        return Unread("not a mission: it has no class Mission", {MissionFaultKind::NotAMission});
     return read;
 }
 

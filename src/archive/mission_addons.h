@@ -10,6 +10,28 @@
 
 namespace archive {
 
+// Why a mission cannot be read, as a kind for the window to word in the user's language.
+enum class MissionFaultKind {
+    InText,           // a fault of mission.sqm's bytes or of its member: the problem's text says it
+    NotAMission,      // it has no class Mission
+    NoSqmInFolder,
+    NoSqmInArchive,
+    SqmEncrypted,
+    NoSuchPath,       // there is no such file or folder
+    FolderUnreadable, // Cause: the system's reason
+    SqmUnreadable,    // Cause: the system's reason
+    ArchiveUnopened,  // Cause: the system's reason
+    NotAnArchive,     // not a PBO archive, or its table of members is cut short
+    ArchiveCutShort,  // its members' data run past the end of the file
+};
+
+struct MissionFault {
+    MissionFaultKind Kind = MissionFaultKind::InText;
+    platform::Reason Cause = {}; // the system's reason, for the kinds that have one
+
+    bool operator==(const MissionFault&) const = default;
+};
+
 // The addons that a mission names in its mission.sqm.
 struct MissionAddons {
     // Every name of every addOns[] and addOnsAuto[] array, at any depth, as written (quotes
@@ -18,7 +40,9 @@ struct MissionAddons {
     std::vector<std::string> AddOns;
     // One line for the user when the file could not be read or read to its end; what was read
     // before the stop is still in AddOns. Nothing otherwise.
+    // Problem's text is the command line's English; Fault is the same as a kind and its cause.
     std::optional<platform::Reason> Problem;
+    MissionFault Fault = {};
     // A "class Mission" stands at the top level, as in every mission.sqm.
     bool HasMissionClass = false;
 

@@ -74,6 +74,9 @@ public:
     // cut off part way, which the game refuses ("Data file too short").
     [[nodiscard]] bool IsCutShort() const { return Fault == ArchiveFault::DataCutShort; }
 
+    // The system's words for why the file could not be opened, while CouldNotOpen.
+    [[nodiscard]] const std::string& OpenFailure() const { return OpenError; }
+
     // Why the archive cannot be read, in one line for the user; nothing while it can.
     [[nodiscard]] std::optional<platform::Reason> Problem() const;
 

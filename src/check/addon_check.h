@@ -2,6 +2,7 @@
 
 #include "check/addon_index.h"
 #include "game/game_version.h"
+#include "mods/load_plan.h"
 #include "platform/text_codec.h"
 
 #include <string>
@@ -88,6 +89,7 @@ struct CheckReport {
     // For a check of a load set: what the load itself meets (a mod that is not there, a folder
     // that cannot be read), and the folders covered as the game names them, in UTF-8.
     std::vector<std::string> LoadNotes;
+    std::vector<mods::LoadProblem> LoadProblems; // the same notes as kinds and details, for the window
     std::vector<std::string> Covered;
     // A mod of the set is not there, so the game stops at its start.
     bool ModMissing = false;

@@ -16,6 +16,7 @@ void NoteLoad(const LoadIndex& load, const platform::CodePageCodec& codec, Check
 {
     for (const platform::Reason& problem : load.Plan.Problems)
         report.LoadNotes.push_back(platform::FileNameToUtf8(codec, problem.Text));
+    report.LoadProblems = load.Plan.Problems;
     for (const std::string& folder : load.Covered)
         report.Covered.push_back(platform::FileNameToUtf8(codec, folder));
     report.ModMissing = load.Plan.ModMissing;
@@ -31,6 +32,7 @@ CheckRun RunCheck(const CheckRequest& request, const IndexProgress& progress, st
         auto needs = archive::ReadMissionAddons(*request.Mission);
         const bool checkable = needs.Checkable();
         run.MissionProblem = std::move(needs.Problem);
+        run.MissionFault = std::move(needs.Fault);
         if (!checkable)
             return run;
         missionClasses = std::move(needs.AddOns);

@@ -2,6 +2,7 @@
 
 #include "check/addon_check.h"
 #include "check/addon_index.h"
+#include "archive/mission_addons.h"
 #include "check/load_check.h"
 #include "mods/load_set.h"
 #include "mods/mod_folders.h"
@@ -33,6 +34,7 @@ struct CheckRun {
     AddonIndex Index;
     CheckReport Report;
     std::optional<platform::Reason> MissionProblem; // why the mission could not be read whole
+    archive::MissionFault MissionFault = {};        // the same as a kind and its cause, for the window
     bool Checked = false;       // false when the folder or the mission could not be read at all
     // What the game loads and the index of each of its folders, for a check of a load set.
     std::optional<LoadIndex> Load;

@@ -93,6 +93,7 @@ MissionVerdict LoadedClasses::Check(const archive::MissionAddons& needs) const
     if (needs.Problem) {
         verdict.Status = MissionStatus::Unreadable;
         verdict.Problem = needs.Problem;
+        verdict.Fault = needs.Fault;
         return verdict;
     }
     std::set<std::size_t> unhide;

@@ -45,6 +45,7 @@ struct MissionVerdict {
     // Why the mission cannot be read, or cannot be read whole: then it is Unreadable, since what
     // it needs is not known.
     std::optional<platform::Reason> Problem;
+    archive::MissionFault Fault = {}; // the problem as a kind and its cause, for the window
 
     // Every class it names is there, or would be once its hidden archives are unhidden.
     [[nodiscard]] bool CanBeMadePlayable() const { return Status == MissionStatus::NeedsHidden; }

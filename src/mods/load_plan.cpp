@@ -34,8 +34,9 @@ public:
         auto archives = Lister(folder);
         const std::string shownFolder = ShownFolder(mod.Name, folder);
         if (!archives) {
-            Plan.Problems.push_back(platform::Failure(shownFolder + " cannot be read, so nothing of it is loaded: "
-                                                      + archives.error().Text));
+            Plan.Problems.push_back({platform::Failure(shownFolder + " cannot be read, so nothing of it is loaded: "
+                                                       + archives.error().Text),
+                                     LoadProblemKind::FolderUnreadable, shownFolder, archives.error()});
             return;
         }
         // Within one folder the game takes the names as its listing gives them; an order of
@@ -93,17 +94,20 @@ LoadPlan PlanLoad(const LoadSet& set, const ModRoots& roots, const ArchiveLister
     for (auto mod = loaded.rbegin(); mod != loaded.rend(); ++mod) {
         auto located = LocateMod(roots, *mod);
         if (located) {
-            if (located->Problem)
-                plan.Problems.push_back(platform::Failure(ShownFolder(*mod, located->AddonsFolder)
-                                                          + " cannot be read whole: " + located->Problem->Text));
+            if (located->Problem) {
+                const std::string shown = ShownFolder(*mod, located->AddonsFolder);
+                plan.Problems.push_back({platform::Failure(shown + " cannot be read whole: " + located->Problem->Text),
+                                         LoadProblemKind::ModReadInPart, shown, *located->Problem});
+            }
             plan.Folders.push_back({std::move(*located), true});
             continue;
         }
         if (located.error().Kind == platform::ReasonKind::NotFound) {
             plan.ModMissing = true;
-            plan.Problems.push_back(platform::NotFound(located.error().Text + " The game stops at its start."));
+            plan.Problems.push_back({platform::NotFound(located.error().Text + " The game stops at its start."),
+                                     LoadProblemKind::ModMissing, *mod});
         } else {
-            plan.Problems.push_back(located.error());
+            plan.Problems.push_back({located.error()});
         }
         PlannedFolder missing;
         missing.Mod.Name = *mod;
@@ -112,9 +116,11 @@ LoadPlan PlanLoad(const LoadSet& set, const ModRoots& roots, const ArchiveLister
     if (!roots.GameFolder.empty())
         plan.Folders.push_back({GameFolderItself(roots), true});
     if (ModLineTooLongForServers(set))
-        plan.Problems.push_back(platform::Failure(
-            "The mod line is " + std::to_string(plan.ModLine.size()) + " bytes long; the game's servers compare only its first "
-            + std::to_string(ServerComparedModLineBytes) + ", so mods past them are not told apart."));
+        plan.Problems.push_back(
+            {platform::Failure("The mod line is " + std::to_string(plan.ModLine.size())
+                               + " bytes long; the game's servers compare only its first "
+                               + std::to_string(ServerComparedModLineBytes) + ", so mods past them are not told apart."),
+             LoadProblemKind::LineTooLong, {}, {}, plan.ModLine.size()});
     for (const ArchiveKind kind : {ArchiveKind::Data, ArchiveKind::Addon}) {
         for (const PlannedFolder& folder : plan.Folders)
             planner.Add(folder, kind);

@@ -43,6 +43,23 @@ struct PlannedFolder {
     bool Found = false; // false for a mod of the line that is not there
 };
 
+// What the load meets, as a kind and its details for the window to word; the Reason's text is
+// the command line's English of the same.
+enum class LoadProblemKind {
+    Other,            // the text says it (a mod folder that leads outside its place, ...)
+    ModMissing,       // Subject: the mod as the line names it
+    FolderUnreadable, // Subject: the folder as the game names it ("@ECP\AddOns"); Cause
+    ModReadInPart,    // Subject: the mod's addons folder as the game names it; Cause
+    LineTooLong,      // Bytes: the mod line's length
+};
+
+struct LoadProblem : platform::Reason {
+    LoadProblemKind Problem = LoadProblemKind::Other;
+    std::string Subject = {};    // bytes
+    platform::Reason Cause = {}; // the system's reason
+    std::size_t Bytes = 0;
+};
+
 struct LoadPlan {
     LoadSet Set;
     std::string ModLine;
@@ -54,7 +71,7 @@ struct LoadPlan {
     std::vector<PlannedArchive> Hidden;
     // A mod of the line that is not there (the game stops at its start), a folder that leads
     // outside or cannot be read, a line longer than servers compare; each for the user.
-    std::vector<platform::Reason> Problems;
+    std::vector<LoadProblem> Problems;
     bool ModMissing = false;
 
     // Whether the game would start: every mod of the line is there.

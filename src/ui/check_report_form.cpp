@@ -2,6 +2,8 @@
 
 #include "platform/text_codec.h"
 #include "settings/report_window_setting.h"
+#include "ui/load_wording.h"
+#include "ui/mission_wording.h"
 #include "ui/text.h"
 
 #include <QApplication>
@@ -155,9 +157,8 @@ QString FindingText(const check::CheckReport& report, const check::Finding& find
     return QString::fromStdString(finding.Text);
 }
 
-// What the report's lines above the findings say, as the command line's report says it; the notes
-// of the load set's folders are the core's own.
-QString SummaryText(const check::CheckReport& report)
+// What the report's lines above the findings say, as the command line's report says it.
+QString SummaryText(const check::CheckReport& report, const platform::CodePageCodec& codec)
 {
     QStringList lines;
     if (!report.FolderNote.empty())
@@ -165,8 +166,8 @@ QString SummaryText(const check::CheckReport& report)
     if (report.GameConfig != check::GameConfigState::Read)
         lines << GameConfigText(report);
     const int checked = static_cast<int>(std::min<std::size_t>(report.ArchivesChecked, std::numeric_limits<int>::max()));
-    for (const std::string& note : report.LoadNotes)
-        lines << QString::fromStdString(note);
+    for (const mods::LoadProblem& problem : report.LoadProblems)
+        lines << LoadProblemText(problem, codec);
     // English says one archive apart; the other languages have a form for every count.
     QString checkedText = checked == 1 ? TCheckReportForm::tr("Checked 1 archive")
                                        : TCheckReportForm::tr("Checked %Ln archives", "", checked);
@@ -192,7 +193,7 @@ QString SummaryText(const check::CheckReport& report)
 // the addons whose unhiding provides what is missing.
 QString WholeReportText(const check::CheckReport& report, const platform::CodePageCodec& codec)
 {
-    QString text = SummaryText(report) + u'\n';
+    QString text = SummaryText(report, codec) + u'\n';
     for (const auto kind : check::FindingKinds) {
         bool heading = false;
         for (const auto& finding : report.Findings) {
@@ -355,7 +356,7 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
     }
     const auto& report = Outcome->Report;
     // The findings are in the tree below.
-    QString summary = SummaryText(report);
+    QString summary = SummaryText(report, Codec);
     // Before the counts, which say nothing is missing of a mission that could not be read.
     if (Outcome->MissionProblem)
         summary = MissionProblemLine() + "\n" + summary;
@@ -405,12 +406,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
 QString TCheckReportForm::MissionProblemLine() const
 {
     return (Outcome->Checked ? tr("The mission could not be read whole: %1") : tr("The mission cannot be checked: %1"))
-        .arg(Shown(Outcome->MissionProblem ? Outcome->MissionProblem->Text : std::string()));
-}
-
-QString TCheckReportForm::Shown(const std::string& bytes) const
-{
-    return QString::fromStdString(Codec.ToUtf8(bytes));
+        .arg(MissionProblemText(Outcome->MissionProblem, Outcome->MissionFault, Codec));
 }
 
 } // namespace ui

@@ -70,7 +70,6 @@ private:
     void ShowFailure(const QString& text);
     void FillFindings(const check::CheckReport& report);
     QString MissionProblemLine() const;
-    QString Shown(const std::string& bytes) const;
 
     const platform::CodePageCodec& Codec;
     CheckRequest LastRequest;

@@ -17,6 +17,7 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
     CheckOutcome outcome;
     outcome.Checked = run.Checked;
     outcome.MissionProblem = std::move(run.MissionProblem);
+    outcome.MissionFault = std::move(run.MissionFault);
     if (!run.Checked)
         return outcome;
     outcome.Report = std::move(run.Report);

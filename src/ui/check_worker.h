@@ -17,6 +17,7 @@ using check::CheckRequest;
 struct CheckOutcome {
     check::CheckReport Report;
     std::optional<platform::Reason> MissionProblem; // why the mission could not be read whole
+    archive::MissionFault MissionFault = {};        // the same as a kind and its cause
     bool Checked = true;        // false when the mission could not be read at all, so nothing was checked
     std::optional<platform::Reason> CacheProblem; // why the index could not be kept for next time
     // Where each archive that the report names lies when it is not of the folder checked, for a

@@ -1,6 +1,7 @@
 #include "ui/mission_table_model.h"
 
 #include "platform/text_codec.h"
+#include "ui/mission_wording.h"
 #include "ui/text.h"
 
 #include <QRegularExpression>
@@ -27,7 +28,7 @@ QString StatusText(check::MissionStatus status)
 QString LackedText(const check::MissionVerdict& verdict, const platform::CodePageCodec& codec)
 {
     if (verdict.Status == check::MissionStatus::Unreadable) {
-        const QString problem = QString::fromStdString(codec.ToUtf8(verdict.Problem ? verdict.Problem->Text : std::string()));
+        const QString problem = MissionProblemText(verdict.Problem, verdict.Fault, codec);
         return problem.left(problem.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
     }
     const auto classes = [&](const std::vector<std::string>& names) {

@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 #include "platform/text_codec.h"
 #include "settings/mod_set_setting.h"
+#include "ui/load_wording.h"
 #include "ui/text.h"
 
 #include <QComboBox>
@@ -38,16 +39,15 @@ QString SkippedText(const mods::LoadPlan& plan, const mods::SkippedArchive& skip
     return TModFoldersForm::tr("%1 is not loaded: %2 has the same name and loads first.").arg(loser, first);
 }
 
-// What the game loads for the set, as the command line's plan says it; what the load meets
-// (a mod that is not there, a folder that cannot be read) keeps the core's words.
+// What the game loads for the set, as the command line's plan says it.
 QString LoadPlanText(const mods::LoadPlan& plan, const platform::CodePageCodec& codec)
 {
     QString text = plan.ModLine.empty()
         ? TModFoldersForm::tr("No mods: the game loads its own folders only.")
         : TModFoldersForm::tr("Mod line: -mod=%1").arg(QString::fromStdString(platform::FileNameToUtf8(codec, plan.ModLine)));
     text += u'\n';
-    for (const platform::Reason& problem : plan.Problems)
-        text += QString::fromStdString(platform::FileNameToUtf8(codec, problem.Text)) + u'\n';
+    for (const mods::LoadProblem& problem : plan.Problems)
+        text += LoadProblemText(problem, codec) + u'\n';
     // What is skipped first: it is what the player came to read, above the long list of the rest.
     if (!plan.Skipped.empty()) {
         text += u'\n' + TModFoldersForm::tr("Not loaded (%L1)").arg(plan.Skipped.size()) + u'\n';

@@ -150,6 +150,7 @@ struct PathCase {
     std::string Target;
     Names AddOns;
     std::string Problem = {};
+    archive::MissionFaultKind Fault = archive::MissionFaultKind::InText;
 
     friend void PrintTo(const PathCase& pathCase, std::ostream* out) { *out << pathCase.Name; }
 };
@@ -171,6 +172,7 @@ TEST_P(MissionPathTest, ReadsTheMissionWhereItLies)
 
     EXPECT_EQ(read.AddOns, GetParam().AddOns);
     EXPECT_EQ(testing_support::ReasonText(read.Problem), GetParam().Problem);
+    EXPECT_EQ(read.Fault.Kind, GetParam().Fault);
 }
 
 using archive_testing::PboWriter;
@@ -197,35 +199,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"m.Abel.pbo", PboWriter().Member("description.ext", "x").Bytes()}},
                  "m.Abel.pbo",
                  {},
-                 "no mission.sqm in the archive"},
+                 "no mission.sqm in the archive", archive::MissionFaultKind::NoSqmInArchive},
+        PathCase{"EncryptedMission",
+                 {{"m.Abel.pbo", PboWriter().Member("mission.sqm", Sqm, archive_testing::EncryptedMethod).Bytes()}},
+                 "m.Abel.pbo",
+                 {},
+                 "mission.sqm is encrypted",
+                 archive::MissionFaultKind::SqmEncrypted},
         PathCase{"CutArchive",
                  {{"m.Abel.pbo", PboWriter().Member("mission.sqm", Sqm).Bytes().substr(0, 9)}},
                  "m.Abel.pbo",
                  {},
-                 "the archive cannot be read: it is not a PBO archive, or its table of members is cut short"},
+                 "the archive cannot be read: it is not a PBO archive, or its table of members is cut short", archive::MissionFaultKind::NotAnArchive},
         PathCase{"ArchiveWithItsDataCut",
                  {{"m.Abel.pbo", WithoutLastBytes(PboWriter().Member("mission.sqm", Sqm).Member("a.paa", "pixels").Bytes(), 2)}},
                  "m.Abel.pbo",
                  {},
-                 "the archive is cut short: its members' data run past the end of the file"},
-        PathCase{"FolderWithoutMission", {}, "empty", {}, "no mission.sqm in the folder"},
+                 "the archive is cut short: its members' data run past the end of the file", archive::MissionFaultKind::ArchiveCutShort},
+        PathCase{"FolderWithoutMission", {}, "empty", {}, "no mission.sqm in the folder", archive::MissionFaultKind::NoSqmInFolder},
         PathCase{"NotAMission",
                  {{"system.reg", "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
                                  "[Software\\\\Wine] 1600000000\n\"Version\"=\"win10\"\n"}},
                  "system.reg",
                  {},
-                 "not a mission: it has no class Mission"},
+                 "not a mission: it has no class Mission", archive::MissionFaultKind::NotAMission},
         PathCase{"AddonsWithoutAMissionClass",
                  {{"m.Abel/mission.sqm", "class Intro { addOns[]={\"Tanks\"}; }; class Groups { class Mission {}; };"}},
                  "m.Abel",
                  {},
-                 "not a mission: it has no class Mission"},
+                 "not a mission: it has no class Mission", archive::MissionFaultKind::NotAMission},
         PathCase{"BinarizedMission",
                  {{"m.Abel/mission.sqm", archive_testing::TableLayoutBytes(EditedMission(), 2)}},
                  "m.Abel/mission.sqm",
                  EditedAddOns},
         PathCase{"ClassNameInOtherCase", {{"mission.sqm", "CLASS MISSION { addOns[]={\"a\"}; };"}}, "mission.sqm", {"a"}},
-        PathCase{"Nothing", {}, "nowhere", {}, "there is no such file or folder"}),
+        PathCase{"Nothing", {}, "nowhere", {}, "there is no such file or folder", archive::MissionFaultKind::NoSuchPath}),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.Name; });
 
 } // namespace

@@ -97,6 +97,8 @@ TEST_F(LoadPlanTest, TellsAMissingModAndGoesOnWithTheRest)
     ASSERT_EQ(plan.Problems.size(), 1u);
     EXPECT_EQ(plan.Problems[0].Text, "The mod @Gone is in none of the game folder, the Mods folder and the Workshop "
                                      "folder. The game stops at its start.");
+    EXPECT_EQ(plan.Problems[0].Problem, mods::LoadProblemKind::ModMissing);
+    EXPECT_EQ(plan.Problems[0].Subject, "@Gone");
     EXPECT_EQ(ShownOf(plan.Loaded).size(), 4u);
 }
 
@@ -110,6 +112,9 @@ TEST_F(LoadPlanTest, TellsAFolderThatCannotBeReadAndLoadsTheOthers)
     const mods::LoadPlan plan = mods::PlanLoad(*mods::ParseLoadSet(Game::OperationFlashpoint, "@A;@B"), Roots, failing);
     ASSERT_EQ(plan.Problems.size(), 1u);
     EXPECT_EQ(plan.Problems[0].Text, "@B\\AddOns cannot be read, so nothing of it is loaded: Permission denied");
+    EXPECT_EQ(plan.Problems[0].Problem, mods::LoadProblemKind::FolderUnreadable);
+    EXPECT_EQ(plan.Problems[0].Subject, "@B\\AddOns");
+    EXPECT_EQ(plan.Problems[0].Cause.Text, "Permission denied");
     EXPECT_TRUE(plan.Startable());
     EXPECT_EQ(ShownOf(plan.Loaded),
               (std::vector<std::string>{"dta\\data.pbo", "dta\\x.pbo", "@A\\addons\\tanks.pbo", "AddOns\\base.pbo"}));
@@ -129,6 +134,7 @@ TEST_F(LoadPlanTest, RefusesAModFolderThatLeadsOutside)
     const mods::LoadPlan plan = Plan(Game::OperationFlashpoint, "@Out;@A");
     ASSERT_EQ(plan.Problems.size(), 1u);
     EXPECT_NE(plan.Problems[0].Text.find("leads outside"), std::string::npos);
+    EXPECT_EQ(plan.Problems[0].Problem, mods::LoadProblemKind::Other);
     EXPECT_EQ(ShownOf(plan.Loaded).size(), 4u);
 }
 #endif
@@ -142,6 +148,8 @@ TEST_F(LoadPlanTest, TellsALineThatServersCompareOnlyInPart)
     EXPECT_EQ(plan.Problems.back().Text, "The mod line is " + std::to_string(line.size())
                                              + " bytes long; the game's servers compare only its first 80, so mods "
                                                "past them are not told apart.");
+    EXPECT_EQ(plan.Problems.back().Problem, mods::LoadProblemKind::LineTooLong);
+    EXPECT_EQ(plan.Problems.back().Bytes, line.size());
 }
 
 TEST(ModRoots, PutsTheWorkshopBesideTheMods)

@@ -2,6 +2,7 @@
 
 #include "form_test.h"
 #include "ui/journal_wording.h"
+#include "ui/load_wording.h"
 #include "ui/mission_table_model.h"
 #include "platform/scoped_environment.h"
 
@@ -299,6 +300,107 @@ TEST(SpokenMissionsTest, TheStatusAndTheUserDataAreInTheLanguage)
     EXPECT_EQ(cells("ru"), (std::vector<std::string>{"данные пользователя/MPMissions", "нужны скрытые аддоны", "Tanks (включить Tanks.pbx)"}));
     ui::SpeakLanguage(ui::English);
 }
+
+struct MissionFaultCase {
+    const char* Language;
+    archive::MissionFault Fault;
+    const char* Said;
+};
+
+void PrintTo(const MissionFaultCase& faultCase, std::ostream* out)
+{
+    *out << faultCase.Language << " " << faultCase.Said;
+}
+
+class SpokenMissionFaultTest : public testing::TestWithParam<MissionFaultCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// Why a mission cannot be read reaches the Missing column as its kind, and the window words it;
+// the system's reason keeps its own words, and a fault inside mission.sqm keeps the reader's.
+TEST_P(SpokenMissionFaultTest, WhyAMissionCannotBeReadIsInTheLanguage)
+{
+    testing_support::EnsureApplication();
+    ui::SpeakLanguage(GetParam().Language);
+    check::MissionResult result;
+    result.Mission = {"/games/ofp/Missions/Broken.Noe", "Broken.Noe", "Noe", "Missions", check::MissionRoot::Install};
+    result.Verdict.Status = check::MissionStatus::Unreadable;
+    result.Verdict.Problem = platform::Failure("mission.sqm: the text ends inside a class (line 3)\nmore");
+    result.Verdict.Fault = GetParam().Fault;
+    const platform::CodePageCodec codec(1252);
+    ui::MissionTableModel model(codec);
+    model.Append({result});
+    EXPECT_EQ(model.index(0, ui::MissionTableModel::MissingColumn).data().toString().toStdString(), GetParam().Said);
+}
+
+using archive::MissionFaultKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpokenMissionFaultTest,
+    testing::Values(
+        MissionFaultCase{"cs", {MissionFaultKind::NotAMission}, "není to mise: nemá class Mission"},
+        MissionFaultCase{"pl", {MissionFaultKind::NoSqmInArchive}, "w archiwum nie ma mission.sqm"},
+        MissionFaultCase{"de", {MissionFaultKind::NotAnArchive},
+                         "das Archiv kann nicht gelesen werden: es ist kein PBO-Archiv, oder sein Inhaltsverzeichnis ist abgeschnitten"},
+        MissionFaultCase{"ru", {MissionFaultKind::FolderUnreadable, platform::Failure("Permission denied")},
+                         "не удаётся прочитать папку миссии: Permission denied"},
+        MissionFaultCase{"cs", {MissionFaultKind::InText}, "mission.sqm: the text ends inside a class (line 3)"}),
+    [](const testing::TestParamInfo<MissionFaultCase>& info) {
+        return std::string(info.param.Language) + "_" + std::to_string(static_cast<int>(info.param.Fault.Kind));
+    });
+
+struct LoadProblemCase {
+    const char* Language;
+    mods::LoadProblem Problem;
+    const char* Said;
+};
+
+void PrintTo(const LoadProblemCase& problemCase, std::ostream* out)
+{
+    *out << problemCase.Language << " " << problemCase.Said;
+}
+
+class SpokenLoadProblemTest : public testing::TestWithParam<LoadProblemCase> {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// What the load of a set meets reaches the window as its kind, with the count's form of the
+// language and the system's reason in its own words.
+TEST_P(SpokenLoadProblemTest, TheLoadsNotesAreInTheLanguage)
+{
+    testing_support::EnsureApplication();
+    ui::SpeakLanguage(GetParam().Language);
+    const platform::CodePageCodec codec(1251);
+    EXPECT_EQ(ui::LoadProblemText(GetParam().Problem, codec).toStdString(), GetParam().Said);
+}
+
+mods::LoadProblem LoadProblemOf(mods::LoadProblemKind kind, std::string subject, std::size_t bytes = 0)
+{
+    return {platform::Failure("the core's English"), kind, std::move(subject), platform::Failure("Permission denied"), bytes};
+}
+
+using mods::LoadProblemKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpokenLoadProblemTest,
+    testing::Values(
+        LoadProblemCase{"cs", LoadProblemOf(LoadProblemKind::ModMissing, "@Gone"),
+                        "Mod @Gone není ve složce hry, ve složce Mods ani ve složce Workshop. Hra se zastaví hned při spuštění."},
+        LoadProblemCase{"de", LoadProblemOf(LoadProblemKind::FolderUnreadable, "@B\\AddOns"),
+                        "@B\\AddOns kann nicht gelesen werden, daher wird nichts daraus geladen: Permission denied"},
+        LoadProblemCase{"pl", LoadProblemOf(LoadProblemKind::ModReadInPart, "@ECP\\addons"),
+                        "Nie można odczytać całego @ECP\\addons: Permission denied"},
+        LoadProblemCase{"ru", LoadProblemOf(LoadProblemKind::LineTooLong, {}, 82),
+                        "Строка -mod длиной 82 байта; серверы игры сравнивают только первые 80, так что моды дальше не различаются."},
+        LoadProblemCase{"cs", LoadProblemOf(LoadProblemKind::LineTooLong, {}, 85),
+                        "Řádek -mod má 85 bajtů; servery hry porovnávají jen prvních 80, takže mody za nimi nerozliší."},
+        LoadProblemCase{"de", LoadProblemOf(LoadProblemKind::Other, "@Out"), "the core's English"}),
+    [](const testing::TestParamInfo<LoadProblemCase>& info) {
+        return std::string(info.param.Language) + "_" + std::to_string(static_cast<int>(info.param.Problem.Problem)) + "_"
+             + std::to_string(info.param.Problem.Bytes);
+    });
 
 class LanguageMenuTest : public testing_support::FormTest {
 protected:

@@ -1,0 +1,45 @@
+#include "ui/load_wording.h"
+
+#include "mods/load_set.h"
+#include "platform/file_names.h"
+#include "ui/messages.h"
+
+#include <QCoreApplication>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* Context = "ui::LoadWording";
+
+QString Said(const char* text, int count = -1)
+{
+    return QCoreApplication::translate(Context, text, "", count);
+}
+
+} // namespace
+
+QString LoadProblemText(const mods::LoadProblem& problem, const platform::CodePageCodec& codec)
+{
+    const QString subject = QString::fromStdString(platform::FileNameToUtf8(codec, problem.Subject));
+    switch (problem.Problem) {
+    case mods::LoadProblemKind::ModMissing:
+        return Said(QT_TRANSLATE_NOOP("ui::LoadWording", "The mod %1 is in none of the game folder, the Mods folder and the "
+                                                          "Workshop folder. The game stops at its start."))
+            .arg(subject);
+    case mods::LoadProblemKind::FolderUnreadable:
+        return Said(QT_TRANSLATE_NOOP("ui::LoadWording", "%1 cannot be read, so nothing of it is loaded: %2"))
+            .arg(subject, ReasonText(problem.Cause));
+    case mods::LoadProblemKind::ModReadInPart:
+        return Said(QT_TRANSLATE_NOOP("ui::LoadWording", "%1 cannot be read whole: %2")).arg(subject, ReasonText(problem.Cause));
+    case mods::LoadProblemKind::LineTooLong:
+        return Said(QT_TRANSLATE_N_NOOP("ui::LoadWording", "The mod line is %n bytes long; the game's servers compare only its "
+                                                            "first %1, so mods past them are not told apart."),
+                    static_cast<int>(problem.Bytes))
+            .arg(mods::ServerComparedModLineBytes);
+    case mods::LoadProblemKind::Other: break;
+    }
+    return QString::fromStdString(platform::FileNameToUtf8(codec, problem.Text));
+}
+
+} // namespace ui

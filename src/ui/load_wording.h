@@ -1,0 +1,14 @@
+#pragma once
+
+#include "mods/load_plan.h"
+#include "platform/text_codec.h"
+
+#include <QString>
+
+namespace ui {
+
+// What the load of a set meets, in the window's words: from its kind, with the system's reason in
+// the system's own words; any other note keeps the core's English.
+QString LoadProblemText(const mods::LoadProblem& problem, const platform::CodePageCodec& codec);
+
+} // namespace ui
