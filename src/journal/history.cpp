@@ -5,7 +5,6 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace journal {
 
@@ -13,16 +12,6 @@ namespace {
 
 // The journal keeps below a few MB; a larger file is no batch of ours.
 constexpr std::size_t MaxBatchBytes = 256 * platform::MiB;
-
-bool EndsWithEndMark(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file || file.tellg() <= 0)
-        return false;
-    file.seekg(-1, std::ios::end);
-    char last = 0;
-    return static_cast<bool>(file.get(last)) && last == 'E';
-}
 
 DamagedFile SetAside(const Journal& journal, const std::string& path, std::string reason)
 {
@@ -61,7 +50,7 @@ History ReadHistory(const Journal& journal)
 {
     History history;
     for (const auto& path : journal.BatchFiles()) {
-        const bool live = !EndsWithEndMark(path) && platform::IsBeingAppended(path);
+        const bool live = !BatchFileHasEnded(path) && platform::IsBeingAppended(path);
         ReadInto(journal, path, live, history);
     }
     return history;
@@ -71,7 +60,7 @@ History ReadUnfinished(const Journal& journal)
 {
     History history;
     for (const auto& path : journal.BatchFiles()) {
-        if (EndsWithEndMark(path) || platform::IsBeingAppended(path))
+        if (BatchFileHasEnded(path) || platform::IsBeingAppended(path))
             continue;
         ReadInto(journal, path, false, history);
     }

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace journal {
 
@@ -35,17 +34,6 @@ std::string NewId()
 std::int64_t NowSeconds()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-// Whether a batch file ends with its end mark, read from its last byte alone.
-bool HasEnded(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file || file.tellg() <= 0)
-        return false;
-    file.seekg(-1, std::ios::end);
-    char last = 0;
-    return static_cast<bool>(file.get(last)) && last == 'E';
 }
 
 // The copies of old contents that a batch keeps beside itself. Only a comment's batch keeps any,
@@ -275,7 +263,7 @@ void Journal::Prune() const
     for (std::size_t i = 0; i + 1 < batches.size() && (count > KeptBatches || total > KeptBytes); ++i) {
         const std::string path = Root + batches[i].Name;
         // A batch that stopped half-way waits for its recovery, and one under way for its end.
-        if (!HasEnded(path))
+        if (!BatchFileHasEnded(path))
             continue;
         for (const auto& copy : KeptCopiesOf(path, Root))
             (void)platform::RemoveFile(copy);

@@ -1,6 +1,7 @@
 #include "journal/journal_format.h"
 
 #include <charconv>
+#include <fstream>
 
 namespace journal {
 
@@ -243,6 +244,16 @@ std::string DoneMark() { return "+"; }
 std::string FailedMark() { return "-"; }
 std::string RevertedMark() { return "~"; }
 std::string EndMark() { return "E"; }
+
+bool BatchFileHasEnded(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() <= 0)
+        return false;
+    file.seekg(-1, std::ios::end);
+    char last = 0;
+    return static_cast<bool>(file.get(last)) && last == EndMark().front();
+}
 
 std::string IntentMark(std::string_view place, std::string_view note)
 {

@@ -122,6 +122,9 @@ std::string IntentMark(std::string_view place, std::string_view note);
 std::string LeftMark(std::string_view left);
 std::string EndMark();
 
+// Whether the batch file ends with its end mark, read from its last byte alone.
+bool BatchFileHasEnded(const std::string& path);
+
 // A batch file as it stands, also one that its program did not end. A file cut inside its plan or
 // inside a mark, or damaged, gives the reason and where.
 platform::Result<BatchRecord> DecodeBatch(std::string_view bytes);
