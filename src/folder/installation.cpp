@@ -215,14 +215,6 @@ std::vector<std::string> GroupsOf(const std::vector<InstallCandidate>& candidate
     return groups;
 }
 
-std::string FolderName(const std::string& folder)
-{
-    std::string_view name = folder;
-    while (!name.empty() && (name.back() == '/' || name.back() == '\\'))
-        name.remove_suffix(1);
-    return std::string(platform::FileNameOf(name));
-}
-
 } // namespace
 
 bool IsPboPath(const std::string& path)
@@ -251,29 +243,39 @@ InstallPlan PlanInstall(const std::string& folder, const std::vector<std::string
     return plan;
 }
 
+PlanTally TallyPlan(const std::string& folder, const InstallPlan& plan)
+{
+    PlanTally tally;
+    tally.Addons = static_cast<std::size_t>(std::ranges::count(plan.Candidates, ContentKind::Addon, &InstallCandidate::What));
+    tally.ModFolders = GroupsOf(plan.Candidates, ContentKind::ModFolder);
+    tally.Missions = GroupsOf(plan.Candidates, ContentKind::Mission);
+    std::string_view name = folder;
+    while (!name.empty() && (name.back() == '/' || name.back() == '\\'))
+        name.remove_suffix(1);
+    tally.AddonFolderName = std::string(platform::FileNameOf(name));
+    for (const auto& planned : plan.Downloads) {
+        tally.OtherFiles += planned.Others.size();
+        tally.RefusedFiles += planned.Refused.size();
+    }
+    return tally;
+}
+
 std::string DescribePlan(const std::string& folder, const InstallPlan& plan)
 {
-    const auto addons = std::ranges::count(plan.Candidates, ContentKind::Addon, &InstallCandidate::What);
-    const auto mods = GroupsOf(plan.Candidates, ContentKind::ModFolder);
-    const auto missions = GroupsOf(plan.Candidates, ContentKind::Mission);
+    const PlanTally tally = TallyPlan(folder, plan);
     std::vector<std::string> parts;
-    if (addons > 0)
-        parts.push_back(Counted(static_cast<std::size_t>(addons), "addon", "addons") + " into " + FolderName(folder));
-    if (!mods.empty())
-        parts.push_back(Counted(mods.size(), "mod folder", "mod folders") + " " + Joined(mods, ", ") + " beside the game");
-    if (!missions.empty())
-        parts.push_back(Counted(missions.size(), "mission", "missions") + " into MPMissions");
+    if (tally.Addons > 0)
+        parts.push_back(Counted(tally.Addons, "addon", "addons") + " into " + tally.AddonFolderName);
+    if (!tally.ModFolders.empty())
+        parts.push_back(Counted(tally.ModFolders.size(), "mod folder", "mod folders") + " " + Joined(tally.ModFolders, ", ")
+                        + " beside the game");
+    if (!tally.Missions.empty())
+        parts.push_back(Counted(tally.Missions.size(), "mission", "missions") + " into MPMissions");
     std::string text = parts.empty() ? "Install nothing" : "Install " + Joined(parts, ", ");
-    std::size_t others = 0;
-    std::size_t refused = 0;
-    for (const auto& planned : plan.Downloads) {
-        others += planned.Others.size();
-        refused += planned.Refused.size();
-    }
-    if (others > 0)
-        text += "; skip " + Counted(others, "other file", "other files");
-    if (refused > 0)
-        text += "; refuse " + Counted(refused, "file", "files");
+    if (tally.OtherFiles > 0)
+        text += "; skip " + Counted(tally.OtherFiles, "other file", "other files");
+    if (tally.RefusedFiles > 0)
+        text += "; refuse " + Counted(tally.RefusedFiles, "file", "files");
     return text;
 }
 

@@ -93,6 +93,20 @@ struct DownloadReading {
 [[nodiscard("the plan is the only result")]] InstallPlan
 PlanInstall(const std::string& folder, const std::vector<std::string>& paths, const DownloadReading& reading);
 
+// What a plan's sentence counts, for each front end to word.
+struct PlanTally {
+    std::size_t Addons = 0;
+    // The addon folder's own name ("AddOns"), where the addons go.
+    std::string AddonFolderName;
+    // The distinct mod folders and missions, in their order.
+    std::vector<std::string> ModFolders;
+    std::vector<std::string> Missions;
+    std::size_t OtherFiles = 0;
+    std::size_t RefusedFiles = 0;
+};
+
+[[nodiscard]] PlanTally TallyPlan(const std::string& folder, const InstallPlan& plan);
+
 // "Install 3 addons into AddOns, 1 mod folder @ECP beside the game, 2 missions into MPMissions;
 // skip 4 other files", in UTF-8.
 [[nodiscard]] std::string DescribePlan(const std::string& folder, const InstallPlan& plan);

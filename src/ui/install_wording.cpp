@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -27,64 +26,40 @@ QString Counted(std::size_t count, const char* one, const char* many)
     return count == 1 ? Said(one) : QCoreApplication::translate(Context, many, "", static_cast<int>(count));
 }
 
-// The distinct groups of the candidates of a kind, in their order.
-QStringList GroupsOf(const folder::InstallPlan& plan, folder::ContentKind kind)
+// Names as the plan keeps them, in UTF-8.
+QStringList Shown(const std::vector<std::string>& names)
 {
-    std::vector<std::string> groups;
-    for (const auto& candidate : plan.Candidates) {
-        if (candidate.What == kind && std::ranges::find(groups, candidate.Group) == groups.end())
-            groups.push_back(candidate.Group);
-    }
     QStringList shown;
-    for (const std::string& group : groups)
-        shown << QString::fromStdString(group);
+    for (const std::string& name : names)
+        shown << QString::fromStdString(name);
     return shown;
-}
-
-QString FolderName(const std::string& folder)
-{
-    std::string_view name = folder;
-    while (!name.empty() && (name.back() == '/' || name.back() == '\\'))
-        name.remove_suffix(1);
-    return ToDisplay(std::string(platform::FileNameOf(name)));
 }
 
 } // namespace
 
 QString PlanText(const std::string& folder, const folder::InstallPlan& plan)
 {
-    const auto addons = static_cast<std::size_t>(
-        std::ranges::count(plan.Candidates, folder::ContentKind::Addon, &folder::InstallCandidate::What));
-    const QStringList mods = GroupsOf(plan, folder::ContentKind::ModFolder);
-    const QStringList missions = GroupsOf(plan, folder::ContentKind::Mission);
+    const folder::PlanTally tally = folder::TallyPlan(folder, plan);
     QStringList parts;
-    if (addons > 0)
-        parts << Counted(addons, QT_TRANSLATE_NOOP("ui::InstallWording", "1 addon into %1"),
+    if (tally.Addons > 0)
+        parts << Counted(tally.Addons, QT_TRANSLATE_NOOP("ui::InstallWording", "1 addon into %1"),
                          QT_TRANSLATE_N_NOOP("ui::InstallWording", "%n addons into %1"))
-                     .arg(FolderName(folder));
-    if (!mods.empty())
-        parts << Counted(static_cast<std::size_t>(mods.size()),
-                         QT_TRANSLATE_NOOP("ui::InstallWording", "1 mod folder %1 beside the game"),
+                     .arg(ToDisplay(tally.AddonFolderName));
+    if (!tally.ModFolders.empty())
+        parts << Counted(tally.ModFolders.size(), QT_TRANSLATE_NOOP("ui::InstallWording", "1 mod folder %1 beside the game"),
                          QT_TRANSLATE_N_NOOP("ui::InstallWording", "%n mod folders %1 beside the game"))
-                     .arg(mods.join(QStringLiteral(", ")));
-    if (!missions.empty())
-        parts << Counted(static_cast<std::size_t>(missions.size()),
-                         QT_TRANSLATE_NOOP("ui::InstallWording", "1 mission into MPMissions"),
+                     .arg(Shown(tally.ModFolders).join(QStringLiteral(", ")));
+    if (!tally.Missions.empty())
+        parts << Counted(tally.Missions.size(), QT_TRANSLATE_NOOP("ui::InstallWording", "1 mission into MPMissions"),
                          QT_TRANSLATE_N_NOOP("ui::InstallWording", "%n missions into MPMissions"));
     QString text = parts.empty()
         ? Said(QT_TRANSLATE_NOOP("ui::InstallWording", "Install nothing"))
         : Said(QT_TRANSLATE_NOOP("ui::InstallWording", "Install %1")).arg(parts.join(QStringLiteral(", ")));
-    std::size_t others = 0;
-    std::size_t refused = 0;
-    for (const auto& planned : plan.Downloads) {
-        others += planned.Others.size();
-        refused += planned.Refused.size();
-    }
-    if (others > 0)
-        text += Counted(others, QT_TRANSLATE_NOOP("ui::InstallWording", "; skip 1 other file"),
+    if (tally.OtherFiles > 0)
+        text += Counted(tally.OtherFiles, QT_TRANSLATE_NOOP("ui::InstallWording", "; skip 1 other file"),
                         QT_TRANSLATE_N_NOOP("ui::InstallWording", "; skip %n other files"));
-    if (refused > 0)
-        text += Counted(refused, QT_TRANSLATE_NOOP("ui::InstallWording", "; refuse 1 file"),
+    if (tally.RefusedFiles > 0)
+        text += Counted(tally.RefusedFiles, QT_TRANSLATE_NOOP("ui::InstallWording", "; refuse 1 file"),
                         QT_TRANSLATE_N_NOOP("ui::InstallWording", "; refuse %n files"));
     return text;
 }
