@@ -1,5 +1,7 @@
 #include "platform/appending_file.h"
 
+#include "platform/posix_support.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,14 +16,6 @@ namespace {
 Reason ErrnoReason(int error)
 {
     return Failure(std::strerror(error));
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 } // namespace
@@ -69,7 +63,7 @@ Status AppendingFile::MoveTo(const std::string& path)
     if (::rename(Path.c_str(), path.c_str()) != 0)
         return ErrnoReason(errno);
     Path = path;
-    const int folder = ::open(FolderOf(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(FolderOfPath(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // Some file systems cannot flush a folder; the file's own bytes are on the disk all the same.
     if (folder >= 0) {
         ::fsync(folder);

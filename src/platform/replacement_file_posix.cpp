@@ -1,5 +1,7 @@
 #include "platform/replacement_file.h"
 
+#include "platform/posix_support.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,14 +20,6 @@ Status ErrnoFailure(int error)
     return Failure(std::strerror(error));
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The file that a symbolic link at the path leads to, through every link on the way, or the path
 // itself. Replacing the link by a plain file would cut the user's tie to the real one. A link to
 // a file not there yet leads to where the file will be made.
@@ -41,7 +35,7 @@ Status FollowLinks(std::string& path)
         if (length < 0)
             return ErrnoFailure(errno);
         const std::string next(target.data(), static_cast<std::size_t>(length));
-        path = next.starts_with('/') ? next : FolderOf(path) + "/" + next;
+        path = next.starts_with('/') ? next : FolderOfPath(path) + "/" + next;
     }
     return ErrnoFailure(ELOOP);
 }
@@ -96,7 +90,7 @@ Status ReplacementFile::Open()
         mode = existing.st_mode & 07777;
     }
     // A short name of its own, as the target's name plus a suffix could pass the system's limit.
-    std::string pattern = FolderOf(Destination) + "/.brimvale-XXXXXX";
+    std::string pattern = FolderOfPath(Destination) + "/.brimvale-XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return ErrnoFailure(errno);
@@ -153,7 +147,7 @@ Status ReplacementFile::Commit(std::string_view bytes)
     }
     TempPath.clear();
     // The rename is only durable once the folder itself is flushed.
-    const int folder = ::open(FolderOf(Destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(FolderOfPath(Destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

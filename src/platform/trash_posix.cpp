@@ -3,6 +3,7 @@
 #include "platform/environment.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
+#include "platform/posix_support.h"
 
 #include <cctype>
 #include <cerrno>
@@ -20,14 +21,6 @@ namespace {
 Reason ErrnoReason(const std::string& what, int error)
 {
     return Failure(what + ": " + std::strerror(error));
-}
-
-std::string ParentOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string AbsoluteOf(const std::string& path)
@@ -88,7 +81,7 @@ dev_t DeviceOfNearest(std::string path)
             return status.st_dev;
         if (path == "/" || path == ".")
             return 0;
-        path = ParentOf(path);
+        path = FolderOfPath(path);
     }
 }
 
@@ -97,7 +90,7 @@ std::string TopFolderOf(const std::string& folder, dev_t device)
 {
     std::string top = folder;
     while (top != "/") {
-        const std::string parent = ParentOf(top);
+        const std::string parent = FolderOfPath(top);
         struct stat status {};
         if (::stat(parent.c_str(), &status) != 0 || status.st_dev != device)
             break;
@@ -218,12 +211,12 @@ Result<ChosenTrash> ChooseTrash(const std::string& path)
     std::string trash = HomeTrash();
     std::string noted = path;
     if (DeviceOfNearest(trash) == file.st_dev) {
-        if (auto made = CreateFolders(ParentOf(trash)); !made)
-            return Failure(ParentOf(trash) + ": " + made.error().Text);
+        if (auto made = CreateFolders(FolderOfPath(trash)); !made)
+            return Failure(FolderOfPath(trash) + ": " + made.error().Text);
         if (auto unsafe = UsableTrash(trash, ::getuid()))
             return NotFound("the home trash cannot be used: " + *unsafe);
     } else {
-        const std::string top = TopFolderOf(ParentOf(path), file.st_dev);
+        const std::string top = TopFolderOf(FolderOfPath(path), file.st_dev);
         auto volume = VolumeTrash(top, ::getuid());
         if (!volume)
             return std::move(volume).error();
