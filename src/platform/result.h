@@ -44,16 +44,20 @@ inline Reason Failure(std::string text) { return {ReasonKind::Failed, std::move(
 inline Reason NotFound(std::string text) { return {ReasonKind::NotFound, std::move(text)}; }
 inline Reason Cancellation() { return {ReasonKind::Cancelled, "cancelled"}; }
 
-template <class T>
+// A subsystem whose refusals the window words itself gives a reason of its own kind, derived
+// from Reason (its kind of refusal and what it names beside the English text): Result<T, E>.
+// Handed on as a plain Result<T>, it keeps its English.
+template <class T, class E = Reason>
 class [[nodiscard]] Result final {
-    static_assert(!std::is_same_v<std::remove_cvref_t<T>, Reason>, "a Reason is never a value");
+    static_assert(std::is_base_of_v<Reason, E>, "a reason derives from Reason");
+    static_assert(!std::is_base_of_v<Reason, std::remove_cvref_t<T>>, "a Reason is never a value");
 
 public:
     template <class U = T>
-        requires std::is_constructible_v<T, U&&> && (!std::is_same_v<std::remove_cvref_t<U>, Reason>) &&
+        requires std::is_constructible_v<T, U&&> && (!std::is_base_of_v<Reason, std::remove_cvref_t<U>>) &&
                  (!std::is_same_v<std::remove_cvref_t<U>, Result>)
     Result(U&& value) : State(std::in_place_index<0>, std::forward<U>(value)) {}
-    Result(Reason reason) : State(std::in_place_index<1>, std::move(reason)) {}
+    Result(E reason) : State(std::in_place_index<1>, std::move(reason)) {}
 
     bool has_value() const { return State.index() == 0; }
     explicit operator bool() const { return has_value(); }
@@ -72,27 +76,29 @@ public:
         return has_value() ? std::get<0>(State) : static_cast<T>(std::forward<U>(fallback));
     }
 
-    const Reason& error() const& { return std::get<1>(State); }
-    Reason&& error() && { return std::get<1>(std::move(State)); }
+    const E& error() const& { return std::get<1>(State); }
+    E&& error() && { return std::get<1>(std::move(State)); }
 
 private:
-    std::variant<T, Reason> State;
+    std::variant<T, E> State;
 };
 
-template <>
-class [[nodiscard]] Result<void> final {
+template <class E>
+class [[nodiscard]] Result<void, E> final {
+    static_assert(std::is_base_of_v<Reason, E>, "a reason derives from Reason");
+
 public:
     Result() = default;
-    Result(Reason reason) : Why(std::move(reason)), Failed(true) {}
+    Result(E reason) : Why(std::move(reason)), Failed(true) {}
 
     bool has_value() const { return !Failed; }
     explicit operator bool() const { return has_value(); }
 
-    const Reason& error() const& { return Why; }
-    Reason&& error() && { return std::move(Why); }
+    const E& error() const& { return Why; }
+    E&& error() && { return std::move(Why); }
 
 private:
-    Reason Why;
+    E Why = {};
     bool Failed = false;
 };
 

@@ -48,5 +48,34 @@ TEST(Result, StatusCarriesOnlyTheReason)
     EXPECT_EQ(stopped.error().Kind, ReasonKind::Cancelled);
 }
 
+// A subsystem's own reason: what the window words, beside the English.
+struct Refusal : Reason {
+    int Which = 0;
+};
+
+Result<int, Refusal> Refused() { return Refusal{Failure("refused"), 3}; }
+
+TEST(Result, AReasonOfItsOwnKeepsItsDetailsAndHandsOnItsEnglish)
+{
+    const auto refused = Refused();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().Which, 3);
+
+    const auto handedOn = [](Result<int, Refusal> result) -> Result<std::string> {
+        if (!result)
+            return std::move(result).error();
+        return std::to_string(*result);
+    };
+    const auto plain = handedOn(Refused());
+    ASSERT_FALSE(plain);
+    EXPECT_EQ(plain.error(), Failure("refused"));
+    EXPECT_EQ(*handedOn(5), "5");
+
+    const Result<void, Refusal> status = Refusal{Failure("no"), 1};
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().Which, 1);
+    EXPECT_TRUE((Result<void, Refusal>()));
+}
+
 } // namespace
 } // namespace platform
