@@ -110,17 +110,18 @@ ExitStatus Install(const Session& session, Output& output, const std::vector<std
 
     if (run == Run::Real) {
         const auto installed = folder::InstallAddons(folder::KeptCandidates(plan, declined), reading, {}, {}, session.Journal);
-        allDone = allDone && installed.Failures.empty();
+        const auto failures = folder::PlainFailures(installed.Failures);
+        allDone = allDone && failures.empty();
         if (format == Format::Text) {
             output.Err << "Installed " << folder::Counted(installed.Changed.size(), "file", "files") << '\n';
             if (output.Verbose) {
                 for (const auto& name : installed.Changed)
                     output.Out << name << '\n';
             }
-            Report(session, output, "These files were not installed:", installed.Failures);
+            Report(session, output, "These files were not installed:", failures);
         }
         json["installed"] = installed.Changed;
-        json["failed"] = FailuresJson(session, installed.Failures);
+        json["failed"] = FailuresJson(session, failures);
     }
     if (format == Format::Json)
         output.Out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';

@@ -137,7 +137,7 @@ std::vector<PlacedFile> ClassifyDownload(const DownloadListing& listing, std::st
         if (place.Kind != ContentKind::Other
             && !taken.insert(std::to_string(static_cast<int>(place.Kind)) + ':' + Lowered(place.Target)).second) {
             place.Kind = ContentKind::Refused;
-            place.Refusal = "another file of the download is installed under its name";
+            place.Refusal = Refused(RefusalKind::SameTargetInDownload, "another file of the download is installed under its name");
         }
         placed.push_back(std::move(place));
     }

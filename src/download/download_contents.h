@@ -3,6 +3,7 @@
 #include "download/download_listing.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct PlacedFile {
     // The mod folder or the mission that it belongs to, for the plan; empty for an addon.
     std::string Group;
     // Why a file that could be written is not: another file of the download takes its place.
-    std::string Refusal;
+    std::optional<DownloadRefusal> Refusal;
 };
 
 // Sorts every file of the listing; a download named downloadName ("Hold.Intro.zip") that holds

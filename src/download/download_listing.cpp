@@ -61,14 +61,17 @@ std::string FirstLineOf(std::string_view text)
     return std::string(text);
 }
 
-// The start of the current entry's data, up to so many bytes.
-platform::Result<std::string> StartOfData(DownloadReader& reader, std::size_t most)
+// The start of the current entry's data, up to so many bytes; the entry's name is for the reason.
+platform::Result<std::string, DownloadRefusal> StartOfData(DownloadReader& reader, std::size_t most, const std::string& name)
 {
     std::string start;
     while (start.size() < most) {
         auto piece = reader.Read();
-        if (!piece)
-            return std::move(piece).error();
+        if (!piece) {
+            DownloadRefusal refusal = std::move(piece).error();
+            refusal.Subject = name;
+            return refusal;
+        }
         if (piece->empty())
             break;
         start.append(piece->substr(0, most - start.size()));
@@ -76,12 +79,7 @@ platform::Result<std::string> StartOfData(DownloadReader& reader, std::size_t mo
     return start;
 }
 
-platform::Reason Refusal(std::string text)
-{
-    return platform::Failure(std::move(text));
-}
-
-platform::Result<DownloadListing> ListFrom(DownloadReader& reader, std::uint64_t packedSize, const platform::CodePageCodec& codec,
+platform::Result<DownloadListing, DownloadRefusal> ListFrom(DownloadReader& reader, std::uint64_t packedSize, const platform::CodePageCodec& codec,
                                            const DownloadLimits& limits)
 {
     DownloadListing listing;
@@ -107,11 +105,11 @@ platform::Result<DownloadListing> ListFrom(DownloadReader& reader, std::uint64_t
             if (!path)
                 file.Refused = std::move(path).error();
             else if (entry.Kind == EntryKind::Link)
-                file.Refused = Refusal("it is a link, and links in a download are never followed");
+                file.Refused = Refused(RefusalKind::Link, "it is a link, and links in a download are never followed");
             else if (entry.Kind == EntryKind::Special)
-                file.Refused = Refusal("it is a device, a pipe or a socket, not a file");
+                file.Refused = Refused(RefusalKind::Special, "it is a device, a pipe or a socket, not a file");
             else if (entry.Encrypted)
-                file.Refused = Refusal("it is encrypted");
+                file.Refused = Refused(RefusalKind::Encrypted, "it is encrypted");
             else
                 file.Path = std::move(*path);
         }
@@ -122,7 +120,7 @@ platform::Result<DownloadListing> ListFrom(DownloadReader& reader, std::uint64_t
             const std::string& name = file.Path.back();
             const bool archiveFile = HasExtension(name, ".pbo");
             if (archiveFile || HasExtension(name, ".txt")) {
-                auto start = StartOfData(reader, archiveFile ? TableBytes : LineBytes);
+                auto start = StartOfData(reader, archiveFile ? TableBytes : LineBytes, file.Name);
                 if (!start)
                     return std::move(start).error();
                 if (archiveFile)
@@ -138,31 +136,35 @@ platform::Result<DownloadListing> ListFrom(DownloadReader& reader, std::uint64_t
 
 } // namespace
 
-platform::Status CheckUnpacked(std::uint64_t unpacked, std::uint64_t packed, const DownloadLimits& limits)
+platform::Result<void, DownloadRefusal> CheckUnpacked(std::uint64_t unpacked, std::uint64_t packed, const DownloadLimits& limits)
 {
+    const std::uint64_t megabytes = limits.MaxUnpackedBytes >> 20;
     if (unpacked > limits.MaxUnpackedBytes)
-        return platform::Failure("it would unpack to more than " + std::to_string(limits.MaxUnpackedBytes >> 20)
-                                 + " MB, the most a download may unpack to");
+        return Refused(RefusalKind::OverSize,
+                       "it would unpack to more than " + std::to_string(megabytes) + " MB, the most a download may unpack to", {},
+                       megabytes);
     if (unpacked > limits.RatioFreeBytes && unpacked / std::max<std::uint64_t>(packed, 1) >= limits.MaxRatio)
-        return platform::Failure("it would unpack to more than " + std::to_string(limits.MaxRatio)
-                                 + " times its own size, as only a bomb does");
-    return platform::Success();
+        return Refused(RefusalKind::OverRatio,
+                       "it would unpack to more than " + std::to_string(limits.MaxRatio) + " times its own size, as only a bomb does",
+                       {}, limits.MaxRatio);
+    return {};
 }
 
-platform::Result<DecodedName> DecodeEntryName(std::string_view stored, const platform::CodePageCodec& codec)
+platform::Result<DecodedName, DownloadRefusal> DecodeEntryName(std::string_view stored, const platform::CodePageCodec& codec)
 {
     if (IsUtf8(stored)) {
 #ifdef _WIN32
         if (auto bytes = codec.FromUtf8(stored))
             return DecodedName{std::string(stored), *bytes, false};
-        return platform::Failure("its name has characters that the code page of file names cannot hold");
+        return Refused(RefusalKind::NameNotInCodePage, "its name has characters that the code page of file names cannot hold");
 #else
         return DecodedName{std::string(stored), std::string(stored), false};
 #endif
     }
     auto utf8 = codec.NameToUtf8(stored);
     if (!utf8)
-        return platform::Failure("its name is neither UTF-8 nor text of code page " + std::to_string(codec.CodePage()));
+        return Refused(RefusalKind::NameNotText, "its name is neither UTF-8 nor text of code page " + std::to_string(codec.CodePage()),
+                       {}, static_cast<std::uint64_t>(codec.CodePage()));
 #ifdef _WIN32
     return DecodedName{*utf8, std::string(stored), true};
 #else
@@ -170,8 +172,8 @@ platform::Result<DecodedName> DecodeEntryName(std::string_view stored, const pla
 #endif
 }
 
-platform::Result<DownloadListing> ListDownload(const std::string& path, const platform::CodePageCodec& codec,
-                                               const DownloadLimits& limits)
+platform::Result<DownloadListing, DownloadRefusal> ListDownload(const std::string& path, const platform::CodePageCodec& codec,
+                                                                const DownloadLimits& limits)
 {
     auto reader = DownloadReader::Open(path);
     if (!reader)
@@ -180,8 +182,8 @@ platform::Result<DownloadListing> ListDownload(const std::string& path, const pl
     return ListFrom(**reader, stamp ? stamp->Size : 0, codec, limits);
 }
 
-platform::Result<DownloadListing> ListDownloadBytes(std::string_view bytes, const platform::CodePageCodec& codec,
-                                                   const DownloadLimits& limits)
+platform::Result<DownloadListing, DownloadRefusal> ListDownloadBytes(std::string_view bytes, const platform::CodePageCodec& codec,
+                                                                     const DownloadLimits& limits)
 {
     auto reader = DownloadReader::OpenBytes(bytes);
     if (!reader)

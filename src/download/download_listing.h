@@ -1,5 +1,6 @@
 #pragma once
 
+#include "download/download_refusal.h"
 #include "platform/result.h"
 #include "platform/text_codec.h"
 
@@ -23,7 +24,7 @@ struct DownloadLimits {
 
 // Whether so many unpacked bytes from so many packed ones are within the limits; else the reason,
 // naming the limit that was passed.
-[[nodiscard]] platform::Status CheckUnpacked(std::uint64_t unpacked, std::uint64_t packed, const DownloadLimits& limits);
+[[nodiscard]] platform::Result<void, DownloadRefusal> CheckUnpacked(std::uint64_t unpacked, std::uint64_t packed, const DownloadLimits& limits);
 
 // One file of a download (folders are left out: they are made as their files need them).
 struct ListedFile {
@@ -32,7 +33,7 @@ struct ListedFile {
     // The folders and file name as the file system writes them; empty when refused.
     std::vector<std::string> Path;
     // Why it may not be written: a link, a device, encrypted, a name that climbs out.
-    std::optional<platform::Reason> Refused;
+    std::optional<DownloadRefusal> Refused;
     std::uint64_t StatedSize = 0;
     // A ".pbo" whose table names a "mission.sqm": a mission, whatever its name.
     bool HoldsMission = false;
@@ -49,10 +50,10 @@ struct DownloadListing {
 // Lists the download without writing anything: every file with where it would go or why it may
 // not be written. A download that cannot be read to its end, or whose stated sizes pass the
 // limits, is refused whole, with the reason.
-[[nodiscard]] platform::Result<DownloadListing> ListDownload(const std::string& path, const platform::CodePageCodec& codec,
-                                                            const DownloadLimits& limits);
-[[nodiscard]] platform::Result<DownloadListing> ListDownloadBytes(std::string_view bytes, const platform::CodePageCodec& codec,
-                                                                 const DownloadLimits& limits);
+[[nodiscard]] platform::Result<DownloadListing, DownloadRefusal>
+ListDownload(const std::string& path, const platform::CodePageCodec& codec, const DownloadLimits& limits);
+[[nodiscard]] platform::Result<DownloadListing, DownloadRefusal>
+ListDownloadBytes(std::string_view bytes, const platform::CodePageCodec& codec, const DownloadLimits& limits);
 
 // The name of an entry as UTF-8, and in the encoding of file names; nothing when it is neither UTF-8 nor
 // text of the code page.
@@ -61,6 +62,7 @@ struct DecodedName {
     std::string FileName;
     bool FromCodePage = false;
 };
-[[nodiscard]] platform::Result<DecodedName> DecodeEntryName(std::string_view stored, const platform::CodePageCodec& codec);
+[[nodiscard]] platform::Result<DecodedName, DownloadRefusal> DecodeEntryName(std::string_view stored,
+                                                                            const platform::CodePageCodec& codec);
 
 } // namespace download

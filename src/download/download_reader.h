@@ -1,5 +1,6 @@
 #pragma once
 
+#include "download/download_refusal.h"
 #include "platform/result.h"
 
 #include <cstdint>
@@ -42,19 +43,19 @@ struct DownloadEntry {
 // pieces; nothing is written anywhere. The rest of the program sees this interface only.
 class DownloadReader final {
 public:
-    [[nodiscard]] static platform::Result<std::unique_ptr<DownloadReader>> Open(const std::string& path);
+    [[nodiscard]] static platform::Result<std::unique_ptr<DownloadReader>, DownloadRefusal> Open(const std::string& path);
     // The bytes must outlive the reader.
-    [[nodiscard]] static platform::Result<std::unique_ptr<DownloadReader>> OpenBytes(std::string_view bytes);
+    [[nodiscard]] static platform::Result<std::unique_ptr<DownloadReader>, DownloadRefusal> OpenBytes(std::string_view bytes);
     ~DownloadReader();
     DownloadReader(const DownloadReader&) = delete;
     DownloadReader& operator=(const DownloadReader&) = delete;
 
     // The next entry, nothing past the last one, or why the download cannot be read on.
-    [[nodiscard]] platform::Result<std::optional<DownloadEntry>> Next();
+    [[nodiscard]] platform::Result<std::optional<DownloadEntry>, DownloadRefusal> Next();
 
     // The next piece of the current entry's data, empty at its end. The view lasts until the
     // next call.
-    [[nodiscard]] platform::Result<std::string_view> Read();
+    [[nodiscard]] platform::Result<std::string_view, DownloadRefusal> Read();
 
     // The bytes of the download itself taken in so far, for the ratio of unpacked to packed.
     [[nodiscard]] std::uint64_t PackedBytesRead() const;

@@ -38,10 +38,13 @@ private:
     locale_t Previous;
 };
 
-platform::Reason ArchiveFailure(archive* reader, std::string_view fallback)
+// libarchive's own words are the reason where it has some; else ours of the same kind.
+DownloadRefusal ArchiveFailure(archive* reader, RefusalKind kind, std::string_view fallback)
 {
     const char* text = ::archive_error_string(reader);
-    return platform::Failure(text && *text ? std::string(text) : std::string(fallback));
+    if (!text || !*text)
+        return Refused(kind, std::string(fallback));
+    return Refused(kind, text, {}, 0, platform::Failure(text));
 }
 
 EntryKind KindOf(archive_entry* entry)
@@ -81,11 +84,11 @@ namespace {
 
 // Only the formats of downloads and the filters that libarchive runs itself: never a format
 // that reads other files of the disk (mtree), never a filter that starts an outside program.
-platform::Result<archive*> NewReader()
+platform::Result<archive*, DownloadRefusal> NewReader()
 {
     archive* reader = ::archive_read_new();
     if (!reader)
-        return platform::Failure("out of memory");
+        return Refused(RefusalKind::OutOfMemory, "out of memory");
     using Support = int (*)(archive*);
     for (const Support support : {&::archive_read_support_format_zip, &::archive_read_support_format_rar,
                                   &::archive_read_support_format_rar5, &::archive_read_support_format_7zip,
@@ -94,7 +97,7 @@ platform::Result<archive*> NewReader()
                                   &::archive_read_support_filter_zstd}) {
         if (support(reader) != ARCHIVE_OK) {
             ::archive_read_free(reader);
-            return platform::Failure("this system's libarchive lacks a format or a filter of downloads");
+            return Refused(RefusalKind::FormatsMissing, "this system's libarchive lacks a format or a filter of downloads");
         }
     }
     return reader;
@@ -102,11 +105,12 @@ platform::Result<archive*> NewReader()
 
 } // namespace
 
-platform::Result<std::unique_ptr<DownloadReader>> DownloadReader::Open(const std::string& path)
+platform::Result<std::unique_ptr<DownloadReader>, DownloadRefusal> DownloadReader::Open(const std::string& path)
 {
     // A pipe or a device named "x.zip" would hold the open forever, or never end.
     if (!platform::IsFile(path))
-        return platform::Failure(platform::IsFolder(path) ? "it is a folder" : "it is not a file that can be read");
+        return platform::IsFolder(path) ? Refused(RefusalKind::IsFolder, "it is a folder")
+                                        : Refused(RefusalKind::NotAFile, "it is not a file that can be read");
     const Utf8Names names;
     auto reader = NewReader();
     if (!reader)
@@ -114,11 +118,11 @@ platform::Result<std::unique_ptr<DownloadReader>> DownloadReader::Open(const std
     auto state = std::make_unique<State>();
     state->Reader = *reader;
     if (::archive_read_open_filename(state->Reader, path.c_str(), PieceSize) != ARCHIVE_OK)
-        return ArchiveFailure(state->Reader, "it cannot be opened");
+        return ArchiveFailure(state->Reader, RefusalKind::CannotOpen, "it cannot be opened");
     return std::unique_ptr<DownloadReader>(new DownloadReader(std::move(state)));
 }
 
-platform::Result<std::unique_ptr<DownloadReader>> DownloadReader::OpenBytes(std::string_view bytes)
+platform::Result<std::unique_ptr<DownloadReader>, DownloadRefusal> DownloadReader::OpenBytes(std::string_view bytes)
 {
     const Utf8Names names;
     auto reader = NewReader();
@@ -127,7 +131,7 @@ platform::Result<std::unique_ptr<DownloadReader>> DownloadReader::OpenBytes(std:
     auto state = std::make_unique<State>();
     state->Reader = *reader;
     if (::archive_read_open_memory(state->Reader, bytes.data(), bytes.size()) != ARCHIVE_OK)
-        return ArchiveFailure(state->Reader, "it is not a download that can be read");
+        return ArchiveFailure(state->Reader, RefusalKind::NotADownload, "it is not a download that can be read");
     return std::unique_ptr<DownloadReader>(new DownloadReader(std::move(state)));
 }
 
@@ -135,7 +139,7 @@ DownloadReader::DownloadReader(std::unique_ptr<State> state) : Impl(std::move(st
 
 DownloadReader::~DownloadReader() = default;
 
-platform::Result<std::optional<DownloadEntry>> DownloadReader::Next()
+platform::Result<std::optional<DownloadEntry>, DownloadRefusal> DownloadReader::Next()
 {
     const Utf8Names names;
     archive_entry* entry = nullptr;
@@ -144,7 +148,7 @@ platform::Result<std::optional<DownloadEntry>> DownloadReader::Next()
         return std::optional<DownloadEntry>();
     // A warning (a name that did not convert) still gives the entry.
     if (status < ARCHIVE_WARN || !entry)
-        return ArchiveFailure(Impl->Reader, "it is damaged");
+        return ArchiveFailure(Impl->Reader, RefusalKind::Damaged, "it is damaged");
     DownloadEntry read;
     const char* name = ::archive_entry_pathname(entry);
     if (!name)
@@ -157,12 +161,12 @@ platform::Result<std::optional<DownloadEntry>> DownloadReader::Next()
     return std::optional<DownloadEntry>(std::move(read));
 }
 
-platform::Result<std::string_view> DownloadReader::Read()
+platform::Result<std::string_view, DownloadRefusal> DownloadReader::Read()
 {
     const Utf8Names names;
     const la_ssize_t read = ::archive_read_data(Impl->Reader, Impl->Piece.data(), Impl->Piece.size());
     if (read < 0)
-        return ArchiveFailure(Impl->Reader, "its data are damaged");
+        return ArchiveFailure(Impl->Reader, RefusalKind::DataDamaged, "its data are damaged");
     return std::string_view(Impl->Piece.data(), static_cast<std::size_t>(read));
 }
 

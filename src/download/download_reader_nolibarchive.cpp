@@ -9,28 +9,28 @@ bool DownloadsReadable()
     return false;
 }
 
-platform::Result<std::unique_ptr<DownloadReader>> DownloadReader::Open(const std::string&)
+platform::Result<std::unique_ptr<DownloadReader>, DownloadRefusal> DownloadReader::Open(const std::string&)
 {
-    return platform::Failure(std::string(NotInThisBuild));
+    return Refused(RefusalKind::NotInThisBuild, std::string(NotInThisBuild));
 }
 
-platform::Result<std::unique_ptr<DownloadReader>> DownloadReader::OpenBytes(std::string_view)
+platform::Result<std::unique_ptr<DownloadReader>, DownloadRefusal> DownloadReader::OpenBytes(std::string_view)
 {
-    return platform::Failure(std::string(NotInThisBuild));
+    return Refused(RefusalKind::NotInThisBuild, std::string(NotInThisBuild));
 }
 
 DownloadReader::DownloadReader(std::unique_ptr<State> state) : Impl(std::move(state)) {}
 
 DownloadReader::~DownloadReader() = default;
 
-platform::Result<std::optional<DownloadEntry>> DownloadReader::Next()
+platform::Result<std::optional<DownloadEntry>, DownloadRefusal> DownloadReader::Next()
 {
-    return platform::Failure(std::string(NotInThisBuild));
+    return Refused(RefusalKind::NotInThisBuild, std::string(NotInThisBuild));
 }
 
-platform::Result<std::string_view> DownloadReader::Read()
+platform::Result<std::string_view, DownloadRefusal> DownloadReader::Read()
 {
-    return platform::Failure(std::string(NotInThisBuild));
+    return Refused(RefusalKind::NotInThisBuild, std::string(NotInThisBuild));
 }
 
 std::uint64_t DownloadReader::PackedBytesRead() const

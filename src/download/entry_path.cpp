@@ -20,34 +20,34 @@ bool IsDeviceName(std::string_view part)
     return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '1' && base[3] <= '9';
 }
 
-platform::Status CheckPart(std::string_view part)
+platform::Result<void, DownloadRefusal> CheckPart(std::string_view part)
 {
     if (part == "..")
-        return platform::Failure("its name climbs out of its folder (\"..\")");
+        return Refused(RefusalKind::ClimbsOut, "its name climbs out of its folder (\"..\")");
     for (const char c : part) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == ':')
-            return platform::Failure("its name names a drive or a stream (\":\")");
+            return Refused(RefusalKind::NamesDrive, "its name names a drive or a stream (\":\")");
         if (byte < 0x20 || std::string_view("<>\"|?*").find(c) != std::string_view::npos)
-            return platform::Failure("its name holds a character that Windows file names cannot hold");
+            return Refused(RefusalKind::CharacterNotInName, "its name holds a character that Windows file names cannot hold");
     }
     if (part.back() == '.' || part.back() == ' ')
-        return platform::Failure("its name ends with a dot or a space, which Windows drops");
+        return Refused(RefusalKind::EndsWithDot, "its name ends with a dot or a space, which Windows drops");
     if (part.size() > 255)
-        return platform::Failure("a part of its name is longer than a file name may be");
+        return Refused(RefusalKind::PartTooLong, "a part of its name is longer than a file name may be");
     if (IsDeviceName(part))
-        return platform::Failure("its name is a device of Windows");
-    return platform::Success();
+        return Refused(RefusalKind::DeviceName, "its name is a device of Windows");
+    return {};
 }
 
 } // namespace
 
-platform::Result<std::vector<std::string>> SafeEntryPath(std::string_view name)
+platform::Result<std::vector<std::string>, DownloadRefusal> SafeEntryPath(std::string_view name)
 {
     if (name.empty())
-        return platform::Failure("it has no name");
+        return Refused(RefusalKind::NoName, "it has no name");
     if (name.front() == '/' || name.front() == '\\')
-        return platform::Failure("its name starts at the root of a disk");
+        return Refused(RefusalKind::StartsAtRoot, "its name starts at the root of a disk");
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= name.size()) {
@@ -59,11 +59,12 @@ platform::Result<std::vector<std::string>> SafeEntryPath(std::string_view name)
         if (auto checked = CheckPart(part); !checked)
             return std::move(checked).error();
         if (parts.size() == MaxEntryDepth)
-            return platform::Failure("its name is nested deeper than " + std::to_string(MaxEntryDepth) + " folders");
+            return Refused(RefusalKind::TooDeep, "its name is nested deeper than " + std::to_string(MaxEntryDepth) + " folders", {},
+                           MaxEntryDepth);
         parts.emplace_back(part);
     }
     if (parts.empty())
-        return platform::Failure("it has no name");
+        return Refused(RefusalKind::NoName, "it has no name");
     return parts;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/result.h"
+#include "download/download_refusal.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +15,6 @@ inline constexpr std::size_t MaxEntryDepth = 32;
 // each one a plain name that stays inside whatever folder it is put in; or why the entry may not
 // be written: a name that climbs out (".."), starts at a root or a drive, holds what no Windows
 // file name may, or names a Windows device.
-[[nodiscard]] platform::Result<std::vector<std::string>> SafeEntryPath(std::string_view name);
+[[nodiscard]] platform::Result<std::vector<std::string>, DownloadRefusal> SafeEntryPath(std::string_view name);
 
 } // namespace download

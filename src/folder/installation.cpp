@@ -94,7 +94,7 @@ public:
                 continue;
             }
             if (placed.Kind == ContentKind::Refused) {
-                planned.Refused.push_back({file.Name, file.Refused ? *file.Refused : platform::Failure(placed.Refusal)});
+                planned.Refused.push_back({file.Name, file.Refused ? *file.Refused : placed.Refusal.value()});
                 continue;
             }
             InstallCandidate candidate;
@@ -141,14 +141,15 @@ private:
     }
 
     // The target below its place, each folder under the name that the disk holds already.
-    platform::Status Place(const std::vector<std::string>& target, InstallCandidate& candidate)
+    platform::Result<void, download::DownloadRefusal> Place(const std::vector<std::string>& target, InstallCandidate& candidate)
     {
         std::vector<std::string> shown;
         std::string folder = AddonFolder;
         candidate.ShownFrom = AddonFolder;
         if (candidate.What != ContentKind::Addon) {
             if (GameFolder.empty())
-                return platform::Failure("the addon folder has no folder above it for mod folders and missions");
+                return download::Refused(download::RefusalKind::NoGameFolder,
+                                         "the addon folder has no folder above it for mod folders and missions");
             folder = GameFolder;
             candidate.ShownFrom = GameFolder;
             if (candidate.What == ContentKind::Mission) {
@@ -176,10 +177,10 @@ private:
             Given.insert(key);
         }
         if (platform::IsFolder(candidate.TargetFolder + candidate.TargetName))
-            return platform::Failure("a folder of its name is in the way");
+            return download::Refused(download::RefusalKind::FolderInTheWay, "a folder of its name is in the way");
         shown.push_back(candidate.TargetName);
         candidate.Shown = platform::FileNameToUtf8(Reading.Codec, Joined(shown, "/"));
-        return platform::Success();
+        return {};
     }
 
     std::string CommentOf(const std::string& downloadName, const std::string& readmeLine) const
@@ -221,6 +222,15 @@ bool IsPboPath(const std::string& path)
 {
     // Only the exact extension, as a drop has always been taken.
     return platform::FileExtension(path) == ActiveExtension;
+}
+
+std::vector<FileFailure> PlainFailures(const std::vector<InstallFailure>& failures)
+{
+    std::vector<FileFailure> plain;
+    plain.reserve(failures.size());
+    for (const auto& failure : failures)
+        plain.push_back({failure.Name, failure.Why});
+    return plain;
 }
 
 bool InstallPlan::HasRefusals() const
@@ -373,7 +383,7 @@ public:
 
     const std::string& DownloadPath() const { return Path; }
 
-    platform::Status Unpack(const std::vector<const InstallCandidate*>& wanted)
+    platform::Result<void, download::DownloadRefusal> Unpack(const std::vector<const InstallCandidate*>& wanted)
     {
         std::unordered_map<std::size_t, const InstallCandidate*> byEntry;
         for (const auto* candidate : wanted)
@@ -390,7 +400,7 @@ public:
             if (!next)
                 return std::move(next).error();
             if (!*next)
-                return platform::Failure("the download changed since its plan was made");
+                return Changed();
             if ((*next)->Kind == download::EntryKind::Folder)
                 continue;
             const auto wantedHere = byEntry.find(index++);
@@ -399,12 +409,12 @@ public:
             const InstallCandidate& candidate = *wantedHere->second;
             const auto name = download::DecodeEntryName((*next)->Name, Reading.Codec);
             if (!name || name->Utf8 != candidate.EntryName)
-                return platform::Failure("the download changed since its plan was made");
+                return Changed();
             if (auto written = UnpackOne(**reader, candidate, packed, unpacked); !written)
                 return written;
             --left;
         }
-        return platform::Success();
+        return {};
     }
 
     // The folders made for the files, from the top down, which the batch takes over as its own
@@ -415,8 +425,13 @@ public:
     std::vector<SealedFile>& Files() { return Staged; }
 
 private:
+    static download::DownloadRefusal Changed()
+    {
+        return download::Refused(download::RefusalKind::Changed, "the download changed since its plan was made");
+    }
+
     // Makes the folders missing above the target, from the top down, keeping each for the undoing.
-    platform::Status MakeFolders(const std::string& folder)
+    platform::Result<void, download::DownloadRefusal> MakeFolders(const std::string& folder)
     {
         std::vector<std::string> missing;
         std::string probe = folder;
@@ -426,44 +441,55 @@ private:
         }
         for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
             if (auto created = platform::CreateFolder(*at); !created)
-                return platform::Failure("cannot make the folder " + *at + ": " + created.error().Text);
+                return download::Refused(download::RefusalKind::FolderNotMade, "cannot make the folder " + *at + ": " + created.error().Text,
+                                         platform::FileNameToUtf8(Reading.Codec, *at), 0, created.error());
             MadeFolders.push_back(*at);
         }
-        return platform::Success();
+        return {};
     }
 
-    platform::Status UnpackOne(download::DownloadReader& reader, const InstallCandidate& candidate, std::uint64_t packed,
+    // The file as the plan shows it could not be written, for the system's reason.
+    static download::DownloadRefusal NotWritten(const InstallCandidate& candidate, const platform::Reason& why)
+    {
+        return download::Refused(download::RefusalKind::FileNotWritten, candidate.Shown + ": " + why.Text, candidate.Shown, 0, why);
+    }
+
+    platform::Result<void, download::DownloadRefusal> UnpackOne(download::DownloadReader& reader, const InstallCandidate& candidate, std::uint64_t packed,
                                std::uint64_t& unpacked)
     {
         if (auto made = MakeFolders(candidate.TargetFolder); !made)
             return made;
         auto file = std::make_unique<platform::ReplacementFile>(candidate.TargetFolder + candidate.TargetName);
         if (auto opened = file->Open(); !opened)
-            return platform::Failure(candidate.Shown + ": " + opened.error().Text);
+            return NotWritten(candidate, opened.error());
         std::uint64_t written = 0;
         if (Progress)
             Progress(candidate.Shown, 0, candidate.Size);
         for (;;) {
             if (Stop.stop_requested())
-                return platform::Cancellation();
+                return download::HandedOn(platform::Cancellation());
             auto piece = reader.Read();
-            if (!piece)
-                return platform::Failure(candidate.EntryName + ": " + std::move(piece).error().Text);
+            if (!piece) {
+                download::DownloadRefusal refusal = std::move(piece).error();
+                refusal.Text = candidate.EntryName + ": " + refusal.Text;
+                refusal.Subject = candidate.EntryName;
+                return refusal;
+            }
             if (piece->empty())
                 break;
             unpacked += piece->size();
             if (auto within = download::CheckUnpacked(unpacked, packed, Reading.Limits); !within)
                 return within;
             if (auto wrote = file->Write(*piece); !wrote)
-                return platform::Failure(candidate.Shown + ": " + wrote.error().Text);
+                return NotWritten(candidate, wrote.error());
             written += piece->size();
             if (Progress)
                 Progress(candidate.Shown, written, std::max(written, candidate.Size));
         }
         if (auto sealed = file->Seal(); !sealed)
-            return platform::Failure(candidate.Shown + ": " + sealed.error().Text);
+            return NotWritten(candidate, sealed.error());
         Staged.emplace_back(&candidate, std::move(file));
-        return platform::Success();
+        return {};
     }
 
     std::string Path;
@@ -521,7 +547,7 @@ platform::Result<journal::Batch> BeginInstall(const journal::Journal& journal, c
 // request came, as then nothing is to be installed.
 std::optional<std::vector<std::unique_ptr<DownloadUnpacking>>> UnpackDownloads(
     const std::vector<InstallCandidate>& candidates, const DownloadReading& reading, const InstallProgress& progress,
-    const std::stop_token& stop, FileChanges& changes)
+    const std::stop_token& stop, InstalledFiles& changes)
 {
     std::vector<std::unique_ptr<DownloadUnpacking>> unpacked;
     std::unordered_set<std::string> seen;
@@ -550,10 +576,10 @@ std::optional<std::vector<std::unique_ptr<DownloadUnpacking>>> UnpackDownloads(
 
 } // namespace
 
-FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const DownloadReading& reading,
-                          const InstallProgress& progress, std::stop_token stop, const journal::Journal& journal)
+InstalledFiles InstallAddons(const std::vector<InstallCandidate>& candidates, const DownloadReading& reading,
+                             const InstallProgress& progress, std::stop_token stop, const journal::Journal& journal)
 {
-    FileChanges changes;
+    InstalledFiles changes;
     // Every download is whole beside its targets before the batch begins, so that the batch's plan
     // names only files that stand complete, and a recovery can finish it.
     auto unpacked = UnpackDownloads(candidates, reading, progress, stop, changes);
@@ -596,7 +622,7 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
     auto batch = BeginInstall(journal, installed, std::move(steps));
     if (!batch) {
         for (const auto& candidate : installed)
-            changes.Failures.push_back({candidate.Entry ? candidate.Shown : candidate.Path, batch.error()});
+            changes.Failures.push_back({candidate.Entry ? candidate.Shown : candidate.Path, download::HandedOn(batch.error())});
         return changes;
     }
     std::size_t at = 0;
@@ -610,7 +636,7 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
         if (work.Sealed != nullptr) {
             const InstallCandidate& candidate = *work.Sealed->first;
             if (auto placed = journal::RunPlaceSteps(*batch, at, *work.Sealed->second); !placed)
-                changes.Failures.push_back({candidate.Shown, std::move(placed).error()});
+                changes.Failures.push_back({candidate.Shown, download::HandedOn(std::move(placed).error())});
             else
                 changes.Changed.push_back(candidate.Shown);
             continue;
@@ -629,7 +655,7 @@ FileChanges InstallAddons(const std::vector<InstallCandidate>& candidates, const
             break;
         }
         if (!copied) {
-            changes.Failures.push_back({candidate.Path, std::move(copied).error()});
+            changes.Failures.push_back({candidate.Path, download::HandedOn(std::move(copied).error())});
             continue;
         }
         changes.Changed.push_back(candidate.TargetName);

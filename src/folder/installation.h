@@ -55,13 +55,23 @@ struct InstallCandidate {
     std::uint64_t Size = 0;
 };
 
+// A download, or a file of it or of the install, that is not installed, and why: a download's own
+// refusal as its kind, for the window to word; any other reason handed on as it is.
+struct InstallFailure {
+    std::string Name;
+    download::DownloadRefusal Why;
+};
+
+// The failures as the command line reports them, in its English.
+[[nodiscard]] std::vector<FileFailure> PlainFailures(const std::vector<InstallFailure>& failures);
+
 // What one download holds besides what is installed from it.
 struct PlannedDownload {
     std::string Path;
     // Files never installed (readmes, pictures), by their names in UTF-8.
     std::vector<std::string> Others;
     // The download refused whole, or files of it, each with why (names in UTF-8).
-    std::vector<FileFailure> Refused;
+    std::vector<InstallFailure> Refused;
     // Some names were not UTF-8 and were read in the game's code page.
     bool NamesInCodePage = false;
     // The download's name and its readme's first line, as a comment in UTF-8.
@@ -129,6 +139,14 @@ ReplaceQuestions(const InstallPlan& plan);
 [[nodiscard]] std::vector<InstallCandidate> KeptCandidates(const InstallPlan& plan,
                                                           const std::vector<ReplaceQuestion>& declined);
 
+// What an install did: each file installed, each that was not with why, and whether a stop
+// request ended it early.
+struct InstalledFiles {
+    std::vector<std::string> Changed;
+    std::vector<InstallFailure> Failures;
+    bool Stopped = false;
+};
+
 // Hears the name of the file being copied, and how far its copy has come.
 using InstallProgress = std::function<void(const std::string& fileName, std::uint64_t bytesCopied, std::uint64_t bytesInAll)>;
 
@@ -140,7 +158,7 @@ using InstallProgress = std::function<void(const std::string& fileName, std::uin
 // itself behind, not even the folders made for it, and a stop request while unpacking installs
 // nothing. A stop request during a copy ends the install there: the rest are not copied. Gives
 // the files installed (a download's as Shown) and the paths whose copies failed.
-[[nodiscard("the copies that failed are reported")]] FileChanges
+[[nodiscard("the copies that failed are reported")]] InstalledFiles
 InstallAddons(const std::vector<InstallCandidate>& candidates, const DownloadReading& reading,
               const InstallProgress& progress, std::stop_token stop = {},
               const journal::Journal& journal = journal::Journal::Off());

@@ -5,6 +5,7 @@
 #include "platform/file_names.h"
 #include "settings/download_limit_setting.h"
 #include "ui/addon_list_view.h"
+#include "ui/download_wording.h"
 #include "ui/install_wording.h"
 #include "ui/long_work.h"
 #include "ui/text.h"
@@ -58,12 +59,15 @@ void TForm1::ExplorerDropDropped(QObject*, const std::vector<std::string>& files
             declined.push_back(std::move(question));
     }
     auto chosen = folder::KeptCandidates(plan, declined);
-    auto installed = std::make_shared<folder::FileChanges>();
+    auto installed = std::make_shared<folder::InstalledFiles>();
     const auto finish = [this, installed, plan, keepComments] {
         RefreshBtnClick();
         if (keepComments)
             KeepDownloadComments(plan, installed->Changed);
-        ReportFailures(tr("These files were not installed:"), installed->Failures);
+        if (installed->Failures.empty())
+            return;
+        const auto report = DescribeInstallFailures(tr("These files were not installed:"), installed->Failures);
+        Prompt.ShowReport(report.Text, report.Details);
     };
     if (chosen.empty()) {
         finish();

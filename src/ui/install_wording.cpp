@@ -1,7 +1,7 @@
 #include "ui/install_wording.h"
 
 #include "platform/file_names.h"
-#include "ui/messages.h"
+#include "ui/download_wording.h"
 #include "ui/text.h"
 
 #include <QCoreApplication>
@@ -86,7 +86,7 @@ QString PlanLinesText(const folder::InstallPlan& plan)
             text += Said(QT_TRANSLATE_NOOP("ui::InstallWording", "Skip %1")).arg(QString::fromStdString(other)) + u'\n';
         for (const auto& refused : planned.Refused)
             text += Said(QT_TRANSLATE_NOOP("ui::InstallWording", "Refuse %1: %2"))
-                        .arg(QString::fromStdString(refused.Name), ReasonText(refused.Why))
+                        .arg(QString::fromStdString(refused.Name), RefusalText(refused.Why))
                   + u'\n';
     }
     return text;

@@ -43,7 +43,7 @@ protected:
     }
 
     // The download first, so that the plain archive's copy comes after every step of the download.
-    folder::FileChanges Install(const folder::InstallProgress& progress = {}) const
+    folder::InstalledFiles Install(const folder::InstallProgress& progress = {}) const
     {
         const auto plan =
             folder::PlanInstall(Root / "Game/AddOns/", {Root / "downloads/ECP_1.085.zip", Root / "downloads/Jeep.pbo"}, Reading);
