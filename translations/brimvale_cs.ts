@@ -35,6 +35,165 @@
     </message>
 </context>
 <context>
+    <name>ui::DownloadWording</name>
+    <message>
+        <source>its name climbs out of its folder (&quot;..&quot;)</source>
+        <translation>jeho název vede ven z jeho složky („..“)</translation>
+    </message>
+    <message>
+        <source>its name names a drive or a stream (&quot;:&quot;)</source>
+        <translation>jeho název udává jednotku nebo datový proud („:“)</translation>
+    </message>
+    <message>
+        <source>its name holds a character that Windows file names cannot hold</source>
+        <translation>jeho název obsahuje znak, který názvy souborů ve Windows obsahovat nesmějí</translation>
+    </message>
+    <message>
+        <source>its name ends with a dot or a space, which Windows drops</source>
+        <translation>jeho název končí tečkou nebo mezerou, kterou Windows zahodí</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than a file name may be</source>
+        <translation>část jeho názvu je delší, než smí být název souboru</translation>
+    </message>
+    <message>
+        <source>its name is that of a Windows device</source>
+        <translation>jeho název je název zařízení Windows</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>nemá žádný název</translation>
+    </message>
+    <message>
+        <source>its name starts at the root of a disk</source>
+        <translation>jeho název začíná v kořeni disku</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is nested deeper than %n folders</source>
+        <translation>
+            <numerusform>jeho název je vnořený hlouběji než do %n složky</numerusform>
+            <numerusform>jeho název je vnořený hlouběji než do %n složek</numerusform>
+            <numerusform>jeho název je vnořený hlouběji než do %n složek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its name has characters that the code page of file names cannot hold</source>
+        <translation>jeho název obsahuje znaky, které kódová stránka názvů souborů neumí zapsat</translation>
+    </message>
+    <message>
+        <source>its name is neither UTF-8 nor text of code page %1</source>
+        <translation>jeho název není v UTF-8 ani text v kódové stránce %1</translation>
+    </message>
+    <message>
+        <source>another file of the download is installed under its name</source>
+        <translation>pod jeho názvem se už instaluje jiný soubor staženého archivu</translation>
+    </message>
+    <message>
+        <source>it is a link, and links in a download are never followed</source>
+        <translation>je to odkaz a odkazy ve staženém archivu se nikdy nenásledují</translation>
+    </message>
+    <message>
+        <source>it is a device, a pipe or a socket, not a file</source>
+        <translation>je to zařízení, roura nebo socket, ne soubor</translation>
+    </message>
+    <message>
+        <source>it is encrypted</source>
+        <translation>je zašifrovaný</translation>
+    </message>
+    <message>
+        <source>it would unpack to more than %1 MB, the most a download may unpack to</source>
+        <translation>rozbalil by se na víc než %1 MB, a to je nejvíc, kolik smí stažený archiv rozbalit</translation>
+    </message>
+    <message numerus="yes">
+        <source>it would unpack to more than %n times its own size, as only a bomb does</source>
+        <translation>
+            <numerusform>rozbalil by se na víc než %nkrát svou velikost, jak to dělá jen bomba</numerusform>
+            <numerusform>rozbalil by se na víc než %nkrát svou velikost, jak to dělá jen bomba</numerusform>
+            <numerusform>rozbalil by se na víc než %nkrát svou velikost, jak to dělá jen bomba</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>je to složka</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>není to soubor, který lze přečíst</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>nelze ho otevřít</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>nelze ho otevřít: %1</translation>
+    </message>
+    <message>
+        <source>it is not a download that can be read</source>
+        <translation>není to stažený archiv, který lze přečíst</translation>
+    </message>
+    <message>
+        <source>it is not a download that can be read: %1</source>
+        <translation>není to stažený archiv, který lze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>je poškozený</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1</source>
+        <translation>je poškozený: %1</translation>
+    </message>
+    <message>
+        <source>its data are damaged</source>
+        <translation>jeho data jsou poškozená</translation>
+    </message>
+    <message>
+        <source>its data are damaged: %1</source>
+        <translation>jeho data jsou poškozená: %1</translation>
+    </message>
+    <message>
+        <source>the data of %1 are damaged</source>
+        <translation>data souboru %1 jsou poškozená</translation>
+    </message>
+    <message>
+        <source>the data of %1 are damaged: %2</source>
+        <translation>data souboru %1 jsou poškozená: %2</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>na jeho přečtení není dost paměti</translation>
+    </message>
+    <message>
+        <source>this system&apos;s libarchive lacks a format or a filter of downloads</source>
+        <translation>knihovně libarchive tohoto systému chybí některý formát nebo filtr stažených archivů</translation>
+    </message>
+    <message>
+        <source>reading .zip, .rar and .7z is not part of this build</source>
+        <translation>čtení .zip, .rar a .7z není součástí tohoto sestavení</translation>
+    </message>
+    <message>
+        <source>the addon folder has no folder above it for mod folders and missions</source>
+        <translation>složka addonů nemá nad sebou žádnou složku pro složky modů a mise</translation>
+    </message>
+    <message>
+        <source>a folder of its name is in the way</source>
+        <translation>v cestě stojí složka stejného názvu</translation>
+    </message>
+    <message>
+        <source>the download changed since its plan was made</source>
+        <translation>stažený archiv se od sestavení plánu změnil</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>nelze vytvořit složku %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::InstallWording</name>
     <message>
         <source>1 addon into %1</source>

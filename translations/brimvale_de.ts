@@ -35,6 +35,163 @@
     </message>
 </context>
 <context>
+    <name>ui::DownloadWording</name>
+    <message>
+        <source>its name climbs out of its folder (&quot;..&quot;)</source>
+        <translation>der Name führt aus seinem Ordner heraus („..“)</translation>
+    </message>
+    <message>
+        <source>its name names a drive or a stream (&quot;:&quot;)</source>
+        <translation>der Name nennt ein Laufwerk oder einen Datenstrom („:“)</translation>
+    </message>
+    <message>
+        <source>its name holds a character that Windows file names cannot hold</source>
+        <translation>der Name enthält ein Zeichen, das Windows-Dateinamen nicht enthalten dürfen</translation>
+    </message>
+    <message>
+        <source>its name ends with a dot or a space, which Windows drops</source>
+        <translation>der Name endet mit einem Punkt oder Leerzeichen, das Windows weglässt</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than a file name may be</source>
+        <translation>ein Teil des Namens ist länger, als ein Dateiname sein darf</translation>
+    </message>
+    <message>
+        <source>its name is that of a Windows device</source>
+        <translation>der Name ist der eines Windows-Geräts</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>der Name fehlt</translation>
+    </message>
+    <message>
+        <source>its name starts at the root of a disk</source>
+        <translation>der Name beginnt im Stammverzeichnis eines Laufwerks</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is nested deeper than %n folders</source>
+        <translation>
+            <numerusform>der Name ist tiefer als %n Ordner verschachtelt</numerusform>
+            <numerusform>der Name ist tiefer als %n Ordner verschachtelt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its name has characters that the code page of file names cannot hold</source>
+        <translation>der Name enthält Zeichen, die die Codepage der Dateinamen nicht darstellen kann</translation>
+    </message>
+    <message>
+        <source>its name is neither UTF-8 nor text of code page %1</source>
+        <translation>der Name ist weder UTF-8 noch Text der Codepage %1</translation>
+    </message>
+    <message>
+        <source>another file of the download is installed under its name</source>
+        <translation>unter diesem Namen wird schon eine andere Datei des Downloads installiert</translation>
+    </message>
+    <message>
+        <source>it is a link, and links in a download are never followed</source>
+        <translation>das ist ein Link, und Links in einem Download wird nie gefolgt</translation>
+    </message>
+    <message>
+        <source>it is a device, a pipe or a socket, not a file</source>
+        <translation>das ist ein Gerät, eine Pipe oder ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is encrypted</source>
+        <translation>die Datei ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>it would unpack to more than %1 MB, the most a download may unpack to</source>
+        <translation>entpackt ergäbe er mehr als %1 MB, mehr als ein Download höchstens entpacken darf</translation>
+    </message>
+    <message numerus="yes">
+        <source>it would unpack to more than %n times its own size, as only a bomb does</source>
+        <translation>
+            <numerusform>entpackt wäre er mehr als %n-mal so groß wie gepackt, was nur eine Bombe schafft</numerusform>
+            <numerusform>entpackt wäre er mehr als %n-mal so groß wie gepackt, was nur eine Bombe schafft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>das ist keine Datei, die sich lesen lässt</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>er kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>er kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>it is not a download that can be read</source>
+        <translation>das ist kein Download, der sich lesen lässt</translation>
+    </message>
+    <message>
+        <source>it is not a download that can be read: %1</source>
+        <translation>das ist kein Download, der sich lesen lässt: %1</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>er ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1</source>
+        <translation>er ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>its data are damaged</source>
+        <translation>die Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>its data are damaged: %1</source>
+        <translation>die Daten sind beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>the data of %1 are damaged</source>
+        <translation>die Daten von %1 sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the data of %1 are damaged: %2</source>
+        <translation>die Daten von %1 sind beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>zum Lesen reicht der Speicher nicht</translation>
+    </message>
+    <message>
+        <source>this system&apos;s libarchive lacks a format or a filter of downloads</source>
+        <translation>der Bibliothek libarchive dieses Systems fehlt ein Format oder ein Filter für Downloads</translation>
+    </message>
+    <message>
+        <source>reading .zip, .rar and .7z is not part of this build</source>
+        <translation>das Lesen von .zip, .rar und .7z gehört nicht zu diesem Build</translation>
+    </message>
+    <message>
+        <source>the addon folder has no folder above it for mod folders and missions</source>
+        <translation>über dem Addon-Ordner liegt kein Ordner für Mod-Ordner und Missionen</translation>
+    </message>
+    <message>
+        <source>a folder of its name is in the way</source>
+        <translation>ein Ordner dieses Namens ist im Weg</translation>
+    </message>
+    <message>
+        <source>the download changed since its plan was made</source>
+        <translation>der Download hat sich geändert, seit sein Plan erstellt wurde</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::InstallWording</name>
     <message>
         <source>1 addon into %1</source>

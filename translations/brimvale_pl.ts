@@ -35,6 +35,165 @@
     </message>
 </context>
 <context>
+    <name>ui::DownloadWording</name>
+    <message>
+        <source>its name climbs out of its folder (&quot;..&quot;)</source>
+        <translation>jego nazwa wychodzi poza jego folder („..”)</translation>
+    </message>
+    <message>
+        <source>its name names a drive or a stream (&quot;:&quot;)</source>
+        <translation>jego nazwa wskazuje dysk lub strumień („:”)</translation>
+    </message>
+    <message>
+        <source>its name holds a character that Windows file names cannot hold</source>
+        <translation>jego nazwa zawiera znak, którego nazwy plików w Windows nie mogą zawierać</translation>
+    </message>
+    <message>
+        <source>its name ends with a dot or a space, which Windows drops</source>
+        <translation>jego nazwa kończy się kropką lub spacją, którą Windows pomija</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than a file name may be</source>
+        <translation>część jego nazwy jest dłuższa, niż może być nazwa pliku</translation>
+    </message>
+    <message>
+        <source>its name is that of a Windows device</source>
+        <translation>jego nazwa to nazwa urządzenia Windows</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>nie ma nazwy</translation>
+    </message>
+    <message>
+        <source>its name starts at the root of a disk</source>
+        <translation>jego nazwa zaczyna się od katalogu głównego dysku</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is nested deeper than %n folders</source>
+        <translation>
+            <numerusform>jego nazwa jest zagnieżdżona głębiej niż %n folder</numerusform>
+            <numerusform>jego nazwa jest zagnieżdżona głębiej niż %n foldery</numerusform>
+            <numerusform>jego nazwa jest zagnieżdżona głębiej niż %n folderów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its name has characters that the code page of file names cannot hold</source>
+        <translation>jego nazwa zawiera znaki, których strona kodowa nazw plików nie może zapisać</translation>
+    </message>
+    <message>
+        <source>its name is neither UTF-8 nor text of code page %1</source>
+        <translation>jego nazwa nie jest ani w UTF-8, ani tekstem w stronie kodowej %1</translation>
+    </message>
+    <message>
+        <source>another file of the download is installed under its name</source>
+        <translation>pod jego nazwą instaluje się już inny plik z pobranego archiwum</translation>
+    </message>
+    <message>
+        <source>it is a link, and links in a download are never followed</source>
+        <translation>to dowiązanie, a za dowiązaniami w pobranym archiwum Brimvale nigdy nie podąża</translation>
+    </message>
+    <message>
+        <source>it is a device, a pipe or a socket, not a file</source>
+        <translation>to urządzenie, potok lub gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is encrypted</source>
+        <translation>jest zaszyfrowany</translation>
+    </message>
+    <message>
+        <source>it would unpack to more than %1 MB, the most a download may unpack to</source>
+        <translation>po rozpakowaniu zająłby ponad %1 MB, a to najwięcej, ile może rozpakować pobrane archiwum</translation>
+    </message>
+    <message numerus="yes">
+        <source>it would unpack to more than %n times its own size, as only a bomb does</source>
+        <translation>
+            <numerusform>rozpakowałby się do ponad %n-krotności swojego rozmiaru, jak robi to tylko bomba</numerusform>
+            <numerusform>rozpakowałby się do ponad %n-krotności swojego rozmiaru, jak robi to tylko bomba</numerusform>
+            <numerusform>rozpakowałby się do ponad %n-krotności swojego rozmiaru, jak robi to tylko bomba</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to folder</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>to nie jest plik, który da się odczytać</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>nie da się go otworzyć</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>nie da się go otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>it is not a download that can be read</source>
+        <translation>to nie jest pobrane archiwum, które da się odczytać</translation>
+    </message>
+    <message>
+        <source>it is not a download that can be read: %1</source>
+        <translation>to nie jest pobrane archiwum, które da się odczytać: %1</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1</source>
+        <translation>jest uszkodzony: %1</translation>
+    </message>
+    <message>
+        <source>its data are damaged</source>
+        <translation>jego dane są uszkodzone</translation>
+    </message>
+    <message>
+        <source>its data are damaged: %1</source>
+        <translation>jego dane są uszkodzone: %1</translation>
+    </message>
+    <message>
+        <source>the data of %1 are damaged</source>
+        <translation>dane pliku %1 są uszkodzone</translation>
+    </message>
+    <message>
+        <source>the data of %1 are damaged: %2</source>
+        <translation>dane pliku %1 są uszkodzone: %2</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>brakuje pamięci, by go odczytać</translation>
+    </message>
+    <message>
+        <source>this system&apos;s libarchive lacks a format or a filter of downloads</source>
+        <translation>bibliotece libarchive tego systemu brakuje któregoś formatu lub filtra pobranych archiwów</translation>
+    </message>
+    <message>
+        <source>reading .zip, .rar and .7z is not part of this build</source>
+        <translation>odczyt .zip, .rar i .7z nie wchodzi w skład tej wersji programu</translation>
+    </message>
+    <message>
+        <source>the addon folder has no folder above it for mod folders and missions</source>
+        <translation>folder addonów nie ma nad sobą folderu na foldery modów i misje</translation>
+    </message>
+    <message>
+        <source>a folder of its name is in the way</source>
+        <translation>na drodze stoi folder o tej samej nazwie</translation>
+    </message>
+    <message>
+        <source>the download changed since its plan was made</source>
+        <translation>pobrane archiwum zmieniło się, odkąd przygotowano plan</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>nie można utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::InstallWording</name>
     <message>
         <source>1 addon into %1</source>

@@ -35,6 +35,165 @@
     </message>
 </context>
 <context>
+    <name>ui::DownloadWording</name>
+    <message>
+        <source>its name climbs out of its folder (&quot;..&quot;)</source>
+        <translation>его имя выходит за пределы его папки («..»)</translation>
+    </message>
+    <message>
+        <source>its name names a drive or a stream (&quot;:&quot;)</source>
+        <translation>его имя указывает диск или поток («:»)</translation>
+    </message>
+    <message>
+        <source>its name holds a character that Windows file names cannot hold</source>
+        <translation>его имя содержит символ, недопустимый в именах файлов Windows</translation>
+    </message>
+    <message>
+        <source>its name ends with a dot or a space, which Windows drops</source>
+        <translation>его имя оканчивается точкой или пробелом, которые Windows отбрасывает</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than a file name may be</source>
+        <translation>часть его имени длиннее, чем может быть имя файла</translation>
+    </message>
+    <message>
+        <source>its name is that of a Windows device</source>
+        <translation>его имя — это имя устройства Windows</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>у него нет имени</translation>
+    </message>
+    <message>
+        <source>its name starts at the root of a disk</source>
+        <translation>его имя начинается от корня диска</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is nested deeper than %n folders</source>
+        <translation>
+            <numerusform>его имя вложено глубже, чем в %n папку</numerusform>
+            <numerusform>его имя вложено глубже, чем в %n папки</numerusform>
+            <numerusform>его имя вложено глубже, чем в %n папок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its name has characters that the code page of file names cannot hold</source>
+        <translation>его имя содержит символы, которых нет в кодовой странице имён файлов</translation>
+    </message>
+    <message>
+        <source>its name is neither UTF-8 nor text of code page %1</source>
+        <translation>его имя не в UTF-8 и не текст в кодовой странице %1</translation>
+    </message>
+    <message>
+        <source>another file of the download is installed under its name</source>
+        <translation>под его именем уже устанавливается другой файл из загрузки</translation>
+    </message>
+    <message>
+        <source>it is a link, and links in a download are never followed</source>
+        <translation>это ссылка, а по ссылкам из загрузки Brimvale никогда не переходит</translation>
+    </message>
+    <message>
+        <source>it is a device, a pipe or a socket, not a file</source>
+        <translation>это устройство, канал или сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is encrypted</source>
+        <translation>он зашифрован</translation>
+    </message>
+    <message>
+        <source>it would unpack to more than %1 MB, the most a download may unpack to</source>
+        <translation>при распаковке он занял бы больше %1 МБ, а это предел для одной загрузки</translation>
+    </message>
+    <message numerus="yes">
+        <source>it would unpack to more than %n times its own size, as only a bomb does</source>
+        <translation>
+            <numerusform>при распаковке он вырос бы больше чем в %n раз, как бывает только у бомбы</numerusform>
+            <numerusform>при распаковке он вырос бы больше чем в %n раза, как бывает только у бомбы</numerusform>
+            <numerusform>при распаковке он вырос бы больше чем в %n раз, как бывает только у бомбы</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>это не файл, который можно прочитать</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>его не удаётся открыть</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>его не удаётся открыть: %1</translation>
+    </message>
+    <message>
+        <source>it is not a download that can be read</source>
+        <translation>это не архив загрузки, который можно прочитать</translation>
+    </message>
+    <message>
+        <source>it is not a download that can be read: %1</source>
+        <translation>это не архив загрузки, который можно прочитать: %1</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>он повреждён</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1</source>
+        <translation>он повреждён: %1</translation>
+    </message>
+    <message>
+        <source>its data are damaged</source>
+        <translation>его данные повреждены</translation>
+    </message>
+    <message>
+        <source>its data are damaged: %1</source>
+        <translation>его данные повреждены: %1</translation>
+    </message>
+    <message>
+        <source>the data of %1 are damaged</source>
+        <translation>данные файла %1 повреждены</translation>
+    </message>
+    <message>
+        <source>the data of %1 are damaged: %2</source>
+        <translation>данные файла %1 повреждены: %2</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>не хватает памяти, чтобы его прочитать</translation>
+    </message>
+    <message>
+        <source>this system&apos;s libarchive lacks a format or a filter of downloads</source>
+        <translation>в libarchive этой системы нет какого-то формата или фильтра загрузок</translation>
+    </message>
+    <message>
+        <source>reading .zip, .rar and .7z is not part of this build</source>
+        <translation>чтение .zip, .rar и .7z не входит в эту сборку</translation>
+    </message>
+    <message>
+        <source>the addon folder has no folder above it for mod folders and missions</source>
+        <translation>над папкой аддонов нет папки для папок модов и миссий</translation>
+    </message>
+    <message>
+        <source>a folder of its name is in the way</source>
+        <translation>на его месте стоит папка с тем же именем</translation>
+    </message>
+    <message>
+        <source>the download changed since its plan was made</source>
+        <translation>загрузка изменилась с тех пор, как был составлен план</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::InstallWording</name>
     <message>
         <source>1 addon into %1</source>

@@ -79,8 +79,8 @@ platform::Result<std::string, DownloadRefusal> StartOfData(DownloadReader& reade
     return start;
 }
 
-platform::Result<DownloadListing, DownloadRefusal> ListFrom(DownloadReader& reader, std::uint64_t packedSize, const platform::CodePageCodec& codec,
-                                           const DownloadLimits& limits)
+platform::Result<DownloadListing, DownloadRefusal> ListFrom(DownloadReader& reader, std::uint64_t packedSize,
+                                                            const platform::CodePageCodec& codec, const DownloadLimits& limits)
 {
     DownloadListing listing;
     std::uint64_t stated = 0;

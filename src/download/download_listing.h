@@ -24,7 +24,8 @@ struct DownloadLimits {
 
 // Whether so many unpacked bytes from so many packed ones are within the limits; else the reason,
 // naming the limit that was passed.
-[[nodiscard]] platform::Result<void, DownloadRefusal> CheckUnpacked(std::uint64_t unpacked, std::uint64_t packed, const DownloadLimits& limits);
+[[nodiscard]] platform::Result<void, DownloadRefusal> CheckUnpacked(std::uint64_t unpacked, std::uint64_t packed,
+                                                                    const DownloadLimits& limits);
 
 // One file of a download (folders are left out: they are made as their files need them).
 struct ListedFile {

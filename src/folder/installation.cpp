@@ -441,7 +441,8 @@ private:
         }
         for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
             if (auto created = platform::CreateFolder(*at); !created)
-                return download::Refused(download::RefusalKind::FolderNotMade, "cannot make the folder " + *at + ": " + created.error().Text,
+                return download::Refused(download::RefusalKind::FolderNotMade,
+                                         "cannot make the folder " + *at + ": " + created.error().Text,
                                          platform::FileNameToUtf8(Reading.Codec, *at), 0, created.error());
             MadeFolders.push_back(*at);
         }
@@ -454,8 +455,8 @@ private:
         return download::Refused(download::RefusalKind::FileNotWritten, candidate.Shown + ": " + why.Text, candidate.Shown, 0, why);
     }
 
-    platform::Result<void, download::DownloadRefusal> UnpackOne(download::DownloadReader& reader, const InstallCandidate& candidate, std::uint64_t packed,
-                               std::uint64_t& unpacked)
+    platform::Result<void, download::DownloadRefusal> UnpackOne(download::DownloadReader& reader, const InstallCandidate& candidate,
+                                                                std::uint64_t packed, std::uint64_t& unpacked)
     {
         if (auto made = MakeFolders(candidate.TargetFolder); !made)
             return made;

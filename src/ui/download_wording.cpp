@@ -70,8 +70,9 @@ QString RefusalText(const download::DownloadRefusal& refusal)
         return Said(QT_TRANSLATE_NOOP("ui::DownloadWording", "it would unpack to more than %1 MB, the most a download may unpack to"))
             .arg(QString::number(refusal.Number));
     case RefusalKind::OverRatio:
-        return Counted(QT_TRANSLATE_N_NOOP("ui::DownloadWording", "it would unpack to more than %n times its own size, as only a bomb does"),
-                       refusal.Number);
+        return Counted(
+            QT_TRANSLATE_N_NOOP("ui::DownloadWording", "it would unpack to more than %n times its own size, as only a bomb does"),
+            refusal.Number);
     case RefusalKind::IsFolder: return Said(QT_TRANSLATE_NOOP("ui::DownloadWording", "it is a folder"));
     case RefusalKind::NotAFile: return Said(QT_TRANSLATE_NOOP("ui::DownloadWording", "it is not a file that can be read"));
     case RefusalKind::CannotOpen:

@@ -122,10 +122,15 @@ TEST(DownloadListingTest, ReadsNamesThatAreNotUtf8InTheGamesCodePage)
     EXPECT_FALSE(download::ListDownloadBytes(WriteDownload(Format::Zip, {File("Tanks.pbo", "")}), Codec, {})->NamesInCodePage);
 }
 
+using download::RefusalKind;
+
 struct HostileCase {
     const char* Name;
     std::string Bytes;
+    // The command line's English, and the kind that the window words.
     const char* Refusal;
+    RefusalKind Kind;
+    std::uint64_t Number = 0;
 };
 
 void PrintTo(const HostileCase& hostileCase, std::ostream* out)
@@ -144,7 +149,9 @@ TEST_P(HostileEntryTest, RefusesTheEntryWithItsReason)
     ASSERT_GE(listing->Files.size(), 1u);
     const auto& hostile = listing->Files[0];
     ASSERT_TRUE(hostile.Refused);
-    EXPECT_NE(hostile.Refused->Text.find(c.Refusal), std::string::npos) << hostile.Refused->Text;
+    EXPECT_EQ(hostile.Refused->Text, c.Refusal);
+    EXPECT_EQ(hostile.Refused->Refusal, c.Kind);
+    EXPECT_EQ(hostile.Refused->Number, c.Number);
     EXPECT_TRUE(hostile.Path.empty());
     EXPECT_TRUE(listing->Files.size() == 1 || !listing->Files[1].Refused) << "the rest of the download is still listed";
 }
@@ -153,25 +160,46 @@ const Entry Good = File("good.pbo", AddonPbo);
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, HostileEntryTest,
-    testing::Values(HostileCase{"ClimbsOut", WriteDownload(Format::Zip, {File("../../evil.pbo", "x"), Good}), "climbs out"},
-                    HostileCase{"Absolute", WriteDownload(Format::Tar, {File("/tmp/evil.pbo", "x"), Good}), "root"},
-                    HostileCase{"DriveLetter", StoredZip({File("C:\\evil.pbo", "x"), Good}), "drive"},
-                    HostileCase{"Symlink", WriteDownload(Format::Zip, {Special("link.pbo", EntryType::Symlink, "/etc/passwd"), Good}), "link"},
-                    HostileCase{"HardLink", WriteDownload(Format::Tar, {Special("hard.pbo", EntryType::HardLink, "/etc/passwd"), Good}), "link"},
-                    HostileCase{"Device", WriteDownload(Format::Tar, {Special("tty.pbo", EntryType::Device), Good}), "device"},
-                    HostileCase{"Encrypted", WriteEncryptedZip({File("secret.pbo", "x")}), "encrypted"},
-                    HostileCase{"NotInTheCodePage", StoredZip({File("\x98.pbo", "x"), Good}), "neither UTF-8 nor"}),
+    testing::Values(HostileCase{"ClimbsOut", WriteDownload(Format::Zip, {File("../../evil.pbo", "x"), Good}),
+                                "its name climbs out of its folder (\"..\")", RefusalKind::ClimbsOut},
+                    HostileCase{"Absolute", WriteDownload(Format::Tar, {File("/tmp/evil.pbo", "x"), Good}),
+                                "its name starts at the root of a disk", RefusalKind::StartsAtRoot},
+                    HostileCase{"DriveLetter", StoredZip({File("C:\\evil.pbo", "x"), Good}), "its name names a drive or a stream (\":\")",
+                                RefusalKind::NamesDrive},
+                    HostileCase{"Device", WriteDownload(Format::Zip, {File("CON.pbo", "x"), Good}), "its name is a device of Windows",
+                                RefusalKind::DeviceName},
+                    HostileCase{"Symlink", WriteDownload(Format::Zip, {Special("link.pbo", EntryType::Symlink, "/etc/passwd"), Good}),
+                                "it is a link, and links in a download are never followed", RefusalKind::Link},
+                    HostileCase{"HardLink", WriteDownload(Format::Tar, {Special("hard.pbo", EntryType::HardLink, "/etc/passwd"), Good}),
+                                "it is a link, and links in a download are never followed", RefusalKind::Link},
+                    HostileCase{"DeviceFile", WriteDownload(Format::Tar, {Special("tty.pbo", EntryType::Device), Good}),
+                                "it is a device, a pipe or a socket, not a file", RefusalKind::Special},
+                    HostileCase{"Encrypted", WriteEncryptedZip({File("secret.pbo", "x")}), "it is encrypted", RefusalKind::Encrypted},
+                    HostileCase{"NotInTheCodePage", StoredZip({File("\x98.pbo", "x"), Good}),
+                                "its name is neither UTF-8 nor text of code page 1251", RefusalKind::NameNotText, 1251}),
     [](const testing::TestParamInfo<HostileCase>& info) { return info.param.Name; });
 
+// libarchive's own words are the reason, and the kind says what could not be read: the
+// download, its table, or the data of a file of it.
 TEST(DownloadListingTest, RefusesADownloadThatCannotBeReadWithItsReason)
 {
     const std::string zip = WriteDownload(Format::Zip, {File("a.pbo", std::string(5000, 'a')), File("b.pbo", "b")});
     const std::string sevenZip = WriteDownload(Format::SevenZip, {File("a.pbo", std::string(5000, 'a'))});
-    for (const std::string& bytes : {std::string("not a download at all"), std::string("RE~^\x1A\x07\x00old rar"),
-                                     zip.substr(0, zip.size() / 2), sevenZip.substr(0, sevenZip.size() - 20)}) {
-        const auto listing = download::ListDownloadBytes(bytes, Codec, {});
+    const struct {
+        std::string Bytes;
+        RefusalKind Kind;
+        const char* Subject;
+    } cases[] = {{"not a download at all", RefusalKind::NotADownload, ""},
+                 {std::string("RE~^\x1A\x07\x00old rar"), RefusalKind::NotADownload, ""},
+                 {zip.substr(0, zip.size() / 2), RefusalKind::DataDamaged, "b.pbo"},
+                 {sevenZip.substr(0, sevenZip.size() - 20), RefusalKind::Damaged, ""}};
+    for (const auto& c : cases) {
+        const auto listing = download::ListDownloadBytes(c.Bytes, Codec, {});
         ASSERT_FALSE(listing);
         EXPECT_FALSE(listing.error().Text.empty());
+        EXPECT_EQ(listing.error().Refusal, c.Kind) << listing.error().Text;
+        EXPECT_EQ(listing.error().Cause.Text, listing.error().Text);
+        EXPECT_EQ(listing.error().Subject, c.Subject);
     }
 }
 
@@ -182,14 +210,19 @@ TEST(DownloadListingTest, RefusesADownloadWhoseStatedSizesPassTheLimit)
     const auto bytes = WriteDownload(Format::Zip, {File("a.pbo", std::string(600, 'a')), File("b.pbo", std::string(600, 'b'))});
     const auto listing = download::ListDownloadBytes(bytes, Codec, limits);
     ASSERT_FALSE(listing);
-    EXPECT_NE(listing.error().Text.find("more than"), std::string::npos);
+    EXPECT_EQ(listing.error().Text, "it would unpack to more than 0 MB, the most a download may unpack to");
+    EXPECT_EQ(listing.error().Refusal, RefusalKind::OverSize);
+    limits.MaxUnpackedBytes = std::uint64_t{5000} << 20;
+    EXPECT_EQ(download::CheckUnpacked(limits.MaxUnpackedBytes + 1, limits.MaxUnpackedBytes, limits).error().Number, 5000u);
 
     limits = {};
     limits.RatioFreeBytes = 10000;
     const auto packed = WriteDownload(Format::Zip, {File("zeros.pbo", std::string(200000, '\0'))});
     const auto bomb = download::ListDownloadBytes(packed, Codec, limits);
     ASSERT_FALSE(bomb);
-    EXPECT_NE(bomb.error().Text.find("times its own size"), std::string::npos);
+    EXPECT_EQ(bomb.error().Text, "it would unpack to more than 100 times its own size, as only a bomb does");
+    EXPECT_EQ(bomb.error().Refusal, RefusalKind::OverRatio);
+    EXPECT_EQ(bomb.error().Number, 100u);
 }
 
 TEST(DownloadListingTest, KnowsDownloadsByTheirNames)

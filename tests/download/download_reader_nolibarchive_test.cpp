@@ -12,6 +12,7 @@ TEST(DownloadReaderTest, SaysThatThisBuildReadsNoDownloads)
     const auto listing = download::ListDownload("Tanks.zip", codec, {});
     ASSERT_FALSE(listing);
     EXPECT_EQ(listing.error().Text, download::NotInThisBuild);
+    EXPECT_EQ(listing.error().Refusal, download::RefusalKind::NotInThisBuild);
 }
 
 } // namespace

@@ -7,11 +7,15 @@
 
 namespace {
 
+using download::RefusalKind;
+
 struct PathCase {
     const char* Name;
     std::string Stored;
     std::vector<std::string> Parts; // empty when refused
+    // The command line's English, and the kind that the window words.
     const char* Refusal = "";
+    RefusalKind Kind = RefusalKind::HandedOn;
 };
 
 void PrintTo(const PathCase& pathCase, std::ostream* out)
@@ -27,7 +31,9 @@ TEST_P(EntryPathTest, KeepsEveryPartInsideItsFolderOrSaysWhyNot)
     const auto path = download::SafeEntryPath(c.Stored);
     if (c.Parts.empty()) {
         ASSERT_FALSE(path);
-        EXPECT_NE(path.error().Text.find(c.Refusal), std::string::npos) << path.error().Text;
+        EXPECT_EQ(path.error().Text, c.Refusal);
+        EXPECT_EQ(path.error().Refusal, c.Kind);
+        EXPECT_EQ(path.error().Number, c.Kind == RefusalKind::TooDeep ? download::MaxEntryDepth : 0u);
         return;
     }
     ASSERT_TRUE(path) << path.error().Text;
@@ -42,27 +48,38 @@ std::string Deep(int depth)
     return name + "x.pbo";
 }
 
+// The command line's English of each refusal, which stays as it was.
+constexpr const char* ClimbsOut = "its name climbs out of its folder (\"..\")";
+constexpr const char* AtRoot = "its name starts at the root of a disk";
+constexpr const char* Drive = "its name names a drive or a stream (\":\")";
+constexpr const char* Device = "its name is a device of Windows";
+constexpr const char* NotInName = "its name holds a character that Windows file names cannot hold";
+
 INSTANTIATE_TEST_SUITE_P(
     Names, EntryPathTest,
     testing::Values(PathCase{"Plain", "Tanks.pbo", {"Tanks.pbo"}},
                     PathCase{"BothSeparators", "@ECP\\addons/ecp.pbo", {"@ECP", "addons", "ecp.pbo"}},
                     PathCase{"EmptyAndDotParts", "./a//./b.pbo", {"a", "b.pbo"}},
                     PathCase{"DotsInsideAName", "Hold.Intro/..x", {"Hold.Intro", "..x"}},
-                    PathCase{"ClimbsOut", "../x.pbo", {}, "climbs out"},
-                    PathCase{"ClimbsOutLater", "a/b/../../../x.pbo", {}, "climbs out"},
-                    PathCase{"ClimbsOutBackslash", "a\\..\\..\\x.pbo", {}, "climbs out"},
-                    PathCase{"Absolute", "/etc/passwd", {}, "root"},
-                    PathCase{"AbsoluteBackslash", "\\Windows\\x.dll", {}, "root"},
-                    PathCase{"Drive", "C:\\Windows\\x.dll", {}, "drive"},
-                    PathCase{"DriveRelative", "C:x.pbo", {}, "drive"},
-                    PathCase{"Stream", "a.pbo:hidden", {}, "drive or a stream"},
-                    PathCase{"Device", "addons/con.pbo", {}, "device"},
-                    PathCase{"NumberedDevice", "LPT1", {}, "device"},
-                    PathCase{"ControlByte", std::string("a\x01.pbo"), {}, "cannot hold"},
-                    PathCase{"Wildcard", "a*.pbo", {}, "cannot hold"},
-                    PathCase{"TrailingDot", "x.pbo.", {}, "dot or a space"},
-                    PathCase{"OnlyDots", "./.", {}, "no name"},
-                    PathCase{"TooDeep", Deep(32), {}, "deeper"}),
+                    PathCase{"ClimbsOut", "../x.pbo", {}, ClimbsOut, RefusalKind::ClimbsOut},
+                    PathCase{"ClimbsOutLater", "a/b/../../../x.pbo", {}, ClimbsOut, RefusalKind::ClimbsOut},
+                    PathCase{"ClimbsOutBackslash", "a\\..\\..\\x.pbo", {}, ClimbsOut, RefusalKind::ClimbsOut},
+                    PathCase{"Absolute", "/etc/passwd", {}, AtRoot, RefusalKind::StartsAtRoot},
+                    PathCase{"AbsoluteBackslash", "\\Windows\\x.dll", {}, AtRoot, RefusalKind::StartsAtRoot},
+                    PathCase{"Drive", "C:\\Windows\\x.dll", {}, Drive, RefusalKind::NamesDrive},
+                    PathCase{"DriveRelative", "C:x.pbo", {}, Drive, RefusalKind::NamesDrive},
+                    PathCase{"Stream", "a.pbo:hidden", {}, Drive, RefusalKind::NamesDrive},
+                    PathCase{"Device", "addons/con.pbo", {}, Device, RefusalKind::DeviceName},
+                    PathCase{"NumberedDevice", "LPT1", {}, Device, RefusalKind::DeviceName},
+                    PathCase{"ControlByte", std::string("a\x01.pbo"), {}, NotInName, RefusalKind::CharacterNotInName},
+                    PathCase{"Wildcard", "a*.pbo", {}, NotInName, RefusalKind::CharacterNotInName},
+                    PathCase{"TrailingDot", "x.pbo.", {}, "its name ends with a dot or a space, which Windows drops",
+                             RefusalKind::EndsWithDot},
+                    PathCase{"OnlyDots", "./.", {}, "it has no name", RefusalKind::NoName},
+                    PathCase{"Empty", "", {}, "it has no name", RefusalKind::NoName},
+                    PathCase{"PartTooLong", "a/" + std::string(256, 'x'), {}, "a part of its name is longer than a file name may be",
+                             RefusalKind::PartTooLong},
+                    PathCase{"TooDeep", Deep(32), {}, "its name is nested deeper than 32 folders", RefusalKind::TooDeep}),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.Name; });
 
 TEST(EntryPathTest, TakesTheDeepestAllowedPath)

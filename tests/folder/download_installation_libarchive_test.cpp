@@ -213,6 +213,8 @@ TEST_P(UndoneInstallTest, LeavesNothingOfTheDownloadBehind)
         EXPECT_NE(installed.Failures[0].Why.Text.find(GetParam().How == UndoneCase::Bomb ? "times its own size" : "changed"),
                   std::string::npos)
             << installed.Failures[0].Why.Text;
+        EXPECT_EQ(installed.Failures[0].Why.Refusal,
+                  GetParam().How == UndoneCase::Bomb ? download::RefusalKind::OverRatio : download::RefusalKind::Changed);
     }
     EXPECT_EQ(GameTree(), (std::set<std::string>{"AddOns/", "AddOns/old.pbo"}));
 }
@@ -234,7 +236,59 @@ TEST_F(DownloadInstallTest, RefusesADamagedDownloadWhole)
     for (const auto& planned : plan.Downloads)
         EXPECT_EQ(planned.Refused.size(), 1u) << planned.Path;
     EXPECT_EQ(plan.Downloads[2].Refused.at(0).Why.Text, "it is not a file that can be read");
+    EXPECT_EQ(plan.Downloads[1].Refused.at(0).Why.Refusal, download::RefusalKind::CannotOpen);
+    EXPECT_EQ(plan.Downloads[2].Refused.at(0).Why.Refusal, download::RefusalKind::NotAFile);
     EXPECT_EQ(folder::DescribePlan(Addons(), plan), "Install nothing; refuse 3 files");
+}
+
+// Where a file cannot go, or cannot be written, the reason names it as a kind and its details
+// beside the command line's English, which keeps the system's words.
+TEST_F(DownloadInstallTest, SaysWhyEachFileIsRefusedAsAKindAndItsDetails)
+{
+    std::filesystem::create_directories(std::filesystem::path(Root / "Game/AddOns/Folder.pbo"));
+    Write("Game/@File", "a file where the mod folder would go");
+    const auto zip = Download("Mixed.zip", WriteDownload(Format::Zip, {File("Tanks.pbo", AddonPbo), File("sub/TANKS.pbo", AddonPbo),
+                                                                       File("Folder.pbo", AddonPbo),
+                                                                       File("@File/addons/f.pbo", AddonPbo)}));
+    const auto plan = Plan({zip});
+    ASSERT_EQ(plan.Downloads.size(), 1u);
+    const auto& refused = plan.Downloads[0].Refused;
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0].Name, "sub/TANKS.pbo");
+    EXPECT_EQ(refused[0].Why.Text, "another file of the download is installed under its name");
+    EXPECT_EQ(refused[0].Why.Refusal, download::RefusalKind::SameTargetInDownload);
+    EXPECT_EQ(refused[1].Name, "Folder.pbo");
+    EXPECT_EQ(refused[1].Why.Text, "a folder of its name is in the way");
+    EXPECT_EQ(refused[1].Why.Refusal, download::RefusalKind::FolderInTheWay);
+
+    const auto installed = folder::InstallAddons(plan.Candidates, Reading, {});
+    ASSERT_EQ(installed.Failures.size(), 1u);
+    const auto& why = installed.Failures[0].Why;
+    EXPECT_EQ(why.Refusal, download::RefusalKind::FolderNotMade);
+    EXPECT_EQ(why.Subject, Root / "Game/@File/");
+    EXPECT_EQ(why.Text, "cannot make the folder " + Root / "Game/@File/" + ": " + why.Cause.Text);
+    EXPECT_FALSE(why.Cause.Text.empty());
+}
+
+// A file whose data turn out damaged only when it is unpacked is named in the reason.
+TEST_F(DownloadInstallTest, NamesTheFileWhoseDataAreDamaged)
+{
+    const std::string name = "@M/bin/config.bin";
+    std::string zip = StoredZip({File("@M/addons/m.pbo", AddonPbo), File(name, std::string(2000, 'x'))});
+    // The stored data follow the entry's name; one changed byte breaks their checksum, which only
+    // the unpacking reads, as the plan reads the start of archives and texts alone.
+    zip[zip.find(name) + name.size() + 100] ^= 0x55;
+    const auto plan = Plan({Download("Broken.zip", zip)});
+    ASSERT_EQ(plan.Candidates.size(), 2u);
+
+    const auto installed = folder::InstallAddons(plan.Candidates, Reading, {});
+    ASSERT_EQ(installed.Failures.size(), 1u);
+    const auto& why = installed.Failures[0].Why;
+    EXPECT_EQ(why.Refusal, download::RefusalKind::DataDamaged);
+    EXPECT_EQ(why.Subject, name);
+    EXPECT_FALSE(why.Cause.Text.empty());
+    EXPECT_EQ(why.Text, name + ": " + why.Cause.Text);
+    EXPECT_EQ(GameTree(), (std::set<std::string>{"AddOns/", "AddOns/old.pbo"}));
 }
 
 } // namespace
