@@ -541,6 +541,30 @@
             <numerusform>Řádek -mod má %n bajtů; servery hry porovnávají jen prvních %1, takže mody za nimi nerozliší.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Složka modu %1 vede mimo složku hry (do %2), proto se nepoužije.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Složka modu %1 vede mimo složku Mods (do %2), proto se nepoužije.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Složka modu %1 vede mimo složku Workshop (do %2), proto se nepoužije.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Složku hry %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Složku Mods %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Složku Workshop %1 nelze přečíst: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>

@@ -520,6 +520,30 @@
             <numerusform>Die Mod-Zeile ist %n Bytes lang; die Server des Spiels vergleichen nur die ersten %1, Mods dahinter werden also nicht unterschieden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Der Mod-Ordner %1 führt aus dem Spielordner hinaus (nach %2) und wird daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Der Mod-Ordner %1 führt aus dem Ordner Mods hinaus (nach %2) und wird daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Der Mod-Ordner %1 führt aus dem Ordner Workshop hinaus (nach %2) und wird daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Der Spielordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Der Ordner Mods %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Der Ordner Workshop %1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>

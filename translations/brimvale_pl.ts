@@ -541,6 +541,30 @@
             <numerusform>Linia -mod ma %n bajtów; serwery gry porównują tylko pierwsze %1, więc modów za nimi nie rozróżnią.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Folder moda %1 prowadzi poza folder gry (do %2), więc nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Folder moda %1 prowadzi poza folder Mods (do %2), więc nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Folder moda %1 prowadzi poza folder Workshop (do %2), więc nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Nie można odczytać folderu gry %1: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Nie można odczytać folderu Mods %1: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Nie można odczytać folderu Workshop %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>

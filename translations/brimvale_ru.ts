@@ -541,6 +541,30 @@
             <numerusform>Строка -mod длиной %n байт; серверы игры сравнивают только первые %1, так что моды дальше не различаются.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Папка мода %1 ведёт за пределы папки игры (в %2), поэтому не используется.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Папка мода %1 ведёт за пределы папки Mods (в %2), поэтому не используется.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Папка мода %1 ведёт за пределы папки Workshop (в %2), поэтому не используется.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку игры %1: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку Mods %1: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку Workshop %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>

@@ -1,7 +1,10 @@
 #include "form_test.h"
 
 #include "archive/pbo_writer.h"
+#include "platform/registry.h"
+#include "settings/mod_set_setting.h"
 #include "ui/check_report_form.h"
+#include "ui/languages.h"
 #include "ui/mission_table_model.h"
 #include "ui/missions_form.h"
 
@@ -130,3 +133,26 @@ TEST_F(MissionsFormTest, ShowsEveryMissionAsItIsCheckedAndUnhidesWhatOneNeedsAft
 }
 
 } // namespace
+
+class SpokenMissionsFormTest : public MissionsFormTest {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// What the load of the chosen mods meets stands above the table in the window's language.
+TEST_F(SpokenMissionsFormTest, TheLoadsNotesAreInTheWindowsLanguage)
+{
+    ui::SpeakLanguage("de");
+    WriteMission("Coop.Malden", "\"A\"");
+    platform::Registry registry;
+    settings::StoreChosenMods(registry, "@Gone", "");
+    const auto form = Start();
+
+    form->CheckMissions1->trigger();
+    auto& window = *form->MissionsWindow;
+    WaitForScan(window, 1);
+
+    EXPECT_TRUE(window.Summary->text().endsWith(
+        "\nDie Mod @Gone ist weder im Spielordner noch im Ordner Mods noch im Ordner Workshop. Das Spiel bricht beim Start ab."))
+        << window.Summary->text().toStdString();
+}
