@@ -12,40 +12,40 @@ namespace download {
 enum class RefusalKind {
     HandedOn, // a reason of the system or of another part, worded as any reason is
     // The name of a file of the download.
-    ClimbsOut,          // ".."
-    NamesDrive,         // ":", a drive or a stream
-    CharacterNotInName, // what no Windows file name may hold
-    EndsWithDot,        // a dot or a space, which Windows drops
-    PartTooLong,
-    DeviceName, // "CON", "LPT1", ...
-    NoName,
-    StartsAtRoot,
-    TooDeep,             // Number: the most folders
-    NameNotInCodePage,   // the code page of file names cannot hold it
-    NameNotText,         // Number: the code page it is not text of either
+    ClimbsOut,            // ".."
+    NamesDrive,           // ":", a drive or a stream
+    CharacterNotInName,   // what no Windows file name may hold
+    EndsWithDot,          // a dot or a space, which Windows drops
+    PartTooLong,          // longer than a file name may be
+    DeviceName,           // "CON", "LPT1", ...
+    NoName,               // nothing but separators and dots
+    StartsAtRoot,         // "/" or "\\" first
+    TooDeep,              // Number: the most folders
+    NameNotInCodePage,    // the code page of file names cannot hold it
+    NameNotText,          // Number: the code page it is not text of either
     SameTargetInDownload, // another file of the download is installed under its name
     // What a file of the download is.
-    Link,
-    Special, // a device, a pipe or a socket
-    Encrypted,
+    Link,      // a symbolic or a hard link
+    Special,   // a device, a pipe or a socket
+    Encrypted, // with a password
     // The download whole.
-    OverSize,  // Number: the most MB a download may unpack to
-    OverRatio, // Number: the most times its own size
-    IsFolder,
-    NotAFile,
-    CannotOpen,    // Cause: libarchive's words, when it has some
-    NotADownload,  // Cause: likewise
-    Damaged,       // Cause: likewise
-    DataDamaged,   // Subject: the file whose data, when known; Cause: likewise
-    OutOfMemory,
+    OverSize,       // Number: the most MB a download may unpack to
+    OverRatio,      // Number: the most times its own size
+    IsFolder,       // a folder named as a download
+    NotAFile,       // a pipe, a device, or nothing there
+    CannotOpen,     // Cause: libarchive's words, when it has some
+    NotADownload,   // Cause: likewise
+    Damaged,        // Cause: likewise
+    DataDamaged,    // Subject: the file whose data, when known; Cause: likewise
+    OutOfMemory,    // libarchive could not start
     FormatsMissing, // the system's libarchive reads not every format of downloads
-    NotInThisBuild,
+    NotInThisBuild, // a build without libarchive
     // Where its files would go.
-    NoGameFolder,  // no folder above the addon folder for mod folders and missions
-    FolderInTheWay,
+    NoGameFolder,   // no folder above the addon folder for mod folders and missions
+    FolderInTheWay, // a folder has the target's name
     // Unpacking it.
-    Changed,       // since its plan was made
-    FolderNotMade, // Subject: the folder; Cause
+    Changed,        // since its plan was made
+    FolderNotMade,  // Subject: the folder; Cause
     FileNotWritten, // Subject: the file as the plan shows it; Cause
 };
 

@@ -21,6 +21,7 @@ QString Said(const char* text)
     return QCoreApplication::translate(Context, text);
 }
 
+// The counts said with %n are the depth of folders and the ratio of a bomb, which an int holds.
 QString Counted(const char* text, std::uint64_t count)
 {
     return QCoreApplication::translate(Context, text, "", static_cast<int>(std::min<std::uint64_t>(count, INT_MAX)));
