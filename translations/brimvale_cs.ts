@@ -469,6 +469,14 @@
             <numerusform>Odkrýt %Ln, které Brimvale může poskytnout, a hrát?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Rejstřík %1 se pro příště neuloží: jeho složku mezipaměti nelze vytvořit: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Rejstřík %1 se pro příště neuloží: jeho mezipaměť nelze zapsat: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -654,7 +662,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Rejstřík se pro příště neuloží: %1</translation>
+        <translation type="vanished">Rejstřík se pro příště neuloží: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1397,7 +1405,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Rejstřík se pro příště neuloží: %1</translation>
+        <translation type="vanished">Rejstřík se pro příště neuloží: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

@@ -447,6 +447,14 @@
             <numerusform>Die %Ln, die Brimvale bereitstellen kann, einschalten und spielen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Der Index von %1 wird nicht für das nächste Mal behalten: sein Cache-Ordner kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Der Index von %1 wird nicht für das nächste Mal behalten: sein Cache kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -632,7 +640,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Der Index wird nicht für das nächste Mal behalten: %1</translation>
+        <translation type="vanished">Der Index wird nicht für das nächste Mal behalten: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1367,7 +1375,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Der Index wird nicht für das nächste Mal behalten: %1</translation>
+        <translation type="vanished">Der Index wird nicht für das nächste Mal behalten: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

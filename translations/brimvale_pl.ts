@@ -469,6 +469,14 @@
             <numerusform>Pokazać %Ln, które Brimvale może dostarczyć, i grać?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Indeks %1 nie zostanie zachowany na następny raz: nie można utworzyć jego folderu pamięci podręcznej: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Indeks %1 nie zostanie zachowany na następny raz: nie można zapisać jego pamięci podręcznej: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -654,7 +662,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Indeks nie zostanie zachowany na następny raz: %1</translation>
+        <translation type="vanished">Indeks nie zostanie zachowany na następny raz: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1397,7 +1405,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Indeks nie zostanie zachowany na następny raz: %1</translation>
+        <translation type="vanished">Indeks nie zostanie zachowany na następny raz: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

@@ -469,6 +469,14 @@
             <numerusform>Включить %Ln, которые может предоставить Brimvale, и играть?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Индекс %1 не сохранится на следующий раз: не удаётся создать папку его кэша: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Индекс %1 не сохранится на следующий раз: не удаётся записать его кэш: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -654,7 +662,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Индекс не сохранится до следующего раза: %1</translation>
+        <translation type="vanished">Индекс не сохранится до следующего раза: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1397,7 +1405,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Индекс не сохранится до следующего раза: %1</translation>
+        <translation type="vanished">Индекс не сохранится до следующего раза: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>
