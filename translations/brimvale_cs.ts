@@ -1282,6 +1282,30 @@
         <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
         <translation>Verze hry nebyla změněna: „%1“ není číslo jako 1.96.</translation>
     </message>
+    <message>
+        <source>not found</source>
+        <translation>nenalezeno</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>prefix Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>prefix Protonu %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>registr</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>knihovna Steamu %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>

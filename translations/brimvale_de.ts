@@ -1252,6 +1252,30 @@
         <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
         <translation>Die Version des Spiels wurde nicht geändert: „%1“ ist keine Zahl wie 1.96.</translation>
     </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Wine-Präfix %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>Proton-Präfix %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>Registry</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>Steam-Bibliothek %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>

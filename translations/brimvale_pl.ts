@@ -1282,6 +1282,30 @@
         <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
         <translation>Wersja gry nie została zmieniona: „%1” nie jest liczbą taką jak 1.96.</translation>
     </message>
+    <message>
+        <source>not found</source>
+        <translation>nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>prefiks Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>prefiks Protona %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>rejestr</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>biblioteka Steam %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
