@@ -628,6 +628,18 @@
             <numerusform>Odkrýt %Ln, které Brimvale může poskytnout, a hrát?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Rejstřík %1 se pro příště neuloží: jeho složku mezipaměti nelze vytvořit: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Rejstřík %1 se pro příště neuloží: jeho mezipaměť nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>byl smazán natrvalo, protože jeho svazek nemá koš</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -813,7 +825,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Rejstřík se pro příště neuloží: %1</translation>
+        <translation type="vanished">Rejstřík se pro příště neuloží: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1100,7 +1112,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Verze hry nebyla změněna: %1.</translation>
+        <translation type="vanished">Verze hry nebyla změněna: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1425,6 +1437,34 @@
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Limit stahování nebyl změněn: „%1“ není celé číslo MB alespoň 1.</translation>
     </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Verze hry nebyla změněna: „%1“ není číslo jako 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nenalezeno</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>prefix Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>prefix Protonu %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>registr</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>knihovna Steamu %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -1556,7 +1596,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Rejstřík se pro příště neuloží: %1</translation>
+        <translation type="vanished">Rejstřík se pro příště neuloží: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

@@ -628,6 +628,18 @@
             <numerusform>Pokazać %Ln, które Brimvale może dostarczyć, i grać?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Indeks %1 nie zostanie zachowany na następny raz: nie można utworzyć jego folderu pamięci podręcznej: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Indeks %1 nie zostanie zachowany na następny raz: nie można zapisać jego pamięci podręcznej: %2</translation>
+    </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>został usunięty na dobre, bo jego wolumin nie ma kosza</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -813,7 +825,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Indeks nie zostanie zachowany na następny raz: %1</translation>
+        <translation type="vanished">Indeks nie zostanie zachowany na następny raz: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1100,7 +1112,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Wersja gry nie została zmieniona: %1.</translation>
+        <translation type="vanished">Wersja gry nie została zmieniona: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1425,6 +1437,34 @@
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Limit pobierania nie został zmieniony: „%1” nie jest liczbą całkowitą MB, co najmniej 1.</translation>
     </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Wersja gry nie została zmieniona: „%1” nie jest liczbą taką jak 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>prefiks Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>prefiks Protona %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>rejestr</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>biblioteka Steam %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -1556,7 +1596,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Indeks nie zostanie zachowany na następny raz: %1</translation>
+        <translation type="vanished">Indeks nie zostanie zachowany na następny raz: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

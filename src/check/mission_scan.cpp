@@ -136,18 +136,21 @@ std::vector<std::string> MissionScanNotes(const MissionScan& scan)
     return notes;
 }
 
-platform::Status KeepMissionScanCaches(const MissionScan& scan)
+platform::Result<void, CacheProblems> KeepMissionScanCaches(const MissionScan& scan)
 {
     if (scan.Load)
         return KeepLoadIndexCaches(*scan.Load);
-    std::string problems;
+    CacheProblems problems;
     for (const AddonIndex& index : scan.Indexes) {
-        if (const platform::Status kept = KeepIndexCache(index); !kept)
-            problems += (problems.empty() ? "" : "\n") + kept.error().Text;
+        auto kept = KeepIndexCache(index);
+        if (kept)
+            continue;
+        problems.Text += (problems.Text.empty() ? "" : "\n") + kept.error().Text;
+        problems.Each.push_back(std::move(kept).error().Each.front());
     }
-    if (!problems.empty())
-        return platform::Failure(std::move(problems));
-    return platform::Success();
+    if (!problems.Each.empty())
+        return problems;
+    return {};
 }
 
 std::string RemasterUserDataFolder()

@@ -76,7 +76,7 @@ struct MissionScan {
 [[nodiscard]] std::vector<std::string> MissionScanNotes(const MissionScan& scan);
 
 // Writes the caches that the scan found out of date, or says why not, one line a folder.
-[[nodiscard("the reason is for the user")]] platform::Status KeepMissionScanCaches(const MissionScan& scan);
+[[nodiscard("the reason is for the user")]] platform::Result<void, CacheProblems> KeepMissionScanCaches(const MissionScan& scan);
 
 // The user data folder of the remaster on this system: the folder of its mods' folder.
 [[nodiscard]] std::string RemasterUserDataFolder();

@@ -50,8 +50,8 @@ void MissionScanWorker::Start(check::MissionScanRequest request)
             outcome->LoadProblems = std::move(scan.LoadProblems);
             outcome->UnlistedMissionFolders = std::move(scan.UnlistedMissionFolders);
             outcome->MissionsChecked = scan.MissionsChecked;
-            if (const platform::Status kept = check::KeepMissionScanCaches(scan); !kept)
-                outcome->CacheProblem = kept.error();
+            if (auto kept = check::KeepMissionScanCaches(scan); !kept)
+                outcome->CacheProblem = std::move(kept).error();
             std::shared_ptr<const MissionScanOutcome> done = std::move(outcome);
             post([this, done] { emit Finished(done); });
         },

@@ -20,7 +20,7 @@ struct MissionScanOutcome {
     std::vector<check::UnlistedFolder> UnlistedAddonFolders;
     std::vector<mods::LoadProblem> LoadProblems;
     std::vector<check::UnlistedFolder> UnlistedMissionFolders;
-    std::optional<platform::Reason> CacheProblem; // why an index could not be kept for next time
+    std::optional<check::CacheProblems> CacheProblem; // why an index could not be kept for next time
     std::size_t MissionsChecked = 0;
 };
 

@@ -185,7 +185,7 @@ void TMissionsForm::ShowOutcome(std::shared_ptr<const MissionScanOutcome> outcom
     for (const check::UnlistedFolder& folder : outcome->UnlistedMissionFolders)
         text += u'\n' + UnlistedFolderText(folder.Folder, folder.Why);
     if (outcome->CacheProblem)
-        text += u'\n' + tr("The index is not kept for next time: %1").arg(ReasonText(*outcome->CacheProblem));
+        text += u'\n' + CacheProblemsText(*outcome->CacheProblem);
     Summary->setText(text);
     UpdateButtons();
 }

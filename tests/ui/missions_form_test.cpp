@@ -156,3 +156,21 @@ TEST_F(SpokenMissionsFormTest, TheLoadsNotesAreInTheWindowsLanguage)
         "\nDie Mod @Gone ist weder im Spielordner noch im Ordner Mods noch im Ordner Workshop. Das Spiel bricht beim Start ab."))
         << window.Summary->text().toStdString();
 }
+
+// An index that cannot be kept names its folder, and the system's reason stays the system's.
+TEST_F(SpokenMissionsFormTest, AnIndexNotKeptIsSaidInTheWindowsLanguage)
+{
+    ui::SpeakLanguage("cs");
+    WriteMission("Coop.Malden", "\"A\"");
+    Environment.Root.Write("home/.cache", "a file where the cache folder would be");
+    const auto form = Start();
+
+    form->CheckMissions1->trigger();
+    auto& window = *form->MissionsWindow;
+    WaitForScan(window, 1);
+
+    const QString said = "/Games/OFP/AddOns/ se pro příště neuloží: jeho složku mezipaměti nelze vytvořit: ";
+    EXPECT_TRUE(window.Summary->text().contains("\nRejstřík ")) << window.Summary->text().toStdString();
+    EXPECT_TRUE(window.Summary->text().contains(said)) << window.Summary->text().toStdString();
+    EXPECT_TRUE(window.Summary->text().endsWith(": File exists")) << window.Summary->text().toStdString();
+}
