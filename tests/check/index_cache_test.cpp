@@ -18,7 +18,7 @@ const std::string Folder = "/games/ofp/addons/";
 std::vector<IndexedArchive> Archives()
 {
     IndexedArchive refused{"Arma.pbo", 3, 4, {{"ArmaOnly", {}, {}, {}, ""}}, platform::Failure("data cut short")};
-    refused.RefusedBy = "its header names the product \"Arma 3\", not this game";
+    refused.RefusedBy = archive::RefusalOf(archive::HeaderRefusalKind::OtherProduct, "Arma 3");
     refused.CutShort = true;
     refused.PathPrefix = "arma";
     refused.ContentHash = 0xFEDCBA9876543210;
