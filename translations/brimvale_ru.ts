@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>%1: its header has the pboVersion &quot;%2&quot; of an archive packed for a later game, so the game skips it</source>
-        <translation>%1: в его заголовке pboVersion «%2» архива, упакованного для более поздней игры, поэтому игра его пропускает</translation>
+        <translation>%1: в его заголовке указана pboVersion «%2» архива, упакованного для более поздней игры, поэтому игра его пропускает</translation>
     </message>
     <message>
         <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
