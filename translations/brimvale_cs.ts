@@ -382,6 +382,30 @@
             <numerusform>Řádek -mod má %n bajtů; servery hry porovnávají jen prvních %1, takže mody za nimi nerozliší.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Složka modu %1 vede mimo složku hry (do %2), proto se nepoužije.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Složka modu %1 vede mimo složku Mods (do %2), proto se nepoužije.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Složka modu %1 vede mimo složku Workshop (do %2), proto se nepoužije.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Složku hry %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Složku Mods %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Složku Workshop %1 nelze přečíst: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>
@@ -444,6 +468,14 @@
             <numerusform>Odkrýt %Ln, které Brimvale může poskytnout, a hrát?</numerusform>
             <numerusform>Odkrýt %Ln, které Brimvale může poskytnout, a hrát?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Rejstřík %1 se pro příště neuloží: jeho složku mezipaměti nelze vytvořit: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Rejstřík %1 se pro příště neuloží: jeho mezipaměť nelze zapsat: %2</translation>
     </message>
 </context>
 <context>
@@ -805,7 +837,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Rejstřík se pro příště neuloží: %1</translation>
+        <translation type="vanished">Rejstřík se pro příště neuloží: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1548,7 +1580,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Rejstřík se pro příště neuloží: %1</translation>
+        <translation type="vanished">Rejstřík se pro příště neuloží: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

@@ -363,6 +363,30 @@
             <numerusform>Die Mod-Zeile ist %n Bytes lang; die Server des Spiels vergleichen nur die ersten %1, Mods dahinter werden also nicht unterschieden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Der Mod-Ordner %1 führt aus dem Spielordner hinaus (nach %2) und wird daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Der Mod-Ordner %1 führt aus dem Ordner Mods hinaus (nach %2) und wird daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Der Mod-Ordner %1 führt aus dem Ordner Workshop hinaus (nach %2) und wird daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Der Spielordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Der Ordner Mods %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Der Ordner Workshop %1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>
@@ -422,6 +446,14 @@
             <numerusform>Das %Ln, das Brimvale bereitstellen kann, einschalten und spielen?</numerusform>
             <numerusform>Die %Ln, die Brimvale bereitstellen kann, einschalten und spielen?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Der Index von %1 wird nicht für das nächste Mal behalten: sein Cache-Ordner kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Der Index von %1 wird nicht für das nächste Mal behalten: sein Cache kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -777,7 +809,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Der Index wird nicht für das nächste Mal behalten: %1</translation>
+        <translation type="vanished">Der Index wird nicht für das nächste Mal behalten: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1512,7 +1544,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Der Index wird nicht für das nächste Mal behalten: %1</translation>
+        <translation type="vanished">Der Index wird nicht für das nächste Mal behalten: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

@@ -382,6 +382,30 @@
             <numerusform>Linia -mod ma %n bajtów; serwery gry porównują tylko pierwsze %1, więc modów za nimi nie rozróżnią.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Folder moda %1 prowadzi poza folder gry (do %2), więc nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Folder moda %1 prowadzi poza folder Mods (do %2), więc nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Folder moda %1 prowadzi poza folder Workshop (do %2), więc nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Nie można odczytać folderu gry %1: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Nie można odczytać folderu Mods %1: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Nie można odczytać folderu Workshop %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>
@@ -444,6 +468,14 @@
             <numerusform>Pokazać %Ln, które Brimvale może dostarczyć, i grać?</numerusform>
             <numerusform>Pokazać %Ln, które Brimvale może dostarczyć, i grać?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Indeks %1 nie zostanie zachowany na następny raz: nie można utworzyć jego folderu pamięci podręcznej: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Indeks %1 nie zostanie zachowany na następny raz: nie można zapisać jego pamięci podręcznej: %2</translation>
     </message>
 </context>
 <context>
@@ -805,7 +837,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Indeks nie zostanie zachowany na następny raz: %1</translation>
+        <translation type="vanished">Indeks nie zostanie zachowany na następny raz: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1548,7 +1580,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Indeks nie zostanie zachowany na następny raz: %1</translation>
+        <translation type="vanished">Indeks nie zostanie zachowany na następny raz: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

@@ -382,6 +382,30 @@
             <numerusform>Строка -mod длиной %n байт; серверы игры сравнивают только первые %1, так что моды дальше не различаются.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Папка мода %1 ведёт за пределы папки игры (в %2), поэтому не используется.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Папка мода %1 ведёт за пределы папки Mods (в %2), поэтому не используется.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Папка мода %1 ведёт за пределы папки Workshop (в %2), поэтому не используется.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку игры %1: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку Mods %1: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку Workshop %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>
@@ -444,6 +468,14 @@
             <numerusform>Включить %Ln, которые может предоставить Brimvale, и играть?</numerusform>
             <numerusform>Включить %Ln, которые может предоставить Brimvale, и играть?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Индекс %1 не сохранится на следующий раз: не удаётся создать папку его кэша: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Индекс %1 не сохранится на следующий раз: не удаётся записать его кэш: %2</translation>
     </message>
 </context>
 <context>
@@ -805,7 +837,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Индекс не сохранится до следующего раза: %1</translation>
+        <translation type="vanished">Индекс не сохранится до следующего раза: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1548,7 +1580,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Индекс не сохранится до следующего раза: %1</translation>
+        <translation type="vanished">Индекс не сохранится до следующего раза: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

@@ -58,6 +58,13 @@ public:
                  (!std::is_same_v<std::remove_cvref_t<U>, Result>)
     Result(U&& value) : State(std::in_place_index<0>, std::forward<U>(value)) {}
     Result(E reason) : State(std::in_place_index<1>, std::move(reason)) {}
+    template <class Own>
+        requires std::is_base_of_v<E, Own> && (!std::is_same_v<E, Own>)
+    Result(Result<T, Own> other)
+        : State(other ? decltype(State)(std::in_place_index<0>, std::move(other).value())
+                      : decltype(State)(std::in_place_index<1>, std::move(other).error()))
+    {
+    }
 
     bool has_value() const { return State.index() == 0; }
     explicit operator bool() const { return has_value(); }
@@ -90,6 +97,11 @@ class [[nodiscard]] Result<void, E> final {
 public:
     Result() = default;
     Result(E reason) : Why(std::move(reason)), Failed(true) {}
+    template <class Own>
+        requires std::is_base_of_v<E, Own> && (!std::is_same_v<E, Own>)
+    Result(Result<void, Own> other) : Result(other ? Result() : Result(std::move(other).error()))
+    {
+    }
 
     bool has_value() const { return !Failed; }
     explicit operator bool() const { return has_value(); }

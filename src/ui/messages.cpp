@@ -43,6 +43,21 @@ QString UnlistedFolderText(const std::string& folder, const platform::Reason& pr
     return QCoreApplication::translate("ui::Messages", "Cannot read folder %1: %2").arg(ToDisplayPath(folder), ReasonText(problem));
 }
 
+QString CacheProblemsText(const check::CacheProblems& problems)
+{
+    QStringList lines;
+    for (const check::CacheProblem& problem : problems.Each) {
+        const QString folder = ToDisplayPath(problem.Folder);
+        lines << (problem.Fault == check::CacheFault::FolderNotMade
+                      ? Said(QT_TRANSLATE_NOOP("ui::Messages", "The index of %1 is not kept for next time: its cache folder "
+                                                               "cannot be made: %2"))
+                      : Said(QT_TRANSLATE_NOOP("ui::Messages", "The index of %1 is not kept for next time: its cache cannot "
+                                                               "be written: %2")))
+                     .arg(folder, ReasonText(problem.Cause));
+    }
+    return lines.join(u'\n');
+}
+
 folder::ListReport DescribeList(const QString& heading, const std::vector<std::string>& lines)
 {
     const std::string said = FromDisplay(heading);

@@ -381,6 +381,14 @@ mods::LoadProblem LoadProblemOf(mods::LoadProblemKind kind, std::string subject,
     return {platform::Failure("the core's English"), kind, std::move(subject), platform::Failure("Permission denied"), bytes};
 }
 
+mods::LoadProblem PlacedProblemOf(mods::LoadProblemKind kind, std::string subject, mods::ModPlace place)
+{
+    mods::LoadProblem problem = LoadProblemOf(kind, std::move(subject));
+    problem.Place = place;
+    problem.Target = "/home/pl/elsewhere";
+    return problem;
+}
+
 using mods::LoadProblemKind;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -396,10 +404,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "Строка -mod длиной 82 байта; серверы игры сравнивают только первые 80, так что моды дальше не различаются."},
         LoadProblemCase{"cs", LoadProblemOf(LoadProblemKind::LineTooLong, {}, 85),
                         "Řádek -mod má 85 bajtů; servery hry porovnávají jen prvních 80, takže mody za nimi nerozliší."},
-        LoadProblemCase{"de", LoadProblemOf(LoadProblemKind::Other, "@Out"), "the core's English"}),
+        LoadProblemCase{"de", PlacedProblemOf(LoadProblemKind::LeadsOutside, "@Out", mods::ModPlace::Workshop),
+                        "Der Mod-Ordner @Out führt aus dem Ordner Workshop hinaus (nach /home/pl/elsewhere) und wird daher "
+                        "nicht verwendet."},
+        LoadProblemCase{"ru", PlacedProblemOf(LoadProblemKind::PlaceUnreadable, "/home/pl/Mods", mods::ModPlace::Mods),
+                        "Не удаётся прочитать папку Mods /home/pl/Mods: Permission denied"}),
     [](const testing::TestParamInfo<LoadProblemCase>& info) {
         return std::string(info.param.Language) + "_" + std::to_string(static_cast<int>(info.param.Problem.Problem)) + "_"
-             + std::to_string(info.param.Problem.Bytes);
+             + std::to_string(info.param.Problem.Bytes) + "_" + std::to_string(static_cast<int>(info.param.Problem.Place));
     });
 
 class LanguageMenuTest : public testing_support::FormTest {
