@@ -477,6 +477,10 @@
         <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
         <translation>Rejstřík %1 se pro příště neuloží: jeho mezipaměť nelze zapsat: %2</translation>
     </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>byl smazán natrvalo, protože jeho svazek nemá koš</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -1124,7 +1128,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Verze hry nebyla změněna: %1.</translation>
+        <translation type="vanished">Verze hry nebyla změněna: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1448,6 +1452,34 @@
     <message>
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Limit stahování nebyl změněn: „%1“ není celé číslo MB alespoň 1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Verze hry nebyla změněna: „%1“ není číslo jako 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nenalezeno</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>prefix Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>prefix Protonu %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>registr</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>knihovna Steamu %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

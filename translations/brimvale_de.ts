@@ -455,6 +455,10 @@
         <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
         <translation>Der Index von %1 wird nicht für das nächste Mal behalten: sein Cache kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>sie wurde endgültig gelöscht, da ihr Laufwerk keinen Papierkorb hat</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -1094,7 +1098,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Die Version des Spiels wurde nicht geändert: %1.</translation>
+        <translation type="vanished">Die Version des Spiels wurde nicht geändert: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1412,6 +1416,34 @@
     <message>
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Die Download-Grenze wurde nicht geändert: „%1“ ist keine ganze Zahl von MB ab 1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Die Version des Spiels wurde nicht geändert: „%1“ ist keine Zahl wie 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Wine-Präfix %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>Proton-Präfix %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>Registry</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>Steam-Bibliothek %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

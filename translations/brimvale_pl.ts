@@ -477,6 +477,10 @@
         <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
         <translation>Indeks %1 nie zostanie zachowany na następny raz: nie można zapisać jego pamięci podręcznej: %2</translation>
     </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>został usunięty na dobre, bo jego wolumin nie ma kosza</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -1124,7 +1128,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Wersja gry nie została zmieniona: %1.</translation>
+        <translation type="vanished">Wersja gry nie została zmieniona: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1448,6 +1452,34 @@
     <message>
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Limit pobierania nie został zmieniony: „%1” nie jest liczbą całkowitą MB, co najmniej 1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Wersja gry nie została zmieniona: „%1” nie jest liczbą taką jak 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>prefiks Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>prefiks Protona %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>rejestr</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>biblioteka Steam %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,10 @@
         <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
         <translation>Индекс %1 не сохранится на следующий раз: не удаётся записать его кэш: %2</translation>
     </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>он удалён навсегда: на его томе нет корзины</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -1124,7 +1128,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Версия игры не изменена: %1.</translation>
+        <translation type="vanished">Версия игры не изменена: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1448,6 +1452,34 @@
     <message>
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Предел загрузки не изменён: «%1» — не целое число МБ не меньше 1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Версия игры не изменена: «%1» — не число вида 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>не найдено</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>префикс Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>префикс Proton %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>реестр</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>библиотека Steam %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -19,16 +19,17 @@
 namespace platform {
 
 enum class ReasonKind {
-    Failed,       // the system or the data refused; the text says why
-    NotFound,     // what was asked for does not exist
-    Cancelled,    // stopped at the user's request, leaving nothing half-made
-    TooLarge,     // over a size cap, so not read at all rather than unreadable
+    Failed,         // the system or the data refused; the text says why
+    NotFound,       // what was asked for does not exist
+    Cancelled,      // stopped at the user's request, leaving nothing half-made
+    TooLarge,       // over a size cap, so not read at all rather than unreadable
     // Refusals of our own, which the window words in the user's language; the text is the
     // English of the command line.
-    NameTaken,    // a rename or a move would replace a file of the target's name
-    SameFile,     // a copy onto its own source, which would empty it
-    NoTarget,     // no target path was given
-    Gone,         // the file to change is no longer there
+    NameTaken,      // a rename or a move would replace a file of the target's name
+    SameFile,       // a copy onto its own source, which would empty it
+    NoTarget,       // no target path was given
+    Gone,           // the file to change is no longer there
+    DeletedForGood, // the file cannot come back: its volume had no trash
 };
 
 // Why something could not be done: its kind, for the code to tell cases apart, and its text for

@@ -31,6 +31,8 @@ QString ReasonText(const platform::Reason& reason)
     case platform::ReasonKind::NoTarget: return Said(QT_TRANSLATE_NOOP("ui::Messages", "no target path was given"));
     case platform::ReasonKind::Gone: return Said(QT_TRANSLATE_NOOP("ui::Messages", "it is no longer there"));
     case platform::ReasonKind::Cancelled: return Said(QT_TRANSLATE_NOOP("ui::Messages", "cancelled"));
+    case platform::ReasonKind::DeletedForGood:
+        return Said(QT_TRANSLATE_NOOP("ui::Messages", "it was deleted for good, as its volume has no trash"));
     case platform::ReasonKind::Failed:
     case platform::ReasonKind::NotFound:
     case platform::ReasonKind::TooLarge: break;

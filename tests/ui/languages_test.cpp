@@ -3,6 +3,7 @@
 #include "form_test.h"
 #include "ui/journal_wording.h"
 #include "ui/load_wording.h"
+#include "ui/messages.h"
 #include "ui/mission_table_model.h"
 #include "platform/scoped_environment.h"
 
@@ -203,6 +204,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"cs", "Tyto soubory nebyly přejmenovány:\nabc.pbo: soubor tohoto jména už existuje", "Tyto soubory nebyly smazány:\ngone.pbo: už tu není"},
         ReasonCase{"ru", "Эти файлы не переименованы:\nabc.pbo: файл с таким именем уже существует", "Эти файлы не удалены:\ngone.pbo: его здесь больше нет"}),
     [](const testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.Language); });
+
+// A refusal of the core's own is worded from its kind; the system's reason keeps its words.
+TEST(SpokenOwnReasonTest, OwnKindsAreWordedAndTheSystemsWordsKept)
+{
+    testing_support::EnsureApplication();
+    const platform::Reason deleted{platform::ReasonKind::DeletedForGood, "it was deleted for good, as its volume has no trash"};
+    const platform::Reason system = platform::Failure("Read-only file system");
+    const std::vector<std::tuple<const char*, platform::Reason, const char*>> cases{
+        {"en", deleted, "it was deleted for good, as its volume has no trash"},
+        {"de", deleted, "sie wurde endgültig gelöscht, da ihr Laufwerk keinen Papierkorb hat"},
+        {"pl", deleted, "został usunięty na dobre, bo jego wolumin nie ma kosza"},
+        {"cs", system, "Read-only file system"},
+    };
+    for (const auto& [language, reason, said] : cases) {
+        ui::SpeakLanguage(language);
+        EXPECT_EQ(ui::ReasonText(reason).toStdString(), said) << language;
+    }
+    ui::SpeakLanguage(ui::English);
+}
 
 struct JournalCase {
     const char* Language;
