@@ -35,9 +35,10 @@ std::string Prefixed(std::string_view problem)
 }
 
 // What stopped the scan, in the command line's words, before the place it names.
-std::string_view ScanStopText(MissionFaultKind kind)
+std::string ScanStopText(MissionFaultKind kind)
 {
     switch (kind) {
+    case MissionFaultKind::TooManyAddons: return "more than " + std::to_string(MaxMissionAddons) + " addons are named";
     case MissionFaultKind::TextEndsInClass: return "the text ends inside a class";
     case MissionFaultKind::StrayBrace: return "a '}' closes no class";
     case MissionFaultKind::ArrayHasNoBrace: return "an addons array has no '{'";
@@ -67,10 +68,7 @@ private:
     {
         if (Result.Problem)
             return false;
-        const std::string said = why == MissionFaultKind::TooManyAddons
-            ? "more than " + std::to_string(MaxMissionAddons) + " addons are named"
-            : std::string(ScanStopText(why));
-        Result.Problem = platform::Failure(Prefixed(said + " (" + Lexer.Where() + ")"));
+        Result.Problem = platform::Failure(Prefixed(ScanStopText(why) + " (" + Lexer.Where() + ")"));
         Result.Fault = {.Kind = why, .Line = Lexer.LineReached()};
         if (why == MissionFaultKind::TooManyAddons)
             Result.Fault.Number = MaxMissionAddons;
