@@ -10,6 +10,17 @@
 #include <bit>
 #include <ostream>
 
+namespace archive {
+
+// A damage as its kind's number and its three numbers, for a failed expectation to say.
+void PrintTo(const BinarizedDamage& damage, std::ostream* out)
+{
+    *out << "kind " << static_cast<int>(damage.Kind) << ", value " << damage.Value << ", at " << damage.At << ", limit "
+         << damage.Limit;
+}
+
+} // namespace archive
+
 namespace {
 
 using namespace archive_testing;

@@ -16,6 +16,19 @@
 #include <string>
 #include <vector>
 
+namespace archive {
+
+// A fault as its kind's number and its details, for a failed expectation to say.
+void PrintTo(const MissionFault& fault, std::ostream* out)
+{
+    *out << "kind " << static_cast<int>(fault.Kind) << ", cause \"" << fault.Cause.Text << "\", line "
+         << (fault.Line ? std::to_string(*fault.Line) : "none") << ", number " << fault.Number << ", binarized "
+         << static_cast<int>(fault.Binarized.Kind) << "/" << fault.Binarized.Value << "/" << fault.Binarized.At << ", packing "
+         << static_cast<int>(fault.Packing);
+}
+
+} // namespace archive
+
 namespace {
 
 using namespace std::string_literals;
