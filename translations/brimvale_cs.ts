@@ -741,12 +741,187 @@
         <source>the archive is cut short: its members&apos; data run past the end of the file</source>
         <translation>archiv je useknutý: data jeho souborů sahají za konec souboru</translation>
     </message>
+    <message>
+        <source>at the end of the text</source>
+        <translation>na konci textu</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>řádek %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data end early</source>
+        <translation>mission.sqm: jeho komprimovaná data předčasně končí</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data do not match their checksum</source>
+        <translation>mission.sqm: jeho komprimovaná data neodpovídají kontrolnímu součtu</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data refer to bytes before their start</source>
+        <translation>mission.sqm: jeho komprimovaná data odkazují na bajty před svým začátkem</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its sizes in the archive&apos;s table cannot be right</source>
+        <translation>mission.sqm: jeho velikosti v seznamu souborů archivu nemohou být správné</translation>
+    </message>
+    <message>
+        <source>mission.sqm: a size in the archive&apos;s table is below 0</source>
+        <translation>mission.sqm: velikost v seznamu souborů archivu je menší než 0</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the text ends inside a class (%1)</source>
+        <translation>mission.sqm: text končí uvnitř třídy (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: a &apos;}&apos; closes no class (%1)</source>
+        <translation>mission.sqm: &apos;}&apos; neuzavírá žádnou třídu (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: an addons array has no &apos;{&apos; (%1)</source>
+        <translation>mission.sqm: pole addons nemá &apos;{&apos; (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the text ends inside an addons array (%1)</source>
+        <translation>mission.sqm: text končí uvnitř pole addons (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: an addons array is not closed (%1)</source>
+        <translation>mission.sqm: pole addons není uzavřené (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>mission.sqm: more than %n addons are named (%1)</source>
+        <translation>
+            <numerusform>mission.sqm: uvádí víc než %n addon (%1)</numerusform>
+            <numerusform>mission.sqm: uvádí víc než %n addony (%1)</numerusform>
+            <numerusform>mission.sqm: uvádí víc než %n addonů (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mission.sqm: it is binarized in a format that Brimvale does not read</source>
+        <translation>mission.sqm: je binarizovaný ve formátu, který Brimvale nečte</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the binarized config is damaged (%1)</source>
+        <translation>mission.sqm: binarizovaný config je poškozený (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: the file is larger than %1 MB</source>
+        <translation>mission.sqm nelze přečíst: soubor je větší než %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened</source>
+        <translation>archiv nelze otevřít</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>
     <message>
         <source>Warning</source>
         <translation>Upozornění</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReaderWording</name>
+    <message>
+        <source>not a format that Brimvale reads</source>
+        <translation>není to formát, který Brimvale čte</translation>
+    </message>
+    <message>
+        <source>version %1, which has no known layout</source>
+        <translation>verze %1, která nemá žádné známé uspořádání</translation>
+    </message>
+    <message>
+        <source>cut short at byte %1</source>
+        <translation>useknutý u bajtu %1</translation>
+    </message>
+    <message>
+        <source>cut short in a string at byte %1</source>
+        <translation>useknutý uvnitř řetězce u bajtu %1</translation>
+    </message>
+    <message>
+        <source>a number at byte %1 runs over five bytes</source>
+        <translation>číslo u bajtu %1 přesahuje pět bajtů</translation>
+    </message>
+    <message numerus="yes">
+        <source>its text would be over %n times its size</source>
+        <translation>
+            <numerusform>jeho text by byl víc než %n× větší než soubor</numerusform>
+            <numerusform>jeho text by byl víc než %n× větší než soubor</numerusform>
+            <numerusform>jeho text by byl víc než %n× větší než soubor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>string index %1 at byte %2 is past the %n strings read</source>
+        <translation>
+            <numerusform>index řetězce %1 u bajtu %2 je za %n přečteným řetězcem</numerusform>
+            <numerusform>index řetězce %1 u bajtu %2 je za %n přečtenými řetězci</numerusform>
+            <numerusform>index řetězce %1 u bajtu %2 je za %n přečtenými řetězci</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the count %1 at byte %2 is larger than the %n bytes left</source>
+        <translation>
+            <numerusform>počet %1 u bajtu %2 je větší než %n zbývající bajt</numerusform>
+            <numerusform>počet %1 u bajtu %2 je větší než %n zbývající bajty</numerusform>
+            <numerusform>počet %1 u bajtu %2 je větší než %n zbývajících bajtů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown entry type %1 at byte %2</source>
+        <translation>neznámý typ položky %1 u bajtu %2</translation>
+    </message>
+    <message>
+        <source>unknown array flag %1 at byte %2</source>
+        <translation>neznámý příznak pole %1 u bajtu %2</translation>
+    </message>
+    <message>
+        <source>unknown value type %1 at byte %2</source>
+        <translation>neznámý typ hodnoty %1 u bajtu %2</translation>
+    </message>
+    <message>
+        <source>unknown element type %1 at byte %2</source>
+        <translation>neznámý typ prvku %1 u bajtu %2</translation>
+    </message>
+    <message>
+        <source>the class offset %1 at byte %2 is outside the file</source>
+        <translation>posun třídy %1 u bajtu %2 leží mimo soubor</translation>
+    </message>
+    <message>
+        <source>the class body at byte %1 is reached twice</source>
+        <translation>na tělo třídy u bajtu %1 se narazí dvakrát</translation>
+    </message>
+    <message numerus="yes">
+        <source>classes nested over %n deep</source>
+        <translation>
+            <numerusform>třídy vnořené hlouběji než %n úroveň</numerusform>
+            <numerusform>třídy vnořené hlouběji než %n úrovně</numerusform>
+            <numerusform>třídy vnořené hlouběji než %n úrovní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>arrays nested over %n deep</source>
+        <translation>
+            <numerusform>pole vnořená hlouběji než %n úroveň</numerusform>
+            <numerusform>pole vnořená hlouběji než %n úrovně</numerusform>
+            <numerusform>pole vnořená hlouběji než %n úrovní</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the enum offset %1 is outside the file</source>
+        <translation>posun enum %1 leží mimo soubor</translation>
+    </message>
+    <message>
+        <source>the enum count %1 at byte %2 is larger than the bytes left</source>
+        <translation>počet enum %1 u bajtu %2 je větší než zbývající bajty</translation>
+    </message>
+    <message>
+        <source>%1: its header has the pboVersion &quot;%2&quot; of an archive packed for a later game, so the game skips it</source>
+        <translation>%1: jeho hlavička má pboVersion „%2“ archivu zabaleného pro pozdější hru, takže ho hra přeskočí</translation>
+    </message>
+    <message>
+        <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
+        <translation>%1: jeho hlavička uvádí produkt „%2“, ne tuto hru, takže ho hra přeskočí</translation>
     </message>
 </context>
 <context>
@@ -969,7 +1144,7 @@
     </message>
     <message>
         <source>%1: %2, so the game skips it</source>
-        <translation>%1: %2, takže ho hra přeskočí</translation>
+        <translation type="vanished">%1: %2, takže ho hra přeskočí</translation>
     </message>
     <message>
         <source>%1: its members&apos; data run past the end of the file, so the game says &quot;Data file too short&quot; as it loads it and cannot read what is cut off; it was not downloaded or copied whole</source>

@@ -717,12 +717,181 @@
         <source>the archive is cut short: its members&apos; data run past the end of the file</source>
         <translation>das Archiv ist abgeschnitten: die Daten seiner Dateien reichen über das Dateiende hinaus</translation>
     </message>
+    <message>
+        <source>at the end of the text</source>
+        <translation>am Ende des Textes</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data end early</source>
+        <translation>mission.sqm: seine gepackten Daten enden zu früh</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data do not match their checksum</source>
+        <translation>mission.sqm: seine gepackten Daten passen nicht zu ihrer Prüfsumme</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data refer to bytes before their start</source>
+        <translation>mission.sqm: seine gepackten Daten verweisen auf Bytes vor ihrem Anfang</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its sizes in the archive&apos;s table cannot be right</source>
+        <translation>mission.sqm: seine Größen im Inhaltsverzeichnis des Archivs können nicht stimmen</translation>
+    </message>
+    <message>
+        <source>mission.sqm: a size in the archive&apos;s table is below 0</source>
+        <translation>mission.sqm: eine Größe im Inhaltsverzeichnis des Archivs ist kleiner als 0</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the text ends inside a class (%1)</source>
+        <translation>mission.sqm: der Text endet innerhalb einer Klasse (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: a &apos;}&apos; closes no class (%1)</source>
+        <translation>mission.sqm: ein &apos;}&apos; schließt keine Klasse (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: an addons array has no &apos;{&apos; (%1)</source>
+        <translation>mission.sqm: einem addons-Array fehlt das &apos;{&apos; (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the text ends inside an addons array (%1)</source>
+        <translation>mission.sqm: der Text endet innerhalb eines addons-Arrays (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: an addons array is not closed (%1)</source>
+        <translation>mission.sqm: ein addons-Array ist nicht geschlossen (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>mission.sqm: more than %n addons are named (%1)</source>
+        <translation>
+            <numerusform>mission.sqm: nennt mehr als %n Addon (%1)</numerusform>
+            <numerusform>mission.sqm: nennt mehr als %n Addons (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mission.sqm: it is binarized in a format that Brimvale does not read</source>
+        <translation>mission.sqm: ist in einem Format binarisiert, das Brimvale nicht liest</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the binarized config is damaged (%1)</source>
+        <translation>mission.sqm: die binarisierte Config ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: the file is larger than %1 MB</source>
+        <translation>mission.sqm kann nicht gelesen werden: die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened</source>
+        <translation>das Archiv kann nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReaderWording</name>
+    <message>
+        <source>not a format that Brimvale reads</source>
+        <translation>kein Format, das Brimvale liest</translation>
+    </message>
+    <message>
+        <source>version %1, which has no known layout</source>
+        <translation>Version %1, die kein bekanntes Layout hat</translation>
+    </message>
+    <message>
+        <source>cut short at byte %1</source>
+        <translation>abgeschnitten bei Byte %1</translation>
+    </message>
+    <message>
+        <source>cut short in a string at byte %1</source>
+        <translation>abgeschnitten in einer Zeichenkette bei Byte %1</translation>
+    </message>
+    <message>
+        <source>a number at byte %1 runs over five bytes</source>
+        <translation>eine Zahl bei Byte %1 ist länger als fünf Bytes</translation>
+    </message>
+    <message numerus="yes">
+        <source>its text would be over %n times its size</source>
+        <translation>
+            <numerusform>sein Text wäre über %n-mal so groß wie die Datei</numerusform>
+            <numerusform>sein Text wäre über %n-mal so groß wie die Datei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>string index %1 at byte %2 is past the %n strings read</source>
+        <translation>
+            <numerusform>String-Index %1 bei Byte %2 liegt hinter der %n gelesenen Zeichenkette</numerusform>
+            <numerusform>String-Index %1 bei Byte %2 liegt hinter den %n gelesenen Zeichenketten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the count %1 at byte %2 is larger than the %n bytes left</source>
+        <translation>
+            <numerusform>die Anzahl %1 bei Byte %2 ist größer als das %n verbleibende Byte</numerusform>
+            <numerusform>die Anzahl %1 bei Byte %2 ist größer als die %n verbleibenden Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown entry type %1 at byte %2</source>
+        <translation>unbekannter Eintragstyp %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>unknown array flag %1 at byte %2</source>
+        <translation>unbekanntes Array-Flag %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>unknown value type %1 at byte %2</source>
+        <translation>unbekannter Werttyp %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>unknown element type %1 at byte %2</source>
+        <translation>unbekannter Elementtyp %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the class offset %1 at byte %2 is outside the file</source>
+        <translation>der Klassen-Offset %1 bei Byte %2 liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>the class body at byte %1 is reached twice</source>
+        <translation>der Klassenrumpf bei Byte %1 wird zweimal erreicht</translation>
+    </message>
+    <message numerus="yes">
+        <source>classes nested over %n deep</source>
+        <translation>
+            <numerusform>Klassen mehr als %n Ebene tief verschachtelt</numerusform>
+            <numerusform>Klassen mehr als %n Ebenen tief verschachtelt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>arrays nested over %n deep</source>
+        <translation>
+            <numerusform>Arrays mehr als %n Ebene tief verschachtelt</numerusform>
+            <numerusform>Arrays mehr als %n Ebenen tief verschachtelt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the enum offset %1 is outside the file</source>
+        <translation>der enum-Offset %1 liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>the enum count %1 at byte %2 is larger than the bytes left</source>
+        <translation>die enum-Anzahl %1 bei Byte %2 ist größer als die verbleibenden Bytes</translation>
+    </message>
+    <message>
+        <source>%1: its header has the pboVersion &quot;%2&quot; of an archive packed for a later game, so the game skips it</source>
+        <translation>%1: sein Header hat die pboVersion „%2“ eines Archivs, das für ein späteres Spiel gepackt wurde, daher überspringt das Spiel es</translation>
+    </message>
+    <message>
+        <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
+        <translation>%1: sein Header nennt das Produkt „%2“, nicht dieses Spiel, daher überspringt das Spiel es</translation>
     </message>
 </context>
 <context>
@@ -943,7 +1112,7 @@
     </message>
     <message>
         <source>%1: %2, so the game skips it</source>
-        <translation>%1: %2, daher überspringt das Spiel es</translation>
+        <translation type="vanished">%1: %2, daher überspringt das Spiel es</translation>
     </message>
     <message>
         <source>%1: its members&apos; data run past the end of the file, so the game says &quot;Data file too short&quot; as it loads it and cannot read what is cut off; it was not downloaded or copied whole</source>

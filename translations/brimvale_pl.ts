@@ -741,12 +741,187 @@
         <source>the archive is cut short: its members&apos; data run past the end of the file</source>
         <translation>archiwum jest ucięte: dane jego plików wychodzą poza koniec pliku</translation>
     </message>
+    <message>
+        <source>at the end of the text</source>
+        <translation>na końcu tekstu</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data end early</source>
+        <translation>mission.sqm: jego spakowane dane kończą się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data do not match their checksum</source>
+        <translation>mission.sqm: jego spakowane dane nie zgadzają się z sumą kontrolną</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data refer to bytes before their start</source>
+        <translation>mission.sqm: jego spakowane dane odwołują się do bajtów przed swoim początkiem</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its sizes in the archive&apos;s table cannot be right</source>
+        <translation>mission.sqm: jego rozmiary w spisie plików archiwum nie mogą być prawdziwe</translation>
+    </message>
+    <message>
+        <source>mission.sqm: a size in the archive&apos;s table is below 0</source>
+        <translation>mission.sqm: rozmiar w spisie plików archiwum jest mniejszy od 0</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the text ends inside a class (%1)</source>
+        <translation>mission.sqm: tekst kończy się wewnątrz klasy (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: a &apos;}&apos; closes no class (%1)</source>
+        <translation>mission.sqm: &apos;}&apos; nie zamyka żadnej klasy (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: an addons array has no &apos;{&apos; (%1)</source>
+        <translation>mission.sqm: tablica addons nie ma &apos;{&apos; (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the text ends inside an addons array (%1)</source>
+        <translation>mission.sqm: tekst kończy się wewnątrz tablicy addons (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: an addons array is not closed (%1)</source>
+        <translation>mission.sqm: tablica addons nie jest zamknięta (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>mission.sqm: more than %n addons are named (%1)</source>
+        <translation>
+            <numerusform>mission.sqm: wymienia ponad %n addon (%1)</numerusform>
+            <numerusform>mission.sqm: wymienia ponad %n addony (%1)</numerusform>
+            <numerusform>mission.sqm: wymienia ponad %n addonów (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mission.sqm: it is binarized in a format that Brimvale does not read</source>
+        <translation>mission.sqm: jest zbinaryzowany w formacie, którego Brimvale nie czyta</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the binarized config is damaged (%1)</source>
+        <translation>mission.sqm: zbinaryzowany config jest uszkodzony (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: the file is larger than %1 MB</source>
+        <translation>nie można odczytać mission.sqm: plik jest większy niż %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened</source>
+        <translation>nie można otworzyć archiwum</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>
     <message>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReaderWording</name>
+    <message>
+        <source>not a format that Brimvale reads</source>
+        <translation>to nie jest format, który Brimvale czyta</translation>
+    </message>
+    <message>
+        <source>version %1, which has no known layout</source>
+        <translation>wersja %1, która nie ma znanego układu</translation>
+    </message>
+    <message>
+        <source>cut short at byte %1</source>
+        <translation>ucięty przy bajcie %1</translation>
+    </message>
+    <message>
+        <source>cut short in a string at byte %1</source>
+        <translation>ucięty w ciągu znaków przy bajcie %1</translation>
+    </message>
+    <message>
+        <source>a number at byte %1 runs over five bytes</source>
+        <translation>liczba przy bajcie %1 zajmuje ponad pięć bajtów</translation>
+    </message>
+    <message numerus="yes">
+        <source>its text would be over %n times its size</source>
+        <translation>
+            <numerusform>jego tekst byłby ponad %n raz większy od pliku</numerusform>
+            <numerusform>jego tekst byłby ponad %n razy większy od pliku</numerusform>
+            <numerusform>jego tekst byłby ponad %n razy większy od pliku</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>string index %1 at byte %2 is past the %n strings read</source>
+        <translation>
+            <numerusform>indeks ciągu %1 przy bajcie %2 wykracza poza %n odczytany ciąg</numerusform>
+            <numerusform>indeks ciągu %1 przy bajcie %2 wykracza poza %n odczytane ciągi</numerusform>
+            <numerusform>indeks ciągu %1 przy bajcie %2 wykracza poza %n odczytanych ciągów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the count %1 at byte %2 is larger than the %n bytes left</source>
+        <translation>
+            <numerusform>liczba %1 przy bajcie %2 jest większa niż %n pozostały bajt</numerusform>
+            <numerusform>liczba %1 przy bajcie %2 jest większa niż %n pozostałe bajty</numerusform>
+            <numerusform>liczba %1 przy bajcie %2 jest większa niż %n pozostałych bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown entry type %1 at byte %2</source>
+        <translation>nieznany typ wpisu %1 przy bajcie %2</translation>
+    </message>
+    <message>
+        <source>unknown array flag %1 at byte %2</source>
+        <translation>nieznana flaga tablicy %1 przy bajcie %2</translation>
+    </message>
+    <message>
+        <source>unknown value type %1 at byte %2</source>
+        <translation>nieznany typ wartości %1 przy bajcie %2</translation>
+    </message>
+    <message>
+        <source>unknown element type %1 at byte %2</source>
+        <translation>nieznany typ elementu %1 przy bajcie %2</translation>
+    </message>
+    <message>
+        <source>the class offset %1 at byte %2 is outside the file</source>
+        <translation>przesunięcie klasy %1 przy bajcie %2 wskazuje poza plik</translation>
+    </message>
+    <message>
+        <source>the class body at byte %1 is reached twice</source>
+        <translation>do ciała klasy przy bajcie %1 dochodzi się dwa razy</translation>
+    </message>
+    <message numerus="yes">
+        <source>classes nested over %n deep</source>
+        <translation>
+            <numerusform>klasy zagnieżdżone głębiej niż %n poziom</numerusform>
+            <numerusform>klasy zagnieżdżone głębiej niż %n poziomy</numerusform>
+            <numerusform>klasy zagnieżdżone głębiej niż %n poziomów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>arrays nested over %n deep</source>
+        <translation>
+            <numerusform>tablice zagnieżdżone głębiej niż %n poziom</numerusform>
+            <numerusform>tablice zagnieżdżone głębiej niż %n poziomy</numerusform>
+            <numerusform>tablice zagnieżdżone głębiej niż %n poziomów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the enum offset %1 is outside the file</source>
+        <translation>przesunięcie enum %1 wskazuje poza plik</translation>
+    </message>
+    <message>
+        <source>the enum count %1 at byte %2 is larger than the bytes left</source>
+        <translation>liczba enum %1 przy bajcie %2 jest większa niż liczba pozostałych bajtów</translation>
+    </message>
+    <message>
+        <source>%1: its header has the pboVersion &quot;%2&quot; of an archive packed for a later game, so the game skips it</source>
+        <translation>%1: jego nagłówek ma pboVersion „%2” archiwum spakowanego dla późniejszej gry, więc gra go pomija</translation>
+    </message>
+    <message>
+        <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
+        <translation>%1: jego nagłówek podaje produkt „%2”, a nie tę grę, więc gra go pomija</translation>
     </message>
 </context>
 <context>
@@ -969,7 +1144,7 @@
     </message>
     <message>
         <source>%1: %2, so the game skips it</source>
-        <translation>%1: %2, więc gra go pomija</translation>
+        <translation type="vanished">%1: %2, więc gra go pomija</translation>
     </message>
     <message>
         <source>%1: its members&apos; data run past the end of the file, so the game says &quot;Data file too short&quot; as it loads it and cannot read what is cut off; it was not downloaded or copied whole</source>

@@ -741,12 +741,187 @@
         <source>the archive is cut short: its members&apos; data run past the end of the file</source>
         <translation>архив обрезан: данные его файлов выходят за конец файла</translation>
     </message>
+    <message>
+        <source>at the end of the text</source>
+        <translation>в конце текста</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data end early</source>
+        <translation>mission.sqm: его сжатые данные обрываются раньше времени</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data do not match their checksum</source>
+        <translation>mission.sqm: его сжатые данные не совпадают с контрольной суммой</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its packed data refer to bytes before their start</source>
+        <translation>mission.sqm: его сжатые данные ссылаются на байты до своего начала</translation>
+    </message>
+    <message>
+        <source>mission.sqm: its sizes in the archive&apos;s table cannot be right</source>
+        <translation>mission.sqm: его размеры в списке файлов архива не могут быть верными</translation>
+    </message>
+    <message>
+        <source>mission.sqm: a size in the archive&apos;s table is below 0</source>
+        <translation>mission.sqm: размер в списке файлов архива меньше 0</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the text ends inside a class (%1)</source>
+        <translation>mission.sqm: текст обрывается внутри класса (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: a &apos;}&apos; closes no class (%1)</source>
+        <translation>mission.sqm: &apos;}&apos; не закрывает никакой класс (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: an addons array has no &apos;{&apos; (%1)</source>
+        <translation>mission.sqm: у массива addons нет &apos;{&apos; (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the text ends inside an addons array (%1)</source>
+        <translation>mission.sqm: текст обрывается внутри массива addons (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm: an addons array is not closed (%1)</source>
+        <translation>mission.sqm: массив addons не закрыт (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>mission.sqm: more than %n addons are named (%1)</source>
+        <translation>
+            <numerusform>mission.sqm: названо больше %n аддона (%1)</numerusform>
+            <numerusform>mission.sqm: названо больше %n аддонов (%1)</numerusform>
+            <numerusform>mission.sqm: названо больше %n аддонов (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mission.sqm: it is binarized in a format that Brimvale does not read</source>
+        <translation>mission.sqm: бинаризован в формате, который Brimvale не читает</translation>
+    </message>
+    <message>
+        <source>mission.sqm: the binarized config is damaged (%1)</source>
+        <translation>mission.sqm: бинаризованный конфиг повреждён (%1)</translation>
+    </message>
+    <message>
+        <source>mission.sqm cannot be read: the file is larger than %1 MB</source>
+        <translation>не удаётся прочитать mission.sqm: файл больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened</source>
+        <translation>не удаётся открыть архив</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPrompts</name>
     <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReaderWording</name>
+    <message>
+        <source>not a format that Brimvale reads</source>
+        <translation>это не формат, который читает Brimvale</translation>
+    </message>
+    <message>
+        <source>version %1, which has no known layout</source>
+        <translation>версия %1, у которой нет известной разметки</translation>
+    </message>
+    <message>
+        <source>cut short at byte %1</source>
+        <translation>обрезан на байте %1</translation>
+    </message>
+    <message>
+        <source>cut short in a string at byte %1</source>
+        <translation>обрезан внутри строки на байте %1</translation>
+    </message>
+    <message>
+        <source>a number at byte %1 runs over five bytes</source>
+        <translation>число на байте %1 длиннее пяти байтов</translation>
+    </message>
+    <message numerus="yes">
+        <source>its text would be over %n times its size</source>
+        <translation>
+            <numerusform>его текст был бы больше файла более чем в %n раз</numerusform>
+            <numerusform>его текст был бы больше файла более чем в %n раза</numerusform>
+            <numerusform>его текст был бы больше файла более чем в %n раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>string index %1 at byte %2 is past the %n strings read</source>
+        <translation>
+            <numerusform>индекс строки %1 на байте %2 выходит за %n прочитанную строку</numerusform>
+            <numerusform>индекс строки %1 на байте %2 выходит за %n прочитанные строки</numerusform>
+            <numerusform>индекс строки %1 на байте %2 выходит за %n прочитанных строк</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the count %1 at byte %2 is larger than the %n bytes left</source>
+        <translation>
+            <numerusform>количество %1 на байте %2 больше, чем осталось байтов (%n)</numerusform>
+            <numerusform>количество %1 на байте %2 больше, чем осталось байтов (%n)</numerusform>
+            <numerusform>количество %1 на байте %2 больше, чем осталось байтов (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown entry type %1 at byte %2</source>
+        <translation>неизвестный тип записи %1 на байте %2</translation>
+    </message>
+    <message>
+        <source>unknown array flag %1 at byte %2</source>
+        <translation>неизвестный флаг массива %1 на байте %2</translation>
+    </message>
+    <message>
+        <source>unknown value type %1 at byte %2</source>
+        <translation>неизвестный тип значения %1 на байте %2</translation>
+    </message>
+    <message>
+        <source>unknown element type %1 at byte %2</source>
+        <translation>неизвестный тип элемента %1 на байте %2</translation>
+    </message>
+    <message>
+        <source>the class offset %1 at byte %2 is outside the file</source>
+        <translation>смещение класса %1 на байте %2 указывает за пределы файла</translation>
+    </message>
+    <message>
+        <source>the class body at byte %1 is reached twice</source>
+        <translation>тело класса на байте %1 встречается дважды</translation>
+    </message>
+    <message numerus="yes">
+        <source>classes nested over %n deep</source>
+        <translation>
+            <numerusform>классы вложены глубже %n уровня</numerusform>
+            <numerusform>классы вложены глубже %n уровней</numerusform>
+            <numerusform>классы вложены глубже %n уровней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>arrays nested over %n deep</source>
+        <translation>
+            <numerusform>массивы вложены глубже %n уровня</numerusform>
+            <numerusform>массивы вложены глубже %n уровней</numerusform>
+            <numerusform>массивы вложены глубже %n уровней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the enum offset %1 is outside the file</source>
+        <translation>смещение enum %1 указывает за пределы файла</translation>
+    </message>
+    <message>
+        <source>the enum count %1 at byte %2 is larger than the bytes left</source>
+        <translation>количество enum %1 на байте %2 больше, чем осталось байтов</translation>
+    </message>
+    <message>
+        <source>%1: its header has the pboVersion &quot;%2&quot; of an archive packed for a later game, so the game skips it</source>
+        <translation>%1: в его заголовке указана pboVersion «%2» архива, упакованного для более поздней игры, поэтому игра его пропускает</translation>
+    </message>
+    <message>
+        <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
+        <translation>%1: в его заголовке указан продукт «%2», а не эта игра, поэтому игра его пропускает</translation>
     </message>
 </context>
 <context>
@@ -969,7 +1144,7 @@
     </message>
     <message>
         <source>%1: %2, so the game skips it</source>
-        <translation>%1: %2, поэтому игра его пропускает</translation>
+        <translation type="vanished">%1: %2, поэтому игра его пропускает</translation>
     </message>
     <message>
         <source>%1: its members&apos; data run past the end of the file, so the game says &quot;Data file too short&quot; as it loads it and cannot read what is cut off; it was not downloaded or copied whole</source>

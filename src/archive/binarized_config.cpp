@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace archive {
@@ -48,12 +49,12 @@ class Input final {
 public:
     explicit Input(std::string_view bytes) : Bytes(bytes) {}
 
-    [[nodiscard]] bool Failed() const { return !Problem.empty(); }
-    [[nodiscard]] const std::string& Reason() const { return Problem; }
-    void Fail(std::string reason)
+    [[nodiscard]] bool Failed() const { return Problem.has_value(); }
+    [[nodiscard]] const BinarizedDamage& Damage() const { return *Problem; }
+    void Fail(BinarizedDamage damage)
     {
         if (!Failed())
-            Problem = std::move(reason);
+            Problem = damage;
     }
 
     [[nodiscard]] std::size_t Position() const { return At; }
@@ -92,7 +93,7 @@ public:
             if ((byte & 0x80) == 0)
                 return value;
         }
-        Fail("a number at byte " + std::to_string(start) + " runs over five bytes");
+        Fail({BinarizedFaultKind::NumberTooLong, 0, start});
         return 0;
     }
 
@@ -100,7 +101,7 @@ public:
     {
         const std::size_t end = Failed() ? std::string_view::npos : Bytes.find('\0', At);
         if (end == std::string_view::npos) {
-            Fail("cut short in a string at byte " + std::to_string(At));
+            Fail({BinarizedFaultKind::CutShortInString, 0, At});
             return {};
         }
         const std::string_view text = Bytes.substr(At, end - At);
@@ -113,13 +114,13 @@ private:
     {
         if (Left() >= count)
             return true;
-        Fail("cut short at byte " + std::to_string(At));
+        Fail({BinarizedFaultKind::CutShort, 0, At});
         return false;
     }
 
     std::string_view Bytes;
     std::size_t At = 0;
-    std::string Problem;
+    std::optional<BinarizedDamage> Problem;
 };
 
 // The text being written, which refuses to grow past its limit.
@@ -175,14 +176,59 @@ private:
     bool Silent = false;
 };
 
-std::string At(std::size_t position)
+std::string Number(std::uint64_t value)
 {
-    return " at byte " + std::to_string(position);
+    return std::to_string(value);
 }
 
-ConfigText Damaged(std::string_view reason)
+std::string AtByte(std::uint64_t position)
 {
-    return platform::Failure(std::string(DamagedConfigProblem) + " (" + std::string(reason) + ")");
+    return " at byte " + Number(position);
+}
+
+// The damage in the command line's words, as it follows DamagedConfigProblem.
+std::string DamageText(const BinarizedDamage& damage)
+{
+    const std::string value = Number(damage.Value);
+    const std::string at = AtByte(damage.At);
+    switch (damage.Kind) {
+    case BinarizedFaultKind::UnknownFormat: break;
+    case BinarizedFaultKind::UnknownVersion: return "version " + value;
+    case BinarizedFaultKind::CutShort: return "cut short" + at;
+    case BinarizedFaultKind::CutShortInString: return "cut short in a string" + at;
+    case BinarizedFaultKind::NumberTooLong: return "a number" + at + " runs over five bytes";
+    case BinarizedFaultKind::TextTooLarge: return "its text would be over " + Number(damage.Limit) + " times its size";
+    case BinarizedFaultKind::StringIndexPast:
+        return "string index " + value + at + " is past the " + Number(damage.Limit) + " strings read";
+    case BinarizedFaultKind::CountPast:
+        return "the count " + value + at + " is larger than the " + Number(damage.Limit) + " bytes left";
+    case BinarizedFaultKind::UnknownEntryType: return "unknown entry type " + value + at;
+    case BinarizedFaultKind::UnknownArrayFlag: return "unknown array flag " + value + at;
+    case BinarizedFaultKind::UnknownValueType: return "unknown value type " + value + at;
+    case BinarizedFaultKind::UnknownElementType: return "unknown element type " + value + at;
+    case BinarizedFaultKind::ClassOffsetOutside: return "the class offset " + value + at + " is outside the file";
+    case BinarizedFaultKind::ClassBodyTwice: return "the class body" + at + " is reached twice";
+    case BinarizedFaultKind::ClassesTooDeep: return "classes nested over " + Number(damage.Limit) + " deep";
+    case BinarizedFaultKind::ArraysTooDeep: return "arrays nested over " + Number(damage.Limit) + " deep";
+    case BinarizedFaultKind::EnumOffsetOutside: return "the enum offset " + value + " is outside the file";
+    case BinarizedFaultKind::EnumCountPast: return "the enum count " + value + at + " is larger than the bytes left";
+    }
+    return {};
+}
+
+BinarizedFault Damaged(const BinarizedDamage& damage)
+{
+    BinarizedFault fault;
+    fault.Text = std::string(DamagedConfigProblem) + " (" + DamageText(damage) + ")";
+    fault.Damage = damage;
+    return fault;
+}
+
+BinarizedFault UnknownFormat()
+{
+    BinarizedFault fault;
+    fault.Text = std::string(UnknownConfigFormatProblem);
+    return fault;
 }
 
 // Turns one binarized file into text, streaming: nothing of it is kept but the string table and,
@@ -205,7 +251,7 @@ public:
         else
             OffsetRoot();
         if (Stopped())
-            return Damaged(In.Reason());
+            return Damaged(In.Damage());
         return Out.Take();
     }
 
@@ -213,7 +259,7 @@ private:
     bool Stopped()
     {
         if (Out.Full())
-            In.Fail("its text would be over " + std::to_string(TextPerInputByte) + " times its size");
+            In.Fail({BinarizedFaultKind::TextTooLarge, 0, 0, TextPerInputByte});
         return In.Failed();
     }
 
@@ -235,7 +281,7 @@ private:
         if (Stopped())
             return;
         if (enumsAt > In.Size())
-            return In.Fail("the enum offset " + std::to_string(enumsAt) + " is outside the file");
+            return In.Fail({BinarizedFaultKind::EnumOffsetOutside, enumsAt});
         In.MoveTo(enumsAt);
         Enums();
     }
@@ -252,8 +298,7 @@ private:
         if (index < Table.size())
             return Table[index];
         if (index > Table.size()) {
-            In.Fail("string index " + std::to_string(index) + At(start) + " is past the " +
-                    std::to_string(Table.size()) + " strings read");
+            In.Fail({BinarizedFaultKind::StringIndexPast, index, start, Table.size()});
             return {};
         }
         Table.push_back(In.Zstring());
@@ -268,8 +313,7 @@ private:
         const bool compressed = Kind == Layout::BodyOffsets || Version >= CompressedCountVersion;
         const std::uint64_t count = compressed ? In.Compressed() : In.Le32();
         if (count > In.Left()) {
-            In.Fail("the count " + std::to_string(count) + At(start) + " is larger than the " +
-                    std::to_string(In.Left()) + " bytes left");
+            In.Fail({BinarizedFaultKind::CountPast, count, start, In.Left()});
             return 0;
         }
         return count;
@@ -296,7 +340,7 @@ private:
         case ArrayEntry:
             return ArrayLine(depth, "[] = ");
         default:
-            return In.Fail("unknown entry type " + std::to_string(type) + At(start));
+            return In.Fail({BinarizedFaultKind::UnknownEntryType, type, start});
         }
     }
 
@@ -306,7 +350,7 @@ private:
             const std::size_t start = In.Position();
             const std::uint32_t flag = In.Le32();
             if (flag > 1)
-                return In.Fail("unknown array flag " + std::to_string(flag) + At(start));
+                return In.Fail({BinarizedFaultKind::UnknownArrayFlag, flag, start});
             return ArrayLine(depth, flag == 1 ? "[] += " : "[] = ");
         }
         const std::string_view name = In.Zstring();
@@ -332,10 +376,10 @@ private:
         if (In.Failed())
             return;
         if (offset >= In.Size())
-            return In.Fail("the class offset " + std::to_string(offset) + At(start) + " is outside the file");
+            return In.Fail({BinarizedFaultKind::ClassOffsetOutside, offset, start});
         // Every body is read once: a body reached again would loop or repeat its text.
         if (BodyRead[offset])
-            return In.Fail("the class body" + At(offset) + " is reached twice");
+            return In.Fail({BinarizedFaultKind::ClassBodyTwice, 0, offset});
         BodyRead[offset] = true;
         const std::size_t back = In.Position();
         In.MoveTo(offset);
@@ -347,7 +391,7 @@ private:
     void ClassBody(std::string_view name, std::string_view base, std::size_t depth)
     {
         if (depth >= MaxDepth)
-            return In.Fail("classes nested over " + std::to_string(MaxDepth) + " deep");
+            return In.Fail({BinarizedFaultKind::ClassesTooDeep, 0, 0, MaxDepth});
         const std::uint64_t count = Count();
         if (In.Failed())
             return;
@@ -392,7 +436,7 @@ private:
         const std::size_t start = In.Position();
         const std::uint8_t type = In.Byte();
         if (!KnownValueType(type, Place::Entry))
-            return In.Fail("unknown value type " + std::to_string(type) + At(start));
+            return In.Fail({BinarizedFaultKind::UnknownValueType, type, start});
         const std::string_view name = Name();
         Out.Indent(depth);
         Out.Add(name);
@@ -421,7 +465,7 @@ private:
     void Array(std::size_t depth)
     {
         if (depth >= MaxDepth)
-            return In.Fail("arrays nested over " + std::to_string(MaxDepth) + " deep");
+            return In.Fail({BinarizedFaultKind::ArraysTooDeep, 0, 0, MaxDepth});
         const std::uint64_t count = Count();
         Out.Add("{");
         for (std::uint64_t i = 0; i < count && !Stopped(); ++i) {
@@ -430,7 +474,7 @@ private:
             const std::size_t start = In.Position();
             const std::uint8_t type = In.Byte();
             if (!KnownValueType(type, Place::Element))
-                return In.Fail("unknown element type " + std::to_string(type) + At(start));
+                return In.Fail({BinarizedFaultKind::UnknownElementType, type, start});
             Element(type, depth);
         }
         Out.Add("}");
@@ -477,7 +521,7 @@ private:
         const std::size_t start = In.Position();
         const std::uint32_t count = In.Le32();
         if (count > In.Left())
-            return In.Fail("the enum count " + std::to_string(count) + At(start) + " is larger than the bytes left");
+            return In.Fail({BinarizedFaultKind::EnumCountPast, count, start});
         if (count == 0)
             return;
         Out.Add("enum");
@@ -508,25 +552,25 @@ private:
 ConfigText TextOf(std::string_view bytes, Extent extent)
 {
     if (!bytes.starts_with(Signature))
-        return platform::Failure(std::string(UnknownConfigFormatProblem));
+        return UnknownFormat();
     Input header(bytes);
     header.MoveTo(VersionAt);
     const std::uint32_t version = header.Le32();
     if (header.Failed())
-        return Damaged(header.Reason());
+        return Damaged(header.Damage());
     if (version > LastTableVersion)
-        return platform::Failure(std::string(UnknownConfigFormatProblem));
+        return UnknownFormat();
     if (version >= FirstTableVersion)
         return Unfolder(bytes, Layout::StringTable, version, extent).Run();
     if (version == 0) {
         const std::uint32_t mark = header.Le32();
         (void)header.Le32();
         if (header.Failed())
-            return Damaged(header.Reason());
+            return Damaged(header.Damage());
         if (mark == OffsetLayoutMark)
             return Unfolder(bytes, Layout::BodyOffsets, version, extent).Run();
     }
-    return Damaged("version " + std::to_string(version));
+    return Damaged({BinarizedFaultKind::UnknownVersion, version});
 }
 
 } // namespace

@@ -289,14 +289,28 @@ Token ConfigTextLexer::Next()
     }
 }
 
-std::string ConfigTextLexer::Where() const
+const ConfigTextLexer::Source* ConfigTextLexer::InnermostFile() const
 {
     const auto isFile = [](const Source& source) { return source.Member != nullptr; };
     const auto file = std::find_if(Sources.rbegin(), Sources.rend(), isFile);
-    if (file == Sources.rend())
-        return "the end of the text";
+    return file == Sources.rend() ? nullptr : &*file;
+}
+
+std::optional<std::size_t> ConfigTextLexer::LineReached() const
+{
+    const Source* file = InnermostFile();
+    if (file == nullptr)
+        return std::nullopt;
     const auto read = file->Text.substr(0, file->Pos);
-    return *file->Member + ", line " + std::to_string(1 + std::count(read.begin(), read.end(), '\n'));
+    return 1 + static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n'));
+}
+
+std::string ConfigTextLexer::Where() const
+{
+    const std::optional<std::size_t> line = LineReached();
+    if (!line)
+        return "the end of the text";
+    return *InnermostFile()->Member + ", line " + std::to_string(*line);
 }
 
 bool ConfigTextLexer::SkipBlanks(Source& source)

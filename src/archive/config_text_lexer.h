@@ -70,6 +70,9 @@ public:
 
     // The member and line that the lexer has reached.
     [[nodiscard("the place is the only result")]] std::string Where() const;
+    // The line of that member, counted from 1; nothing once every text is read, which Where
+    // calls the end of the text.
+    [[nodiscard("the line is the only result")]] std::optional<std::size_t> LineReached() const;
     [[nodiscard("empty until a Stop token")]] const std::string& StopReason() const { return Stopped; }
     [[nodiscard("moved out")]] std::vector<SkippedInclude> TakeSkippedIncludes() { return std::move(Skipped); }
 
@@ -104,6 +107,7 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
+    [[nodiscard]] const Source* InnermostFile() const;
     static bool SkipBlanks(Source& source);
     static Token ReadToken(Source& source);
     void PopSource();

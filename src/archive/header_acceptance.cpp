@@ -20,17 +20,38 @@ const std::string& PropertyValue(const std::vector<PboProperty>& properties, std
     return found == properties.end() ? none : found->Value;
 }
 
+std::string RefusalText(HeaderRefusalKind kind, const std::string& value)
+{
+    switch (kind) {
+    case HeaderRefusalKind::LaterPboVersion:
+        return "its header has the pboVersion \"" + value + "\" of an archive packed for a later game";
+    case HeaderRefusalKind::OtherProduct: break;
+    }
+    return "its header names the product \"" + value + "\", not this game";
+}
+
 } // namespace
 
-std::string HeaderRefusal(const std::vector<PboProperty>& properties)
+HeaderRefusal RefusalOf(HeaderRefusalKind kind, std::string value)
+{
+    HeaderRefusal refusal;
+    refusal.Text = RefusalText(kind, value);
+    refusal.Refusal = kind;
+    refusal.Value = std::move(value);
+    return refusal;
+}
+
+std::optional<HeaderRefusal> RefusalOfHeader(const std::vector<PboProperty>& properties)
 {
     if (const std::string& version = PropertyValue(properties, "pboVersion"); !version.empty())
-        return "its header has the pboVersion \"" + version + "\" of an archive packed for a later game";
+        return RefusalOf(HeaderRefusalKind::LaterPboVersion, version);
     const std::string& product = PropertyValue(properties, "product");
     const bool accepted = product.empty() || std::ranges::any_of(AcceptedProducts, [&](std::string_view known) {
                               return platform::SameIgnoringAsciiCase(product, known);
                           });
-    return accepted ? std::string() : "its header names the product \"" + product + "\", not this game";
+    if (accepted)
+        return std::nullopt;
+    return RefusalOf(HeaderRefusalKind::OtherProduct, product);
 }
 
 } // namespace archive

@@ -2,12 +2,14 @@
 
 #include "archive/binarized_config.h"
 #include "archive/config_text_lexer.h"
+#include "archive/lzss.h"
 #include "archive/mission_skim.h"
 #include "archive/pbo_reader.h"
 #include "platform/ascii_case.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_set>
@@ -32,6 +34,20 @@ std::string Prefixed(std::string_view problem)
     return std::string(SqmName) + ": " + std::string(problem);
 }
 
+// What stopped the scan, in the command line's words, before the place it names.
+std::string ScanStopText(MissionFaultKind kind)
+{
+    switch (kind) {
+    case MissionFaultKind::TooManyAddons: return "more than " + std::to_string(MaxMissionAddons) + " addons are named";
+    case MissionFaultKind::TextEndsInClass: return "the text ends inside a class";
+    case MissionFaultKind::StrayBrace: return "a '}' closes no class";
+    case MissionFaultKind::ArrayHasNoBrace: return "an addons array has no '{'";
+    case MissionFaultKind::TextEndsInArray: return "the text ends inside an addons array";
+    case MissionFaultKind::ArrayNotClosed: return "an addons array is not closed";
+    default: return {};
+    }
+}
+
 // One pass over the tokens, counting braces instead of descending into classes, so that depth
 // costs neither stack nor time. Only an entry that starts with addOns or addOnsAuto is read.
 class AddonsScanner final {
@@ -48,16 +64,23 @@ public:
     }
 
 private:
-    bool Stop(std::string_view why)
+    bool Stop(MissionFaultKind why)
     {
-        if (!Result.Problem)
-            Result.Problem = platform::Failure(Prefixed(std::string(why) + " (" + Lexer.Where() + ")"));
+        if (Result.Problem)
+            return false;
+        Result.Problem = platform::Failure(Prefixed(ScanStopText(why) + " (" + Lexer.Where() + ")"));
+        Result.Fault = {.Kind = why, .Line = Lexer.LineReached()};
+        if (why == MissionFaultKind::TooManyAddons)
+            Result.Fault.Number = MaxMissionAddons;
         return false;
     }
 
+    // Its directives passed over, the lexer never stops a mission's text; should it all the same,
+    // its words are all there is.
     bool LexerStopped()
     {
         Result.Problem = platform::Failure(Prefixed(Lexer.StopReason()));
+        Result.Fault = {};
         return false;
     }
 
@@ -73,12 +96,12 @@ private:
             topClass = depth == 0 && entryStart && token.Kind == TokenKind::Identifier
                 && platform::SameIgnoringAsciiCase(token.Text, "class");
             switch (token.Kind) {
-            case TokenKind::End: return depth == 0 || Stop("the text ends inside a class");
+            case TokenKind::End: return depth == 0 || Stop(MissionFaultKind::TextEndsInClass);
             case TokenKind::Stop: return LexerStopped();
             case TokenKind::LeftBrace: ++depth; break;
             case TokenKind::RightBrace:
                 if (depth == 0)
-                    return Stop("a '}' closes no class");
+                    return Stop(MissionFaultKind::StrayBrace);
                 --depth;
                 break;
             case TokenKind::Identifier:
@@ -106,7 +129,7 @@ private:
         }
         const Token open = Tokens.Next();
         if (open.Kind != TokenKind::LeftBrace)
-            return open.Kind == TokenKind::Stop ? LexerStopped() : Stop("an addons array has no '{'");
+            return open.Kind == TokenKind::Stop ? LexerStopped() : Stop(MissionFaultKind::ArrayHasNoBrace);
         return ReadArray();
     }
 
@@ -130,8 +153,8 @@ private:
                 --depth;
                 break;
             case TokenKind::Stop: return LexerStopped();
-            case TokenKind::End: return Stop("the text ends inside an addons array");
-            case TokenKind::Semicolon: return Stop("an addons array is not closed");
+            case TokenKind::End: return Stop(MissionFaultKind::TextEndsInArray);
+            case TokenKind::Semicolon: return Stop(MissionFaultKind::ArrayNotClosed);
             default:
                 if (token.SpaceBefore && !item.empty())
                     item += ' ';
@@ -146,7 +169,7 @@ private:
         if (name.empty() || !Seen.insert(platform::AsciiLowered(name)).second)
             return true;
         if (Result.AddOns.size() == MaxMissionAddons)
-            return Stop("more than " + std::to_string(MaxMissionAddons) + " addons are named");
+            return Stop(MissionFaultKind::TooManyAddons);
         Result.AddOns.push_back(std::move(name));
         return true;
     }
@@ -180,9 +203,39 @@ MissionAddons Unread(std::string problem, MissionFault fault = {})
 
 MissionFault FaultOfArchive(const PboArchive& archive)
 {
+    if (archive.CouldNotOpen() && archive.OpenFailure())
+        return {MissionFaultKind::ArchiveUnopened, *archive.OpenFailure()};
     if (archive.CouldNotOpen())
-        return {MissionFaultKind::ArchiveUnopened, platform::Failure(archive.OpenFailure())};
+        return {MissionFaultKind::ArchiveNotOpened};
     return {archive.IsCutShort() ? MissionFaultKind::ArchiveCutShort : MissionFaultKind::NotAnArchive};
+}
+
+PackedDamage PackedDamageOf(std::string_view damage)
+{
+    constexpr std::array<std::pair<std::string_view, PackedDamage>, 5> known = {{
+        {DamageEndsEarly, PackedDamage::EndsEarly},
+        {DamageChecksum, PackedDamage::Checksum},
+        {DamageMatchBeforeStart, PackedDamage::MatchBeforeStart},
+        {DamageImpossibleSizes, PackedDamage::ImpossibleSizes},
+        {DamageNegativeSize, PackedDamage::NegativeSize},
+    }};
+    const auto found = std::ranges::find(known, damage, &std::pair<std::string_view, PackedDamage>::first);
+    return found == known.end() ? PackedDamage::Other : found->second;
+}
+
+MissionFault FaultOfDamage(std::string_view damage)
+{
+    const PackedDamage packing = PackedDamageOf(damage);
+    if (packing == PackedDamage::Other)
+        return {};
+    return {.Kind = MissionFaultKind::SqmDamaged, .Packing = packing};
+}
+
+MissionFault FaultOfBinarized(const BinarizedFault& fault)
+{
+    if (fault.Damage.Kind == BinarizedFaultKind::UnknownFormat)
+        return {MissionFaultKind::BinarizedUnknown};
+    return {.Kind = MissionFaultKind::BinarizedDamaged, .Binarized = fault.Damage};
 }
 
 MissionAddons ReadPackedMission(const std::string& path)
@@ -194,17 +247,19 @@ MissionAddons ReadPackedMission(const std::string& path)
     case MemberState::Read: return MissionAddonsOfText(member.Data);
     case MemberState::Missing: return Unread("no mission.sqm in the archive", {MissionFaultKind::NoSqmInArchive});
     case MemberState::Encrypted: return Unread("mission.sqm is encrypted", {MissionFaultKind::SqmEncrypted});
-    case MemberState::Damaged: return Unread(Prefixed(member.Damage));
+    case MemberState::Damaged: return Unread(Prefixed(member.Damage), FaultOfDamage(member.Damage));
     case MemberState::Unreadable: break;
     }
-    if (const std::optional<platform::Reason> problem = archive.Problem())
-        return Unread(*problem, FaultOfArchive(archive));
-    return Unread("mission.sqm cannot be read");
+    // A member that cannot be read leaves the archive's fault behind.
+    return Unread(archive.Problem().value_or(platform::Failure("mission.sqm cannot be read")), FaultOfArchive(archive));
 }
 
 MissionAddons ReadSqmFile(const std::string& path)
 {
     const platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxSqmBytes);
+    if (!bytes && bytes.error().Kind == platform::ReasonKind::TooLarge)
+        return Unread(platform::Reason{bytes.error().Kind, "mission.sqm cannot be read: " + bytes.error().Text},
+                      {.Kind = MissionFaultKind::SqmTooLarge, .Number = MaxSqmBytes / platform::MiB});
     if (!bytes)
         return Unread(platform::Reason{bytes.error().Kind, "mission.sqm cannot be read: " + bytes.error().Text},
                       {MissionFaultKind::SqmUnreadable, bytes.error()});
@@ -251,7 +306,7 @@ MissionAddons MissionAddonsOfText(std::string_view sqm)
     // Only the arrays that name addons are made into text, never the whole mission.
     const ConfigText text = MissionAddonsTextOfBinarizedConfig(sqm);
     if (!text)
-        return Unread(Prefixed(text.error().Text));
+        return Unread(Prefixed(text.error().Text), FaultOfBinarized(text.error()));
     return AddonsScanner(*text).Scan();
 }
 

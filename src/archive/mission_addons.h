@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/binarized_config.h"
 #include "platform/result.h"
 
 #include <cstddef>
@@ -10,9 +11,29 @@
 
 namespace archive {
 
+// How mission.sqm's packed data in an archive are damaged.
+enum class PackedDamage {
+    Other,            // the problem's text says it
+    EndsEarly,        // the packed data end early
+    Checksum,         // they unpack to bytes whose checksum is not theirs
+    MatchBeforeStart, // they refer to bytes before their start
+    ImpossibleSizes,  // the sizes in the table cannot be right
+    NegativeSize,     // a size in the table is below 0
+};
+
 // Why a mission cannot be read, as a kind for the window to word in the user's language.
 enum class MissionFaultKind {
-    InText,           // a fault of mission.sqm's bytes or of its member: the problem's text says it
+    InText,           // a fault of mission.sqm's text that has no words of its own: the problem's text says it
+    TextEndsInClass,  // Line
+    StrayBrace,       // Line: a '}' closes no class
+    ArrayHasNoBrace,  // Line: an addons array has no '{'
+    TextEndsInArray,  // Line
+    ArrayNotClosed,   // Line
+    TooManyAddons,    // Number: the most addons that are read
+    BinarizedUnknown, // a binarized mission.sqm of a format that is not read
+    BinarizedDamaged, // Binarized: what is wrong with it, and where
+    SqmDamaged,       // Packing: how mission.sqm's packed data are damaged
+    SqmTooLarge,      // Number: the most megabytes that are read
     NotAMission,      // it has no class Mission
     NoSqmInFolder,
     NoSqmInArchive,
@@ -21,6 +42,7 @@ enum class MissionFaultKind {
     FolderUnreadable, // Cause: the system's reason
     SqmUnreadable,    // Cause: the system's reason
     ArchiveUnopened,  // Cause: the system's reason
+    ArchiveNotOpened, // the archive could not be opened, and the system gave no reason
     NotAnArchive,     // not a PBO archive, or its table of members is cut short
     ArchiveCutShort,  // its members' data run past the end of the file
 };
@@ -28,6 +50,12 @@ enum class MissionFaultKind {
 struct MissionFault {
     MissionFaultKind Kind = MissionFaultKind::InText;
     platform::Reason Cause = {}; // the system's reason, for the kinds that have one
+    // The line of mission.sqm where its reading stopped; nothing when it stopped at the end of
+    // the text.
+    std::optional<std::size_t> Line = {};
+    std::size_t Number = 0;
+    BinarizedDamage Binarized = {};
+    PackedDamage Packing = PackedDamage::Other;
 
     bool operator==(const MissionFault&) const = default;
 };

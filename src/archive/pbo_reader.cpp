@@ -24,6 +24,7 @@ constexpr std::array<std::uint32_t, 2> EncryptedMethods = {0x456E6372, 0x456E636
 constexpr std::string_view EncryptionProperty = "encryption";
 
 constexpr std::string_view CannotBeRead = "the archive cannot be read: ";
+constexpr std::string_view NotOpenedProblem = "it cannot be opened";
 constexpr std::string_view NoTableProblem = "it is not a PBO archive, or its table of members is cut short";
 constexpr std::string_view DataCutShortProblem = "the archive is cut short: its members' data run past the end of the file";
 
@@ -264,7 +265,8 @@ PboArchive::PboArchive(const std::string& path)
     file->open(path, std::ios::in | std::ios::binary);
     if (!*file) {
         Fault = ArchiveFault::CannotOpen;
-        OpenError = errno != 0 ? std::generic_category().message(errno) : "it cannot be opened";
+        if (errno != 0)
+            OpenError = platform::Failure(std::generic_category().message(errno));
         return;
     }
     Stream = file.get();
@@ -331,7 +333,8 @@ std::optional<platform::Reason> PboArchive::Problem() const
 {
     switch (Fault) {
     case ArchiveFault::None: return std::nullopt;
-    case ArchiveFault::CannotOpen: return platform::Failure(std::string(CannotBeRead) + OpenError);
+    case ArchiveFault::CannotOpen:
+        return platform::Failure(std::string(CannotBeRead) + (OpenError ? OpenError->Text : std::string(NotOpenedProblem)));
     case ArchiveFault::NoTable: return platform::Failure(std::string(CannotBeRead) + std::string(NoTableProblem));
     case ArchiveFault::DataCutShort: return platform::Failure(std::string(DataCutShortProblem));
     }

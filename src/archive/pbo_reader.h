@@ -74,8 +74,9 @@ public:
     // cut off part way, which the game refuses ("Data file too short").
     [[nodiscard]] bool IsCutShort() const { return Fault == ArchiveFault::DataCutShort; }
 
-    // The system's words for why the file could not be opened, while CouldNotOpen.
-    [[nodiscard]] const std::string& OpenFailure() const { return OpenError; }
+    // The system's reason why the file could not be opened, while CouldNotOpen; nothing when the
+    // system gave none.
+    [[nodiscard]] const std::optional<platform::Reason>& OpenFailure() const { return OpenError; }
 
     // Why the archive cannot be read, in one line for the user; nothing while it can.
     [[nodiscard]] std::optional<platform::Reason> Problem() const;
@@ -103,7 +104,7 @@ private:
     std::int64_t Length = -1;
     std::int64_t TableStart = 0; // where the named entries begin, after any product header
     ArchiveFault Fault = ArchiveFault::NoTable;
-    std::string OpenError; // the system's words when it cannot be opened
+    std::optional<platform::Reason> OpenError;
     bool EncryptedTable = false;
     std::vector<PboProperty> HeaderProperties;
     ReadCounts Spent;

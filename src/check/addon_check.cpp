@@ -50,7 +50,7 @@ struct Declarations {
         }
         for (std::size_t i = 0; i < index.Archives.size(); ++i) {
             // The game skips a refused archive as if it were not there.
-            if (!index.Archives[i].RefusedBy.empty() && !IsHidden(index.Archives[i]))
+            if (index.Archives[i].RefusedBy && !IsHidden(index.Archives[i]))
                 continue;
             auto& declared = IsHidden(index.Archives[i]) ? Hidden : Active;
             for (const IndexedClass& patchClass : index.Archives[i].Classes) {
@@ -201,9 +201,13 @@ public:
             const IndexedArchive& archive = Index.Archives[i];
             if (IsHidden(archive))
                 continue;
-            if (!archive.RefusedBy.empty()) {
-                Add(FindingKind::Refused, FileText(archive.FileName) + ": " + Text(archive.RefusedBy) + ", so the game skips it",
-                    {archive.FileName}, {}, {FindingShape::Refused, {FileText(archive.FileName), Text(archive.RefusedBy)}});
+            if (archive.RefusedBy) {
+                const archive::HeaderRefusal& refusal = *archive.RefusedBy;
+                const FindingShape shape = refusal.Refusal == archive::HeaderRefusalKind::LaterPboVersion
+                    ? FindingShape::RefusedVersion
+                    : FindingShape::RefusedProduct;
+                Add(FindingKind::Refused, FileText(archive.FileName) + ": " + Text(refusal.Text) + ", so the game skips it",
+                    {archive.FileName}, {}, {shape, {FileText(archive.FileName), Text(refusal.Value)}});
                 continue;
             }
             if (archive.ContentHash)

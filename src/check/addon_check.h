@@ -35,7 +35,8 @@ enum class FindingShape {
     Conflict,     // Words: the class, the archives that declare it
     Unreadable,   // Words: the archive, why
     Cycle,        // Words: the classes, the archives
-    Refused,      // Words: the archive, what of its header the game refuses
+    RefusedVersion, // Words: the archive, the pboVersion that its header sets
+    RefusedProduct, // Words: the archive, the product that its header names
     CutShort,     // Words: the archive
     Copy,         // Words: each archive, one a word
     Renamed,      // Words: the archive, the name its config gives it

@@ -59,7 +59,7 @@ void ReadArchive(const std::string& path, IndexedArchive& indexed, std::stop_tok
     archive::ArchiveReading reading(pbo, {}, std::move(stop));
     archive::ArchivePatches read = archive::ReadArchivePatches(reading, MaxConfigBytes);
     indexed.ReadFailedForNow = pbo.CouldNotOpen();
-    indexed.RefusedBy = archive::HeaderRefusal(pbo.Properties());
+    indexed.RefusedBy = archive::RefusalOfHeader(pbo.Properties());
     indexed.CutShort = pbo.IsCutShort();
     indexed.PathPrefix = std::move(read.PathPrefix);
     indexed.Classes = ClassesOf(read.Patches.Classes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/header_acceptance.h"
 #include "platform/result.h"
 
 #include <cstddef>
@@ -31,8 +32,8 @@ struct IndexedArchive {
     // The file could not be opened, or changed while it was read: a fault of the moment, which
     // the cache never keeps, so that the next check reads the file again.
     bool ReadFailedForNow = false;
-    // Why the game skips it for its product header (archive::HeaderRefusal); empty when it takes it.
-    std::string RefusedBy = {};
+    // Why the game skips it for its product header; nothing when it takes it.
+    std::optional<archive::HeaderRefusal> RefusedBy = {};
     // Its members' data run past the end of the file.
     bool CutShort = false;
     // The archive name that its config's paths point to, lowered; empty for none.

@@ -13,15 +13,26 @@ namespace {
 constexpr std::string_view Magic = "BVINDEX\x1A";
 // Raised whenever the layout, or what is read into it, changes, so that an older file is read as
 // foreign and rebuilt: version 2 finds configs in any letter case and knows archives cut short;
-// version 3 keeps what the game refuses, where the config's paths point and the copies' hashes.
-constexpr std::uint32_t FormatVersion = 3;
+// version 3 keeps what the game refuses, where the config's paths point and the copies' hashes;
+// version 4 keeps what the game refuses as its kind and the value refused, where 3 kept a text.
+constexpr std::uint32_t FormatVersion = 4;
 constexpr std::size_t ChecksumSize = 8;
 
 // The fewest bytes that an entry and a class can take, so that a count is checked before any room
 // is made for it: the length fields, and an entry's size and time.
 constexpr std::size_t LengthSize = 4;
 constexpr std::size_t ClassMinSize = 5 * LengthSize;
-constexpr std::size_t ArchiveMinSize = 5 * LengthSize + 16 + 2 + 8;
+constexpr std::size_t ArchiveMinSize = 5 * LengthSize + 16 + 3 + 8;
+
+// How a refusal's kind is written; 0 stands for none.
+enum RefusalCode : std::uint8_t { NotRefused = 0, RefusedVersion = 1, RefusedProduct = 2 };
+
+RefusalCode CodeOf(const std::optional<archive::HeaderRefusal>& refusal)
+{
+    if (!refusal)
+        return NotRefused;
+    return refusal->Refusal == archive::HeaderRefusalKind::LaterPboVersion ? RefusedVersion : RefusedProduct;
+}
 
 std::uint64_t Fnv1a(std::string_view bytes)
 {
@@ -132,7 +143,8 @@ void WriteEntry(Writer& writer, std::string_view key, const IndexedArchive& arch
     writer.Number(archive.Size, 8);
     writer.Number(static_cast<std::uint64_t>(archive.ModifiedTime), 8);
     writer.Text(archive.Problem ? std::string_view(archive.Problem->Text) : std::string_view());
-    writer.Text(archive.RefusedBy);
+    writer.Number(CodeOf(archive.RefusedBy), 1);
+    writer.Text(archive.RefusedBy ? std::string_view(archive.RefusedBy->Value) : std::string_view());
     writer.Number(archive.CutShort ? 1 : 0, 1);
     writer.Text(archive.PathPrefix);
     writer.Number(archive.ContentHash ? 1 : 0, 1);
@@ -150,15 +162,22 @@ std::optional<CachedArchive> ReadArchive(Reader& reader)
     archive.ModifiedTime = static_cast<std::int64_t>(reader.Number(8));
     if (std::string problem = reader.Text(); !problem.empty())
         archive.Problem = platform::Failure(std::move(problem));
-    archive.RefusedBy = reader.Text();
+    const std::uint64_t refused = reader.Number(1);
+    std::string refusedValue = reader.Text();
     const std::uint64_t cutShort = reader.Number(1);
     archive.CutShort = cutShort != 0;
     archive.PathPrefix = reader.Text();
     const std::uint64_t hashed = reader.Number(1);
     const std::uint64_t hash = reader.Number(8);
-    // Only what the writer makes is taken: a flag is 0 or 1, and no hash stands without its flag.
-    if (cutShort > 1 || hashed > 1 || (hashed == 0 && hash != 0))
+    // Only what the writer makes is taken: a flag is 0 or 1, no hash stands without its flag, and
+    // no refused value without its refusal.
+    if (cutShort > 1 || hashed > 1 || (hashed == 0 && hash != 0) || refused > RefusedProduct
+        || (refused == NotRefused && !refusedValue.empty()))
         return std::nullopt;
+    if (refused != NotRefused)
+        archive.RefusedBy = archive::RefusalOf(refused == RefusedVersion ? archive::HeaderRefusalKind::LaterPboVersion
+                                                                         : archive::HeaderRefusalKind::OtherProduct,
+                                               std::move(refusedValue));
     if (hashed != 0)
         archive.ContentHash = hash;
     archive.Classes.resize(reader.Count(ClassMinSize));

@@ -19,7 +19,7 @@ struct CachedArchive {
     std::int64_t ModifiedTime = 0;
     std::vector<IndexedClass> Classes;
     std::optional<platform::Reason> Problem;
-    std::string RefusedBy = {};
+    std::optional<archive::HeaderRefusal> RefusedBy = {};
     bool CutShort = false;
     std::string PathPrefix = {};
     std::optional<std::uint64_t> ContentHash = {};

@@ -67,7 +67,7 @@ LoadedClasses::LoadedClasses(const std::vector<LoadedFolder>& folders)
         }
         for (const IndexedArchive& archive : index->Archives) {
             const bool hidden = folder::StateOfName(archive.FileName) == folder::AddonState::Hidden;
-            if (!hidden && !archive.RefusedBy.empty())
+            if (!hidden && archive.RefusedBy)
                 continue;
             if (!hidden) {
                 for (const IndexedClass& patchClass : archive.Classes)

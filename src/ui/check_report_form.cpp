@@ -5,6 +5,7 @@
 #include "ui/load_wording.h"
 #include "ui/messages.h"
 #include "ui/mission_wording.h"
+#include "ui/reader_wording.h"
 #include "ui/text.h"
 
 #include <QApplication>
@@ -140,9 +141,10 @@ QString FindingText(const check::CheckReport& report, const check::Finding& find
     case check::FindingShape::Unreadable: return QStringLiteral("%1: %2").arg(Word(finding, 0), Word(finding, 1));
     case check::FindingShape::Cycle:
         return TCheckReportForm::tr("circular requirement of %1 (%2)").arg(Word(finding, 0), Word(finding, 1));
-    case check::FindingShape::Refused:
-        // What of the header is refused is the core's own words.
-        return TCheckReportForm::tr("%1: %2, so the game skips it").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::RefusedVersion:
+        return HeaderRefusalText(archive::HeaderRefusalKind::LaterPboVersion, Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::RefusedProduct:
+        return HeaderRefusalText(archive::HeaderRefusalKind::OtherProduct, Word(finding, 0), Word(finding, 1));
     case check::FindingShape::CutShort:
         return TCheckReportForm::tr("%1: its members' data run past the end of the file, so the game says \"Data file too "
                                     "short\" as it loads it and cannot read what is cut off; it was not downloaded or "

@@ -10,6 +10,17 @@
 #include <bit>
 #include <ostream>
 
+namespace archive {
+
+// A damage as its kind's number and its three numbers, for a failed expectation to say.
+void PrintTo(const BinarizedDamage& damage, std::ostream* out)
+{
+    *out << "kind " << static_cast<int>(damage.Kind) << ", value " << damage.Value << ", at " << damage.At << ", limit "
+         << damage.Limit;
+}
+
+} // namespace archive
+
 namespace {
 
 using namespace archive_testing;
@@ -250,10 +261,13 @@ TEST(BinarizedConfigTest, OtherBytesAreNotAFormatItReads)
             << testing::PrintToString(bytes);
 }
 
+using Kind = archive::BinarizedFaultKind;
+
 struct DamageCase {
     const char* Name;
     std::string Bytes;
     const char* Reason;
+    Kind Damage;
 
     friend void PrintTo(const DamageCase& damageCase, std::ostream* out) { *out << damageCase.Name; }
 };
@@ -267,7 +281,10 @@ TEST_P(BinarizedConfigDamageTest, NamesTheDamageAndGivesNoText)
     EXPECT_TRUE(testing_support::ReasonText(result).starts_with(std::string(archive::DamagedConfigProblem) + " ("))
         << testing_support::ReasonText(result);
     EXPECT_NE(testing_support::ReasonText(result).find(GetParam().Reason), std::string::npos) << testing_support::ReasonText(result);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().Damage.Kind, GetParam().Damage);
 }
+
 
 ConfigClass Nested(std::size_t depth)
 {
@@ -312,55 +329,80 @@ std::string SharedBody()
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, BinarizedConfigDamageTest,
-    testing::Values(DamageCase{"VersionOne", Header(1) + Compressed(0) + "\0\0\0"s, "version 1"},
-                    DamageCase{"VersionZeroWithoutItsMark", Header(0) + Le32(7) + Le32(16), "version 0"},
-                    DamageCase{"CutInTheVersion", "\0raP\4"s, "cut short"}),
+    testing::Values(DamageCase{"VersionOne", Header(1) + Compressed(0) + "\0\0\0"s, "version 1", Kind::UnknownVersion},
+                    DamageCase{"VersionZeroWithoutItsMark", Header(0) + Le32(7) + Le32(16), "version 0", Kind::UnknownVersion},
+                    DamageCase{"CutInTheVersion", "\0raP\4"s, "cut short", Kind::CutShort}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
     StringTable, BinarizedConfigDamageTest,
     testing::Values(
-        DamageCase{"IndexPastTheTable", Header(4) + Compressed(1) + "x\0\0"s + Compressed(0), "string index 1"},
+        DamageCase{"IndexPastTheTable", Header(4) + Compressed(1) + "x\0\0"s + Compressed(0), "string index 1", Kind::StringIndexPast},
         DamageCase{"LaterIndexPastTheTable", TableRoot(1) + "\1\2"s + Compressed(3) + "a\0"s + Le32(1),
-                   "string index 3"},
-        DamageCase{"PlainIndexPastTheTable", Header(2) + Le32(0x01000000) + "\0\0"s + Le32(0), "string index 16777216"},
-        DamageCase{"IndexOverFiveGroups", Header(4) + "\x80\x80\x80\x80\x80\x01"s + "\0\0\0"s, "five bytes"},
-        DamageCase{"EntryCountOverTheBytesLeft", TableRoot(100) + "\1\2"s, "larger than the 2 bytes left"},
+                   "string index 3", Kind::StringIndexPast},
+        DamageCase{"PlainIndexPastTheTable", Header(2) + Le32(0x01000000) + "\0\0"s + Le32(0), "string index 16777216", Kind::StringIndexPast},
+        DamageCase{"IndexOverFiveGroups", Header(4) + "\x80\x80\x80\x80\x80\x01"s + "\0\0\0"s, "five bytes", Kind::NumberTooLong},
+        DamageCase{"EntryCountOverTheBytesLeft", TableRoot(100) + "\1\2"s, "larger than the 2 bytes left", Kind::CountPast},
         DamageCase{"PlainCountOverTheBytesLeft", Header(3) + Compressed(0) + "\0\0"s + Le32(0xFFFFFFFF),
-                   "count 4294967295"},
+                   "count 4294967295", Kind::CountPast},
         DamageCase{"ElementCountOverTheBytesLeft", TableRoot(1) + "\2"s + Compressed(1) + "a\0"s + Compressed(9) + "\2"s,
-                   "count 9"},
-        DamageCase{"UnknownEntryType", TableRoot(1) + "\7"s, "unknown entry type 7"},
-        DamageCase{"ExternEntryInTheOlderLayout", TableRoot(1) + "\3"s + Compressed(1) + "a\0"s, "unknown entry type 3"},
-        DamageCase{"UnknownValueType", TableRoot(1) + "\1\5"s + Compressed(1) + "a\0"s, "unknown value type 5"},
+                   "count 9", Kind::CountPast},
+        DamageCase{"UnknownEntryType", TableRoot(1) + "\7"s, "unknown entry type 7", Kind::UnknownEntryType},
+        DamageCase{"ExternEntryInTheOlderLayout", TableRoot(1) + "\3"s + Compressed(1) + "a\0"s, "unknown entry type 3", Kind::UnknownEntryType},
+        DamageCase{"UnknownValueType", TableRoot(1) + "\1\5"s + Compressed(1) + "a\0"s, "unknown value type 5", Kind::UnknownValueType},
         DamageCase{"ArrayAsAValue", TableRoot(1) + "\1\3"s + Compressed(1) + "a\0"s + Compressed(0),
-                   "unknown value type 3"},
+                   "unknown value type 3", Kind::UnknownValueType},
         DamageCase{"UnknownElementType", TableRoot(1) + "\2"s + Compressed(1) + "a\0"s + Compressed(1) + "\x09"s,
-                   "unknown element type 9"},
+                   "unknown element type 9", Kind::UnknownElementType},
         DamageCase{"VariableInTheOlderLayout", TableRoot(1) + "\2"s + Compressed(1) + "a\0"s + Compressed(1) + "\4b\0"s,
-                   "unknown element type 4"},
-        DamageCase{"ClassesTooDeep", TableLayoutBytes(Nested(65), 4), "classes nested over 64"},
+                   "unknown element type 4", Kind::UnknownElementType},
+        DamageCase{"ClassesTooDeep", TableLayoutBytes(Nested(65), 4), "classes nested over 64", Kind::ClassesTooDeep},
         DamageCase{"ArraysTooDeep", TableLayoutBytes({"", "", {Array("a", {NestedArray(64)})}}, 4),
-                   "arrays nested over 64"},
-        DamageCase{"TextFarLargerThanTheFile", RepeatedLongString(), "times its size"}),
+                   "arrays nested over 64", Kind::ArraysTooDeep},
+        DamageCase{"TextFarLargerThanTheFile", RepeatedLongString(), "times its size", Kind::TextTooLarge}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
     BodyOffsets, BinarizedConfigDamageTest,
     testing::Values(
-        DamageCase{"ClassOffsetOutsideTheFile", OneClassAt(5000), "class offset 5000"},
-        DamageCase{"ClassOffsetAtTheEnd", OneClassAt(RootAt + 9 + 4), "outside the file"},
-        DamageCase{"EnumOffsetOutsideTheFile", OffsetLayout("\0"s + Compressed(0), 900), "enum offset 900"},
+        DamageCase{"ClassOffsetOutsideTheFile", OneClassAt(5000), "class offset 5000", Kind::ClassOffsetOutside},
+        DamageCase{"ClassOffsetAtTheEnd", OneClassAt(RootAt + 9 + 4), "outside the file", Kind::ClassOffsetOutside},
+        DamageCase{"EnumOffsetOutsideTheFile", OffsetLayout("\0"s + Compressed(0), 900), "enum offset 900", Kind::EnumOffsetOutside},
         DamageCase{"EnumCountOverTheBytesLeft", OffsetLayout("\0"s + Compressed(0), RootAt + 2) + Le32(50),
-                   "enum count 50"},
-        DamageCase{"BodyIsTheRoot", OneClassAt(RootAt), "reached twice"},
+                   "enum count 50", Kind::EnumCountPast},
+        DamageCase{"BodyIsTheRoot", OneClassAt(RootAt), "reached twice", Kind::ClassBodyTwice},
         DamageCase{"BodyNamesItself", OneClassAt(RootAt + 9, "\0"s + Compressed(1) + "\0D\0"s + Le32(RootAt + 9)),
-                   "reached twice"},
-        DamageCase{"TwoClassesShareABody", SharedBody(), "reached twice"},
+                   "reached twice", Kind::ClassBodyTwice},
+        DamageCase{"TwoClassesShareABody", SharedBody(), "reached twice", Kind::ClassBodyTwice},
         DamageCase{"UnknownArrayFlag",
                    OffsetLayout("\0"s + Compressed(1) + "\5"s + Le32(2) + "a\0"s + Compressed(0), RootAt + 12) + Le32(0),
-                   "unknown array flag 2"},
-        DamageCase{"CountOverTheBytesLeft", OffsetLayout("\0"s + Compressed(40), RootAt + 2) + Le32(0), "count 40"}),
+                   "unknown array flag 2", Kind::UnknownArrayFlag},
+        DamageCase{"CountOverTheBytesLeft", OffsetLayout("\0"s + Compressed(40), RootAt + 2) + Le32(0), "count 40", Kind::CountPast}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The damage's numbers are those that its English names, for the window to say them again.
+TEST(BinarizedConfigTest, TheDamageCarriesTheNumbersThatItsTextNames)
+{
+    const struct {
+        std::string Bytes;
+        archive::BinarizedDamage Damage;
+        std::string Text;
+    } cases[] = {
+        {TableRoot(100) + "\1\2"s, {Kind::CountPast, 100, 11, 2}, "the count 100 at byte 11 is larger than the 2 bytes left"},
+        {TableRoot(1) + "\1\5"s + Compressed(1) + "a\0"s, {Kind::UnknownValueType, 5, 13}, "unknown value type 5 at byte 13"},
+        {TableLayoutBytes(Nested(65), 4), {Kind::ClassesTooDeep, 0, 0, 64}, "classes nested over 64 deep"},
+        {OneClassAt(5000), {Kind::ClassOffsetOutside, 5000, RootAt + 5}, "the class offset 5000 at byte 21 is outside the file"},
+        {"\0raP\4"s, {Kind::CutShort, 0, 4}, "cut short at byte 4"},
+    };
+    for (const auto& c : cases) {
+        const archive::ConfigText result = archive::TextOfBinarizedConfig(c.Bytes);
+        ASSERT_FALSE(result) << c.Text;
+        EXPECT_EQ(result.error().Damage, c.Damage) << c.Text;
+        EXPECT_EQ(result.error().Text, std::string(archive::DamagedConfigProblem) + " (" + c.Text + ")");
+    }
+    const archive::ConfigText unknown = archive::TextOfBinarizedConfig("\0raP"s + Le32(5));
+    ASSERT_FALSE(unknown);
+    EXPECT_EQ(unknown.error().Damage.Kind, Kind::UnknownFormat);
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "archive/mission_skim.h"
 
 #include "archive/binarized_config_writer.h"
+#include "archive/lzss_packer.h"
 #include "archive/pbo_writer.h"
 #include "support/reason_text.h"
 #include "support/temp_folder.h"
@@ -14,6 +15,19 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace archive {
+
+// A fault as its kind's number and its details, for a failed expectation to say.
+void PrintTo(const MissionFault& fault, std::ostream* out)
+{
+    *out << "kind " << static_cast<int>(fault.Kind) << ", cause \"" << fault.Cause.Text << "\", line "
+         << (fault.Line ? std::to_string(*fault.Line) : "none") << ", number " << fault.Number << ", binarized "
+         << static_cast<int>(fault.Binarized.Kind) << "/" << fault.Binarized.Value << "/" << fault.Binarized.At << ", packing "
+         << static_cast<int>(fault.Packing);
+}
+
+} // namespace archive
 
 namespace {
 
@@ -74,6 +88,7 @@ TEST_P(MissionTextTest, NamesEveryAddonOnce)
     const archive::MissionAddons whole = archive::MissionAddonsOfWholeText(GetParam().Sqm);
     EXPECT_EQ(read.AddOns, whole.AddOns);
     EXPECT_EQ(read.Problem, whole.Problem);
+    EXPECT_EQ(read.Fault, whole.Fault);
     EXPECT_EQ(read.HasMissionClass, whole.HasMissionClass);
 }
 
@@ -142,6 +157,43 @@ TEST(MissionText, ANameFloodStopsAtTheCap)
     EXPECT_EQ(read.AddOns.size(), archive::MaxMissionAddons);
     EXPECT_EQ(read.AddOns.back(), "a" + std::to_string(archive::MaxMissionAddons - 1));
     EXPECT_TRUE(testing_support::ReasonText(read.Problem).starts_with("mission.sqm: more than 65536 addons")) << testing_support::ReasonText(read.Problem);
+    EXPECT_EQ(read.Fault, (archive::MissionFault{.Kind = archive::MissionFaultKind::TooManyAddons, .Line = 1, .Number = 65536}));
+}
+
+// Where the reading of a mission.sqm stops reaches the window as a kind and its details, and the
+// command line keeps its English.
+TEST(MissionText, AFaultOfTheTextIsAKindWithItsPlace)
+{
+    using archive::BinarizedFaultKind;
+    using archive::MissionFault;
+    using archive::MissionFaultKind;
+    const struct {
+        std::string Sqm;
+        std::string Problem;
+        MissionFault Fault;
+    } cases[] = {
+        {"class Mission {\n addOns[]={\"a\"};\n", "mission.sqm: the text ends inside a class (the end of the text)",
+         {.Kind = MissionFaultKind::TextEndsInClass}},
+        {"addOns[]={\"a\"};\r\n};\r\n", "mission.sqm: a '}' closes no class (mission.sqm, line 2)",
+         {.Kind = MissionFaultKind::StrayBrace, .Line = 2}},
+        {"class Mission {\n\n addOns[]=\"a\"; };", "mission.sqm: an addons array has no '{' (mission.sqm, line 3)",
+         {.Kind = MissionFaultKind::ArrayHasNoBrace, .Line = 3}},
+        {"addOns[]={\"a\"", "mission.sqm: the text ends inside an addons array (the end of the text)",
+         {.Kind = MissionFaultKind::TextEndsInArray}},
+        {"\n\n\n\naddOns[]={\"a\";", "mission.sqm: an addons array is not closed (mission.sqm, line 5)",
+         {.Kind = MissionFaultKind::ArrayNotClosed, .Line = 5}},
+        {"\0raP\x09\0\0\0"s, "mission.sqm: not a format this program reads", {.Kind = MissionFaultKind::BinarizedUnknown}},
+        {"\0raP\x01\0\0\0"s, "mission.sqm: the binarized config is damaged (version 1)",
+         {.Kind = MissionFaultKind::BinarizedDamaged, .Binarized = {BinarizedFaultKind::UnknownVersion, 1}}},
+        {"\0raP\x02\0\0\0\0\0\0\0\0\0\x01\0\0\0\x09"s,
+         "mission.sqm: the binarized config is damaged (unknown entry type 9 at byte 18)",
+         {.Kind = MissionFaultKind::BinarizedDamaged, .Binarized = {BinarizedFaultKind::UnknownEntryType, 9, 18}}},
+    };
+    for (const auto& c : cases) {
+        const archive::MissionAddons read = archive::MissionAddonsOfText(c.Sqm);
+        EXPECT_EQ(testing_support::ReasonText(read.Problem), c.Problem);
+        EXPECT_EQ(read.Fault, c.Fault) << c.Problem;
+    }
 }
 
 struct PathCase {
@@ -173,6 +225,21 @@ TEST_P(MissionPathTest, ReadsTheMissionWhereItLies)
     EXPECT_EQ(read.AddOns, GetParam().AddOns);
     EXPECT_EQ(testing_support::ReasonText(read.Problem), GetParam().Problem);
     EXPECT_EQ(read.Fault.Kind, GetParam().Fault);
+    if (read.Fault.Kind == archive::MissionFaultKind::SqmDamaged)
+        EXPECT_EQ(read.Fault.Packing, archive::PackedDamage::Checksum);
+}
+
+// Over its cap a mission.sqm is not read at all, and the cap is a number for the window to say.
+TEST(MissionPath, AMissionTooLargeIsRefusedWithItsCap)
+{
+    testing_support::TempFolder temp;
+    temp.Write("mission.sqm", "");
+    std::filesystem::resize_file(temp / "mission.sqm", std::uintmax_t{257} << 20);
+
+    const archive::MissionAddons read = archive::ReadMissionAddons(temp / "mission.sqm");
+
+    EXPECT_EQ(testing_support::ReasonText(read.Problem), "mission.sqm cannot be read: the file is larger than 256 MB");
+    EXPECT_EQ(read.Fault, (archive::MissionFault{.Kind = archive::MissionFaultKind::SqmTooLarge, .Number = 256}));
 }
 
 using archive_testing::PboWriter;
@@ -180,6 +247,12 @@ using archive_testing::PboWriter;
 std::string WithoutLastBytes(const std::string& bytes, std::size_t count)
 {
     return bytes.substr(0, bytes.size() - count);
+}
+
+std::string WithLastByteChanged(std::string bytes)
+{
+    bytes.back() = static_cast<char>(bytes.back() ^ 1);
+    return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,6 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "m.Abel.pbo",
                  {},
                  "no mission.sqm in the archive", archive::MissionFaultKind::NoSqmInArchive},
+        PathCase{"DamagedPackedMission",
+                 {{"m.Abel.pbo", PboWriter().RawPackedMember("mission.sqm", Sqm.size(), WithLastByteChanged(archive_testing::PackLzss(Sqm))).Bytes()}},
+                 "m.Abel.pbo",
+                 {},
+                 "mission.sqm: checksum",
+                 archive::MissionFaultKind::SqmDamaged},
         PathCase{"EncryptedMission",
                  {{"m.Abel.pbo", PboWriter().Member("mission.sqm", Sqm, archive_testing::EncryptedMethod).Bytes()}},
                  "m.Abel.pbo",

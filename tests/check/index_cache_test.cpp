@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using check::CachedArchive;
 using check::IndexedArchive;
 
@@ -18,7 +19,7 @@ const std::string Folder = "/games/ofp/addons/";
 std::vector<IndexedArchive> Archives()
 {
     IndexedArchive refused{"Arma.pbo", 3, 4, {{"ArmaOnly", {}, {}, {}, ""}}, platform::Failure("data cut short")};
-    refused.RefusedBy = "its header names the product \"Arma 3\", not this game";
+    refused.RefusedBy = archive::RefusalOf(archive::HeaderRefusalKind::OtherProduct, "Arma 3");
     refused.CutShort = true;
     refused.PathPrefix = "arma";
     refused.ContentHash = 0xFEDCBA9876543210;
@@ -50,6 +51,14 @@ std::string WithNumber(std::string bytes, std::size_t at, std::uint32_t value)
 {
     for (std::size_t i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+std::string Le32(std::size_t value)
+{
+    std::string bytes(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     return bytes;
 }
 
@@ -106,14 +115,16 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
     const std::string bytes = check::FormatIndexCache(Folder, one, {});
     // Magic 8, version 4, the folder's length and bytes, the count of archives, then the archive:
     // its key's length and bytes, size 8, time 8, the problem's length (empty), the refusal's
-    // length (empty), cut short 1, the path prefix's length (empty), hashed 1, the hash 8, its
-    // class count, and the class: its name's length and bytes, then the count of units.
+    // kind 1 and its value's length (empty), cut short 1, the path prefix's length (empty),
+    // hashed 1, the hash 8, its class count, and the class: its name's length and bytes, then the
+    // count of units.
     const std::size_t version = 8;
     const std::size_t archiveCount = 12 + 4 + Folder.size();
-    const std::size_t classCount = archiveCount + 4 + 4 + 5 + 16 + 4 + 4 + 1 + 4 + 1 + 8;
-    const std::size_t unitCount = classCount + 4 + 4 + 5;
-    const std::size_t cutShort = archiveCount + 4 + 4 + 5 + 16 + 4 + 4;
+    const std::size_t refusal = archiveCount + 4 + 4 + 5 + 16 + 4;
+    const std::size_t cutShort = refusal + 1 + 4;
     const std::size_t hashed = cutShort + 1 + 4;
+    const std::size_t classCount = hashed + 1 + 8;
+    const std::size_t unitCount = classCount + 4 + 4 + 5;
     ASSERT_TRUE(check::ReadIndexCache(Resealed(bytes), Folder));
 
     const struct {
@@ -135,10 +146,28 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
         {"a cut-short flag of 2", Resealed(WithByte(bytes, cutShort, 2)), Folder},
         {"a hashed flag of 2", Resealed(WithByte(bytes, hashed, 2)), Folder},
         {"a hash without its flag", Resealed(WithByte(bytes, hashed + 1, 7)), Folder},
+        {"a refusal of a kind that is not written", Resealed(WithByte(bytes, refusal, 3)), Folder},
+        {"a refused value without its refusal", Resealed(WithNumber(WithByte(bytes, refusal, 0), refusal + 1, 1)), Folder},
         {"no bytes", "", Folder},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(check::ReadIndexCache(c.Bytes, c.Folder)) << c.Name;
+}
+
+// A cache of the format before, which kept a refusal as its text, is rebuilt: were it read, the
+// text would be taken for a kind and a value.
+TEST(IndexCacheTest, ACacheOfTheFormatBeforeIsNotRead)
+{
+    std::string bytes = "BVINDEX\x1A"s + Le32(3) + Le32(Folder.size()) + Folder + Le32(1);
+    const std::string refusal = "its header names the product \"Arma 3\", not this game";
+    bytes += Le32(4) + "Arma" + std::string(8, '\3') + std::string(8, '\4') + Le32(0) + Le32(refusal.size()) + refusal;
+    bytes += "\0"s + Le32(0) + "\0"s + std::string(8, '\0') + Le32(0) + Le32(0);
+    bytes += std::string(8, '\0');
+
+    const auto read = check::ReadIndexCache(Resealed(bytes), Folder);
+
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().Text, "the cache is of another format or version");
 }
 
 TEST(IndexCacheTest, NamesTheFileAfterTheFolderPathsBytes)

@@ -23,8 +23,8 @@ inline std::optional<platform::Reason> FailureOrNone(std::string text)
     return platform::Failure(std::move(text));
 }
 
-template <class T>
-std::string ReasonText(const platform::Result<T>& result)
+template <class T, class E>
+std::string ReasonText(const platform::Result<T, E>& result)
 {
     return result ? std::string() : result.error().Text;
 }
