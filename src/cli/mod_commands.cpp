@@ -179,7 +179,7 @@ ExitStatus RunModSet(Output& output, const platform::CodePageCodec& codec, const
     }
     case ModSetAction::Export: {
         const settings::StoredModSet set = Found(registry, request.Name);
-        if (platform::Status written = mods::WriteModSetFile(request.File, set.Name, ModsOf(set)); !written)
+        if (const auto written = mods::WriteModSetFile(request.File, set.Name, ModsOf(set)); !written)
             throw std::runtime_error(written.error().Text);
         return ExitStatus::Done;
     }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "launch/launch_refusal.h"
+#include "mods/load_set.h"
+#include "mods/mod_set_file.h"
+
+#include <QString>
+
+namespace ui {
+
+// Why the game cannot be started, a server joined or a mod named, in the window's words: from
+// the kind, with the names it holds and the system's reason in the system's own words. Each
+// begins in lower case, as it follows "Cannot start the game: ".
+QString LaunchRefusalText(const launch::LaunchRefusal& refusal);
+
+// Why a name cannot be a mod of the line: a sentence of its own.
+QString ModNameRefusalText(const mods::ModNameRefusal& refusal);
+
+// Why a mod set file cannot be read or written; it names the file where the file was named.
+QString ModSetRefusalText(const mods::ModSetRefusal& refusal);
+
+} // namespace ui
