@@ -534,6 +534,30 @@
         <source>%1 is not a mod set: %2</source>
         <translation>%1 není sada modů: %2</translation>
     </message>
+    <message>
+        <source>A mod set needs a name.</source>
+        <translation>Sada modů potřebuje název.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A mod set&apos;s name is at most %n bytes long.</source>
+        <translation>
+            <numerusform>Název sady modů má nejvýše %n bajt.</numerusform>
+            <numerusform>Název sady modů má nejvýše %n bajty.</numerusform>
+            <numerusform>Název sady modů má nejvýše %n bajtů.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; holds &quot;|&quot;, &quot;=&quot; or a control character.</source>
+        <translation>Název sady modů „%1“ obsahuje „|“, „=“ nebo řídicí znak.</translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; begins or ends with a blank.</source>
+        <translation>Název sady modů „%1“ začíná nebo končí mezerou.</translation>
+    </message>
+    <message>
+        <source>No mod set is named &quot;%1&quot;.</source>
+        <translation>Žádná sada modů se nejmenuje „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>ui::LoadWording</name>

@@ -516,6 +516,29 @@
         <source>%1 is not a mod set: %2</source>
         <translation>%1 ist kein Mod-Satz: %2</translation>
     </message>
+    <message>
+        <source>A mod set needs a name.</source>
+        <translation>Ein Mod-Satz braucht einen Namen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A mod set&apos;s name is at most %n bytes long.</source>
+        <translation>
+            <numerusform>Der Name eines Mod-Satzes hat höchstens %n Byte.</numerusform>
+            <numerusform>Der Name eines Mod-Satzes hat höchstens %n Bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; holds &quot;|&quot;, &quot;=&quot; or a control character.</source>
+        <translation>Der Name des Mod-Satzes „%1“ enthält „|“, „=“ oder ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; begins or ends with a blank.</source>
+        <translation>Der Name des Mod-Satzes „%1“ beginnt oder endet mit einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>No mod set is named &quot;%1&quot;.</source>
+        <translation>Kein Mod-Satz heißt „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>ui::LoadWording</name>

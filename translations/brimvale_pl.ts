@@ -534,6 +534,30 @@
         <source>%1 is not a mod set: %2</source>
         <translation>%1 nie jest zestawem modów: %2</translation>
     </message>
+    <message>
+        <source>A mod set needs a name.</source>
+        <translation>Zestaw modów musi mieć nazwę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A mod set&apos;s name is at most %n bytes long.</source>
+        <translation>
+            <numerusform>Nazwa zestawu modów ma najwyżej %n bajt.</numerusform>
+            <numerusform>Nazwa zestawu modów ma najwyżej %n bajty.</numerusform>
+            <numerusform>Nazwa zestawu modów ma najwyżej %n bajtów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; holds &quot;|&quot;, &quot;=&quot; or a control character.</source>
+        <translation>Nazwa zestawu modów „%1” zawiera „|”, „=” lub znak sterujący.</translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; begins or ends with a blank.</source>
+        <translation>Nazwa zestawu modów „%1” zaczyna się lub kończy spacją.</translation>
+    </message>
+    <message>
+        <source>No mod set is named &quot;%1&quot;.</source>
+        <translation>Żaden zestaw modów nie nazywa się „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>ui::LoadWording</name>

@@ -534,6 +534,30 @@
         <source>%1 is not a mod set: %2</source>
         <translation>%1 — не набор модов: %2</translation>
     </message>
+    <message>
+        <source>A mod set needs a name.</source>
+        <translation>У набора модов должно быть имя.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A mod set&apos;s name is at most %n bytes long.</source>
+        <translation>
+            <numerusform>Имя набора модов — не более %n байта.</numerusform>
+            <numerusform>Имя набора модов — не более %n байт.</numerusform>
+            <numerusform>Имя набора модов — не более %n байт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; holds &quot;|&quot;, &quot;=&quot; or a control character.</source>
+        <translation>Имя набора модов «%1» содержит «|», «=» или управляющий символ.</translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; begins or ends with a blank.</source>
+        <translation>Имя набора модов «%1» начинается или заканчивается пробелом.</translation>
+    </message>
+    <message>
+        <source>No mod set is named &quot;%1&quot;.</source>
+        <translation>Нет набора модов с именем «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ui::LoadWording</name>

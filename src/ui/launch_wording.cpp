@@ -185,4 +185,23 @@ QString ModSetRefusalText(const mods::ModSetRefusal& refusal)
     return Said(QT_TRANSLATE_NOOP("ui::LaunchWording", "%1 is not a mod set: %2")).arg(path, why);
 }
 
+QString ModSetNameRefusalText(const settings::ModSetNameRefusal& refusal)
+{
+    using enum settings::ModSetNameFault;
+    const QString name = Shown(refusal.Name);
+    switch (refusal.Fault) {
+    case Empty: return Said(QT_TRANSLATE_NOOP("ui::LaunchWording", "A mod set needs a name."));
+    case TooLong:
+        return QCoreApplication::translate(Context, QT_TRANSLATE_N_NOOP("ui::LaunchWording", "A mod set's name is at most %n bytes long."),
+                                           "", static_cast<int>(settings::LongestModSetName));
+    case Forbidden:
+        return Said(QT_TRANSLATE_NOOP("ui::LaunchWording", "The mod set name \"%1\" holds \"|\", \"=\" or a control character."))
+            .arg(name);
+    case BlankAtEnd:
+        return Said(QT_TRANSLATE_NOOP("ui::LaunchWording", "The mod set name \"%1\" begins or ends with a blank.")).arg(name);
+    case Unknown: return Said(QT_TRANSLATE_NOOP("ui::LaunchWording", "No mod set is named \"%1\".")).arg(name);
+    }
+    return ReasonText(refusal);
+}
+
 } // namespace ui

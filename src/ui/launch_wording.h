@@ -3,6 +3,7 @@
 #include "launch/launch_refusal.h"
 #include "mods/load_set.h"
 #include "mods/mod_set_file.h"
+#include "settings/mod_set_setting.h"
 
 #include <QString>
 
@@ -18,5 +19,8 @@ QString ModNameRefusalText(const mods::ModNameRefusal& refusal);
 
 // Why a mod set file cannot be read or written; it names the file where the file was named.
 QString ModSetRefusalText(const mods::ModSetRefusal& refusal);
+
+// Why a name is no kept mod set's: a sentence of its own.
+QString ModSetNameRefusalText(const settings::ModSetNameRefusal& refusal);
 
 } // namespace ui

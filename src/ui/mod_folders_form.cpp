@@ -297,7 +297,7 @@ void TModFoldersForm::SetBoxChange()
     }
     auto set = settings::FindModSet(registry, name);
     if (!set)
-        throw std::runtime_error(set.error().Text);
+        throw std::runtime_error(FromDisplay(ModSetNameRefusalText(set.error())));
     auto mods = mods::ParseModLine(set->ModLine);
     if (!mods)
         throw std::runtime_error(
@@ -323,8 +323,8 @@ void TModFoldersForm::SaveUnder(const std::string& name)
     if (!set)
         throw std::runtime_error(FromDisplay(ModNameRefusalText(set.error())));
     platform::Registry registry;
-    if (platform::Status saved = settings::SaveModSet(registry, {name, mods::ModLine(*set)}); !saved)
-        throw std::runtime_error(saved.error().Text);
+    if (const auto saved = settings::SaveModSet(registry, {name, mods::ModLine(*set)}); !saved)
+        throw std::runtime_error(FromDisplay(ModSetNameRefusalText(saved.error())));
     FillSets(name);
     settings::StoreChosenMods(registry, mods::ModLine(*set), name);
 }
@@ -353,8 +353,8 @@ void TModFoldersForm::DeleteButtonClick()
     if (name.empty() || !Prompt.AskYesNo(FromDisplay(tr("Delete the mod set \"%1\"?").arg(ToDisplay(name)))))
         return;
     platform::Registry registry;
-    if (platform::Status deleted = settings::DeleteModSet(registry, name); !deleted)
-        throw std::runtime_error(deleted.error().Text);
+    if (const auto deleted = settings::DeleteModSet(registry, name); !deleted)
+        throw std::runtime_error(FromDisplay(ModSetNameRefusalText(deleted.error())));
     FillSets({});
     settings::StoreChosenMods(registry, mods::ModLine({Context().Edition, ChosenMods()}), {});
 }

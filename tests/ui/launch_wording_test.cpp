@@ -88,6 +88,15 @@ TEST_F(LaunchWordingTest, InEnglishTheWindowSaysWhatTheCoreSays)
         const auto refused = mods::ReadModSetText(bytes);
         EXPECT_EQ(ui::ModSetRefusalText(refused.error()).toStdString(), refused.error().Text) << bytes;
     }
+    for (const std::string& name : {std::string(), std::string(65, 'x'), std::string("a|b"), std::string(" Coop")}) {
+        const auto refused = settings::CheckModSetName(name);
+        EXPECT_EQ(ui::ModSetNameRefusalText(refused.error()).toStdString(), refused.error().Text) << name;
+    }
+}
+
+QString SetName(std::string_view name)
+{
+    return ui::ModSetNameRefusalText(settings::CheckModSetName(name).error());
 }
 
 struct WordingCase {
@@ -228,6 +237,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "/home/p/Coop.modset nie jest zestawem modów: nie wymienia żadnego moda"}),
     [](const testing::TestParamInfo<WordingCase>& info) { return std::string(info.param.Name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    ModSetNames, SpokenLaunchTest,
+    testing::Values(WordingCase{"Empty", "ru", [] { return SetName(""); }, "У набора модов должно быть имя."},
+                    WordingCase{"TooLong", "cs", [] { return SetName(std::string(65, 'x')); },
+                                "Název sady modů má nejvýše 64 bajtů."},
+                    WordingCase{"Forbidden", "de", [] { return SetName("a=b"); },
+                                "Der Name des Mod-Satzes „a=b“ enthält „|“, „=“ oder ein Steuerzeichen."},
+                    WordingCase{"BlankAtEnd", "pl", [] { return SetName("Coop "); },
+                                "Nazwa zestawu modów „Coop ” zaczyna się lub kończy spacją."},
+                    WordingCase{"Unknown", "cs",
+                                [] {
+                                    return ui::ModSetNameRefusalText(
+                                        settings::ModSetNameRefusal{platform::NotFound("none"), settings::ModSetNameFault::Unknown, "Coop"});
+                                },
+                                "Žádná sada modů se nejmenuje „Coop“."}),
+    [](const testing::TestParamInfo<WordingCase>& info) { return std::string(info.param.Name); });
+
 // The game installed in the test's prefix, with a search path of the test's own that has no wine.
 class SpokenPlayTest : public testing_support::FormTest {
 protected:
@@ -276,6 +302,19 @@ TEST_F(SpokenPlayTest, ImportingAModSetThatIsNoneSaysWhyInTheLanguage)
     window->ImportButton->click();
     EXPECT_EQ(Prompts.Errors, std::vector<std::string>{file + " nie jest zestawem modów: wiersz 2: Nazwa moda „@A;@B” zawiera "
                                                               "„;”, w którym gra dzieli swoją linię -mod."});
+}
+
+TEST_F(SpokenPlayTest, AModSetNameThatCannotBeKeptIsRefusedInTheLanguage)
+{
+    ui::SpeakLanguage("ru");
+    auto form = Start();
+    form->ModFolders1->trigger();
+    auto* window = form->findChild<ui::TModFoldersForm*>();
+    ASSERT_NE(window, nullptr);
+    Prompts.TextAnswers.push_back("Coop|WW2");
+    window->SaveAsButton->click();
+    EXPECT_EQ(Prompts.Errors,
+              std::vector<std::string>{"Имя набора модов «Coop|WW2» содержит «|», «=» или управляющий символ."});
 }
 
 } // namespace
