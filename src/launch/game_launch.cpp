@@ -137,23 +137,18 @@ LaunchResult<std::vector<std::string>> CommandFor(const GameInstall& install)
 
 LaunchStatus CheckModName(std::string_view name)
 {
-    const std::string subject(name);
+    const auto refused = [&](LaunchRefusalKind kind, std::string_view why) {
+        return Refused(kind, Failure("the mod name " + Quoted(name) + " " + std::string(why)), std::string(name));
+    };
     if (name.empty())
         return Refused(ModNameEmpty, Failure("a mod name is empty"));
     if (name.find(';') != std::string_view::npos)
-        return Refused(ModNameSplits,
-                       Failure("the mod name " + Quoted(name) + " holds a \";\", which the game's line takes for the end of a mod"),
-                       subject);
+        return refused(ModNameSplits, "holds a \";\", which the game's line takes for the end of a mod");
     if (name.front() == '-')
-        return Refused(ModNameIsOption,
-                       Failure("the mod name " + Quoted(name) + " begins with \"-\", which the game would read as an option"),
-                       subject);
+        return refused(ModNameIsOption, "begins with \"-\", which the game would read as an option");
     if (HoldsUncarried(name))
-        return Refused(ModNameUncarried,
-                       Failure("the mod name " + Quoted(name)
-                               + " holds a double quote, a line break or another control character, which the game's line "
-                                 "cannot carry"),
-                       subject);
+        return refused(ModNameUncarried,
+                       "holds a double quote, a line break or another control character, which the game's line cannot carry");
     return {};
 }
 
