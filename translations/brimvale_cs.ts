@@ -581,6 +581,30 @@
             <numerusform>Řádek -mod má %n bajtů; servery hry porovnávají jen prvních %1, takže mody za nimi nerozliší.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Složka modu %1 vede mimo složku hry (do %2), proto se nepoužije.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Složka modu %1 vede mimo složku Mods (do %2), proto se nepoužije.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Složka modu %1 vede mimo složku Workshop (do %2), proto se nepoužije.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Složku hry %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Složku Mods %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Složku Workshop %1 nelze přečíst: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>
@@ -643,6 +667,18 @@
             <numerusform>Odkrýt %Ln, které Brimvale může poskytnout, a hrát?</numerusform>
             <numerusform>Odkrýt %Ln, které Brimvale může poskytnout, a hrát?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Rejstřík %1 se pro příště neuloží: jeho složku mezipaměti nelze vytvořit: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Rejstřík %1 se pro příště neuloží: jeho mezipaměť nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>byl smazán natrvalo, protože jeho svazek nemá koš</translation>
     </message>
 </context>
 <context>
@@ -829,7 +865,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Rejstřík se pro příště neuloží: %1</translation>
+        <translation type="vanished">Rejstřík se pro příště neuloží: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1116,7 +1152,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Verze hry nebyla změněna: %1.</translation>
+        <translation type="vanished">Verze hry nebyla změněna: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1441,6 +1477,34 @@
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Limit stahování nebyl změněn: „%1“ není celé číslo MB alespoň 1.</translation>
     </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Verze hry nebyla změněna: „%1“ není číslo jako 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nenalezeno</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>prefix Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>prefix Protonu %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>registr</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>knihovna Steamu %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -1572,7 +1636,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Rejstřík se pro příště neuloží: %1</translation>
+        <translation type="vanished">Rejstřík se pro příště neuloží: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

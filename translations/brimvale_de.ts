@@ -561,6 +561,30 @@
             <numerusform>Die Mod-Zeile ist %n Bytes lang; die Server des Spiels vergleichen nur die ersten %1, Mods dahinter werden also nicht unterschieden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Der Mod-Ordner %1 führt aus dem Spielordner hinaus (nach %2) und wird daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Der Mod-Ordner %1 führt aus dem Ordner Mods hinaus (nach %2) und wird daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Der Mod-Ordner %1 führt aus dem Ordner Workshop hinaus (nach %2) und wird daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Der Spielordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Der Ordner Mods %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Der Ordner Workshop %1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>
@@ -620,6 +644,18 @@
             <numerusform>Das %Ln, das Brimvale bereitstellen kann, einschalten und spielen?</numerusform>
             <numerusform>Die %Ln, die Brimvale bereitstellen kann, einschalten und spielen?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Der Index von %1 wird nicht für das nächste Mal behalten: sein Cache-Ordner kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Der Index von %1 wird nicht für das nächste Mal behalten: sein Cache kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>sie wurde endgültig gelöscht, da ihr Laufwerk keinen Papierkorb hat</translation>
     </message>
 </context>
 <context>
@@ -806,7 +842,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Der Index wird nicht für das nächste Mal behalten: %1</translation>
+        <translation type="vanished">Der Index wird nicht für das nächste Mal behalten: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1091,7 +1127,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Die Version des Spiels wurde nicht geändert: %1.</translation>
+        <translation type="vanished">Die Version des Spiels wurde nicht geändert: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1410,6 +1446,34 @@
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Die Download-Grenze wurde nicht geändert: „%1“ ist keine ganze Zahl von MB ab 1.</translation>
     </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Die Version des Spiels wurde nicht geändert: „%1“ ist keine Zahl wie 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Wine-Präfix %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>Proton-Präfix %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>Registry</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>Steam-Bibliothek %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -1541,7 +1605,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Der Index wird nicht für das nächste Mal behalten: %1</translation>
+        <translation type="vanished">Der Index wird nicht für das nächste Mal behalten: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

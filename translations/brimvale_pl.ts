@@ -581,6 +581,30 @@
             <numerusform>Linia -mod ma %n bajtów; serwery gry porównują tylko pierwsze %1, więc modów za nimi nie rozróżnią.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Folder moda %1 prowadzi poza folder gry (do %2), więc nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Folder moda %1 prowadzi poza folder Mods (do %2), więc nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Folder moda %1 prowadzi poza folder Workshop (do %2), więc nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Nie można odczytać folderu gry %1: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Nie można odczytać folderu Mods %1: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Nie można odczytać folderu Workshop %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>
@@ -643,6 +667,18 @@
             <numerusform>Pokazać %Ln, które Brimvale może dostarczyć, i grać?</numerusform>
             <numerusform>Pokazać %Ln, które Brimvale może dostarczyć, i grać?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Indeks %1 nie zostanie zachowany na następny raz: nie można utworzyć jego folderu pamięci podręcznej: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Indeks %1 nie zostanie zachowany na następny raz: nie można zapisać jego pamięci podręcznej: %2</translation>
+    </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>został usunięty na dobre, bo jego wolumin nie ma kosza</translation>
     </message>
 </context>
 <context>
@@ -829,7 +865,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Indeks nie zostanie zachowany na następny raz: %1</translation>
+        <translation type="vanished">Indeks nie zostanie zachowany na następny raz: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1116,7 +1152,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Wersja gry nie została zmieniona: %1.</translation>
+        <translation type="vanished">Wersja gry nie została zmieniona: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1441,6 +1477,34 @@
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Limit pobierania nie został zmieniony: „%1” nie jest liczbą całkowitą MB, co najmniej 1.</translation>
     </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Wersja gry nie została zmieniona: „%1” nie jest liczbą taką jak 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>prefiks Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>prefiks Protona %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>rejestr</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>biblioteka Steam %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -1572,7 +1636,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Indeks nie zostanie zachowany na następny raz: %1</translation>
+        <translation type="vanished">Indeks nie zostanie zachowany na następny raz: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

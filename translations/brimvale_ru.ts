@@ -581,6 +581,30 @@
             <numerusform>Строка -mod длиной %n байт; серверы игры сравнивают только первые %1, так что моды дальше не различаются.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mod folder %1 leads outside the game folder (to %2), so it is not used.</source>
+        <translation>Папка мода %1 ведёт за пределы папки игры (в %2), поэтому не используется.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Mods folder (to %2), so it is not used.</source>
+        <translation>Папка мода %1 ведёт за пределы папки Mods (в %2), поэтому не используется.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 leads outside the Workshop folder (to %2), so it is not used.</source>
+        <translation>Папка мода %1 ведёт за пределы папки Workshop (в %2), поэтому не используется.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку игры %1: %2</translation>
+    </message>
+    <message>
+        <source>The Mods folder %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку Mods %1: %2</translation>
+    </message>
+    <message>
+        <source>The Workshop folder %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку Workshop %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::Messages</name>
@@ -643,6 +667,18 @@
             <numerusform>Включить %Ln, которые может предоставить Brimvale, и играть?</numerusform>
             <numerusform>Включить %Ln, которые может предоставить Brimvale, и играть?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache folder cannot be made: %2</source>
+        <translation>Индекс %1 не сохранится на следующий раз: не удаётся создать папку его кэша: %2</translation>
+    </message>
+    <message>
+        <source>The index of %1 is not kept for next time: its cache cannot be written: %2</source>
+        <translation>Индекс %1 не сохранится на следующий раз: не удаётся записать его кэш: %2</translation>
+    </message>
+    <message>
+        <source>it was deleted for good, as its volume has no trash</source>
+        <translation>он удалён навсегда: на его томе нет корзины</translation>
     </message>
 </context>
 <context>
@@ -829,7 +865,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Индекс не сохранится до следующего раза: %1</translation>
+        <translation type="vanished">Индекс не сохранится до следующего раза: %1</translation>
     </message>
     <message>
         <source>The check failed: %1</source>
@@ -1116,7 +1152,7 @@
     </message>
     <message>
         <source>The game&apos;s version was not changed: %1.</source>
-        <translation>Версия игры не изменена: %1.</translation>
+        <translation type="vanished">Версия игры не изменена: %1.</translation>
     </message>
     <message>
         <source>%1 is in neither list; it may have been renamed since the check.</source>
@@ -1441,6 +1477,34 @@
         <source>The download limit was not changed: &quot;%1&quot; is not a whole number of MB of at least 1.</source>
         <translation>Предел загрузки не изменён: «%1» — не целое число МБ не меньше 1.</translation>
     </message>
+    <message>
+        <source>The game&apos;s version was not changed: &quot;%1&quot; is not a number such as 1.96.</source>
+        <translation>Версия игры не изменена: «%1» — не число вида 1.96.</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>не найдено</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>префикс Wine %1</translation>
+    </message>
+    <message>
+        <source>Proton prefix %1</source>
+        <translation>префикс Proton %1</translation>
+    </message>
+    <message>
+        <source>registry</source>
+        <translation>реестр</translation>
+    </message>
+    <message>
+        <source>Steam library %1</source>
+        <translation>библиотека Steam %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -1572,7 +1636,7 @@
     </message>
     <message>
         <source>The index is not kept for next time: %1</source>
-        <translation>Индекс не сохранится до следующего раза: %1</translation>
+        <translation type="vanished">Индекс не сохранится до следующего раза: %1</translation>
     </message>
     <message>
         <source>The check of the missions failed: %1</source>

@@ -327,28 +327,38 @@ AddonIndex ReadIndex(const std::string& folder, const std::string& cachePath, co
     return index;
 }
 
-platform::Status KeepIndexCache(const AddonIndex& index)
+namespace {
+
+CacheProblems NotKept(const std::string& folder, CacheFault fault, const char* what, const platform::Reason& cause)
+{
+    CacheProblem problem{platform::Failure(what + cause.Text), fault, cause, folder};
+    return {problem, {problem}};
+}
+
+} // namespace
+
+platform::Result<void, CacheProblems> KeepIndexCache(const AddonIndex& index)
 {
     if (index.PendingCachePath.empty())
-        return platform::Success();
+        return {};
     const std::string& path = index.PendingCachePath;
     const std::string cacheFolder = path.substr(0, path.size() - platform::FileNameOf(path).size());
     if (const platform::Status made = platform::CreateFolders(cacheFolder); !made)
-        return platform::Failure("the cache folder cannot be made: " + made.error().Text);
+        return NotKept(index.Folder, CacheFault::FolderNotMade, "the cache folder cannot be made: ", made.error());
     // Written to a temporary file and renamed over the old one, so a reader finds it whole or not at all.
     const platform::Status written = platform::ReplaceFileContents(
         index.PendingCachePath,
         FormatIndexCache(index.Folder, Lasting(index.Archives), Lasting(index.GameConfig.Files)));
     if (!written)
-        return platform::Failure("the cache cannot be written: " + written.error().Text);
-    return platform::Success();
+        return NotKept(index.Folder, CacheFault::NotWritten, "the cache cannot be written: ", written.error());
+    return {};
 }
 
 AddonIndex BuildIndex(const std::string& folder, const std::string& cachePath, const IndexProgress& progress,
                       std::stop_token stop, unsigned codePage)
 {
     AddonIndex index = ReadIndex(folder, cachePath, progress, stop, codePage);
-    if (platform::Status kept = KeepIndexCache(index); !kept)
+    if (auto kept = KeepIndexCache(index); !kept)
         index.CacheProblem = std::move(kept).error();
     return index;
 }

@@ -111,9 +111,27 @@ using IndexProgress = std::function<void(std::size_t archivesRead, std::size_t a
 std::size_t HashPossibleCopies(std::vector<IndexedArchive>& archives,
                                const std::function<std::string(const IndexedArchive&)>& pathOf, std::stop_token stop);
 
+// Why an index's cache was not kept, as a kind for the window to word; the text is the command
+// line's English.
+enum class CacheFault {
+    FolderNotMade, // the cache's folder cannot be made; Cause
+    NotWritten,    // the cache file cannot be written; Cause
+};
+
+struct CacheProblem : platform::Reason {
+    CacheFault Fault = CacheFault::NotWritten;
+    platform::Reason Cause = {};
+    std::string Folder = {}; // the addon folder whose cache it is; bytes
+};
+
+// Every cache that was not kept; the text says them all, a line each.
+struct CacheProblems : platform::Reason {
+    std::vector<CacheProblem> Each;
+};
+
 // Writes the cache file that ReadIndex found out of date, whole or not at all; a success also when
 // nothing was to be written.
-platform::Status KeepIndexCache(const AddonIndex& index);
+[[nodiscard("the reason is for the user")]] platform::Result<void, CacheProblems> KeepIndexCache(const AddonIndex& index);
 
 // Where the cache of the folder's index is kept: a file named after the folder under
 // $XDG_CACHE_HOME/Brimvale (else ~/.cache/Brimvale), or %LOCALAPPDATA%\Brimvale on Windows.

@@ -73,7 +73,7 @@ std::map<std::string, std::vector<std::string>> NeededHiddenByFolder(const Check
     return byFolder;
 }
 
-platform::Status KeepCheckCaches(const CheckRun& run)
+platform::Result<void, CacheProblems> KeepCheckCaches(const CheckRun& run)
 {
     return run.Load ? KeepLoadIndexCaches(*run.Load) : KeepIndexCache(run.Index);
 }

@@ -53,6 +53,6 @@ struct CheckRun {
 
 // Writes the caches that the run found out of date: the folder's, or each folder's of the load
 // set; why not, when one was not.
-[[nodiscard("the reason is for the user")]] platform::Status KeepCheckCaches(const CheckRun& run);
+[[nodiscard("the reason is for the user")]] platform::Result<void, CacheProblems> KeepCheckCaches(const CheckRun& run);
 
 } // namespace check

@@ -228,16 +228,20 @@ LoadIndex ReadLoadIndex(const mods::LoadSet& set, const mods::ModRoots& roots, c
     return index;
 }
 
-platform::Status KeepLoadIndexCaches(const LoadIndex& index)
+platform::Result<void, CacheProblems> KeepLoadIndexCaches(const LoadIndex& index)
 {
-    std::string problems;
+    CacheProblems problems;
     for (const auto& [folder, folderIndex] : index.Folders) {
-        if (platform::Status kept = KeepIndexCache(folderIndex); !kept)
-            problems += (problems.empty() ? "" : "\n") + folder + ": " + kept.error().Text;
+        auto kept = KeepIndexCache(folderIndex);
+        if (kept)
+            continue;
+        CacheProblem problem = std::move(kept).error().Each.front();
+        problems.Text += (problems.Text.empty() ? "" : "\n") + folder + ": " + problem.Text;
+        problems.Each.push_back(std::move(problem));
     }
-    if (!problems.empty())
-        return platform::Failure(std::move(problems));
-    return platform::Success();
+    if (!problems.Each.empty())
+        return problems;
+    return {};
 }
 
 } // namespace check

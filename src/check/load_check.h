@@ -41,6 +41,6 @@ struct LoadIndex {
 
 // Writes the cache of every folder whose cache was out of date; why not, one line a folder, when
 // one was not.
-[[nodiscard("the reason is for the user")]] platform::Status KeepLoadIndexCaches(const LoadIndex& index);
+[[nodiscard("the reason is for the user")]] platform::Result<void, CacheProblems> KeepLoadIndexCaches(const LoadIndex& index);
 
 } // namespace check

@@ -103,7 +103,7 @@ MissionList FindMissions(const std::vector<MissionFolder>& folders)
     for (const MissionFolder& folder : folders) {
         const platform::FolderListing listing = platform::ListFolder(folder.Path);
         if (!listing.Complete())
-            list.Problems.push_back(folder.Path + ": " + listing.Problem->Text);
+            list.Unlisted.push_back({folder.Path, *listing.Problem});
         for (const platform::FolderEntry& entry : listing.Entries) {
             const bool mission = entry.IsFolder ? !entry.Name.starts_with('.') : !entry.IsSpecial && IsPacked(entry.Name);
             if (!mission)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <string>
 #include <vector>
 
@@ -41,11 +43,18 @@ struct MissionEntry {
     std::string Below = {}; // the MissionFolder's
 };
 
+// A folder that could not be listed whole, and why; what was read of it is used all the same.
+struct UnlistedFolder {
+    std::string Folder; // bytes
+    platform::Reason Why;
+
+    // "<folder>: <reason>", as the command line says it.
+    [[nodiscard]] std::string Text() const { return Folder + ": " + Why.Text; }
+};
+
 struct MissionList {
     std::vector<MissionEntry> Missions; // folder by folder, each in its listing's order
-    // "<folder>: <reason>" for each folder that could not be listed whole; its missions read
-    // until then are listed all the same.
-    std::vector<std::string> Problems;
+    std::vector<UnlistedFolder> Unlisted;
 };
 
 // The missions of the folders: every ".pbo" (in any letter case) and every sub-folder but those

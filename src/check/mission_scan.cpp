@@ -93,15 +93,14 @@ MissionScan ScanMissions(const MissionScanRequest& request, const IndexProgress&
         const std::string& shown = request.AddonFolders.front();
         scan.Load = ReadLoadIndex(*request.LoadSet, request.Roots, shown, progress, stop, request.CodePage);
         if (scan.Load->Combined.ListingProblem)
-            scan.Problems.push_back(shown + ": " + scan.Load->Combined.ListingProblem->Text);
-        for (const platform::Reason& problem : scan.Load->Plan.Problems)
-            scan.Problems.push_back(problem.Text);
+            scan.UnlistedAddonFolders.push_back({shown, *scan.Load->Combined.ListingProblem});
+        scan.LoadProblems = scan.Load->Plan.Problems;
         loaded.push_back({shown, &scan.Load->Combined});
     } else {
         for (const std::string& folder : request.AddonFolders) {
             scan.Indexes.push_back(ReadIndex(folder, IndexCachePath(folder), progress, stop, request.CodePage));
             if (scan.Indexes.back().ListingProblem)
-                scan.Problems.push_back(folder + ": " + scan.Indexes.back().ListingProblem->Text);
+                scan.UnlistedAddonFolders.push_back({folder, *scan.Indexes.back().ListingProblem});
         }
         for (std::size_t i = 0; i < scan.Indexes.size(); ++i)
             loaded.push_back({request.AddonFolders[i], &scan.Indexes[i]});
@@ -111,7 +110,7 @@ MissionScan ScanMissions(const MissionScanRequest& request, const IndexProgress&
     const LoadedClasses classes(loaded);
 
     MissionList missions = FindMissions(request.Places);
-    scan.Problems.insert(scan.Problems.end(), missions.Problems.begin(), missions.Problems.end());
+    scan.UnlistedMissionFolders = std::move(missions.Unlisted);
     for (MissionEntry& mission : missions.Missions) {
         if (stop.stop_requested())
             break;
@@ -125,18 +124,33 @@ MissionScan ScanMissions(const MissionScanRequest& request, const IndexProgress&
     return scan;
 }
 
-platform::Status KeepMissionScanCaches(const MissionScan& scan)
+std::vector<std::string> MissionScanNotes(const MissionScan& scan)
+{
+    std::vector<std::string> notes;
+    for (const UnlistedFolder& folder : scan.UnlistedAddonFolders)
+        notes.push_back(folder.Text());
+    for (const mods::LoadProblem& problem : scan.LoadProblems)
+        notes.push_back(problem.Text);
+    for (const UnlistedFolder& folder : scan.UnlistedMissionFolders)
+        notes.push_back(folder.Text());
+    return notes;
+}
+
+platform::Result<void, CacheProblems> KeepMissionScanCaches(const MissionScan& scan)
 {
     if (scan.Load)
         return KeepLoadIndexCaches(*scan.Load);
-    std::string problems;
+    CacheProblems problems;
     for (const AddonIndex& index : scan.Indexes) {
-        if (const platform::Status kept = KeepIndexCache(index); !kept)
-            problems += (problems.empty() ? "" : "\n") + kept.error().Text;
+        auto kept = KeepIndexCache(index);
+        if (kept)
+            continue;
+        problems.Text += (problems.Text.empty() ? "" : "\n") + kept.error().Text;
+        problems.Each.push_back(std::move(kept).error().Each.front());
     }
-    if (!problems.empty())
-        return platform::Failure(std::move(problems));
-    return platform::Success();
+    if (!problems.Each.empty())
+        return problems;
+    return {};
 }
 
 std::string RemasterUserDataFolder()

@@ -56,9 +56,12 @@ struct MissionScan {
     // KeepMissionScanCaches writes them.
     std::vector<AddonIndex> Indexes;
     std::optional<LoadIndex> Load;
-    // A folder of addons or of missions that could not be listed whole, with the reason; the
+    // What the scan met, in the order it met it: addon folders that could not be listed whole,
+    // what the load of the set meets, mission folders that could not be listed whole. The
     // missions are checked all the same against what was read.
-    std::vector<std::string> Problems;
+    std::vector<UnlistedFolder> UnlistedAddonFolders;
+    std::vector<mods::LoadProblem> LoadProblems;
+    std::vector<UnlistedFolder> UnlistedMissionFolders;
     std::size_t MissionsChecked = 0;
 };
 
@@ -69,8 +72,11 @@ struct MissionScan {
                                                                  const IndexProgress& progress,
                                                                  const MissionChecked& checked, std::stop_token stop);
 
+// The scan's notes above, a line each in the command line's English, in their order.
+[[nodiscard]] std::vector<std::string> MissionScanNotes(const MissionScan& scan);
+
 // Writes the caches that the scan found out of date, or says why not, one line a folder.
-[[nodiscard("the reason is for the user")]] platform::Status KeepMissionScanCaches(const MissionScan& scan);
+[[nodiscard("the reason is for the user")]] platform::Result<void, CacheProblems> KeepMissionScanCaches(const MissionScan& scan);
 
 // The user data folder of the remaster on this system: the folder of its mods' folder.
 [[nodiscard]] std::string RemasterUserDataFolder();

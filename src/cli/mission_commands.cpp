@@ -83,7 +83,7 @@ ExitStatus CheckMissions(const Session& session, Output& output, const CheckOpti
             },
             {});
     }
-    for (const std::string& problem : scan.Problems)
+    for (const std::string& problem : check::MissionScanNotes(scan))
         output.Err << Shown(session, problem) << '\n';
 
     std::vector<folder::FileFailure> failures;

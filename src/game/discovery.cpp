@@ -23,7 +23,7 @@ constexpr const char* GogGamesKeyPath = "Software\\GOG.com\\Games";
 struct RegistrySource {
     std::unique_ptr<MachineHive> Hive;
     std::string WinePrefix;
-    std::string Where;
+    NamedIn Where;
 };
 
 std::string Shown(const std::string& path, const std::string& home)
@@ -39,12 +39,12 @@ public:
     explicit Finder(const Places& places) : Home(places.Home), ModsFolder(places.ModsFolder)
     {
         for (const std::string& prefix : places.WinePrefixes)
-            AddWineRegistry(prefix, "Wine prefix ");
+            AddWineRegistry(prefix, NamedIn::Kind::WinePrefix);
         Libraries = SteamLibraries(places.SteamFolders);
         for (const std::string& library : Libraries)
-            AddWineRegistry(ProtonPrefix(library), "Proton prefix ");
+            AddWineRegistry(ProtonPrefix(library), NamedIn::Kind::ProtonPrefix);
         if (places.SystemRegistry)
-            Registries.push_back({std::make_unique<SystemHive>(), {}, "registry"});
+            Registries.push_back({std::make_unique<SystemHive>(), {}, {NamedIn::Kind::Registry}});
         Found.DefaultPrefix = places.WinePrefixes.empty() ? std::string() : places.WinePrefixes.front();
     }
 
@@ -68,12 +68,12 @@ public:
     }
 
 private:
-    void AddWineRegistry(const std::string& prefix, const char* kind)
+    void AddWineRegistry(const std::string& prefix, NamedIn::Kind kind)
     {
         const bool known = std::ranges::any_of(Registries, [&](const RegistrySource& r) { return r.WinePrefix == prefix; });
         if (prefix.empty() || known || !platform::IsFolder(prefix))
             return;
-        Registries.push_back({std::make_unique<WineHive>(prefix), prefix, kind + Shown(prefix, Home)});
+        Registries.push_back({std::make_unique<WineHive>(prefix), prefix, {kind, Shown(prefix, Home)}});
     }
 
     // Tries the key in every registry; gives the key as the first registry that holds it has it.
@@ -115,7 +115,7 @@ private:
         for (const std::string& library : Libraries) {
             if (const auto folder = SteamInstallFolder(library))
                 Add({Game::OperationFlashpoint, Source::SteamLibrary, *folder, {},
-                     "Steam library " + Shown(library, Home), false});
+                     {NamedIn::Kind::SteamLibrary, Shown(library, Home)}, false});
         }
     }
 
@@ -165,15 +165,25 @@ const char* SuffixOf(Game game)
     return game == Game::Resistance ? ResistanceSuffix : AddonsSuffix;
 }
 
-std::string Described(const Install& install, Game game)
+std::string ShownFolder(const Install& install, Game game)
 {
-    const std::string folder = install.WinePrefix.empty()
-        ? ResolveGameFolder({}, install.InstallPath, SuffixOf(game))
-        : install.InstallPath + SuffixOf(game);
-    return install.Where.empty() ? folder : folder + " (" + install.Where + ")";
+    return install.WinePrefix.empty() ? ResolveGameFolder({}, install.InstallPath, SuffixOf(game))
+                                      : install.InstallPath + SuffixOf(game);
 }
 
 } // namespace
+
+std::string NamedIn::Text() const
+{
+    switch (What) {
+    case Kind::Nowhere: return {};
+    case Kind::WinePrefix: return "Wine prefix " + Place;
+    case Kind::ProtonPrefix: return "Proton prefix " + Place;
+    case Kind::Registry: return "registry";
+    case Kind::SteamLibrary: return "Steam library " + Place;
+    }
+    return {};
+}
 
 const Install* BestInstall(const Discovery& discovery, Game game)
 {
@@ -195,7 +205,10 @@ AddonFolderChoice ChooseAddonFolder(const Discovery& discovery, Game game)
     AddonFolderChoice choice;
     if (const Install* install = BestInstall(discovery, game)) {
         choice.Folder = ResolveGameFolder(install->WinePrefix, install->InstallPath, SuffixOf(game));
-        choice.Description = Described(*install, game);
+        choice.ShownFolder = ShownFolder(*install, game);
+        choice.Where = install->Where;
+        const std::string where = install->Where.Text();
+        choice.Description = where.empty() ? choice.ShownFolder : choice.ShownFolder + " (" + where + ")";
         choice.Found = true;
         return choice;
     }

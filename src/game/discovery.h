@@ -27,6 +27,16 @@ struct Places {
     std::string Home;
 };
 
+// Where an install was named, for the user: the kind of place and the place, "~" for the home.
+struct NamedIn {
+    enum class Kind { Nowhere, WinePrefix, ProtonPrefix, Registry, SteamLibrary };
+    Kind What = Kind::Nowhere;
+    std::string Place = {};
+
+    // "Wine prefix ~/.wine", "Steam library ~/Games", "registry"; empty for nowhere.
+    [[nodiscard]] std::string Text() const;
+};
+
 struct Install {
     Game ForGame = Game::OperationFlashpoint;
     Source From = Source::CodemastersKey;
@@ -34,8 +44,7 @@ struct Install {
     std::string InstallPath;
     // The prefix whose registry named it; empty for a native path.
     std::string WinePrefix;
-    // Where it was found, for the user: "Wine prefix ~/.wine", "Steam library ~/Games".
-    std::string Where;
+    NamedIn Where;
     // It holds "res\addons", where Cold War Assault keeps its Resistance content.
     bool HasResistance = false;
 };
@@ -68,8 +77,10 @@ struct Discovery {
 
 struct AddonFolderChoice {
     std::string Folder; // ends with the path separator
-    // For the user: the folder and where it was found, or "not found".
+    // For the user: the folder and where it was found, or "not found"; the same in parts.
     std::string Description;
+    std::string ShownFolder; // empty when nothing was found
+    NamedIn Where;
     // An install of the game was found: Folder is its addon folder on this system, which may
     // still be missing.
     bool Found = false;

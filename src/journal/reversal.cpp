@@ -38,7 +38,8 @@ std::vector<Step> ReversingSteps(const BatchRecord& record, std::vector<StepFail
         if (auto inverse = Inverse(record.Steps[i], record.States[i]))
             steps.push_back(std::move(*inverse));
         else
-            failures.push_back({record.Steps[i], platform::Failure("it was deleted for good, as its volume has no trash")});
+            failures.push_back({record.Steps[i], platform::Reason{platform::ReasonKind::DeletedForGood,
+                                                                  "it was deleted for good, as its volume has no trash"}});
     }
     return steps;
 }

@@ -43,23 +43,6 @@ struct PlannedFolder {
     bool Found = false; // false for a mod of the line that is not there
 };
 
-// What the load meets, as a kind and its details for the window to word; the Reason's text is
-// the command line's English of the same.
-enum class LoadProblemKind {
-    Other,            // the text says it (a mod folder that leads outside its place, ...)
-    ModMissing,       // Subject: the mod as the line names it
-    FolderUnreadable, // Subject: the folder as the game names it ("@ECP\AddOns"); Cause
-    ModReadInPart,    // Subject: the mod's addons folder as the game names it; Cause
-    LineTooLong,      // Bytes: the mod line's length
-};
-
-struct LoadProblem : platform::Reason {
-    LoadProblemKind Problem = LoadProblemKind::Other;
-    std::string Subject = {};    // bytes
-    platform::Reason Cause = {}; // the system's reason
-    std::size_t Bytes = 0;
-};
-
 struct LoadPlan {
     LoadSet Set;
     std::string ModLine;

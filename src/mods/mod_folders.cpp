@@ -62,10 +62,15 @@ std::string Shown(const std::string& folder)
     return folder.empty() ? folder : folder.substr(0, folder.size() - 1);
 }
 
-platform::Reason LeadsOutside(const std::string& name, const std::string& folder, ModPlace place)
+LoadProblem LeadsOutside(const std::string& name, const std::string& folder, ModPlace place)
 {
-    return platform::Failure("The mod folder " + name + " leads outside the " + std::string(PlaceName(place))
-                             + " (to " + platform::FolderIdentity(folder) + "), so it is not used.");
+    std::string target = platform::FolderIdentity(folder);
+    LoadProblem problem{platform::Failure("The mod folder " + name + " leads outside the " + std::string(PlaceName(place))
+                                          + " (to " + target + "), so it is not used."),
+                        LoadProblemKind::LeadsOutside, name};
+    problem.Place = place;
+    problem.Target = std::move(target);
+    return problem;
 }
 
 ModFolder Named(std::string name, std::string folder, ModPlace place)
@@ -127,9 +132,13 @@ FoundMods FindModFolders(const ModRoots& roots)
         if (!platform::IsFolder(root.Folder))
             continue;
         platform::FolderListing listing = platform::ListFolder(root.Folder);
-        if (!listing.Complete())
-            found.Problems.push_back(platform::Failure("The " + std::string(PlaceName(root.Place)) + " "
-                                                       + Shown(root.Folder) + " cannot be read: " + listing.Problem->Text));
+        if (!listing.Complete()) {
+            LoadProblem problem{platform::Failure("The " + std::string(PlaceName(root.Place)) + " " + Shown(root.Folder)
+                                                  + " cannot be read: " + listing.Problem->Text),
+                                LoadProblemKind::PlaceUnreadable, Shown(root.Folder), *listing.Problem};
+            problem.Place = root.Place;
+            found.Problems.push_back(std::move(problem));
+        }
         for (platform::FolderEntry& entry : listing.Entries) {
             if (!entry.IsFolder)
                 continue;
@@ -158,7 +167,7 @@ FoundMods FindModFolders(const ModRoots& roots)
     return found;
 }
 
-platform::Result<ModFolder> LocateMod(const ModRoots& roots, std::string_view name)
+platform::Result<ModFolder, LoadProblem> LocateMod(const ModRoots& roots, std::string_view name)
 {
     for (const Root& root : RootsInOrder(roots)) {
         std::optional<std::string> at = root.Folder;
@@ -176,8 +185,9 @@ platform::Result<ModFolder> LocateMod(const ModRoots& roots, std::string_view na
         Describe(mod);
         return mod;
     }
-    return platform::NotFound("The mod " + std::string(name)
-                              + " is in none of the game folder, the Mods folder and the Workshop folder.");
+    return LoadProblem{platform::NotFound("The mod " + std::string(name)
+                                          + " is in none of the game folder, the Mods folder and the Workshop folder."),
+                       LoadProblemKind::ModMissing, std::string(name)};
 }
 
 ModFolder GameFolderItself(const ModRoots& roots)

@@ -17,6 +17,26 @@ enum class ModPlace {
     Workshop,   // a folder of the remaster's "Workshop"
 };
 
+// What finding the mods or their load meets, as a kind and its details for the window to word;
+// the Reason's text is the command line's English of the same.
+enum class LoadProblemKind {
+    ModMissing,       // Subject: the mod as the line names it
+    FolderUnreadable, // Subject: the folder as the game names it ("@ECP\AddOns"); Cause
+    ModReadInPart,    // Subject: the mod's addons folder as the game names it; Cause
+    LineTooLong,      // Bytes: the mod line's length
+    LeadsOutside,     // Subject: the mod; Place; Target: where its folder leads
+    PlaceUnreadable,  // Place; Subject: its folder, without the separator; Cause
+};
+
+struct LoadProblem : platform::Reason {
+    LoadProblemKind Problem = LoadProblemKind::ModMissing;
+    std::string Subject = {};    // bytes
+    platform::Reason Cause = {}; // the system's reason
+    std::size_t Bytes = 0;
+    ModPlace Place = ModPlace::GameFolder;
+    std::string Target = {};
+};
+
 struct ModRoots {
     std::string GameFolder;     // the install folder, ending with the separator; empty when none is known
     std::string ModsFolder;     // the remaster's "Mods", ending with the separator; empty when there is none
@@ -43,7 +63,7 @@ struct ModFolder {
 struct FoundMods {
     std::vector<ModFolder> Mods; // by name without regard to case
     // A root that could not be listed, and a mod folder that leads outside its root.
-    std::vector<platform::Reason> Problems;
+    std::vector<LoadProblem> Problems;
 };
 
 // The mods that a line could name: each folder of the game folder that holds an "addons" folder
@@ -56,7 +76,7 @@ struct FoundMods {
 // The folder of a mod that a line names, as the game finds it: below the game folder, else
 // "Mods", else "Workshop", each part of the name in any letter case as Windows would. NotFound
 // when none holds it; a failure when the folder found is a link that leads outside its root.
-[[nodiscard]] platform::Result<ModFolder> LocateMod(const ModRoots& roots, std::string_view name);
+[[nodiscard]] platform::Result<ModFolder, LoadProblem> LocateMod(const ModRoots& roots, std::string_view name);
 
 // The folder of the game folder itself, as the last that the game searches.
 [[nodiscard]] ModFolder GameFolderItself(const ModRoots& roots);

@@ -19,16 +19,17 @@
 namespace platform {
 
 enum class ReasonKind {
-    Failed,       // the system or the data refused; the text says why
-    NotFound,     // what was asked for does not exist
-    Cancelled,    // stopped at the user's request, leaving nothing half-made
-    TooLarge,     // over a size cap, so not read at all rather than unreadable
+    Failed,         // the system or the data refused; the text says why
+    NotFound,       // what was asked for does not exist
+    Cancelled,      // stopped at the user's request, leaving nothing half-made
+    TooLarge,       // over a size cap, so not read at all rather than unreadable
     // Refusals of our own, which the window words in the user's language; the text is the
     // English of the command line.
-    NameTaken,    // a rename or a move would replace a file of the target's name
-    SameFile,     // a copy onto its own source, which would empty it
-    NoTarget,     // no target path was given
-    Gone,         // the file to change is no longer there
+    NameTaken,      // a rename or a move would replace a file of the target's name
+    SameFile,       // a copy onto its own source, which would empty it
+    NoTarget,       // no target path was given
+    Gone,           // the file to change is no longer there
+    DeletedForGood, // the file cannot come back: its volume had no trash
 };
 
 // Why something could not be done: its kind, for the code to tell cases apart, and its text for
@@ -58,6 +59,13 @@ public:
                  (!std::is_same_v<std::remove_cvref_t<U>, Result>)
     Result(U&& value) : State(std::in_place_index<0>, std::forward<U>(value)) {}
     Result(E reason) : State(std::in_place_index<1>, std::move(reason)) {}
+    template <class Own>
+        requires std::is_base_of_v<E, Own> && (!std::is_same_v<E, Own>)
+    Result(Result<T, Own> other)
+        : State(other ? decltype(State)(std::in_place_index<0>, std::move(other).value())
+                      : decltype(State)(std::in_place_index<1>, std::move(other).error()))
+    {
+    }
 
     bool has_value() const { return State.index() == 0; }
     explicit operator bool() const { return has_value(); }
@@ -90,6 +98,11 @@ class [[nodiscard]] Result<void, E> final {
 public:
     Result() = default;
     Result(E reason) : Why(std::move(reason)), Failed(true) {}
+    template <class Own>
+        requires std::is_base_of_v<E, Own> && (!std::is_same_v<E, Own>)
+    Result(Result<void, Own> other) : Result(other ? Result() : Result(std::move(other).error()))
+    {
+    }
 
     bool has_value() const { return !Failed; }
     explicit operator bool() const { return has_value(); }

@@ -43,9 +43,11 @@ private:
 
 Result<std::string> ReadHiddenLine(const std::string& prompt)
 {
+    // Echo goes off before the question shows: turning it off drops what was typed so far, which
+    // must never be what was typed in answer.
+    const EchoOff quiet;
     std::fputs(prompt.c_str(), stderr);
     std::fflush(stderr);
-    const EchoOff quiet;
     std::string line;
     for (int c = std::fgetc(stdin); c != '\n'; c = std::fgetc(stdin)) {
         if (c == EOF)

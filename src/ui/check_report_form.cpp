@@ -3,6 +3,7 @@
 #include "platform/text_codec.h"
 #include "settings/report_window_setting.h"
 #include "ui/load_wording.h"
+#include "ui/messages.h"
 #include "ui/mission_wording.h"
 #include "ui/text.h"
 
@@ -361,7 +362,7 @@ void TCheckReportForm::ShowOutcome(std::shared_ptr<const CheckOutcome> outcome)
     if (Outcome->MissionProblem)
         summary = MissionProblemLine() + "\n" + summary;
     if (Outcome->CacheProblem)
-        summary += u'\n' + tr("The index is not kept for next time: %1").arg(ToDisplay(Outcome->CacheProblem->Text));
+        summary += u'\n' + CacheProblemsText(*Outcome->CacheProblem);
     Summary->setText(summary);
     FillFindings(report);
     UnhideButton->setEnabled(!report.NeededHidden.empty());

@@ -23,7 +23,7 @@ CheckOutcome OutcomeOf(const CheckRequest& request, const check::IndexProgress& 
     outcome.Report = std::move(run.Report);
     if (run.Load)
         outcome.PathsElsewhere = run.Load->PathsByName;
-    if (platform::Status kept = check::KeepCheckCaches(run); !kept)
+    if (auto kept = check::KeepCheckCaches(run); !kept)
         outcome.CacheProblem = std::move(kept).error();
     return outcome;
 }

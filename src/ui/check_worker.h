@@ -19,7 +19,7 @@ struct CheckOutcome {
     std::optional<platform::Reason> MissionProblem; // why the mission could not be read whole
     archive::MissionFault MissionFault = {};        // the same as a kind and its cause
     bool Checked = true;        // false when the mission could not be read at all, so nothing was checked
-    std::optional<platform::Reason> CacheProblem; // why the index could not be kept for next time
+    std::optional<check::CacheProblems> CacheProblem; // why the index could not be kept for next time
     // Where each archive that the report names lies when it is not of the folder checked, for a
     // check of the load set: by its name in the report.
     std::map<std::string, std::string> PathsElsewhere;

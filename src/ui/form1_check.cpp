@@ -89,7 +89,9 @@ void TForm1::GameVersion1Click()
     if (answer->find_first_not_of(" \t") != std::string::npos) {
         const auto given = game::GivenGameVersion(*answer);
         if (!given) {
-            Prompt.ShowError(FromDisplay(tr("The game's version was not changed: %1.").arg(ToDisplay(given.error().Text))));
+            // Its one refusal is a text that is not a number.
+            Prompt.ShowError(FromDisplay(
+                tr("The game's version was not changed: \"%1\" is not a number such as 1.96.").arg(ToDisplay(*answer).trimmed())));
             return;
         }
         version = given->Text;

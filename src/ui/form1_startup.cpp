@@ -26,13 +26,31 @@ game::Game GameOf(int directoryIndex)
     return directoryIndex == 1 ? game::Game::Resistance : game::Game::OperationFlashpoint;
 }
 
+// The folder and where it was named, in the window's words.
+QString ChoiceText(const game::AddonFolderChoice& choice)
+{
+    if (!choice.Found)
+        return TForm1::tr("not found");
+    const QString folder = ToDisplayPath(choice.ShownFolder);
+    const QString place = ToDisplayPath(choice.Where.Place);
+    QString where;
+    switch (choice.Where.What) {
+    case game::NamedIn::Kind::Nowhere: return folder;
+    case game::NamedIn::Kind::WinePrefix: where = TForm1::tr("Wine prefix %1").arg(place); break;
+    case game::NamedIn::Kind::ProtonPrefix: where = TForm1::tr("Proton prefix %1").arg(place); break;
+    case game::NamedIn::Kind::Registry: where = TForm1::tr("registry"); break;
+    case game::NamedIn::Kind::SteamLibrary: where = TForm1::tr("Steam library %1").arg(place); break;
+    }
+    return TForm1::tr("%1 (%2)").arg(folder, where);
+}
+
 } // namespace
 
 void TForm1::FormCreate()
 {
     for (const int item : {0, 1}) {
         const auto choice = game::ChooseAddonFolder(Found, GameOf(item));
-        RadioGroup1Items->button(item)->setToolTip(ToDisplayPath(choice.Description));
+        RadioGroup1Items->button(item)->setToolTip(ChoiceText(choice));
     }
     auto located = game::ChooseAddonFolder(Found, game::Game::OperationFlashpoint);
     if (located.Error) {

@@ -3,6 +3,7 @@
 #include "mods/load_set.h"
 #include "platform/file_names.h"
 #include "ui/messages.h"
+#include "ui/text.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +16,36 @@ constexpr const char* Context = "ui::LoadWording";
 QString Said(const char* text, int count = -1)
 {
     return QCoreApplication::translate(Context, text, "", count);
+}
+
+QString LeadsOutsideText(const QString& mod, mods::ModPlace place, const QString& target)
+{
+    switch (place) {
+    case mods::ModPlace::GameFolder:
+        return Said(QT_TRANSLATE_NOOP("ui::LoadWording", "The mod folder %1 leads outside the game folder (to %2), so it is not used."))
+            .arg(mod, target);
+    case mods::ModPlace::Mods:
+        return Said(QT_TRANSLATE_NOOP("ui::LoadWording", "The mod folder %1 leads outside the Mods folder (to %2), so it is not used."))
+            .arg(mod, target);
+    case mods::ModPlace::Workshop:
+        return Said(QT_TRANSLATE_NOOP("ui::LoadWording",
+                                      "The mod folder %1 leads outside the Workshop folder (to %2), so it is not used."))
+            .arg(mod, target);
+    }
+    return {};
+}
+
+QString PlaceUnreadableText(mods::ModPlace place, const QString& folder, const platform::Reason& cause)
+{
+    switch (place) {
+    case mods::ModPlace::GameFolder:
+        return Said(QT_TRANSLATE_NOOP("ui::LoadWording", "The game folder %1 cannot be read: %2")).arg(folder, ReasonText(cause));
+    case mods::ModPlace::Mods:
+        return Said(QT_TRANSLATE_NOOP("ui::LoadWording", "The Mods folder %1 cannot be read: %2")).arg(folder, ReasonText(cause));
+    case mods::ModPlace::Workshop:
+        return Said(QT_TRANSLATE_NOOP("ui::LoadWording", "The Workshop folder %1 cannot be read: %2")).arg(folder, ReasonText(cause));
+    }
+    return {};
 }
 
 } // namespace
@@ -37,9 +68,12 @@ QString LoadProblemText(const mods::LoadProblem& problem, const platform::CodePa
                                                             "first %1, so mods past them are not told apart."),
                     static_cast<int>(problem.Bytes))
             .arg(mods::ServerComparedModLineBytes);
-    case mods::LoadProblemKind::Other: break;
+    case mods::LoadProblemKind::LeadsOutside:
+        return LeadsOutsideText(subject, problem.Place, ToDisplayPath(problem.Target));
+    case mods::LoadProblemKind::PlaceUnreadable:
+        return PlaceUnreadableText(problem.Place, ToDisplayPath(problem.Subject), problem.Cause);
     }
-    return QString::fromStdString(platform::FileNameToUtf8(codec, problem.Text));
+    return ToDisplay(problem.Text);
 }
 
 } // namespace ui

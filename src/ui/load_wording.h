@@ -7,8 +7,8 @@
 
 namespace ui {
 
-// What the load of a set meets, in the window's words: from its kind, with the system's reason in
-// the system's own words; any other note keeps the core's English.
+// What finding the mods or the load of a set meets, in the window's words: from its kind, with
+// the system's reason in the system's own words.
 QString LoadProblemText(const mods::LoadProblem& problem, const platform::CodePageCodec& codec);
 
 } // namespace ui

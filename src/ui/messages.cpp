@@ -31,6 +31,8 @@ QString ReasonText(const platform::Reason& reason)
     case platform::ReasonKind::NoTarget: return Said(QT_TRANSLATE_NOOP("ui::Messages", "no target path was given"));
     case platform::ReasonKind::Gone: return Said(QT_TRANSLATE_NOOP("ui::Messages", "it is no longer there"));
     case platform::ReasonKind::Cancelled: return Said(QT_TRANSLATE_NOOP("ui::Messages", "cancelled"));
+    case platform::ReasonKind::DeletedForGood:
+        return Said(QT_TRANSLATE_NOOP("ui::Messages", "it was deleted for good, as its volume has no trash"));
     case platform::ReasonKind::Failed:
     case platform::ReasonKind::NotFound:
     case platform::ReasonKind::TooLarge: break;
@@ -41,6 +43,21 @@ QString ReasonText(const platform::Reason& reason)
 QString UnlistedFolderText(const std::string& folder, const platform::Reason& problem)
 {
     return QCoreApplication::translate("ui::Messages", "Cannot read folder %1: %2").arg(ToDisplayPath(folder), ReasonText(problem));
+}
+
+QString CacheProblemsText(const check::CacheProblems& problems)
+{
+    QStringList lines;
+    for (const check::CacheProblem& problem : problems.Each) {
+        const QString folder = ToDisplayPath(problem.Folder);
+        lines << (problem.Fault == check::CacheFault::FolderNotMade
+                      ? Said(QT_TRANSLATE_NOOP("ui::Messages", "The index of %1 is not kept for next time: its cache folder "
+                                                               "cannot be made: %2"))
+                      : Said(QT_TRANSLATE_NOOP("ui::Messages", "The index of %1 is not kept for next time: its cache cannot "
+                                                               "be written: %2")))
+                     .arg(folder, ReasonText(problem.Cause));
+    }
+    return lines.join(u'\n');
 }
 
 folder::ListReport DescribeList(const QString& heading, const std::vector<std::string>& lines)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/addon_index.h"
 #include "folder/file_failures.h"
 #include "launch/play_check.h"
 #include "platform/result.h"
@@ -19,6 +20,9 @@ QString ReasonText(const platform::Reason& reason);
 
 // A folder listed in part: what it shows is not what it holds, so nothing is done from it.
 QString UnlistedFolderText(const std::string& folder, const platform::Reason& problem);
+
+// Each index that could not be kept for next time, a line each, naming its addon folder.
+QString CacheProblemsText(const check::CacheProblems& problems);
 
 // The heading, then one line each; past folder::ListedInText lines the text counts the rest and
 // the details hold them all, as the core's own list does.

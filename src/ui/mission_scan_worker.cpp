@@ -46,10 +46,12 @@ void MissionScanWorker::Start(check::MissionScanRequest request)
             if (stop.stop_requested())
                 return;
             auto outcome = std::make_shared<MissionScanOutcome>();
-            outcome->Problems = std::move(scan.Problems);
+            outcome->UnlistedAddonFolders = std::move(scan.UnlistedAddonFolders);
+            outcome->LoadProblems = std::move(scan.LoadProblems);
+            outcome->UnlistedMissionFolders = std::move(scan.UnlistedMissionFolders);
             outcome->MissionsChecked = scan.MissionsChecked;
-            if (const platform::Status kept = check::KeepMissionScanCaches(scan); !kept)
-                outcome->CacheProblem = kept.error().Text;
+            if (auto kept = check::KeepMissionScanCaches(scan); !kept)
+                outcome->CacheProblem = std::move(kept).error();
             std::shared_ptr<const MissionScanOutcome> done = std::move(outcome);
             post([this, done] { emit Finished(done); });
         },

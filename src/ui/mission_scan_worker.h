@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ using MissionBatch = std::vector<check::MissionResult>;
 
 // What a scan found besides its missions.
 struct MissionScanOutcome {
-    std::vector<std::string> Problems; // folders that could not be listed whole, with the reason
-    std::string CacheProblem;          // why an index could not be kept for next time
+    std::vector<check::UnlistedFolder> UnlistedAddonFolders;
+    std::vector<mods::LoadProblem> LoadProblems;
+    std::vector<check::UnlistedFolder> UnlistedMissionFolders;
+    std::optional<check::CacheProblems> CacheProblem; // why an index could not be kept for next time
     std::size_t MissionsChecked = 0;
 };
 

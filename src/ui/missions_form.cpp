@@ -1,5 +1,7 @@
 #include "ui/missions_form.h"
 
+#include "ui/load_wording.h"
+#include "ui/messages.h"
 #include "ui/mission_table_model.h"
 #include "ui/text.h"
 
@@ -31,7 +33,7 @@ constexpr int ColumnWidths[] = {220, 80, 140, 190};
 } // namespace
 
 TMissionsForm::TMissionsForm(const platform::CodePageCodec& codec, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window), Codec(codec)
 {
     setWindowTitle(tr("Check missions"));
     Summary = new QLabel(this);
@@ -176,10 +178,14 @@ void TMissionsForm::ShowOutcome(std::shared_ptr<const MissionScanOutcome> outcom
     QString text = Counts();
     if (outcome->MissionsChecked == 0)
         text = tr("No missions were found where the game lists them.");
-    for (const std::string& problem : outcome->Problems)
-        text += QStringLiteral("\n%1").arg(ToDisplay(problem));
-    if (!outcome->CacheProblem.empty())
-        text += u'\n' + tr("The index is not kept for next time: %1").arg(ToDisplay(outcome->CacheProblem));
+    for (const check::UnlistedFolder& folder : outcome->UnlistedAddonFolders)
+        text += u'\n' + UnlistedFolderText(folder.Folder, folder.Why);
+    for (const mods::LoadProblem& problem : outcome->LoadProblems)
+        text += u'\n' + LoadProblemText(problem, Codec);
+    for (const check::UnlistedFolder& folder : outcome->UnlistedMissionFolders)
+        text += u'\n' + UnlistedFolderText(folder.Folder, folder.Why);
+    if (outcome->CacheProblem)
+        text += u'\n' + CacheProblemsText(*outcome->CacheProblem);
     Summary->setText(text);
     UpdateButtons();
 }

@@ -72,6 +72,7 @@ private:
     [[nodiscard]] QString Counts() const;
     [[nodiscard]] std::vector<int> SelectedRows() const;
 
+    const platform::CodePageCodec& Codec;
     check::MissionScanRequest LastRequest;
     qulonglong MissionsInAll = 0;
     bool Scanning = false;

@@ -102,6 +102,10 @@ TModFoldersForm::TModFoldersForm(front::Prompts& prompts, const platform::CodePa
     ModList->setDragDropMode(QAbstractItemView::InternalMove);
     ModList->setDefaultDropAction(Qt::MoveAction);
     ModList->setSelectionMode(QAbstractItemView::SingleSelection);
+    Notes = new QLabel(this);
+    Notes->setWordWrap(true);
+    Notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Notes->hide();
     UpButton = new QPushButton(tr("Up"), this);
     DownButton = new QPushButton(tr("Down"), this);
     ModLineEdit = new QLineEdit(this);
@@ -135,6 +139,7 @@ TModFoldersForm::TModFoldersForm(front::Prompts& prompts, const platform::CodePa
     layout->addWidget(new QLabel(
         tr("Mods to load, in the order of the mod line: the last one's archives win (drag to reorder):"), this));
     layout->addLayout(list, 1);
+    layout->addWidget(Notes);
     layout->addWidget(new QLabel(tr("Mod line as the game gets it:"), this));
     layout->addWidget(ModLineEdit);
     layout->addLayout(sets);
@@ -173,6 +178,11 @@ void TModFoldersForm::Refresh()
 void TModFoldersForm::FillMods(const std::vector<std::string>& chosen)
 {
     const mods::FoundMods found = mods::FindModFolders(Context().Roots);
+    QStringList notes;
+    for (const mods::LoadProblem& problem : found.Problems)
+        notes << LoadProblemText(problem, Codec);
+    Notes->setText(notes.join(u'\n'));
+    Notes->setVisible(!notes.isEmpty());
     const QScopedValueRollback filling(Filling, true);
     ModList->clear();
     const auto add = [&](const std::string& name, const mods::ModFolder* mod, bool checked) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -65,6 +66,7 @@ public:
     std::function<void(const std::string& folder)> OnOpenFolder;
 
     QListWidget* ModList = nullptr;
+    QLabel* Notes = nullptr; // a place of mods that cannot be read, a mod folder leading outside
     QPushButton* UpButton = nullptr;
     QPushButton* DownButton = nullptr;
     QLineEdit* ModLineEdit = nullptr;

@@ -94,7 +94,7 @@ protected:
                 results.emplace(result.Mission.Name, std::move(result));
             }, {});
         EXPECT_EQ(scan.MissionsChecked, results.size());
-        EXPECT_TRUE(scan.Problems.empty()) << scan.Problems.front();
+        EXPECT_TRUE(check::MissionScanNotes(scan).empty()) << check::MissionScanNotes(scan).front();
         return results;
     }
 

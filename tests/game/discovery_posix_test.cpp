@@ -333,7 +333,8 @@ TEST_F(DiscoveryTest, ALinkedSteamFolderAndAPrefixNamedTwiceCountOnce)
     const auto found = game::Discover(places);
 
     ASSERT_EQ(found.Installs.size(), 2U);
-    EXPECT_EQ(found.Installs[0].Where, "Wine prefix ~/.local/share/Steam/steamapps/compatdata/65790/pfx");
+    EXPECT_EQ(found.Installs[0].Where.Text(), "Wine prefix ~/.local/share/Steam/steamapps/compatdata/65790/pfx");
+    EXPECT_EQ(found.Installs[0].Where.What, game::NamedIn::Kind::WinePrefix);
     EXPECT_EQ(found.Installs[1].From, Source::SteamLibrary);
 }
 

@@ -22,7 +22,7 @@ protected:
 
     void Add(Game forGame, Source from, const std::string& prefix = {})
     {
-        Found.Installs.push_back({forGame, from, GameFolder, prefix, "somewhere", false});
+        Found.Installs.push_back({forGame, from, GameFolder, prefix, {game::NamedIn::Kind::WinePrefix, "somewhere"}, false});
     }
 
     launch::GameInstall Expect(Game game, const std::string& given = {})

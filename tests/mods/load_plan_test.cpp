@@ -129,12 +129,16 @@ TEST_F(LoadPlanTest, RefusesAModFolderThatLeadsOutside)
     const mods::FoundMods found = mods::FindModFolders(Roots);
     ASSERT_EQ(found.Problems.size(), 1u);
     EXPECT_NE(found.Problems[0].Text.find("The mod folder @Out leads outside the game folder"), std::string::npos);
+    EXPECT_EQ(found.Problems[0].Problem, mods::LoadProblemKind::LeadsOutside);
     EXPECT_EQ(found.Mods.size(), 3u);
 
     const mods::LoadPlan plan = Plan(Game::OperationFlashpoint, "@Out;@A");
     ASSERT_EQ(plan.Problems.size(), 1u);
     EXPECT_NE(plan.Problems[0].Text.find("leads outside"), std::string::npos);
-    EXPECT_EQ(plan.Problems[0].Problem, mods::LoadProblemKind::Other);
+    EXPECT_EQ(plan.Problems[0].Problem, mods::LoadProblemKind::LeadsOutside);
+    EXPECT_EQ(plan.Problems[0].Subject, "@Out");
+    EXPECT_EQ(plan.Problems[0].Place, mods::ModPlace::GameFolder);
+    EXPECT_EQ(plan.Problems[0].Target, std::filesystem::canonical(elsewhere.Path()).string());
     EXPECT_EQ(ShownOf(plan.Loaded).size(), 4u);
 }
 #endif

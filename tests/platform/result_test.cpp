@@ -71,10 +71,16 @@ TEST(Result, AReasonOfItsOwnKeepsItsDetailsAndHandsOnItsEnglish)
     EXPECT_EQ(plain.error(), Failure("refused"));
     EXPECT_EQ(*handedOn(5), "5");
 
+    const Result<std::string> converted = Result<std::string, Refusal>(Refusal{Failure("refused"), 3});
+    EXPECT_EQ(converted.error(), Failure("refused"));
+    EXPECT_EQ(*Result<std::string>(Result<std::string, Refusal>(std::string("kept"))), "kept");
+
     const Result<void, Refusal> status = Refusal{Failure("no"), 1};
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().Which, 1);
-    EXPECT_TRUE((Result<void, Refusal>()));
+    const Status plainStatus = Result<void, Refusal>(Refusal{Failure("no"), 1});
+    EXPECT_EQ(plainStatus.error(), Failure("no"));
+    EXPECT_TRUE(Status(Result<void, Refusal>()));
 }
 
 } // namespace

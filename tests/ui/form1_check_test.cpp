@@ -257,8 +257,8 @@ TEST_F(CheckTest, TheGamesVersionIsAskedForKeptAndTakenWhereTheProgramHasNone)
     {
         const auto form = Start();
         form->GameVersion1->trigger();
-        EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"The game's version was not changed: the version given, "
-                                                           "\"1.9x\", is not a number such as 1.96."});
+        EXPECT_EQ(Prompts.Errors,
+                  std::vector<std::string>{"The game's version was not changed: \"1.9x\" is not a number such as 1.96."});
         form->GameVersion1->trigger();
         EXPECT_EQ(Prompts.TextInitials, (std::vector<std::string>{"", ""}));
     }

@@ -1,5 +1,7 @@
 #include "form_test.h"
 
+#include "ui/languages.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
@@ -254,6 +256,17 @@ TEST_F(StartupTest, ToolTipsSayWhereTheRegistryNamedTheFolderOrThatNoneWasFound)
     EXPECT_EQ(form->RadioGroup1Items->button(0)->toolTip().toStdString(),
               "C:\\Games\\OFP\\addons\\ (Wine prefix " + Environment.Root / "prefix)");
     EXPECT_EQ(form->RadioGroup1Items->button(1)->toolTip(), "not found");
+}
+
+TEST_F(StartupTest, ToolTipsAreInTheWindowsLanguage)
+{
+    ui::SpeakLanguage("cs");
+    const auto form = Start();
+    ui::SpeakLanguage(ui::English);
+
+    EXPECT_EQ(form->RadioGroup1Items->button(0)->toolTip().toStdString(),
+              "C:\\Games\\OFP\\addons\\ (prefix Wine " + Environment.Root / "prefix)");
+    EXPECT_EQ(form->RadioGroup1Items->button(1)->toolTip(), "nenalezeno");
 }
 
 TEST_F(StartupTest, OtherOpensAtTheLastPickedFolderAfterARestartAndOffersTheFoundFolders)

@@ -3,6 +3,7 @@
 #include "form_test.h"
 #include "ui/journal_wording.h"
 #include "ui/load_wording.h"
+#include "ui/messages.h"
 #include "ui/mission_table_model.h"
 #include "platform/scoped_environment.h"
 
@@ -204,6 +205,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"ru", "Эти файлы не переименованы:\nabc.pbo: файл с таким именем уже существует", "Эти файлы не удалены:\ngone.pbo: его здесь больше нет"}),
     [](const testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.Language); });
 
+// A refusal of the core's own is worded from its kind; the system's reason keeps its words.
+TEST(SpokenOwnReasonTest, OwnKindsAreWordedAndTheSystemsWordsKept)
+{
+    testing_support::EnsureApplication();
+    const platform::Reason deleted{platform::ReasonKind::DeletedForGood, "it was deleted for good, as its volume has no trash"};
+    const platform::Reason system = platform::Failure("Read-only file system");
+    const std::vector<std::tuple<const char*, platform::Reason, const char*>> cases{
+        {"en", deleted, "it was deleted for good, as its volume has no trash"},
+        {"de", deleted, "sie wurde endgültig gelöscht, da ihr Laufwerk keinen Papierkorb hat"},
+        {"pl", deleted, "został usunięty na dobre, bo jego wolumin nie ma kosza"},
+        {"cs", system, "Read-only file system"},
+    };
+    for (const auto& [language, reason, said] : cases) {
+        ui::SpeakLanguage(language);
+        EXPECT_EQ(ui::ReasonText(reason).toStdString(), said) << language;
+    }
+    ui::SpeakLanguage(ui::English);
+}
+
 struct JournalCase {
     const char* Language;
     int Addons;
@@ -381,6 +401,14 @@ mods::LoadProblem LoadProblemOf(mods::LoadProblemKind kind, std::string subject,
     return {platform::Failure("the core's English"), kind, std::move(subject), platform::Failure("Permission denied"), bytes};
 }
 
+mods::LoadProblem PlacedProblemOf(mods::LoadProblemKind kind, std::string subject, mods::ModPlace place)
+{
+    mods::LoadProblem problem = LoadProblemOf(kind, std::move(subject));
+    problem.Place = place;
+    problem.Target = "/home/pl/elsewhere";
+    return problem;
+}
+
 using mods::LoadProblemKind;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -396,10 +424,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "Строка -mod длиной 82 байта; серверы игры сравнивают только первые 80, так что моды дальше не различаются."},
         LoadProblemCase{"cs", LoadProblemOf(LoadProblemKind::LineTooLong, {}, 85),
                         "Řádek -mod má 85 bajtů; servery hry porovnávají jen prvních 80, takže mody za nimi nerozliší."},
-        LoadProblemCase{"de", LoadProblemOf(LoadProblemKind::Other, "@Out"), "the core's English"}),
+        LoadProblemCase{"de", PlacedProblemOf(LoadProblemKind::LeadsOutside, "@Out", mods::ModPlace::Workshop),
+                        "Der Mod-Ordner @Out führt aus dem Ordner Workshop hinaus (nach /home/pl/elsewhere) und wird daher "
+                        "nicht verwendet."},
+        LoadProblemCase{"ru", PlacedProblemOf(LoadProblemKind::PlaceUnreadable, "/home/pl/Mods", mods::ModPlace::Mods),
+                        "Не удаётся прочитать папку Mods /home/pl/Mods: Permission denied"}),
     [](const testing::TestParamInfo<LoadProblemCase>& info) {
         return std::string(info.param.Language) + "_" + std::to_string(static_cast<int>(info.param.Problem.Problem)) + "_"
-             + std::to_string(info.param.Problem.Bytes);
+             + std::to_string(info.param.Problem.Bytes) + "_" + std::to_string(static_cast<int>(info.param.Problem.Place));
     });
 
 class LanguageMenuTest : public testing_support::FormTest {

@@ -1,7 +1,10 @@
 #include "form_test.h"
 
 #include "archive/pbo_writer.h"
+#include "platform/registry.h"
+#include "settings/mod_set_setting.h"
 #include "ui/check_report_form.h"
+#include "ui/languages.h"
 #include "ui/mission_table_model.h"
 #include "ui/missions_form.h"
 
@@ -130,3 +133,44 @@ TEST_F(MissionsFormTest, ShowsEveryMissionAsItIsCheckedAndUnhidesWhatOneNeedsAft
 }
 
 } // namespace
+
+class SpokenMissionsFormTest : public MissionsFormTest {
+protected:
+    void TearDown() override { ui::SpeakLanguage(ui::English); }
+};
+
+// What the load of the chosen mods meets stands above the table in the window's language.
+TEST_F(SpokenMissionsFormTest, TheLoadsNotesAreInTheWindowsLanguage)
+{
+    ui::SpeakLanguage("de");
+    WriteMission("Coop.Malden", "\"A\"");
+    platform::Registry registry;
+    settings::StoreChosenMods(registry, "@Gone", "");
+    const auto form = Start();
+
+    form->CheckMissions1->trigger();
+    auto& window = *form->MissionsWindow;
+    WaitForScan(window, 1);
+
+    EXPECT_TRUE(window.Summary->text().endsWith(
+        "\nDie Mod @Gone ist weder im Spielordner noch im Ordner Mods noch im Ordner Workshop. Das Spiel bricht beim Start ab."))
+        << window.Summary->text().toStdString();
+}
+
+// An index that cannot be kept names its folder, and the system's reason stays the system's.
+TEST_F(SpokenMissionsFormTest, AnIndexNotKeptIsSaidInTheWindowsLanguage)
+{
+    ui::SpeakLanguage("cs");
+    WriteMission("Coop.Malden", "\"A\"");
+    Environment.Root.Write("home/.cache", "a file where the cache folder would be");
+    const auto form = Start();
+
+    form->CheckMissions1->trigger();
+    auto& window = *form->MissionsWindow;
+    WaitForScan(window, 1);
+
+    const QString said = "/Games/OFP/AddOns/ se pro příště neuloží: jeho složku mezipaměti nelze vytvořit: ";
+    EXPECT_TRUE(window.Summary->text().contains("\nRejstřík ")) << window.Summary->text().toStdString();
+    EXPECT_TRUE(window.Summary->text().contains(said)) << window.Summary->text().toStdString();
+    EXPECT_TRUE(window.Summary->text().endsWith(": File exists")) << window.Summary->text().toStdString();
+}

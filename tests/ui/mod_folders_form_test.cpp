@@ -61,6 +61,7 @@ TEST_F(ModFoldersTest, ChoosesAndOrdersTheModsAndKeepsThemAsANamedSet)
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(Names(window), (QStringList{"@A", "@B", "@C"}));
+    EXPECT_TRUE(window.Notes->isHidden());
     EXPECT_EQ(window.ModList->item(0)->text(), "@A  (game folder, 1 active, 0 hidden)");
     EXPECT_EQ(window.ModLineEdit->text(), "(no mods)");
 
@@ -110,6 +111,23 @@ TEST_F(SpokenModFoldersTest, WhatTheGameLoadsIsSaidInTheLanguage)
                                 "denselben Namen und wird zuerst geladen.\n"))
         << report.toStdString();
     EXPECT_TRUE(report.contains("\nGeladen, in dieser Reihenfolge (")) << report.toStdString();
+}
+
+// A mod folder that leads outside the game folder is not offered, and the window says why.
+TEST_F(SpokenModFoldersTest, AModFolderLeadingOutsideIsSaidAndLeftOut)
+{
+    ui::SpeakLanguage("pl");
+    testing_support::TempFolder elsewhere;
+    std::filesystem::create_directories(elsewhere / "addons");
+    std::filesystem::create_directory_symlink(elsewhere.Path(), Environment.Root / "prefix/drive_c/Games/OFP/@Out");
+    const auto form = Start();
+    ui::TModFoldersForm& window = Open(*form);
+
+    EXPECT_EQ(Names(window), (QStringList{"@A", "@B", "@C"}));
+    EXPECT_FALSE(window.Notes->isHidden());
+    EXPECT_EQ(window.Notes->text(), "Folder moda @Out prowadzi poza folder gry (do "
+                                        + QString::fromStdString(std::filesystem::canonical(elsewhere.Path()).string())
+                                        + "), więc nie jest używany.");
 }
 
 TEST_F(ModFoldersTest, ShowsWhatTheGameLoadsAndChecksTheChosenMods)
