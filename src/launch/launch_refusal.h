@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mods/mod_folders.h"
 #include "platform/result.h"
 
 #include <string>
@@ -10,7 +11,6 @@ namespace launch {
 // Why the game cannot be started as asked, as a kind and what it names for the window to word;
 // the Reason's text is the command line's English of the same.
 enum class LaunchRefusalKind {
-    Other,                    // the text says it (a mod folder that leads outside its place)
     ModNameEmpty,             // a mod of the line has no name
     ModNameSplits,            // Subject: the mod name, which holds a ";"
     ModNameIsOption,          // Subject: the mod name, which begins with "-"
@@ -33,15 +33,17 @@ enum class LaunchRefusalKind {
     NoStarter,                // no way to start the install is known
     GameFolderMissing,        // Subject: the game folder
     ModMissing,               // Subject: the mod as the line names it; Folder: the game folder
+    ModUnusable,              // Subject: the mod; Load: why its folder cannot be used
     GameNotFound,             // no install was found and no program is named
     NoGameProgram,            // Subject: the game folder, which holds none of the game's programs
 };
 
 struct LaunchRefusal : platform::Reason {
-    LaunchRefusalKind Refusal = LaunchRefusalKind::Other;
+    LaunchRefusalKind Refusal = LaunchRefusalKind::ModNameEmpty;
     std::string Subject = {};    // bytes
     std::string Folder = {};     // bytes
     platform::Reason Cause = {}; // the system's reason
+    mods::LoadProblem Load = {};
 };
 
 // The refusal of its kind, with the English text and what it names.

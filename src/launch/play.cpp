@@ -24,8 +24,11 @@ LaunchResult<PlannedPlay> PlanPlay(const game::Discovery& found, const mods::Loa
         auto located = mods::LocateMod(roots, mod);
         if (located)
             continue;
-        if (located.error().Kind != platform::ReasonKind::NotFound)
-            return Refused(LaunchRefusalKind::Other, std::move(located).error(), mod);
+        if (located.error().Kind != platform::ReasonKind::NotFound) {
+            LaunchRefusal unusable = Refused(LaunchRefusalKind::ModUnusable, located.error(), mod);
+            unusable.Load = std::move(located).error();
+            return unusable;
+        }
         LaunchRefusal missing = Refused(LaunchRefusalKind::ModMissing,
                                         platform::NotFound("the mod " + mod + " is not in the game folder " + install->Folder
                                                            + " nor in the remaster's Mods, and the game would stop at its start"),

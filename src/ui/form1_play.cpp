@@ -48,7 +48,7 @@ struct ChosenStart {
 };
 
 platform::Result<ChosenStart> PlanFor(const game::Discovery& found, int directory,
-                                      const std::optional<launch::Server>& join)
+                                      const std::optional<launch::Server>& join, const platform::CodePageCodec& codec)
 {
     auto set = ChosenSet(directory);
     if (!set)
@@ -57,7 +57,7 @@ platform::Result<ChosenStart> PlanFor(const game::Discovery& found, int director
     auto planned = launch::PlanPlay(found, *set, join, settings::ReadGameProgramSetting(registry),
                                     game::PlacesOfThisSystem().ModsFolder);
     if (!planned)
-        return Worded(LaunchRefusalText(planned.error()));
+        return Worded(LaunchRefusalText(planned.error(), codec));
     return ChosenStart{std::move(*set), std::move(*planned)};
 }
 
@@ -84,7 +84,7 @@ void TForm1::WirePlay()
 
 platform::Result<launch::LaunchPlan> TForm1::PlanGameStart(const std::optional<launch::Server>& join) const
 {
-    auto planned = PlanFor(Found, DirectoryIndex(), join);
+    auto planned = PlanFor(Found, DirectoryIndex(), join, Codec);
     if (!planned)
         return std::move(planned).error();
     return std::move(planned->Planned.Plan);
@@ -92,7 +92,7 @@ platform::Result<launch::LaunchPlan> TForm1::PlanGameStart(const std::optional<l
 
 void TForm1::StartGameWith(const std::optional<launch::Server>& join)
 {
-    auto planned = PlanFor(Found, DirectoryIndex(), join);
+    auto planned = PlanFor(Found, DirectoryIndex(), join, Codec);
     if (!planned) {
         Prompt.ShowError(FromDisplay(tr("Cannot start the game: %1").arg(ReasonText(planned.error()))));
         return;
@@ -144,7 +144,7 @@ void TForm1::JoinServer1Click()
         return;
     auto server = launch::ParseServerAddress(form.Address());
     if (!server) {
-        Prompt.ShowError(FromDisplay(tr("Cannot join the server: %1").arg(LaunchRefusalText(server.error()))));
+        Prompt.ShowError(FromDisplay(tr("Cannot join the server: %1").arg(LaunchRefusalText(server.error(), Codec))));
         return;
     }
     server->Password = form.Password();
@@ -182,7 +182,7 @@ void TForm1::GameProgram1Click()
     if (!arguments)
         return;
     if (const auto split = launch::SplitArguments(*arguments); !split) {
-        Prompt.ShowError(FromDisplay(tr("Cannot take these arguments: %1").arg(LaunchRefusalText(split.error()))));
+        Prompt.ShowError(FromDisplay(tr("Cannot take these arguments: %1").arg(LaunchRefusalText(split.error(), Codec))));
         return;
     }
     program = {*given, *arguments};

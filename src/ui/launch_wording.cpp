@@ -1,5 +1,6 @@
 #include "ui/launch_wording.h"
 
+#include "ui/load_wording.h"
 #include "ui/messages.h"
 #include "ui/text.h"
 
@@ -45,7 +46,7 @@ QString ModNameSaid(const char* text, const mods::ModNameRefusal& refusal)
 
 } // namespace
 
-QString LaunchRefusalText(const launch::LaunchRefusal& refusal)
+QString LaunchRefusalText(const launch::LaunchRefusal& refusal, const platform::CodePageCodec& codec)
 {
     using enum launch::LaunchRefusalKind;
     const std::string& subject = refusal.Subject;
@@ -111,7 +112,7 @@ QString LaunchRefusalText(const launch::LaunchRefusal& refusal)
         return Said(QT_TRANSLATE_NOOP("ui::LaunchWording", "no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
                                                            "OperationFlashpoint.exe or flashpoint.exe) in %1"))
             .arg(ToDisplayPath(subject));
-    case Other: break;
+    case ModUnusable: return LoadProblemText(refusal.Load, codec);
     }
     return ReasonText(refusal);
 }

@@ -3,6 +3,7 @@
 #include "launch/launch_refusal.h"
 #include "mods/load_set.h"
 #include "mods/mod_set_file.h"
+#include "platform/text_codec.h"
 #include "settings/mod_set_setting.h"
 
 #include <QString>
@@ -11,8 +12,9 @@ namespace ui {
 
 // Why the game cannot be started, a server joined or a mod named, in the window's words: from
 // the kind, with the names it holds and the system's reason in the system's own words. Each
-// begins in lower case, as it follows "Cannot start the game: ".
-QString LaunchRefusalText(const launch::LaunchRefusal& refusal);
+// begins in lower case, as it follows "Cannot start the game: ". The codec is the game's, for a
+// mod folder that cannot be used.
+QString LaunchRefusalText(const launch::LaunchRefusal& refusal, const platform::CodePageCodec& codec);
 
 // Why a name cannot be a mod of the line: a sentence of its own.
 QString ModNameRefusalText(const mods::ModNameRefusal& refusal);

@@ -18,15 +18,17 @@ namespace {
 using launch::LaunchRefusalKind;
 using testing_support::EnsureApplication;
 
+const platform::CodePageCodec Codec(1252);
+
 QString Launch(const launch::LaunchStatus& refused)
 {
-    return ui::LaunchRefusalText(refused.error());
+    return ui::LaunchRefusalText(refused.error(), Codec);
 }
 
 template <class T>
 QString Launch(const launch::LaunchResult<T>& refused)
 {
-    return ui::LaunchRefusalText(refused.error());
+    return ui::LaunchRefusalText(refused.error(), Codec);
 }
 
 QString Refused(LaunchRefusalKind kind, std::string subject = {}, std::string folder = {}, platform::Reason cause = {})
@@ -34,7 +36,16 @@ QString Refused(LaunchRefusalKind kind, std::string subject = {}, std::string fo
     launch::LaunchRefusal refusal = launch::Refused(kind, platform::Failure("the core's English"), std::move(subject));
     refusal.Folder = std::move(folder);
     refusal.Cause = std::move(cause);
-    return ui::LaunchRefusalText(refusal);
+    return ui::LaunchRefusalText(refusal, Codec);
+}
+
+// A mod whose folder is a link that leads out of the game folder.
+QString Unusable()
+{
+    launch::LaunchRefusal refusal = launch::Refused(launch::LaunchRefusalKind::ModUnusable, platform::Failure("english"), "@A");
+    refusal.Load = {platform::Failure("english"), mods::LoadProblemKind::LeadsOutside, "@A"};
+    refusal.Load.Target = "/elsewhere/@A";
+    return ui::LaunchRefusalText(refusal, Codec);
 }
 
 template <class T>
@@ -78,7 +89,7 @@ TEST_F(LaunchWordingTest, InEnglishTheWindowSaysWhatTheCoreSays)
         launch::PlanLaunch({launch::Starter::Program, "/no/such/folder/", "/no/x.exe", {}}, {}).error(),
     };
     for (const launch::LaunchRefusal& refusal : refusals)
-        EXPECT_EQ(ui::LaunchRefusalText(refusal).toStdString(), refusal.Text);
+        EXPECT_EQ(ui::LaunchRefusalText(refusal, Codec).toStdString(), refusal.Text);
 
     for (const char* name : {"", "@A;B", "C:@A", "@A|B", " @A", "/@A", "@A//B", "..", "@A."}) {
         const auto refused = mods::CheckModName(name);
@@ -182,8 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"NoGameProgram", "ru", [] { return Refused(NoGameProgram, "/games/OFP/"); },
                     "в /games/OFP/ нет программы игры (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe или "
                     "flashpoint.exe)"},
-        // What has no wording of its own keeps the core's.
-        WordingCase{"Other", "cs", [] { return Refused(Other); }, "the core's English"}),
+        // A mod folder that cannot be used is worded as the load of the mods words it.
+        WordingCase{"ModUnusable", "de", [] { return Unusable(); },
+                    "Der Mod-Ordner @A führt aus dem Spielordner hinaus (nach /elsewhere/@A) und wird daher nicht verwendet."}),
     [](const testing::TestParamInfo<WordingCase>& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
