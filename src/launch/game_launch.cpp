@@ -27,20 +27,10 @@ bool HoldsUncarried(std::string_view text)
     return std::ranges::any_of(text, CannotCarry);
 }
 
-// In quotes, with each control character written as "\xNN", so that a message stays one line.
+// In quotes, as a message names it.
 std::string Quoted(std::string_view text)
 {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7F) {
-            quoted += c;
-            continue;
-        }
-        constexpr const char* digits = "0123456789ABCDEF";
-        quoted += {'\\', 'x', digits[byte >> 4], digits[byte & 0xF]};
-    }
-    return quoted + "\"";
+    return "\"" + Escaped(text) + "\"";
 }
 
 LaunchRefusal PortOutsideRange(std::string_view port)
@@ -134,6 +124,21 @@ LaunchResult<std::vector<std::string>> CommandFor(const GameInstall& install)
 }
 
 } // namespace
+
+std::string Escaped(std::string_view text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            escaped += c;
+            continue;
+        }
+        constexpr const char* digits = "0123456789ABCDEF";
+        escaped += {'\\', 'x', digits[byte >> 4], digits[byte & 0xF]};
+    }
+    return escaped;
+}
 
 LaunchStatus CheckModName(std::string_view name)
 {

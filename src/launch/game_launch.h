@@ -59,6 +59,10 @@ struct LaunchPlan {
     std::optional<std::pair<std::size_t, std::size_t>> Secret;
 };
 
+// The text with each control character written as "\xNN", so that a message naming it stays one
+// line and shows what is there.
+[[nodiscard]] std::string Escaped(std::string_view text);
+
 // A mod name that the game's command line carries as one mod: not empty, no ";" (which splits
 // the line), no leading "-" (read as an option), no double quote or control character.
 [[nodiscard]] LaunchStatus CheckModName(std::string_view name);

@@ -1,5 +1,6 @@
 #include "ui/launch_wording.h"
 
+#include "launch/game_launch.h"
 #include "ui/load_wording.h"
 #include "ui/messages.h"
 #include "ui/text.h"
@@ -17,21 +18,10 @@ QString Said(const char* text)
     return QCoreApplication::translate(Context, text);
 }
 
-// A name, host or argument typed or listed, with each control character written as "\xNN", so
-// that the message stays one line and shows what is there.
+// A name, host or argument typed or listed, as the core writes it into a message.
 QString Shown(const std::string& bytes)
 {
-    std::string shown;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7F) {
-            shown += c;
-            continue;
-        }
-        constexpr const char* digits = "0123456789ABCDEF";
-        shown += {'\\', 'x', digits[byte >> 4], digits[byte & 0xF]};
-    }
-    return ToDisplay(shown);
+    return ToDisplay(launch::Escaped(bytes));
 }
 
 QString SaidOf(const char* text, const std::string& subject)
