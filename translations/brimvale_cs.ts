@@ -520,6 +520,205 @@
     </message>
 </context>
 <context>
+    <name>ui::LaunchWording</name>
+    <message>
+        <source>a mod name is empty</source>
+        <translation>název modu je prázdný</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; holds a &quot;;&quot;, which the game&apos;s line takes for the end of a mod</source>
+        <translation>název modu „%1“ obsahuje „;“, který příkazová řádka hry bere jako konec modu</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; begins with &quot;-&quot;, which the game would read as an option</source>
+        <translation>název modu „%1“ začíná „-“, což by hra brala jako parametr</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; holds a double quote, a line break or another control character, which the game&apos;s line cannot carry</source>
+        <translation>název modu „%1“ obsahuje uvozovky, konec řádku nebo jiný řídicí znak, které příkazová řádka hry nepřenese</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host is empty</source>
+        <translation>hostitel serveru je prázdný</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; begins with &quot;-&quot;, which the game would read as an option</source>
+        <translation>hostitel „%1“ začíná „-“, což by hra brala jako parametr</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; holds a blank, a double quote, a line break or another control character, which no host has</source>
+        <translation>hostitel „%1“ obsahuje mezeru, uvozovky, konec řádku nebo jiný řídicí znak, které žádný hostitel nemá</translation>
+    </message>
+    <message>
+        <source>the port %1 is outside 1-65535</source>
+        <translation>port %1 je mimo rozsah 1-65535</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is not a number</source>
+        <translation>port „%1“ není číslo</translation>
+    </message>
+    <message>
+        <source>the password holds a double quote, a line break or another control character, which the game&apos;s line cannot carry</source>
+        <translation>heslo obsahuje uvozovky, konec řádku nebo jiný řídicí znak, které příkazová řádka hry nepřenese</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; opens a &quot;[&quot; that it does not close</source>
+        <translation>adresa „%1“ otevírá závorku „[“, kterou neuzavírá</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; has text after its &quot;]&quot; that is not a port</source>
+        <translation>adresa „%1“ má za „]“ text, který není port</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; ends with &quot;:&quot; and no port</source>
+        <translation>adresa „%1“ končí „:“ bez portu</translation>
+    </message>
+    <message>
+        <source>the arguments &quot;%1&quot; open a quote that they do not close</source>
+        <translation>parametry „%1“ otevírají uvozovky, které neuzavírají</translation>
+    </message>
+    <message>
+        <source>the Game program&apos;s arguments &quot;%1&quot; open a quote that they do not close</source>
+        <translation>parametry „%1“ z nastavení Program hry otevírají uvozovky, které neuzavírají</translation>
+    </message>
+    <message>
+        <source>Steam was not found: neither steam nor flatpak is on the search path (PATH)</source>
+        <translation>Steam nebyl nalezen: v cestě hledání (PATH) není steam ani flatpak</translation>
+    </message>
+    <message>
+        <source>Wine is not installed: wine is not on the search path (PATH)</source>
+        <translation>Wine není nainstalováno: wine není v cestě hledání (PATH)</translation>
+    </message>
+    <message>
+        <source>the program was not found: %1</source>
+        <translation>program nebyl nalezen: %1</translation>
+    </message>
+    <message>
+        <source>the game&apos;s program cannot be started: %1</source>
+        <translation>program hry nelze spustit: %1</translation>
+    </message>
+    <message>
+        <source>no way to start this install is known</source>
+        <translation>není znám žádný způsob, jak tuto instalaci spustit</translation>
+    </message>
+    <message>
+        <source>the game folder was not found: %1</source>
+        <translation>složka hry nebyla nalezena: %1</translation>
+    </message>
+    <message>
+        <source>the mod %1 is not in the game folder %2 nor in the remaster&apos;s Mods, and the game would stop at its start</source>
+        <translation>mod %1 není ve složce hry %2 ani ve složce Mods remasteru, takže by se hra zastavila hned při spuštění</translation>
+    </message>
+    <message>
+        <source>the game was not found; name its program in Options &gt; Game program...</source>
+        <translation>hra nebyla nalezena; zadejte její program v Možnosti &gt; Program hry...</translation>
+    </message>
+    <message>
+        <source>no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) in %1</source>
+        <translation>v %1 není žádný program hry (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe ani flashpoint.exe)</translation>
+    </message>
+    <message>
+        <source>A mod name is empty.</source>
+        <translation>Název modu je prázdný.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds a &quot;;&quot;, where the game splits its mod line.</source>
+        <translation>Název modu „%1“ obsahuje „;“, kde hra dělí svůj řádek -mod.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds a control character.</source>
+        <translation>Název modu „%1“ obsahuje řídicí znak.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; names a drive: a mod is a folder of the game or of its mods folders.</source>
+        <translation>Název modu „%1“ uvádí jednotku: mod je složka hry nebo jejích složek modů.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds &quot;%2&quot;, which Windows does not allow in a folder name.</source>
+        <translation>Název modu „%1“ obsahuje „%2“, který Windows v názvu složky nepovolují.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; begins or ends with a blank, which the game would take as part of the name.</source>
+        <translation>Název modu „%1“ začíná nebo končí mezerou, kterou by hra vzala jako součást názvu.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; is an absolute path: a mod is a folder of the game or of its mods folders.</source>
+        <translation>Název modu „%1“ je absolutní cesta: mod je složka hry nebo jejích složek modů.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; has an empty part between separators.</source>
+        <translation>Název modu „%1“ má mezi oddělovači prázdnou část.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; leads out of the folder it is looked up in.</source>
+        <translation>Název modu „%1“ vede ven ze složky, ve které se hledá.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; has a part that ends with a dot or a blank, which Windows drops.</source>
+        <translation>Název modu „%1“ má část končící tečkou nebo mezerou, kterou Windows zahodí.</translation>
+    </message>
+    <message>
+        <source>The mod &quot;%1&quot; is loaded first by the Resistance edition itself.</source>
+        <translation>Mod „%1“ načítá jako první už sama edice Resistance.</translation>
+    </message>
+    <message>
+        <source>The mod &quot;%1&quot; is named twice.</source>
+        <translation>Mod „%1“ je uveden dvakrát.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a mod set: %2</source>
+        <translation>%1 nelze přečíst jako sadu modů: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file (line %1 holds a NUL byte)</source>
+        <translation>není to textový soubor (řádek %1 obsahuje bajt NUL)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text (line %1)</source>
+        <translation>není to text v UTF-8 (řádek %1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>it names no mod</source>
+        <translation>neuvádí žádný mod</translation>
+    </message>
+    <message>
+        <source>%1 is not a mod set: %2</source>
+        <translation>%1 není sada modů: %2</translation>
+    </message>
+    <message>
+        <source>A mod set needs a name.</source>
+        <translation>Sada modů potřebuje název.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A mod set&apos;s name is at most %n bytes long.</source>
+        <translation>
+            <numerusform>Název sady modů má nejvýše %n bajt.</numerusform>
+            <numerusform>Název sady modů má nejvýše %n bajty.</numerusform>
+            <numerusform>Název sady modů má nejvýše %n bajtů.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; holds &quot;|&quot;, &quot;=&quot; or a control character.</source>
+        <translation>Název sady modů „%1“ obsahuje „|“, „=“ nebo řídicí znak.</translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; begins or ends with a blank.</source>
+        <translation>Název sady modů „%1“ začíná nebo končí mezerou.</translation>
+    </message>
+    <message>
+        <source>No mod set is named &quot;%1&quot;.</source>
+        <translation>Žádná sada modů se nejmenuje „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>ui::LoadWording</name>
     <message>
         <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>

@@ -500,6 +500,204 @@
     </message>
 </context>
 <context>
+    <name>ui::LaunchWording</name>
+    <message>
+        <source>a mod name is empty</source>
+        <translation>ein Mod-Name ist leer</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; holds a &quot;;&quot;, which the game&apos;s line takes for the end of a mod</source>
+        <translation>der Mod-Name „%1“ enthält ein „;“, das die Befehlszeile des Spiels als Ende einer Mod liest</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; begins with &quot;-&quot;, which the game would read as an option</source>
+        <translation>der Mod-Name „%1“ beginnt mit „-“, was das Spiel als Option lesen würde</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; holds a double quote, a line break or another control character, which the game&apos;s line cannot carry</source>
+        <translation>der Mod-Name „%1“ enthält ein Anführungszeichen, einen Zeilenumbruch oder ein anderes Steuerzeichen, das die Befehlszeile des Spiels nicht tragen kann</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host is empty</source>
+        <translation>der Host des Servers ist leer</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; begins with &quot;-&quot;, which the game would read as an option</source>
+        <translation>der Host „%1“ beginnt mit „-“, was das Spiel als Option lesen würde</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; holds a blank, a double quote, a line break or another control character, which no host has</source>
+        <translation>der Host „%1“ enthält ein Leerzeichen, ein Anführungszeichen, einen Zeilenumbruch oder ein anderes Steuerzeichen, was kein Host hat</translation>
+    </message>
+    <message>
+        <source>the port %1 is outside 1-65535</source>
+        <translation>der Port %1 liegt außerhalb von 1-65535</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is not a number</source>
+        <translation>der Port „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the password holds a double quote, a line break or another control character, which the game&apos;s line cannot carry</source>
+        <translation>das Passwort enthält ein Anführungszeichen, einen Zeilenumbruch oder ein anderes Steuerzeichen, das die Befehlszeile des Spiels nicht tragen kann</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; opens a &quot;[&quot; that it does not close</source>
+        <translation>die Adresse „%1“ öffnet eine Klammer „[“, die sie nicht schließt</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; has text after its &quot;]&quot; that is not a port</source>
+        <translation>die Adresse „%1“ hat nach ihrer „]“ Text, der kein Port ist</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; ends with &quot;:&quot; and no port</source>
+        <translation>die Adresse „%1“ endet mit „:“ ohne Port</translation>
+    </message>
+    <message>
+        <source>the arguments &quot;%1&quot; open a quote that they do not close</source>
+        <translation>die Argumente „%1“ öffnen ein Anführungszeichen, das sie nicht schließen</translation>
+    </message>
+    <message>
+        <source>the Game program&apos;s arguments &quot;%1&quot; open a quote that they do not close</source>
+        <translation>die Argumente „%1“ des Spielprogramms öffnen ein Anführungszeichen, das sie nicht schließen</translation>
+    </message>
+    <message>
+        <source>Steam was not found: neither steam nor flatpak is on the search path (PATH)</source>
+        <translation>Steam wurde nicht gefunden: weder steam noch flatpak liegt im Suchpfad (PATH)</translation>
+    </message>
+    <message>
+        <source>Wine is not installed: wine is not on the search path (PATH)</source>
+        <translation>Wine ist nicht installiert: wine liegt nicht im Suchpfad (PATH)</translation>
+    </message>
+    <message>
+        <source>the program was not found: %1</source>
+        <translation>das Programm wurde nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>the game&apos;s program cannot be started: %1</source>
+        <translation>das Spielprogramm kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>no way to start this install is known</source>
+        <translation>es ist kein Weg bekannt, diese Installation zu starten</translation>
+    </message>
+    <message>
+        <source>the game folder was not found: %1</source>
+        <translation>der Spielordner wurde nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>the mod %1 is not in the game folder %2 nor in the remaster&apos;s Mods, and the game would stop at its start</source>
+        <translation>die Mod %1 ist weder im Spielordner %2 noch im Ordner Mods des Remasters, und das Spiel würde beim Start abbrechen</translation>
+    </message>
+    <message>
+        <source>the game was not found; name its program in Options &gt; Game program...</source>
+        <translation>das Spiel wurde nicht gefunden; nennen Sie sein Programm unter Optionen &gt; Spielprogramm...</translation>
+    </message>
+    <message>
+        <source>no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) in %1</source>
+        <translation>kein Spielprogramm (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe oder flashpoint.exe) in %1</translation>
+    </message>
+    <message>
+        <source>A mod name is empty.</source>
+        <translation>Ein Mod-Name ist leer.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds a &quot;;&quot;, where the game splits its mod line.</source>
+        <translation>Der Mod-Name „%1“ enthält ein „;“, an dem das Spiel seine Mod-Zeile teilt.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds a control character.</source>
+        <translation>Der Mod-Name „%1“ enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; names a drive: a mod is a folder of the game or of its mods folders.</source>
+        <translation>Der Mod-Name „%1“ nennt ein Laufwerk: Eine Mod ist ein Ordner des Spiels oder seiner Mod-Ordner.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds &quot;%2&quot;, which Windows does not allow in a folder name.</source>
+        <translation>Der Mod-Name „%1“ enthält „%2“, das Windows in einem Ordnernamen nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; begins or ends with a blank, which the game would take as part of the name.</source>
+        <translation>Der Mod-Name „%1“ beginnt oder endet mit einem Leerzeichen, das das Spiel als Teil des Namens nähme.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; is an absolute path: a mod is a folder of the game or of its mods folders.</source>
+        <translation>Der Mod-Name „%1“ ist ein absoluter Pfad: Eine Mod ist ein Ordner des Spiels oder seiner Mod-Ordner.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; has an empty part between separators.</source>
+        <translation>Der Mod-Name „%1“ hat einen leeren Teil zwischen Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; leads out of the folder it is looked up in.</source>
+        <translation>Der Mod-Name „%1“ führt aus dem Ordner heraus, in dem er gesucht wird.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; has a part that ends with a dot or a blank, which Windows drops.</source>
+        <translation>Der Mod-Name „%1“ hat einen Teil, der mit einem Punkt oder Leerzeichen endet, das Windows weglässt.</translation>
+    </message>
+    <message>
+        <source>The mod &quot;%1&quot; is loaded first by the Resistance edition itself.</source>
+        <translation>Die Mod „%1“ lädt die Resistance-Ausgabe selbst als erste.</translation>
+    </message>
+    <message>
+        <source>The mod &quot;%1&quot; is named twice.</source>
+        <translation>Die Mod „%1“ ist zweimal genannt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a mod set: %2</source>
+        <translation>%1 kann nicht als Mod-Satz gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file (line %1 holds a NUL byte)</source>
+        <translation>es ist keine Textdatei (Zeile %1 enthält ein NUL-Byte)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text (line %1)</source>
+        <translation>es ist kein UTF-8-Text (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it names no mod</source>
+        <translation>darin steht keine Mod</translation>
+    </message>
+    <message>
+        <source>%1 is not a mod set: %2</source>
+        <translation>%1 ist kein Mod-Satz: %2</translation>
+    </message>
+    <message>
+        <source>A mod set needs a name.</source>
+        <translation>Ein Mod-Satz braucht einen Namen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A mod set&apos;s name is at most %n bytes long.</source>
+        <translation>
+            <numerusform>Der Name eines Mod-Satzes hat höchstens %n Byte.</numerusform>
+            <numerusform>Der Name eines Mod-Satzes hat höchstens %n Bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; holds &quot;|&quot;, &quot;=&quot; or a control character.</source>
+        <translation>Der Name des Mod-Satzes „%1“ enthält „|“, „=“ oder ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; begins or ends with a blank.</source>
+        <translation>Der Name des Mod-Satzes „%1“ beginnt oder endet mit einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>No mod set is named &quot;%1&quot;.</source>
+        <translation>Kein Mod-Satz heißt „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>ui::LoadWording</name>
     <message>
         <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>

@@ -520,6 +520,205 @@
     </message>
 </context>
 <context>
+    <name>ui::LaunchWording</name>
+    <message>
+        <source>a mod name is empty</source>
+        <translation>nazwa moda jest pusta</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; holds a &quot;;&quot;, which the game&apos;s line takes for the end of a mod</source>
+        <translation>nazwa moda „%1” zawiera „;”, który wiersz poleceń gry traktuje jako koniec moda</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; begins with &quot;-&quot;, which the game would read as an option</source>
+        <translation>nazwa moda „%1” zaczyna się od „-”, co gra odczytałaby jako opcję</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; holds a double quote, a line break or another control character, which the game&apos;s line cannot carry</source>
+        <translation>nazwa moda „%1” zawiera cudzysłów, koniec wiersza lub inny znak sterujący, których wiersz poleceń gry nie przeniesie</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host is empty</source>
+        <translation>host serwera jest pusty</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; begins with &quot;-&quot;, which the game would read as an option</source>
+        <translation>host „%1” zaczyna się od „-”, co gra odczytałaby jako opcję</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; holds a blank, a double quote, a line break or another control character, which no host has</source>
+        <translation>host „%1” zawiera spację, cudzysłów, koniec wiersza lub inny znak sterujący, których nie ma żaden host</translation>
+    </message>
+    <message>
+        <source>the port %1 is outside 1-65535</source>
+        <translation>port %1 jest poza zakresem 1-65535</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is not a number</source>
+        <translation>port „%1” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>the password holds a double quote, a line break or another control character, which the game&apos;s line cannot carry</source>
+        <translation>hasło zawiera cudzysłów, koniec wiersza lub inny znak sterujący, których wiersz poleceń gry nie przeniesie</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; opens a &quot;[&quot; that it does not close</source>
+        <translation>adres „%1” otwiera nawias „[”, którego nie zamyka</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; has text after its &quot;]&quot; that is not a port</source>
+        <translation>adres „%1” ma po „]” tekst, który nie jest portem</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; ends with &quot;:&quot; and no port</source>
+        <translation>adres „%1” kończy się „:” bez portu</translation>
+    </message>
+    <message>
+        <source>the arguments &quot;%1&quot; open a quote that they do not close</source>
+        <translation>argumenty „%1” otwierają cudzysłów, którego nie zamykają</translation>
+    </message>
+    <message>
+        <source>the Game program&apos;s arguments &quot;%1&quot; open a quote that they do not close</source>
+        <translation>argumenty „%1” z ustawienia Program gry otwierają cudzysłów, którego nie zamykają</translation>
+    </message>
+    <message>
+        <source>Steam was not found: neither steam nor flatpak is on the search path (PATH)</source>
+        <translation>nie znaleziono Steama: w ścieżce wyszukiwania (PATH) nie ma ani steam, ani flatpak</translation>
+    </message>
+    <message>
+        <source>Wine is not installed: wine is not on the search path (PATH)</source>
+        <translation>Wine nie jest zainstalowane: programu wine nie ma w ścieżce wyszukiwania (PATH)</translation>
+    </message>
+    <message>
+        <source>the program was not found: %1</source>
+        <translation>nie znaleziono programu: %1</translation>
+    </message>
+    <message>
+        <source>the game&apos;s program cannot be started: %1</source>
+        <translation>nie można uruchomić programu gry: %1</translation>
+    </message>
+    <message>
+        <source>no way to start this install is known</source>
+        <translation>nie wiadomo, jak uruchomić tę instalację</translation>
+    </message>
+    <message>
+        <source>the game folder was not found: %1</source>
+        <translation>nie znaleziono folderu gry: %1</translation>
+    </message>
+    <message>
+        <source>the mod %1 is not in the game folder %2 nor in the remaster&apos;s Mods, and the game would stop at its start</source>
+        <translation>moda %1 nie ma ani w folderze gry %2, ani w folderze Mods remastera, więc gra zatrzymałaby się przy starcie</translation>
+    </message>
+    <message>
+        <source>the game was not found; name its program in Options &gt; Game program...</source>
+        <translation>nie znaleziono gry; wskaż jej program w Opcje &gt; Program gry...</translation>
+    </message>
+    <message>
+        <source>no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) in %1</source>
+        <translation>w %1 nie ma programu gry (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe ani flashpoint.exe)</translation>
+    </message>
+    <message>
+        <source>A mod name is empty.</source>
+        <translation>Nazwa moda jest pusta.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds a &quot;;&quot;, where the game splits its mod line.</source>
+        <translation>Nazwa moda „%1” zawiera „;”, w którym gra dzieli swoją linię -mod.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds a control character.</source>
+        <translation>Nazwa moda „%1” zawiera znak sterujący.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; names a drive: a mod is a folder of the game or of its mods folders.</source>
+        <translation>Nazwa moda „%1” wskazuje dysk: mod to folder gry albo jej folderów modów.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds &quot;%2&quot;, which Windows does not allow in a folder name.</source>
+        <translation>Nazwa moda „%1” zawiera „%2”, którego Windows nie dopuszcza w nazwie folderu.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; begins or ends with a blank, which the game would take as part of the name.</source>
+        <translation>Nazwa moda „%1” zaczyna się lub kończy spacją, którą gra uznałaby za część nazwy.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; is an absolute path: a mod is a folder of the game or of its mods folders.</source>
+        <translation>Nazwa moda „%1” to ścieżka bezwzględna: mod to folder gry albo jej folderów modów.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; has an empty part between separators.</source>
+        <translation>Nazwa moda „%1” ma pustą część między separatorami.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; leads out of the folder it is looked up in.</source>
+        <translation>Nazwa moda „%1” prowadzi poza folder, w którym jest szukana.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; has a part that ends with a dot or a blank, which Windows drops.</source>
+        <translation>Nazwa moda „%1” ma część kończącą się kropką lub spacją, którą Windows pomija.</translation>
+    </message>
+    <message>
+        <source>The mod &quot;%1&quot; is loaded first by the Resistance edition itself.</source>
+        <translation>Mod „%1” wczytuje jako pierwszy sama edycja Resistance.</translation>
+    </message>
+    <message>
+        <source>The mod &quot;%1&quot; is named twice.</source>
+        <translation>Mod „%1” jest podany dwa razy.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a mod set: %2</source>
+        <translation>nie można odczytać %1 jako zestawu modów: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file (line %1 holds a NUL byte)</source>
+        <translation>to nie jest plik tekstowy (wiersz %1 zawiera bajt NUL)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text (line %1)</source>
+        <translation>to nie jest tekst UTF-8 (wiersz %1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>it names no mod</source>
+        <translation>nie wymienia żadnego moda</translation>
+    </message>
+    <message>
+        <source>%1 is not a mod set: %2</source>
+        <translation>%1 nie jest zestawem modów: %2</translation>
+    </message>
+    <message>
+        <source>A mod set needs a name.</source>
+        <translation>Zestaw modów musi mieć nazwę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A mod set&apos;s name is at most %n bytes long.</source>
+        <translation>
+            <numerusform>Nazwa zestawu modów ma najwyżej %n bajt.</numerusform>
+            <numerusform>Nazwa zestawu modów ma najwyżej %n bajty.</numerusform>
+            <numerusform>Nazwa zestawu modów ma najwyżej %n bajtów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; holds &quot;|&quot;, &quot;=&quot; or a control character.</source>
+        <translation>Nazwa zestawu modów „%1” zawiera „|”, „=” lub znak sterujący.</translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; begins or ends with a blank.</source>
+        <translation>Nazwa zestawu modów „%1” zaczyna się lub kończy spacją.</translation>
+    </message>
+    <message>
+        <source>No mod set is named &quot;%1&quot;.</source>
+        <translation>Żaden zestaw modów nie nazywa się „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>ui::LoadWording</name>
     <message>
         <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>

@@ -520,6 +520,205 @@
     </message>
 </context>
 <context>
+    <name>ui::LaunchWording</name>
+    <message>
+        <source>a mod name is empty</source>
+        <translation>имя мода пустое</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; holds a &quot;;&quot;, which the game&apos;s line takes for the end of a mod</source>
+        <translation>имя мода «%1» содержит «;», которую командная строка игры принимает за конец мода</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; begins with &quot;-&quot;, which the game would read as an option</source>
+        <translation>имя мода «%1» начинается с «-», и игра приняла бы его за параметр</translation>
+    </message>
+    <message>
+        <source>the mod name &quot;%1&quot; holds a double quote, a line break or another control character, which the game&apos;s line cannot carry</source>
+        <translation>имя мода «%1» содержит кавычку, перевод строки или другой управляющий символ, которые командная строка игры не передаст</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host is empty</source>
+        <translation>хост сервера пуст</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; begins with &quot;-&quot;, which the game would read as an option</source>
+        <translation>хост «%1» начинается с «-», и игра приняла бы его за параметр</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; holds a blank, a double quote, a line break or another control character, which no host has</source>
+        <translation>хост «%1» содержит пробел, кавычку, перевод строки или другой управляющий символ, которых не бывает в имени хоста</translation>
+    </message>
+    <message>
+        <source>the port %1 is outside 1-65535</source>
+        <translation>порт %1 вне диапазона 1-65535</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is not a number</source>
+        <translation>порт «%1» — не число</translation>
+    </message>
+    <message>
+        <source>the password holds a double quote, a line break or another control character, which the game&apos;s line cannot carry</source>
+        <translation>пароль содержит кавычку, перевод строки или другой управляющий символ, которые командная строка игры не передаст</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; opens a &quot;[&quot; that it does not close</source>
+        <translation>адрес «%1» открывает скобку «[», но не закрывает её</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; has text after its &quot;]&quot; that is not a port</source>
+        <translation>в адресе «%1» после «]» стоит текст, который не является портом</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; ends with &quot;:&quot; and no port</source>
+        <translation>адрес «%1» заканчивается на «:» без порта</translation>
+    </message>
+    <message>
+        <source>the arguments &quot;%1&quot; open a quote that they do not close</source>
+        <translation>в аргументах «%1» открыта кавычка, которая не закрыта</translation>
+    </message>
+    <message>
+        <source>the Game program&apos;s arguments &quot;%1&quot; open a quote that they do not close</source>
+        <translation>в аргументах «%1» из настройки «Программа игры» открыта кавычка, которая не закрыта</translation>
+    </message>
+    <message>
+        <source>Steam was not found: neither steam nor flatpak is on the search path (PATH)</source>
+        <translation>Steam не найден: ни steam, ни flatpak нет в пути поиска (PATH)</translation>
+    </message>
+    <message>
+        <source>Wine is not installed: wine is not on the search path (PATH)</source>
+        <translation>Wine не установлен: wine нет в пути поиска (PATH)</translation>
+    </message>
+    <message>
+        <source>the program was not found: %1</source>
+        <translation>программа не найдена: %1</translation>
+    </message>
+    <message>
+        <source>the game&apos;s program cannot be started: %1</source>
+        <translation>программу игры нельзя запустить: %1</translation>
+    </message>
+    <message>
+        <source>no way to start this install is known</source>
+        <translation>неизвестно, как запустить эту установку</translation>
+    </message>
+    <message>
+        <source>the game folder was not found: %1</source>
+        <translation>папка игры не найдена: %1</translation>
+    </message>
+    <message>
+        <source>the mod %1 is not in the game folder %2 nor in the remaster&apos;s Mods, and the game would stop at its start</source>
+        <translation>мода %1 нет ни в папке игры %2, ни в папке Mods ремастера, и игра остановится при запуске</translation>
+    </message>
+    <message>
+        <source>the game was not found; name its program in Options &gt; Game program...</source>
+        <translation>игра не найдена; укажите её программу в Настройки &gt; Программа игры...</translation>
+    </message>
+    <message>
+        <source>no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) in %1</source>
+        <translation>в %1 нет программы игры (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe или flashpoint.exe)</translation>
+    </message>
+    <message>
+        <source>A mod name is empty.</source>
+        <translation>Имя мода пустое.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds a &quot;;&quot;, where the game splits its mod line.</source>
+        <translation>Имя мода «%1» содержит «;», по которой игра делит строку -mod.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds a control character.</source>
+        <translation>Имя мода «%1» содержит управляющий символ.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; names a drive: a mod is a folder of the game or of its mods folders.</source>
+        <translation>Имя мода «%1» указывает диск: мод — это папка игры или её папок модов.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; holds &quot;%2&quot;, which Windows does not allow in a folder name.</source>
+        <translation>Имя мода «%1» содержит «%2», а Windows не допускает этот знак в имени папки.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; begins or ends with a blank, which the game would take as part of the name.</source>
+        <translation>Имя мода «%1» начинается или заканчивается пробелом, который игра сочла бы частью имени.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; is an absolute path: a mod is a folder of the game or of its mods folders.</source>
+        <translation>Имя мода «%1» — абсолютный путь: мод — это папка игры или её папок модов.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; has an empty part between separators.</source>
+        <translation>В имени мода «%1» есть пустая часть между разделителями.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; leads out of the folder it is looked up in.</source>
+        <translation>Имя мода «%1» ведёт за пределы папки, в которой его ищут.</translation>
+    </message>
+    <message>
+        <source>The mod name &quot;%1&quot; has a part that ends with a dot or a blank, which Windows drops.</source>
+        <translation>В имени мода «%1» есть часть, которая заканчивается точкой или пробелом, а Windows их отбрасывает.</translation>
+    </message>
+    <message>
+        <source>The mod &quot;%1&quot; is loaded first by the Resistance edition itself.</source>
+        <translation>Мод «%1» первым загружает само издание Resistance.</translation>
+    </message>
+    <message>
+        <source>The mod &quot;%1&quot; is named twice.</source>
+        <translation>Мод «%1» указан дважды.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a mod set: %2</source>
+        <translation>%1 не удаётся прочитать как набор модов: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 не удаётся записать: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file (line %1 holds a NUL byte)</source>
+        <translation>это не текстовый файл (строка %1 содержит байт NUL)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text (line %1)</source>
+        <translation>это не текст в UTF-8 (строка %1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>it names no mod</source>
+        <translation>в нём не указан ни один мод</translation>
+    </message>
+    <message>
+        <source>%1 is not a mod set: %2</source>
+        <translation>%1 — не набор модов: %2</translation>
+    </message>
+    <message>
+        <source>A mod set needs a name.</source>
+        <translation>У набора модов должно быть имя.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A mod set&apos;s name is at most %n bytes long.</source>
+        <translation>
+            <numerusform>Имя набора модов — не более %n байта.</numerusform>
+            <numerusform>Имя набора модов — не более %n байт.</numerusform>
+            <numerusform>Имя набора модов — не более %n байт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; holds &quot;|&quot;, &quot;=&quot; or a control character.</source>
+        <translation>Имя набора модов «%1» содержит «|», «=» или управляющий символ.</translation>
+    </message>
+    <message>
+        <source>The mod set name &quot;%1&quot; begins or ends with a blank.</source>
+        <translation>Имя набора модов «%1» начинается или заканчивается пробелом.</translation>
+    </message>
+    <message>
+        <source>No mod set is named &quot;%1&quot;.</source>
+        <translation>Нет набора модов с именем «%1».</translation>
+    </message>
+</context>
+<context>
     <name>ui::LoadWording</name>
     <message>
         <source>The mod %1 is in none of the game folder, the Mods folder and the Workshop folder. The game stops at its start.</source>

@@ -66,7 +66,7 @@ settings::StoredModSet Found(platform::Registry& registry, const std::string& na
 
 void Save(platform::Registry& registry, const settings::StoredModSet& set)
 {
-    if (platform::Status saved = settings::SaveModSet(registry, set); !saved)
+    if (const auto saved = settings::SaveModSet(registry, set); !saved)
         throw std::invalid_argument(saved.error().Text);
 }
 
@@ -164,7 +164,7 @@ ExitStatus RunModSet(Output& output, const platform::CodePageCodec& codec, const
         return ExitStatus::Done;
     }
     case ModSetAction::Delete:
-        if (platform::Status deleted = settings::DeleteModSet(registry, request.Name); !deleted)
+        if (const auto deleted = settings::DeleteModSet(registry, request.Name); !deleted)
             throw std::runtime_error(deleted.error().Text);
         return ExitStatus::Done;
     case ModSetAction::Import: {
@@ -179,7 +179,7 @@ ExitStatus RunModSet(Output& output, const platform::CodePageCodec& codec, const
     }
     case ModSetAction::Export: {
         const settings::StoredModSet set = Found(registry, request.Name);
-        if (platform::Status written = mods::WriteModSetFile(request.File, set.Name, ModsOf(set)); !written)
+        if (const auto written = mods::WriteModSetFile(request.File, set.Name, ModsOf(set)); !written)
             throw std::runtime_error(written.error().Text);
         return ExitStatus::Done;
     }

@@ -73,15 +73,15 @@ GameInstall GivenInstall(const game::Discovery& found, const std::string& progra
 
 } // namespace
 
-platform::Result<GameInstall> FindGameInstall(const game::Discovery& found, game::Game game,
-                                              const std::string& givenProgram)
+LaunchResult<GameInstall> FindGameInstall(const game::Discovery& found, game::Game game, const std::string& givenProgram)
 {
     if (!givenProgram.empty())
         return GivenInstall(found, givenProgram);
     const game::Install* best = game::BestInstall(found, game);
     if (best == nullptr)
-        return platform::NotFound("the game was not found; name its program in Options > Game program... "
-                                  "or with --program");
+        return Refused(LaunchRefusalKind::GameNotFound,
+                       platform::NotFound("the game was not found; name its program in Options > Game program... "
+                                          "or with --program"));
     GameInstall install;
     install.Folder = game::ResolveGameFolder(best->WinePrefix, best->InstallPath, "\\");
     if (!OnWindows) {
@@ -102,8 +102,10 @@ platform::Result<GameInstall> FindGameInstall(const game::Discovery& found, game
         std::rotate(names.begin() + 1, names.begin() + 2, names.end());
     auto program = FirstIn(install.Folder, names);
     if (!program)
-        return platform::NotFound("no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
-                                  "OperationFlashpoint.exe or flashpoint.exe) in " + install.Folder);
+        return Refused(LaunchRefusalKind::NoGameProgram,
+                       platform::NotFound("no game program (ColdWarAssault.exe, FlashpointResistance.exe, "
+                                          "OperationFlashpoint.exe or flashpoint.exe) in " + install.Folder),
+                       install.Folder);
     install.Program = std::move(*program);
     install.By = OnWindows ? Starter::Program : Starter::Wine;
     install.WinePrefix = best->WinePrefix.empty() ? found.DefaultPrefix : best->WinePrefix;

@@ -2,6 +2,7 @@
 
 #include "game/discovery.h"
 #include "launch/game_launch.h"
+#include "launch/launch_refusal.h"
 #include "platform/result.h"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace launch {
 // OperationFlashpoint.exe and flashpoint.exe in the game folder, in any letter case, but for the
 // first edition FlashpointResistance.exe comes last. NotFound when no install is found or its
 // folder holds no program.
-[[nodiscard]] platform::Result<GameInstall> FindGameInstall(const game::Discovery& found, game::Game game,
-                                                            const std::string& givenProgram);
+[[nodiscard]] LaunchResult<GameInstall> FindGameInstall(const game::Discovery& found, game::Game game,
+                                                 const std::string& givenProgram);
 
 } // namespace launch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launch/launch_refusal.h"
 #include "platform/result.h"
 
 #include <cstddef>
@@ -58,28 +59,32 @@ struct LaunchPlan {
     std::optional<std::pair<std::size_t, std::size_t>> Secret;
 };
 
+// The text with each control character written as "\xNN", so that a message naming it stays one
+// line and shows what is there.
+[[nodiscard]] std::string Escaped(std::string_view text);
+
 // A mod name that the game's command line carries as one mod: not empty, no ";" (which splits
 // the line), no leading "-" (read as an option), no double quote or control character.
-[[nodiscard]] platform::Status CheckModName(std::string_view name);
+[[nodiscard]] LaunchStatus CheckModName(std::string_view name);
 
 // A host, a port and a password that the game's command line can carry; the reason otherwise.
-[[nodiscard]] platform::Status CheckServer(const Server& server);
+[[nodiscard]] LaunchStatus CheckServer(const Server& server);
 
 // "HOST" or "HOST:PORT" ("[v6]:PORT" for an IPv6 address with a port), checked.
-[[nodiscard]] platform::Result<Server> ParseServerAddress(std::string_view text);
+[[nodiscard]] LaunchResult<Server> ParseServerAddress(std::string_view text);
 
 // "HOST:PORT", or HOST alone, as ParseServerAddress reads it back.
 [[nodiscard]] std::string ServerAddressText(const Server& server);
 
 // The player's extra arguments, as Steam's launch options are written: blanks between them,
 // double quotes around one that holds blanks. An unclosed quote is refused.
-[[nodiscard]] platform::Result<std::vector<std::string>> SplitArguments(std::string_view text);
+[[nodiscard]] LaunchResult<std::vector<std::string>> SplitArguments(std::string_view text);
 
 // The exact start for the install, the mods and the server; programs named without a folder
 // (steam, flatpak, wine) are found on the search path now, so that a missing one is told before
 // anything runs. Refuses, with the reason, a mod or a server that the line cannot carry and a
 // program that is not there.
-[[nodiscard]] platform::Result<LaunchPlan> PlanLaunch(const GameInstall& install, const LaunchRequest& request);
+[[nodiscard]] LaunchResult<LaunchPlan> PlanLaunch(const GameInstall& install, const LaunchRequest& request);
 
 // The plan as it is shown and copied: "Program:", one "Argument:" line each, "Working folder:",
 // and each variable set as NAME=value; the password as "********".

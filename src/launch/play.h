@@ -2,6 +2,7 @@
 
 #include "game/discovery.h"
 #include "launch/game_launch.h"
+#include "launch/launch_refusal.h"
 #include "mods/load_set.h"
 #include "mods/mod_folders.h"
 #include "platform/result.h"
@@ -21,9 +22,8 @@ struct PlannedPlay {
     LaunchPlan Plan;
     mods::ModRoots Roots;
 };
-[[nodiscard]] platform::Result<PlannedPlay> PlanPlay(const game::Discovery& found, const mods::LoadSet& set,
-                                                    const std::optional<Server>& join,
-                                                    const settings::GameProgram& program,
-                                                    const std::string& modsFolder);
+[[nodiscard]] LaunchResult<PlannedPlay> PlanPlay(const game::Discovery& found, const mods::LoadSet& set,
+                                               const std::optional<Server>& join, const settings::GameProgram& program,
+                                               const std::string& modsFolder);
 
 } // namespace launch

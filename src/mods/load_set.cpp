@@ -15,52 +15,61 @@ constexpr bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 // end the quoted argument that holds the line.
 constexpr std::string_view ForbiddenCharacters = "<>:\"|?*;";
 
-platform::Reason Refused(std::string_view name, std::string_view why)
+using enum ModNameFault;
+using NameStatus = platform::Result<void, ModNameRefusal>;
+
+ModNameRefusal Refused(ModNameFault fault, std::string_view name, std::string_view why, char character = 0)
 {
-    return platform::Failure("The mod name \"" + std::string(name) + "\" " + std::string(why));
+    return {platform::Failure("The mod name \"" + std::string(name) + "\" " + std::string(why)), fault, std::string(name),
+            character};
 }
 
-platform::Status CheckPart(std::string_view name, std::string_view part)
+NameStatus CheckPart(std::string_view name, std::string_view part)
 {
     if (part.empty())
-        return Refused(name, "has an empty part between separators.");
+        return Refused(EmptyPart, name, "has an empty part between separators.");
     if (part == "." || part == "..")
-        return Refused(name, "leads out of the folder it is looked up in.");
+        return Refused(LeadsOut, name, "leads out of the folder it is looked up in.");
     // Windows drops a dot or a blank at the end of a name, so the folder would be another one.
     if (part.back() == '.' || part.back() == ' ')
-        return Refused(name, "has a part that ends with a dot or a blank, which Windows drops.");
-    return platform::Success();
+        return Refused(PartEnd, name, "has a part that ends with a dot or a blank, which Windows drops.");
+    return {};
 }
 
 } // namespace
 
-platform::Status CheckModName(std::string_view name)
+NameStatus CheckModName(std::string_view name)
 {
     if (name.empty())
-        return platform::Failure("A mod name is empty.");
+        return ModNameRefusal{platform::Failure("A mod name is empty."), Empty};
     if (name.find(';') != std::string_view::npos)
-        return Refused(name, "holds a \";\", where the game splits its mod line.");
+        return Refused(Splits, name, "holds a \";\", where the game splits its mod line.");
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20)
-            return Refused(name, "holds a control character.");
+            return Refused(ControlCharacter, name, "holds a control character.");
         if (c == ':')
-            return Refused(name, "names a drive: a mod is a folder of the game or of its mods folders.");
+            return Refused(Drive, name, "names a drive: a mod is a folder of the game or of its mods folders.");
         if (ForbiddenCharacters.find(c) != std::string_view::npos)
-            return Refused(name, std::string("holds \"") + c + "\", which Windows does not allow in a folder name.");
+            return Refused(Forbidden, name, std::string("holds \"") + c + "\", which Windows does not allow in a folder name.", c);
     }
     if (name.front() == ' ' || name.back() == ' ')
-        return Refused(name, "begins or ends with a blank, which the game would take as part of the name.");
+        return Refused(BlankAtEnd, name, "begins or ends with a blank, which the game would take as part of the name.");
     if (IsSeparator(name.front()))
-        return Refused(name, "is an absolute path: a mod is a folder of the game or of its mods folders.");
+        return Refused(Absolute, name, "is an absolute path: a mod is a folder of the game or of its mods folders.");
     std::size_t start = 0;
     while (start <= name.size()) {
         const auto end = std::find_if(name.begin() + static_cast<std::ptrdiff_t>(start), name.end(), IsSeparator);
         const auto at = static_cast<std::size_t>(end - name.begin());
-        if (platform::Status part = CheckPart(name, name.substr(start, at - start)); !part)
+        if (NameStatus part = CheckPart(name, name.substr(start, at - start)); !part)
             return part;
         start = at + 1;
     }
-    return platform::Success();
+    return {};
+}
+
+ModNameRefusal NamedTwice(std::string_view name)
+{
+    return Refused(Twice, name, "is named twice.");
 }
 
 bool SameModName(std::string_view a, std::string_view b)
@@ -76,22 +85,22 @@ bool SameModName(std::string_view a, std::string_view b)
     return true;
 }
 
-platform::Result<LoadSet> MakeLoadSet(game::Game edition, std::vector<std::string> mods)
+platform::Result<LoadSet, ModNameRefusal> MakeLoadSet(game::Game edition, std::vector<std::string> mods)
 {
     for (std::size_t i = 0; i < mods.size(); ++i) {
-        if (platform::Status checked = CheckModName(mods[i]); !checked)
+        if (NameStatus checked = CheckModName(mods[i]); !checked)
             return std::move(checked).error();
         if (edition == game::Game::Resistance && SameModName(mods[i], ResistanceMod))
-            return Refused(mods[i], "is loaded first by the Resistance edition itself.");
+            return Refused(LoadedByEdition, mods[i], "is loaded first by the Resistance edition itself.");
         const auto earlier = std::find_if(mods.begin(), mods.begin() + static_cast<std::ptrdiff_t>(i),
                                           [&](const std::string& mod) { return SameModName(mod, mods[i]); });
         if (earlier != mods.begin() + static_cast<std::ptrdiff_t>(i))
-            return Refused(mods[i], "is named twice.");
+            return NamedTwice(mods[i]);
     }
     return LoadSet{edition, std::move(mods)};
 }
 
-platform::Result<std::vector<std::string>> ParseModLine(std::string_view line)
+platform::Result<std::vector<std::string>, ModNameRefusal> ParseModLine(std::string_view line)
 {
     std::vector<std::string> mods;
     std::size_t start = 0;
@@ -101,14 +110,14 @@ platform::Result<std::vector<std::string>> ParseModLine(std::string_view line)
         start = end + 1;
         if (piece.empty())
             continue;
-        if (platform::Status checked = CheckModName(piece); !checked)
+        if (NameStatus checked = CheckModName(piece); !checked)
             return std::move(checked).error();
         mods.emplace_back(piece);
     }
     return mods;
 }
 
-platform::Result<LoadSet> ParseLoadSet(game::Game edition, std::string_view line)
+platform::Result<LoadSet, ModNameRefusal> ParseLoadSet(game::Game edition, std::string_view line)
 {
     auto mods = ParseModLine(line);
     if (!mods)

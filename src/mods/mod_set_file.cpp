@@ -1,6 +1,5 @@
 #include "mods/mod_set_file.h"
 
-#include "mods/load_set.h"
 #include "platform/file_system.h"
 #include "platform/replacement_file.h"
 
@@ -42,20 +41,35 @@ std::size_t SequenceLength(std::string_view text, std::size_t at)
     return length;
 }
 
-platform::Status CheckText(std::string_view text)
+using enum ModSetFault;
+
+ModSetRefusal Refused(ModSetFault fault, std::string english, std::size_t line = 0)
+{
+    return {platform::Failure(std::move(english)), fault, line};
+}
+
+platform::Result<void, ModSetRefusal> CheckText(std::string_view text)
 {
     std::size_t line = 1;
     for (std::size_t at = 0; at < text.size();) {
         if (text[at] == '\0')
-            return platform::Failure("it is not a text file (line " + std::to_string(line) + " holds a NUL byte)");
+            return Refused(NotText, "it is not a text file (line " + std::to_string(line) + " holds a NUL byte)", line);
         if (text[at] == '\n')
             ++line;
         const std::size_t length = SequenceLength(text, at);
         if (length == 0)
-            return platform::Failure("it is not UTF-8 text (line " + std::to_string(line) + ")");
+            return Refused(NotUtf8, "it is not UTF-8 text (line " + std::to_string(line) + ")", line);
         at += length;
     }
-    return platform::Success();
+    return {};
+}
+
+// The reason of a file named, which says which file it is.
+ModSetRefusal OfFile(ModSetRefusal refusal, const std::string& path, std::string_view english)
+{
+    refusal.Text = path + std::string(english) + refusal.Text;
+    refusal.Path = path;
+    return refusal;
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -70,11 +84,11 @@ std::string_view Trimmed(std::string_view text)
 
 } // namespace
 
-platform::Result<std::vector<std::string>> ReadModSetText(std::string_view bytes)
+platform::Result<std::vector<std::string>, ModSetRefusal> ReadModSetText(std::string_view bytes)
 {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
-    if (platform::Status text = CheckText(bytes); !text)
+    if (auto text = CheckText(bytes); !text)
         return std::move(text).error();
     std::vector<std::string> mods;
     std::size_t line = 0;
@@ -85,29 +99,34 @@ platform::Result<std::vector<std::string>> ReadModSetText(std::string_view bytes
         start = end + 1;
         if (name.empty() || name.front() == '#')
             continue;
-        const auto at = [&](const platform::Reason& why) {
-            return platform::Failure("line " + std::to_string(line) + ": " + why.Text);
+        const auto at = [&](ModNameRefusal why) {
+            ModSetRefusal refusal = Refused(BadName, "line " + std::to_string(line) + ": " + why.Text, line);
+            refusal.Name = std::move(why);
+            return refusal;
         };
-        if (platform::Status checked = CheckModName(name); !checked)
-            return at(checked.error());
+        if (auto checked = CheckModName(name); !checked)
+            return at(std::move(checked).error());
         const bool twice = std::any_of(mods.begin(), mods.end(), [&](const std::string& mod) { return SameModName(mod, name); });
         if (twice)
-            return at(platform::Failure("The mod name \"" + std::string(name) + "\" is named twice."));
+            return at(NamedTwice(name));
         mods.emplace_back(name);
     }
     if (mods.empty())
-        return platform::Failure("it names no mod");
+        return Refused(NoMod, "it names no mod");
     return mods;
 }
 
-platform::Result<std::vector<std::string>> ReadModSetFile(const std::string& path)
+platform::Result<std::vector<std::string>, ModSetRefusal> ReadModSetFile(const std::string& path)
 {
-    const platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxModSetFileBytes);
-    if (!bytes)
-        return platform::Failure(path + " cannot be read as a mod set: " + bytes.error().Text);
+    platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxModSetFileBytes);
+    if (!bytes) {
+        ModSetRefusal refusal = Refused(Unreadable, bytes.error().Text);
+        refusal.Cause = std::move(bytes).error();
+        return OfFile(std::move(refusal), path, " cannot be read as a mod set: ");
+    }
     auto mods = ReadModSetText(*bytes);
     if (!mods)
-        return platform::Failure(path + " is not a mod set: " + mods.error().Text);
+        return OfFile(std::move(mods).error(), path, " is not a mod set: ");
     return mods;
 }
 
@@ -122,12 +141,16 @@ std::string FormatModSet(std::string_view setName, const std::vector<std::string
     return text;
 }
 
-platform::Status WriteModSetFile(const std::string& path, std::string_view setName, const std::vector<std::string>& mods)
+platform::Result<void, ModSetRefusal> WriteModSetFile(const std::string& path, std::string_view setName,
+                                                      const std::vector<std::string>& mods)
 {
-    const platform::Status written = platform::ReplaceFileContents(path, FormatModSet(setName, mods));
-    if (!written)
-        return platform::Failure(path + " cannot be written: " + written.error().Text);
-    return platform::Success();
+    platform::Status written = platform::ReplaceFileContents(path, FormatModSet(setName, mods));
+    if (!written) {
+        ModSetRefusal refusal = Refused(Unwritable, written.error().Text);
+        refusal.Cause = std::move(written).error();
+        return OfFile(std::move(refusal), path, " cannot be written: ");
+    }
+    return {};
 }
 
 } // namespace mods

@@ -12,7 +12,6 @@ namespace {
 constexpr const char* ModSetsValue = "ModSets";
 constexpr const char* ChosenModLineValue = "ModLine";
 constexpr const char* ChosenModSetValue = "ModSet";
-constexpr std::size_t LongestName = 64;
 
 std::string Joined(const std::vector<StoredModSet>& sets)
 {
@@ -25,20 +24,33 @@ std::string Joined(const std::vector<StoredModSet>& sets)
     return text;
 }
 
+ModSetNameRefusal Refused(ModSetNameFault fault, std::string english, std::string_view name)
+{
+    return {platform::Failure(std::move(english)), fault, std::string(name)};
+}
+
+ModSetNameRefusal Unknown(std::string_view name)
+{
+    return {platform::NotFound("No mod set is named \"" + std::string(name) + "\"."), ModSetNameFault::Unknown,
+            std::string(name)};
+}
+
 } // namespace
 
-platform::Status CheckModSetName(std::string_view name)
+ModSetNameStatus CheckModSetName(std::string_view name)
 {
+    using enum ModSetNameFault;
     if (name.empty())
-        return platform::Failure("A mod set needs a name.");
-    if (name.size() > LongestName)
-        return platform::Failure("A mod set's name is at most " + std::to_string(LongestName) + " bytes long.");
+        return Refused(Empty, "A mod set needs a name.", name);
+    if (name.size() > LongestModSetName)
+        return Refused(TooLong, "A mod set's name is at most " + std::to_string(LongestModSetName) + " bytes long.", name);
     const bool control = std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     if (control || name.find_first_of("|=") != std::string_view::npos)
-        return platform::Failure("The mod set name \"" + std::string(name) + "\" holds \"|\", \"=\" or a control character.");
+        return Refused(Forbidden, "The mod set name \"" + std::string(name) + "\" holds \"|\", \"=\" or a control character.",
+                       name);
     if (name.front() == ' ' || name.back() == ' ')
-        return platform::Failure("The mod set name \"" + std::string(name) + "\" begins or ends with a blank.");
-    return platform::Success();
+        return Refused(BlankAtEnd, "The mod set name \"" + std::string(name) + "\" begins or ends with a blank.", name);
+    return {};
 }
 
 std::vector<StoredModSet> ReadModSets(platform::Registry& registry)
@@ -58,18 +70,18 @@ std::vector<StoredModSet> ReadModSets(platform::Registry& registry)
     return sets;
 }
 
-platform::Result<StoredModSet> FindModSet(platform::Registry& registry, std::string_view name)
+platform::Result<StoredModSet, ModSetNameRefusal> FindModSet(platform::Registry& registry, std::string_view name)
 {
     for (StoredModSet& set : ReadModSets(registry)) {
         if (platform::SameIgnoringAsciiCase(set.Name, name))
             return std::move(set);
     }
-    return platform::NotFound("No mod set is named \"" + std::string(name) + "\".");
+    return Unknown(name);
 }
 
-platform::Status SaveModSet(platform::Registry& registry, const StoredModSet& set)
+ModSetNameStatus SaveModSet(platform::Registry& registry, const StoredModSet& set)
 {
-    if (platform::Status named = CheckModSetName(set.Name); !named)
+    if (ModSetNameStatus named = CheckModSetName(set.Name); !named)
         return named;
     std::vector<StoredModSet> sets = ReadModSets(registry);
     const auto same = std::find_if(sets.begin(), sets.end(), [&](const StoredModSet& kept) {
@@ -80,19 +92,19 @@ platform::Status SaveModSet(platform::Registry& registry, const StoredModSet& se
     else
         sets.push_back(set);
     StoreTextSetting(registry, ModSetsValue, Joined(sets));
-    return platform::Success();
+    return {};
 }
 
-platform::Status DeleteModSet(platform::Registry& registry, std::string_view name)
+ModSetNameStatus DeleteModSet(platform::Registry& registry, std::string_view name)
 {
     std::vector<StoredModSet> sets = ReadModSets(registry);
     const auto erased = std::erase_if(sets, [&](const StoredModSet& kept) {
         return platform::SameIgnoringAsciiCase(kept.Name, name);
     });
     if (erased == 0)
-        return platform::NotFound("No mod set is named \"" + std::string(name) + "\".");
+        return Unknown(name);
     StoreTextSetting(registry, ModSetsValue, Joined(sets));
-    return platform::Success();
+    return {};
 }
 
 std::string ReadChosenModLine(platform::Registry& registry)

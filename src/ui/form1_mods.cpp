@@ -5,6 +5,7 @@
 #include "platform/file_system.h"
 #include "platform/registry.h"
 #include "settings/mod_set_setting.h"
+#include "ui/launch_wording.h"
 #include "ui/mod_context.h"
 #include "ui/mod_folders_form.h"
 #include "ui/text.h"
@@ -42,7 +43,7 @@ void ChooseLoadSet(check::CheckRequest& request, const ModContext& context, fron
     auto set = mods::ParseLoadSet(context.Edition, settings::ReadChosenModLine(registry));
     if (!set) {
         prompts.ShowError(FromDisplay(QCoreApplication::translate("ui::TForm1", "The chosen mods are left out of the check: %1")
-                                          .arg(ToDisplay(set.error().Text))));
+                                          .arg(ModNameRefusalText(set.error()))));
         set = mods::LoadSet{context.Edition, {}};
     }
     const mods::PlannedFolder game{mods::GameFolderItself(context.Roots), true};

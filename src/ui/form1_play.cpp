@@ -10,6 +10,7 @@
 #include "settings/mod_set_setting.h"
 #include "settings/recent_servers_setting.h"
 #include "ui/join_server_form.h"
+#include "ui/launch_wording.h"
 #include "ui/messages.h"
 #include "ui/text.h"
 
@@ -27,11 +28,17 @@ namespace {
 
 // The mods chosen in the "Mod folders" window, for the edition of the chosen "Directory". A line
 // that is not one any longer (the settings were edited by hand) is refused with its reason.
-platform::Result<mods::LoadSet> ChosenSet(int directory)
+platform::Result<mods::LoadSet, mods::ModNameRefusal> ChosenSet(int directory)
 {
     platform::Registry registry;
     const auto edition = directory == 1 ? game::Game::Resistance : game::Game::OperationFlashpoint;
     return mods::ParseLoadSet(edition, settings::ReadChosenModLine(registry));
+}
+
+// A refusal in the window's words, as the handlers show a reason.
+platform::Reason Worded(const QString& text)
+{
+    return platform::Failure(FromDisplay(text));
 }
 
 // The chosen set and what would run for it.
@@ -41,16 +48,16 @@ struct ChosenStart {
 };
 
 platform::Result<ChosenStart> PlanFor(const game::Discovery& found, int directory,
-                                      const std::optional<launch::Server>& join)
+                                      const std::optional<launch::Server>& join, const platform::CodePageCodec& codec)
 {
     auto set = ChosenSet(directory);
     if (!set)
-        return platform::Failure(FromDisplay(TForm1::tr("the chosen mods: %1").arg(ReasonText(set.error()))));
+        return Worded(TForm1::tr("the chosen mods: %1").arg(ModNameRefusalText(set.error())));
     platform::Registry registry;
     auto planned = launch::PlanPlay(found, *set, join, settings::ReadGameProgramSetting(registry),
                                     game::PlacesOfThisSystem().ModsFolder);
     if (!planned)
-        return std::move(planned).error();
+        return Worded(LaunchRefusalText(planned.error(), codec));
     return ChosenStart{std::move(*set), std::move(*planned)};
 }
 
@@ -77,7 +84,7 @@ void TForm1::WirePlay()
 
 platform::Result<launch::LaunchPlan> TForm1::PlanGameStart(const std::optional<launch::Server>& join) const
 {
-    auto planned = PlanFor(Found, DirectoryIndex(), join);
+    auto planned = PlanFor(Found, DirectoryIndex(), join, Codec);
     if (!planned)
         return std::move(planned).error();
     return std::move(planned->Planned.Plan);
@@ -85,7 +92,7 @@ platform::Result<launch::LaunchPlan> TForm1::PlanGameStart(const std::optional<l
 
 void TForm1::StartGameWith(const std::optional<launch::Server>& join)
 {
-    auto planned = PlanFor(Found, DirectoryIndex(), join);
+    auto planned = PlanFor(Found, DirectoryIndex(), join, Codec);
     if (!planned) {
         Prompt.ShowError(FromDisplay(tr("Cannot start the game: %1").arg(ReasonText(planned.error()))));
         return;
@@ -137,7 +144,7 @@ void TForm1::JoinServer1Click()
         return;
     auto server = launch::ParseServerAddress(form.Address());
     if (!server) {
-        Prompt.ShowError(FromDisplay(tr("Cannot join the server: %1").arg(ReasonText(server.error()))));
+        Prompt.ShowError(FromDisplay(tr("Cannot join the server: %1").arg(LaunchRefusalText(server.error(), Codec))));
         return;
     }
     server->Password = form.Password();
@@ -175,7 +182,7 @@ void TForm1::GameProgram1Click()
     if (!arguments)
         return;
     if (const auto split = launch::SplitArguments(*arguments); !split) {
-        Prompt.ShowError(FromDisplay(tr("Cannot take these arguments: %1").arg(ReasonText(split.error()))));
+        Prompt.ShowError(FromDisplay(tr("Cannot take these arguments: %1").arg(LaunchRefusalText(split.error(), Codec))));
         return;
     }
     program = {*given, *arguments};

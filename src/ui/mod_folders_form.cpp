@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 #include "platform/text_codec.h"
 #include "settings/mod_set_setting.h"
+#include "ui/launch_wording.h"
 #include "ui/load_wording.h"
 #include "ui/text.h"
 
@@ -306,11 +307,11 @@ void TModFoldersForm::SetBoxChange()
     }
     auto set = settings::FindModSet(registry, name);
     if (!set)
-        throw std::runtime_error(set.error().Text);
+        throw std::runtime_error(FromDisplay(ModSetNameRefusalText(set.error())));
     auto mods = mods::ParseModLine(set->ModLine);
     if (!mods)
         throw std::runtime_error(
-            FromDisplay(tr("The mod set \"%1\" is damaged: %2").arg(ToDisplay(name), ToDisplay(mods.error().Text))));
+            FromDisplay(tr("The mod set \"%1\" is damaged: %2").arg(ToDisplay(name), ModNameRefusalText(mods.error()))));
     FillMods(*mods);
     settings::StoreChosenMods(registry, set->ModLine, name);
     // A mod of the set that is not there would stop the game at its start.
@@ -330,10 +331,10 @@ void TModFoldersForm::SaveUnder(const std::string& name)
 {
     auto set = mods::MakeLoadSet(Context().Edition, ChosenMods());
     if (!set)
-        throw std::runtime_error(set.error().Text);
+        throw std::runtime_error(FromDisplay(ModNameRefusalText(set.error())));
     platform::Registry registry;
-    if (platform::Status saved = settings::SaveModSet(registry, {name, mods::ModLine(*set)}); !saved)
-        throw std::runtime_error(saved.error().Text);
+    if (const auto saved = settings::SaveModSet(registry, {name, mods::ModLine(*set)}); !saved)
+        throw std::runtime_error(FromDisplay(ModSetNameRefusalText(saved.error())));
     FillSets(name);
     settings::StoreChosenMods(registry, mods::ModLine(*set), name);
 }
@@ -362,8 +363,8 @@ void TModFoldersForm::DeleteButtonClick()
     if (name.empty() || !Prompt.AskYesNo(FromDisplay(tr("Delete the mod set \"%1\"?").arg(ToDisplay(name)))))
         return;
     platform::Registry registry;
-    if (platform::Status deleted = settings::DeleteModSet(registry, name); !deleted)
-        throw std::runtime_error(deleted.error().Text);
+    if (const auto deleted = settings::DeleteModSet(registry, name); !deleted)
+        throw std::runtime_error(FromDisplay(ModSetNameRefusalText(deleted.error())));
     FillSets({});
     settings::StoreChosenMods(registry, mods::ModLine({Context().Edition, ChosenMods()}), {});
 }
@@ -376,7 +377,7 @@ void TModFoldersForm::ImportButtonClick()
     ModSetDialogFileName = chosen.front();
     auto mods = mods::ReadModSetFile(chosen.front());
     if (!mods)
-        throw std::runtime_error(mods.error().Text);
+        throw std::runtime_error(FromDisplay(ModSetRefusalText(mods.error())));
     const std::string_view file = platform::FileNameOf(chosen.front());
     const std::string suggested(file.substr(0, file.size() - platform::FileExtension(file).size()));
     const auto name = Prompt.AskText(FromDisplay(tr("The name of the imported mod set:")), suggested);
@@ -393,8 +394,8 @@ void TModFoldersForm::ExportButtonClick()
     if (!file)
         return;
     ModSetDialogFileName = *file;
-    if (platform::Status written = mods::WriteModSetFile(*file, CurrentSet(), ChosenMods()); !written)
-        throw std::runtime_error(written.error().Text);
+    if (const auto written = mods::WriteModSetFile(*file, CurrentSet(), ChosenMods()); !written)
+        throw std::runtime_error(FromDisplay(ModSetRefusalText(written.error())));
 }
 
 void TModFoldersForm::LoadButtonClick()
@@ -402,7 +403,7 @@ void TModFoldersForm::LoadButtonClick()
     const ModContext context = Context();
     auto set = mods::MakeLoadSet(context.Edition, ChosenMods());
     if (!set)
-        throw std::runtime_error(set.error().Text);
+        throw std::runtime_error(FromDisplay(ModNameRefusalText(set.error())));
     const mods::LoadPlan plan = mods::PlanLoad(*set, context.Roots);
     if (LoadReport == nullptr) {
         LoadReport = new QPlainTextEdit(this);

@@ -101,12 +101,16 @@ TEST_F(GameInstallTest, NoInstallOrNoProgramIsNotFoundWithTheReason)
     const auto none = launch::FindGameInstall(Found, Game::OperationFlashpoint, {});
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error().Kind, platform::ReasonKind::NotFound);
+    EXPECT_EQ(none.error().Refusal, launch::LaunchRefusalKind::GameNotFound);
+    EXPECT_EQ(none.error().Text, "the game was not found; name its program in Options > Game program... or with --program");
     Add(Game::OperationFlashpoint, Source::CodemastersKey);
     const auto noProgram = launch::FindGameInstall(Found, Game::OperationFlashpoint, {});
     ASSERT_FALSE(noProgram);
     EXPECT_EQ(noProgram.error().Text,
               "no game program (ColdWarAssault.exe, FlashpointResistance.exe, OperationFlashpoint.exe or flashpoint.exe) in "
                   + GameFolder + "/");
+    EXPECT_EQ(noProgram.error().Refusal, launch::LaunchRefusalKind::NoGameProgram);
+    EXPECT_EQ(noProgram.error().Subject, GameFolder + "/");
 }
 
 } // namespace

@@ -174,10 +174,12 @@ TEST_F(StandInTest, WhatIsMissingToStartTheGameIsNamed)
     const auto noWine = launch::PlanLaunch(InstallFor(Starter::Wine), {});
     ASSERT_FALSE(noWine);
     EXPECT_EQ(noWine.error().Text, "Wine is not installed: wine is not on the search path (PATH)");
+    EXPECT_EQ(noWine.error().Refusal, launch::LaunchRefusalKind::WineMissing);
 
     const auto noSteam = launch::PlanLaunch(InstallFor(Starter::Steam), {});
     ASSERT_FALSE(noSteam);
     EXPECT_EQ(noSteam.error().Text, "Steam was not found: neither steam nor flatpak is on the search path (PATH)");
+    EXPECT_EQ(noSteam.error().Refusal, launch::LaunchRefusalKind::SteamMissing);
 
     // A stand-in that may not be run is not taken from the search path either.
     Temp.Write("bin/wine", "#!/bin/sh\n");
@@ -188,12 +190,22 @@ TEST_F(StandInTest, WhatIsMissingToStartTheGameIsNamed)
     const auto noProgram = launch::PlanLaunch(InstallFor(Starter::Wine), {});
     ASSERT_FALSE(noProgram);
     EXPECT_EQ(noProgram.error().Text, "the program was not found: " + Game + "ColdWarAssault.exe");
+    EXPECT_EQ(noProgram.error().Refusal, launch::LaunchRefusalKind::ProgramMissing);
+    EXPECT_EQ(noProgram.error().Subject, Game + "ColdWarAssault.exe");
+    const auto noNative = launch::PlanLaunch(InstallFor(Starter::NativeProgram), {});
+    ASSERT_FALSE(noNative);
+    EXPECT_EQ(noNative.error().Text, "the program was not found: " + Game + "PoseidonGame");
+    EXPECT_EQ(noNative.error().Refusal, launch::LaunchRefusalKind::ProgramMissing);
 
     Temp.Write("Cold War Assault \xC3\xA9/PoseidonGame", "#!/bin/sh\n");
     const auto notRunnable = launch::PlanLaunch(InstallFor(Starter::NativeProgram), {});
     ASSERT_FALSE(notRunnable);
     EXPECT_EQ(notRunnable.error().Text,
               "the program may not be run (it is not executable): " + Game + "PoseidonGame");
+    // The system's own reason goes on as the cause, in its words.
+    EXPECT_EQ(notRunnable.error().Refusal, launch::LaunchRefusalKind::ProgramUnrunnable);
+    EXPECT_EQ(notRunnable.error().Subject, Game + "PoseidonGame");
+    EXPECT_EQ(notRunnable.error().Cause.Text, notRunnable.error().Text);
 }
 
 TEST_F(StandInTest, AStartThatTheSystemRefusesGivesItsReason)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -81,6 +83,84 @@ TEST(ServerTest, APasswordTheLineCannotCarryIsRefusedWithoutBeingShown)
     EXPECT_TRUE(launch::CheckServer({"host", 2302, "pass word's blanks"}));
 }
 
+// What each refusal gives the window: its kind and what it names; the English is the command line's.
+struct RefusalCase {
+    const char* Name;
+    std::function<launch::LaunchStatus()> Refuse;
+    launch::LaunchRefusalKind Kind;
+    std::string Subject;
+    std::string Text;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, GivesItsKindAndWhatItNamesBesideTheEnglish)
+{
+    const launch::LaunchStatus refused = GetParam().Refuse();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().Refusal, GetParam().Kind);
+    EXPECT_EQ(refused.error().Subject, GetParam().Subject);
+    EXPECT_EQ(refused.error().Text, GetParam().Text);
+}
+
+launch::LaunchStatus Parsed(std::string_view text)
+{
+    const auto parsed = launch::ParseServerAddress(text);
+    if (!parsed)
+        return parsed.error();
+    return {};
+}
+
+launch::LaunchStatus Split(std::string_view text)
+{
+    const auto split = launch::SplitArguments(text);
+    if (!split)
+        return split.error();
+    return {};
+}
+
+using enum launch::LaunchRefusalKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"EmptyMod", [] { return launch::CheckModName(""); }, ModNameEmpty, "", "a mod name is empty"},
+        RefusalCase{"SplitMod", [] { return launch::CheckModName("@A;@B"); }, ModNameSplits, "@A;@B",
+                    "the mod name \"@A;@B\" holds a \";\", which the game's line takes for the end of a mod"},
+        RefusalCase{"OptionMod", [] { return launch::CheckModName("-x"); }, ModNameIsOption, "-x",
+                    "the mod name \"-x\" begins with \"-\", which the game would read as an option"},
+        RefusalCase{"ControlMod", [] { return launch::CheckModName("@A\nB"); }, ModNameUncarried, "@A\nB",
+                    "the mod name \"@A\\x0AB\" holds a double quote, a line break or another control character, which the "
+                    "game's line cannot carry"},
+        RefusalCase{"EmptyHost", [] { return Parsed(":2302"); }, HostEmpty, "", "the server's host is empty"},
+        RefusalCase{"OptionHost", [] { return Parsed("-h"); }, HostIsOption, "-h",
+                    "the host \"-h\" begins with \"-\", which the game would read as an option"},
+        RefusalCase{"BlankHost", [] { return Parsed("a b:1"); }, HostUncarried, "a b",
+                    "the host \"a b\" holds a blank, a double quote, a line break or another control character, which no host has"},
+        RefusalCase{"HugePort", [] { return Parsed("h:99999999999"); }, PortOutside, "99999999999",
+                    "the port 99999999999 is outside 1-65535"},
+        RefusalCase{"ZeroPort", [] { return launch::CheckServer({"h", 0, {}}); }, PortOutside, "0",
+                    "the port 0 is outside 1-65535"},
+        RefusalCase{"WordPort", [] { return Parsed("h:x1"); }, PortNotNumber, "x1", "the port \"x1\" is not a number"},
+        RefusalCase{"Password", [] { return launch::CheckServer({"h", {}, "a\"b"}); }, PasswordUncarried, "",
+                    "the password holds a double quote, a line break or another control character, which the game's line "
+                    "cannot carry"},
+        RefusalCase{"Unclosed", [] { return Parsed("[::1"); }, AddressUnclosed, "[::1",
+                    "the address \"[::1\" opens a \"[\" that it does not close"},
+        RefusalCase{"AfterBracket", [] { return Parsed("[::1]x"); }, AddressAfterBracket, "[::1]x",
+                    "the address \"[::1]x\" has text after its \"]\" that is not a port"},
+        RefusalCase{"NoPort", [] { return Parsed("h:"); }, AddressNoPort, "h:", "the address \"h:\" ends with \":\" and no port"},
+        RefusalCase{"NoV6Port", [] { return Parsed("[::1]:"); }, AddressNoPort, "[::1]:",
+                    "the address \"[::1]:\" ends with \":\" and no port"},
+        RefusalCase{"Arguments", [] { return Split("-name=\"Big"); }, ArgumentsUnclosed, "-name=\"Big",
+                    "the arguments \"-name=\"Big\" open a quote that they do not close"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.Name); });
+
 struct SplitCase {
     std::string Text;
     std::vector<std::string> Arguments;
@@ -140,6 +220,8 @@ TEST(PlanLaunchTest, AMissingGameFolderOrProgramIsNamed)
     const auto noFolder = launch::PlanLaunch({launch::Starter::Program, temp / "gone/", temp / "gone/x.exe", {}}, {});
     ASSERT_FALSE(noFolder);
     EXPECT_EQ(noFolder.error().Text, "the game folder was not found: " + temp / "gone/");
+    EXPECT_EQ(noFolder.error().Refusal, launch::LaunchRefusalKind::GameFolderMissing);
+    EXPECT_EQ(noFolder.error().Subject, temp / "gone/");
     const auto noProgram = launch::PlanLaunch({launch::Starter::Program, temp.Path(), temp / "ColdWarAssault.exe", {}}, {});
     ASSERT_FALSE(noProgram);
     EXPECT_EQ(noProgram.error().Kind, platform::ReasonKind::NotFound);

@@ -211,16 +211,38 @@ TEST_F(SettingsTest, KeepsNamedModSetsInTheOrderSaved)
 
     ASSERT_TRUE(settings::DeleteModSet(again, "COOP"));
     EXPECT_EQ(settings::ReadModSets(again), (std::vector<settings::StoredModSet>{{"WW2", "@WW2"}}));
-    const platform::Status gone = settings::DeleteModSet(again, "Coop");
+    const auto gone = settings::DeleteModSet(again, "Coop");
     ASSERT_FALSE(gone);
     EXPECT_EQ(gone.error().Kind, platform::ReasonKind::NotFound);
+    EXPECT_EQ(gone.error().Fault, settings::ModSetNameFault::Unknown);
+    EXPECT_EQ(gone.error().Name, "Coop");
+    EXPECT_EQ(gone.error().Text, "No mod set is named \"Coop\".");
+    EXPECT_EQ(settings::FindModSet(again, "Coop").error().Fault, settings::ModSetNameFault::Unknown);
 }
 
 TEST_F(SettingsTest, RefusesASetNameThatWouldSplitTheValueAndPassesOverDamage)
 {
-    for (const char* name : {"", "a|b", "a=b", " Coop", "tab\there"})
-        EXPECT_FALSE(settings::SaveModSet(Reg, {name, "@A"})) << name;
-    EXPECT_FALSE(settings::SaveModSet(Reg, {std::string(65, 'x'), "@A"}));
+    using enum settings::ModSetNameFault;
+    const struct {
+        std::string Name;
+        settings::ModSetNameFault Fault;
+        std::string Text;
+    } refused[] = {
+        {"", Empty, "A mod set needs a name."},
+        {"a|b", Forbidden, "The mod set name \"a|b\" holds \"|\", \"=\" or a control character."},
+        {"a=b", Forbidden, "The mod set name \"a=b\" holds \"|\", \"=\" or a control character."},
+        {"tab\there", Forbidden, "The mod set name \"tab\there\" holds \"|\", \"=\" or a control character."},
+        {" Coop", BlankAtEnd, "The mod set name \" Coop\" begins or ends with a blank."},
+        {std::string(65, 'x'), TooLong, "A mod set's name is at most 64 bytes long."},
+    };
+    for (const auto& c : refused) {
+        const auto saved = settings::SaveModSet(Reg, {c.Name, "@A"});
+        ASSERT_FALSE(saved) << c.Name;
+        EXPECT_EQ(saved.error().Fault, c.Fault) << c.Name;
+        EXPECT_EQ(saved.error().Name, c.Name);
+        EXPECT_EQ(saved.error().Text, c.Text);
+    }
+    EXPECT_TRUE(settings::SaveModSet(Reg, {std::string(64, 'x'), "@A"}));
     WriteSettings("\"ModSets\"=\"Coop=@A;@B|damaged|=@C|Empty=\"\n");
     Registry again;
     EXPECT_EQ(settings::ReadModSets(again),
