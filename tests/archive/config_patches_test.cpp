@@ -80,8 +80,9 @@ TEST_P(ConfigPatchesTest, FindsTheClassesUnderCfgPatches)
 
     EXPECT_EQ(Summaries(patches), GetParam().Classes);
     EXPECT_EQ(patches.Complete(), GetParam().Complete) << testing_support::ReasonText(patches.StopReason);
-    if (patches.StopReason)
+    if (patches.StopReason) {
         EXPECT_FALSE(patches.StopReason->Text.empty());
+    }
 }
 
 const auto CaseName = [](const auto& info) { return std::string(info.param.Name); };
