@@ -839,6 +839,26 @@
         <source>it was deleted for good, as its volume has no trash</source>
         <translation>byl smazán natrvalo, protože jeho svazek nemá koš</translation>
     </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Soubor %1 nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Soubor %1 nelze zapsat</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Soubor %1 nelze otevřít</translation>
+    </message>
+    <message>
+        <source>Cannot lock file %1</source>
+        <translation>Soubor %1 nelze zamknout</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of the damaged file %1</source>
+        <translation>Kopii poškozeného souboru %1 nelze uchovat</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>

@@ -814,6 +814,26 @@
         <source>it was deleted for good, as its volume has no trash</source>
         <translation>sie wurde endgültig gelöscht, da ihr Laufwerk keinen Papierkorb hat</translation>
     </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot lock file %1</source>
+        <translation>Die Datei %1 kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of the damaged file %1</source>
+        <translation>Von der beschädigten Datei %1 kann keine Kopie behalten werden</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>

@@ -839,6 +839,26 @@
         <source>it was deleted for good, as its volume has no trash</source>
         <translation>został usunięty na dobre, bo jego wolumin nie ma kosza</translation>
     </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Nie można zapisać pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot lock file %1</source>
+        <translation>Nie można zablokować pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of the damaged file %1</source>
+        <translation>Nie można zachować kopii uszkodzonego pliku %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>

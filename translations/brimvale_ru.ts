@@ -839,6 +839,26 @@
         <source>it was deleted for good, as its volume has no trash</source>
         <translation>он удалён навсегда: на его томе нет корзины</translation>
     </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Не удаётся записать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot lock file %1</source>
+        <translation>Не удаётся заблокировать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of the damaged file %1</source>
+        <translation>Не удаётся сохранить копию повреждённого файла %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>

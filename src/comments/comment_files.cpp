@@ -1,5 +1,6 @@
 #include "comments/comment_files.h"
 
+#include "platform/file_error.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
@@ -213,10 +214,10 @@ LoadedComments LoadComments(const std::string& folder, CommentStyle style)
     const platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxCommentFileBytes);
     // A file too large to be a comment file is never taken as empty: a save would overwrite it.
     if (!bytes && bytes.error().Kind == platform::ReasonKind::TooLarge)
-        throw std::runtime_error("Cannot open file " + path + ": " + bytes.error().Text);
+        throw platform::FileError(platform::FileErrorKind::CannotOpen, path, bytes.error());
     if (!bytes) {
         if (style == CommentStyle::DkmMod)
-            throw std::runtime_error("Cannot open file " + path);
+            throw platform::FileError(platform::FileErrorKind::CannotOpen, path);
         return {};
     }
     LoadedComments loaded;
@@ -239,7 +240,7 @@ std::string KeepDamagedCopy(const std::string& folder, CommentStyle style)
     for (int number = 2; platform::IsFile(copy); ++number)
         copy = path + "." + std::to_string(number) + ".damaged";
     if (const auto copied = platform::CopyOver(path, copy); !copied)
-        throw std::runtime_error("Cannot keep a copy of the damaged file " + path + ": " + copied.error().Text);
+        throw platform::FileError(platform::FileErrorKind::CannotKeepDamagedCopy, path, copied.error());
     return copy;
 }
 
@@ -251,18 +252,18 @@ CommentWriter::CommentWriter(const std::string& folder, CommentStyle style)
 void CommentWriter::Create()
 {
     if (const auto opened = File.Open(); !opened)
-        FailToCreate(opened.error().Text);
+        FailToCreate(opened.error());
 }
 
 void CommentWriter::Write(const CommentList& list)
 {
     if (const auto committed = File.Commit(FormatComments(list, Style)); !committed)
-        FailToCreate(committed.error().Text);
+        FailToCreate(committed.error());
 }
 
-void CommentWriter::FailToCreate(const std::string& reason) const
+void CommentWriter::FailToCreate(const platform::Reason& reason) const
 {
-    throw std::runtime_error("Cannot create file " + Path + ": " + reason);
+    throw platform::FileError(platform::FileErrorKind::CannotCreate, Path, reason);
 }
 
 } // namespace comments

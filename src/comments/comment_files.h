@@ -58,7 +58,7 @@ public:
     void Write(const CommentList& list);
 
 private:
-    [[noreturn]] void FailToCreate(const std::string& reason) const;
+    [[noreturn]] void FailToCreate(const platform::Reason& reason) const;
 
     std::string Path;
     CommentStyle Style;

@@ -1,6 +1,7 @@
 #include "comments/comment_saving.h"
 
 #include "journal/step_runner.h"
+#include "platform/file_error.h"
 #include "platform/file_lock.h"
 #include "platform/file_system.h"
 
@@ -70,7 +71,7 @@ SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatc
     const std::string lockPath = CommentLockPath(folder, style);
     platform::FileLock lock;
     if (const auto locked = lock.Acquire(lockPath, LockPatience); !locked)
-        throw std::runtime_error("Cannot lock file " + lockPath + ": " + locked.error().Text);
+        throw platform::FileError(platform::FileErrorKind::CannotLock, lockPath, locked.error());
     auto loaded = LoadExistingComments(folder, style);
     SavedComment saved;
     saved.Entries = std::move(loaded.Entries);

@@ -1,5 +1,6 @@
 #include "config/configuration_file.h"
 
+#include "platform/file_error.h"
 #include "platform/file_names.h"
 #include "platform/replacement_file.h"
 
@@ -71,9 +72,9 @@ void WriteConfiguration(const std::string& path, const std::vector<std::string>&
 {
     platform::ReplacementFile file(path);
     if (const auto opened = file.Open(); !opened)
-        throw std::runtime_error("Cannot create file " + path + ": " + opened.error().Text);
+        throw platform::FileError(platform::FileErrorKind::CannotCreate, path, opened.error());
     if (const auto written = file.Commit(FormatConfiguration(active, hidden)); !written)
-        throw std::runtime_error("Cannot write file " + path + ": " + written.error().Text);
+        throw platform::FileError(platform::FileErrorKind::CannotWrite, path, written.error());
 }
 
 std::string ConfigurationPath(std::string_view chosen)

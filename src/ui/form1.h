@@ -16,6 +16,7 @@
 #include "platform/text_codec.h"
 #include "ui/addon_list_model.h"
 #include "ui/long_work.h"
+#include "ui/messages.h"
 
 #include <QMainWindow>
 #include <QScopedValueRollback>
@@ -345,7 +346,7 @@ private:
     void Guarded(Handler&& handler)
     {
         const QScopedValueRollback running(RunningHandlers, RunningHandlers + 1);
-        front::Guarded(Prompt, std::forward<Handler>(handler));
+        front::Guarded(Prompt, [&] { WordingFileErrors(std::forward<Handler>(handler)); });
     }
 
     front::Prompts& Prompt;

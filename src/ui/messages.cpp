@@ -45,6 +45,23 @@ QString UnlistedFolderText(const std::string& folder, const platform::Reason& pr
     return QCoreApplication::translate("ui::Messages", "Cannot read folder %1: %2").arg(ToDisplayPath(folder), ReasonText(problem));
 }
 
+QString FileErrorText(const platform::FileError& error)
+{
+    const QString path = ToDisplayPath(error.Path());
+    QString text;
+    switch (error.Kind()) {
+    case platform::FileErrorKind::CannotCreate: text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot create file %1")); break;
+    case platform::FileErrorKind::CannotWrite: text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot write file %1")); break;
+    case platform::FileErrorKind::CannotOpen: text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot open file %1")); break;
+    case platform::FileErrorKind::CannotLock: text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot lock file %1")); break;
+    case platform::FileErrorKind::CannotKeepDamagedCopy:
+        text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot keep a copy of the damaged file %1"));
+        break;
+    }
+    text = text.arg(path);
+    return error.Cause() ? text + QStringLiteral(": ") + ReasonText(*error.Cause()) : text;
+}
+
 QString CacheProblemsText(const check::CacheProblems& problems)
 {
     QStringList lines;

@@ -3,11 +3,15 @@
 #include "check/addon_index.h"
 #include "folder/file_failures.h"
 #include "launch/play_check.h"
+#include "platform/file_error.h"
+#include "ui/text.h"
 #include "platform/result.h"
 
 #include <QString>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -20,6 +24,21 @@ QString ReasonText(const platform::Reason& reason);
 
 // A folder listed in part: what it shows is not what it holds, so nothing is done from it.
 QString UnlistedFolderText(const std::string& folder, const platform::Reason& problem);
+
+// An error on a file the user owns, in the window's words.
+QString FileErrorText(const platform::FileError& error);
+
+// Runs a handler, an error on a file the user owns that it raises said again in the window's
+// words, for the error guard to show.
+template <typename Handler>
+void WordingFileErrors(Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const platform::FileError& error) {
+        throw std::runtime_error(FromDisplay(FileErrorText(error)));
+    }
+}
 
 // Each index that could not be kept for next time, a line each, naming its addon folder.
 QString CacheProblemsText(const check::CacheProblems& problems);

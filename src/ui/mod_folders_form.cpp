@@ -10,6 +10,7 @@
 #include "settings/mod_set_setting.h"
 #include "ui/launch_wording.h"
 #include "ui/load_wording.h"
+#include "ui/messages.h"
 #include "ui/text.h"
 
 #include <QComboBox>
@@ -90,7 +91,7 @@ QByteArray Raw(const std::string& bytes)
 template <typename Handler>
 void TModFoldersForm::Guarded(Handler&& handler)
 {
-    front::Guarded(Prompt, std::forward<Handler>(handler));
+    front::Guarded(Prompt, [&] { WordingFileErrors(std::forward<Handler>(handler)); });
 }
 
 TModFoldersForm::TModFoldersForm(front::Prompts& prompts, const platform::CodePageCodec& codec,

@@ -6,6 +6,7 @@
 #include "support/file_size_limit.h"
 #include "platform/real_faults.h"
 #include "ui/addon_list_model.h"
+#include "ui/languages.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -211,6 +212,22 @@ TEST_P(FaultTest, KeepsEveryFileWholeAndTellsTheUser)
     if (c.What == Action::SaveComment) {
         EXPECT_EQ(form->CommentList, comments::CommentList{"a\0old"s});
     }
+}
+
+// The designed English is the English window's; another language words the same error.
+TEST_F(FaultTest, AFileErrorIsSaidInTheWindowsLanguage)
+{
+    ui::SpeakLanguage("cs");
+    WriteFiles();
+    const auto form = Start();
+    ASSERT_EQ(Arm(Fault::SizeLimit), "");
+    Run(*form, Action::SaveComment);
+    SizeLimit.reset();
+    ui::SpeakLanguage(ui::English);
+
+    const std::string told =
+        Expand("Soubor %Fcomments.dat nelze vytvořit: File too large.", Environment.AddonFolder(), Environment.Root.Path());
+    EXPECT_NE(Told().find(told), std::string::npos) << "told: " << Told();
 }
 
 INSTANTIATE_TEST_SUITE_P(
