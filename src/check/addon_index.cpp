@@ -337,6 +337,12 @@ CacheProblems NotKept(const std::string& folder, CacheFault fault, const char* w
 
 } // namespace
 
+void CacheProblems::Add(CacheProblems met, const std::string& prefix)
+{
+    Text += (Text.empty() ? "" : "\n") + prefix + met.Text;
+    std::move(met.Each.begin(), met.Each.end(), std::back_inserter(Each));
+}
+
 platform::Result<void, CacheProblems> KeepIndexCache(const AddonIndex& index)
 {
     if (index.PendingCachePath.empty())

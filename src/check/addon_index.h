@@ -128,6 +128,9 @@ struct CacheProblem : platform::Reason {
 // Every cache that was not kept; the text says them all, a line each.
 struct CacheProblems : platform::Reason {
     std::vector<CacheProblem> Each;
+
+    // Takes in what keeping one more cache met, its text a line of the whole after prefix.
+    void Add(CacheProblems met, const std::string& prefix = {});
 };
 
 // Writes the cache file that ReadIndex found out of date, whole or not at all; a success also when

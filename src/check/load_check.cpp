@@ -232,16 +232,10 @@ platform::Result<void, CacheProblems> KeepLoadIndexCaches(const LoadIndex& index
 {
     CacheProblems problems;
     for (const auto& [folder, folderIndex] : index.Folders) {
-        auto kept = KeepIndexCache(folderIndex);
-        if (kept)
-            continue;
-        CacheProblem problem = std::move(kept).error().Each.front();
-        problems.Text += (problems.Text.empty() ? "" : "\n") + folder + ": " + problem.Text;
-        problems.Each.push_back(std::move(problem));
+        if (auto kept = KeepIndexCache(folderIndex); !kept)
+            problems.Add(std::move(kept).error(), folder + ": ");
     }
-    if (!problems.Each.empty())
-        return problems;
-    return {};
+    return problems.Each.empty() ? platform::Result<void, CacheProblems>() : std::move(problems);
 }
 
 } // namespace check

@@ -142,15 +142,10 @@ platform::Result<void, CacheProblems> KeepMissionScanCaches(const MissionScan& s
         return KeepLoadIndexCaches(*scan.Load);
     CacheProblems problems;
     for (const AddonIndex& index : scan.Indexes) {
-        auto kept = KeepIndexCache(index);
-        if (kept)
-            continue;
-        problems.Text += (problems.Text.empty() ? "" : "\n") + kept.error().Text;
-        problems.Each.push_back(std::move(kept).error().Each.front());
+        if (auto kept = KeepIndexCache(index); !kept)
+            problems.Add(std::move(kept).error());
     }
-    if (!problems.Each.empty())
-        return problems;
-    return {};
+    return problems.Each.empty() ? platform::Result<void, CacheProblems>() : std::move(problems);
 }
 
 std::string RemasterUserDataFolder()
