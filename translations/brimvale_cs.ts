@@ -297,6 +297,57 @@
     </message>
 </context>
 <context>
+    <name>ui::JournalReasonWording</name>
+    <message>
+        <source>Cannot write the journal in %1: %2</source>
+        <translation>Do deníku ve složce %1 nelze zapisovat: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal file %1: %2</source>
+        <translation>Do souboru deníku %1 nelze zapisovat: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1 in %2: %3</source>
+        <translation>Kopii souboru %1 nelze uchovat ve složce %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal: %1</source>
+        <translation>Deník nelze zamknout: %1</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>jeho zámek drží jiný program</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>zapisuje do něj jiný program</translation>
+    </message>
+    <message>
+        <source>it is no longer in the trash</source>
+        <translation>už není v koši</translation>
+    </message>
+    <message>
+        <source>it was changed since</source>
+        <translation>mezitím byl změněn</translation>
+    </message>
+    <message>
+        <source>its new content was not kept</source>
+        <translation>jeho nový obsah nebyl uchován</translation>
+    </message>
+    <message>
+        <source>its new content is no longer there</source>
+        <translation>jeho nový obsah už tu není</translation>
+    </message>
+    <message>
+        <source>its source %1 is no longer there</source>
+        <translation>jeho zdroj %1 už tu není</translation>
+    </message>
+    <message>
+        <source>its kept content cannot be read: %1</source>
+        <translation>jeho uchovaný obsah nelze přečíst: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::JournalWording</name>
     <message>
         <source>undoing %1 in %2</source>
@@ -1141,6 +1192,13 @@
     <message>
         <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
         <translation>%1: jeho hlavička uvádí produkt „%2“, ne tuto hru, takže ho hra přeskočí</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingWording</name>
+    <message>
+        <source>Cannot save the setting &apos;%1&apos;</source>
+        <translation>Nastavení &apos;%1&apos; nelze uložit</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,57 @@
     </message>
 </context>
 <context>
+    <name>ui::JournalReasonWording</name>
+    <message>
+        <source>Cannot write the journal in %1: %2</source>
+        <translation>Не удаётся записать журнал в папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal file %1: %2</source>
+        <translation>Не удаётся записать файл журнала %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1 in %2: %3</source>
+        <translation>Не удаётся сохранить копию файла %1 в папке %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal: %1</source>
+        <translation>Не удаётся заблокировать журнал: %1</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>его блокировку держит другая программа</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>в него пишет другая программа</translation>
+    </message>
+    <message>
+        <source>it is no longer in the trash</source>
+        <translation>его больше нет в корзине</translation>
+    </message>
+    <message>
+        <source>it was changed since</source>
+        <translation>с тех пор он был изменён</translation>
+    </message>
+    <message>
+        <source>its new content was not kept</source>
+        <translation>его новое содержимое не сохранено</translation>
+    </message>
+    <message>
+        <source>its new content is no longer there</source>
+        <translation>его нового содержимого больше нет</translation>
+    </message>
+    <message>
+        <source>its source %1 is no longer there</source>
+        <translation>его источника %1 больше нет</translation>
+    </message>
+    <message>
+        <source>its kept content cannot be read: %1</source>
+        <translation>не удаётся прочитать его сохранённое содержимое: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::JournalWording</name>
     <message>
         <source>undoing %1 in %2</source>
@@ -1141,6 +1192,13 @@
     <message>
         <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
         <translation>%1: в его заголовке указан продукт «%2», а не эта игра, поэтому игра его пропускает</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingWording</name>
+    <message>
+        <source>Cannot save the setting &apos;%1&apos;</source>
+        <translation>Не удаётся сохранить настройку &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
