@@ -346,6 +346,38 @@
         <source>its kept content cannot be read: %1</source>
         <translation>jeho uchovaný obsah nelze přečíst: %1</translation>
     </message>
+    <message>
+        <source>%1 to the trash</source>
+        <translation>%1 do koše</translation>
+    </message>
+    <message>
+        <source>%1 back from the trash</source>
+        <translation>%1 zpět z koše</translation>
+    </message>
+    <message>
+        <source>%1 copied from %2</source>
+        <translation>%1 – kopie z %2</translation>
+    </message>
+    <message>
+        <source>%1 deleted for good</source>
+        <translation>%1 – smazání natrvalo</translation>
+    </message>
+    <message>
+        <source>%1 as it was before</source>
+        <translation>%1 v původní podobě</translation>
+    </message>
+    <message>
+        <source>%1 put in place</source>
+        <translation>%1 – umístění na místo</translation>
+    </message>
+    <message>
+        <source>%1 made as a folder</source>
+        <translation>%1 – vytvoření složky</translation>
+    </message>
+    <message>
+        <source>%1 removed as an empty folder</source>
+        <translation>%1 – odebrání prázdné složky</translation>
+    </message>
 </context>
 <context>
     <name>ui::JournalWording</name>

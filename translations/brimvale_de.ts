@@ -339,6 +339,38 @@
         <source>its kept content cannot be read: %1</source>
         <translation>ihr aufbewahrter Inhalt kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>%1 to the trash</source>
+        <translation>%1 in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>%1 back from the trash</source>
+        <translation>%1 zurück aus dem Papierkorb</translation>
+    </message>
+    <message>
+        <source>%1 copied from %2</source>
+        <translation>%1 kopiert aus %2</translation>
+    </message>
+    <message>
+        <source>%1 deleted for good</source>
+        <translation>%1 endgültig gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 as it was before</source>
+        <translation>%1 wie zuvor</translation>
+    </message>
+    <message>
+        <source>%1 put in place</source>
+        <translation>%1 an seinen Platz gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 made as a folder</source>
+        <translation>%1 als Ordner angelegt</translation>
+    </message>
+    <message>
+        <source>%1 removed as an empty folder</source>
+        <translation>%1 als leerer Ordner entfernt</translation>
+    </message>
 </context>
 <context>
     <name>ui::JournalWording</name>

@@ -346,6 +346,38 @@
         <source>its kept content cannot be read: %1</source>
         <translation>nie można odczytać jego zachowanej zawartości: %1</translation>
     </message>
+    <message>
+        <source>%1 to the trash</source>
+        <translation>%1 do kosza</translation>
+    </message>
+    <message>
+        <source>%1 back from the trash</source>
+        <translation>%1 z powrotem z kosza</translation>
+    </message>
+    <message>
+        <source>%1 copied from %2</source>
+        <translation>%1 – kopia z %2</translation>
+    </message>
+    <message>
+        <source>%1 deleted for good</source>
+        <translation>%1 – usunięcie na dobre</translation>
+    </message>
+    <message>
+        <source>%1 as it was before</source>
+        <translation>%1 w poprzedniej postaci</translation>
+    </message>
+    <message>
+        <source>%1 put in place</source>
+        <translation>%1 – umieszczenie na miejscu</translation>
+    </message>
+    <message>
+        <source>%1 made as a folder</source>
+        <translation>%1 – utworzenie folderu</translation>
+    </message>
+    <message>
+        <source>%1 removed as an empty folder</source>
+        <translation>%1 – usunięcie pustego folderu</translation>
+    </message>
 </context>
 <context>
     <name>ui::JournalWording</name>

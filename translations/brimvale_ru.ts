@@ -346,6 +346,38 @@
         <source>its kept content cannot be read: %1</source>
         <translation>не удаётся прочитать его сохранённое содержимое: %1</translation>
     </message>
+    <message>
+        <source>%1 to the trash</source>
+        <translation>%1 в корзину</translation>
+    </message>
+    <message>
+        <source>%1 back from the trash</source>
+        <translation>%1 обратно из корзины</translation>
+    </message>
+    <message>
+        <source>%1 copied from %2</source>
+        <translation>%1 – копия из %2</translation>
+    </message>
+    <message>
+        <source>%1 deleted for good</source>
+        <translation>%1 – удаление навсегда</translation>
+    </message>
+    <message>
+        <source>%1 as it was before</source>
+        <translation>%1 в прежнем виде</translation>
+    </message>
+    <message>
+        <source>%1 put in place</source>
+        <translation>%1 – установка на место</translation>
+    </message>
+    <message>
+        <source>%1 made as a folder</source>
+        <translation>%1 – создание папки</translation>
+    </message>
+    <message>
+        <source>%1 removed as an empty folder</source>
+        <translation>%1 – удаление пустой папки</translation>
+    </message>
 </context>
 <context>
     <name>ui::JournalWording</name>

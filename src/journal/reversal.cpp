@@ -144,19 +144,19 @@ void RemoveUnplaced(const BatchRecord& record)
     }
 }
 
-std::string Within(const std::string& path, const std::string& folder)
+} // namespace
+
+std::string NameWithin(const std::string& path, const std::string& folder)
 {
     return path.starts_with(folder) && path.size() > folder.size() ? path.substr(folder.size()) : path;
 }
 
-} // namespace
-
 std::string DescribeStep(const Step& step, const std::string& folder)
 {
-    const std::string file = Within(step.Path, folder);
+    const std::string file = NameWithin(step.Path, folder);
     switch (step.Kind) {
     case StepKind::Rename:
-        return file + " -> " + Within(step.Other, folder);
+        return file + " -> " + NameWithin(step.Other, folder);
     case StepKind::Trash:
         return file + " to the trash";
     case StepKind::Restore:

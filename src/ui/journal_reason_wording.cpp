@@ -1,5 +1,6 @@
 #include "ui/journal_reason_wording.h"
 
+#include "journal/reversal.h"
 #include "ui/messages.h"
 #include "ui/text.h"
 
@@ -57,6 +58,26 @@ QString JournalReasonText(const platform::Reason& reason)
     default: break;
     }
     return ToDisplay(reason.Text);
+}
+
+QString StepText(const journal::Step& step, const std::string& folder)
+{
+    using journal::StepKind;
+    const QString file = ToDisplayPath(journal::NameWithin(step.Path, folder));
+    switch (step.Kind) {
+    case StepKind::Rename: return QStringLiteral("%1 -> %2").arg(file, ToDisplayPath(journal::NameWithin(step.Other, folder)));
+    case StepKind::Trash: return Said(QT_TRANSLATE_NOOP("ui::JournalReasonWording", "%1 to the trash")).arg(file);
+    case StepKind::Restore: return Said(QT_TRANSLATE_NOOP("ui::JournalReasonWording", "%1 back from the trash")).arg(file);
+    case StepKind::Create:
+        return Said(QT_TRANSLATE_NOOP("ui::JournalReasonWording", "%1 copied from %2")).arg(file, ToDisplayPath(step.Other));
+    case StepKind::Erase: return Said(QT_TRANSLATE_NOOP("ui::JournalReasonWording", "%1 deleted for good")).arg(file);
+    case StepKind::Replace: return Said(QT_TRANSLATE_NOOP("ui::JournalReasonWording", "%1 as it was before")).arg(file);
+    case StepKind::Place: return Said(QT_TRANSLATE_NOOP("ui::JournalReasonWording", "%1 put in place")).arg(file);
+    case StepKind::MakeFolder: return Said(QT_TRANSLATE_NOOP("ui::JournalReasonWording", "%1 made as a folder")).arg(file);
+    case StepKind::RemoveFolder:
+        return Said(QT_TRANSLATE_NOOP("ui::JournalReasonWording", "%1 removed as an empty folder")).arg(file);
+    }
+    return file;
 }
 
 QString SettingReasonText(const platform::Reason& reason)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/journal_format.h"
 #include "platform/result.h"
 
 #include <QString>
@@ -11,6 +12,10 @@ namespace ui {
 // system's own words. Also the refusals that a lock or a file held by another program gives, on
 // which the journal's rest.
 QString JournalReasonText(const platform::Reason& reason);
+
+// A step that an undo, a redo or a recovery left, its files named within the folder: "Tanks.pbx
+// to the trash".
+QString StepText(const journal::Step& step, const std::string& folder);
 
 // Why a setting was not kept, from SettingUnwritable, naming the value.
 QString SettingReasonText(const platform::Reason& reason);

@@ -2,6 +2,7 @@
 
 #include "form_test.h"
 #include "journal/journal_refusals.h"
+#include "journal/reversal.h"
 #include "platform/registry.h"
 #include "ui/languages.h"
 #include "ui/messages.h"
@@ -97,6 +98,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Einstellung 'Language' kann nicht gespeichert werden"}),
     [](const testing::TestParamInfo<WordingCase>& info) { return info.param.Name; });
 
+// Each step that an undo left, named within its folder, in English and in Czech.
+TEST(JournalStepWording, EachStepIsNamedWithinItsFolder)
+{
+    testing_support::EnsureApplication();
+    using journal::StepKind;
+    const std::string folder = "/ofp/AddOns/";
+    const struct {
+        journal::Step Step;
+        const char* English;
+        const char* Czech;
+    } cases[] = {
+        {{StepKind::Rename, folder + "Tanks.pbx", folder + "Tanks.pbo", {}}, "Tanks.pbx -> Tanks.pbo", "Tanks.pbx -> Tanks.pbo"},
+        {{StepKind::Trash, folder + "Tanks.pbo", {}, {}}, "Tanks.pbo to the trash", "Tanks.pbo do koše"},
+        {{StepKind::Restore, folder + "Tanks.pbo", "/trash/Tanks.pbo", {}}, "Tanks.pbo back from the trash", "Tanks.pbo zpět z koše"},
+        {{StepKind::Create, folder + "Tanks.pbo", "/downloads/Tanks.pbo", {}}, "Tanks.pbo copied from /downloads/Tanks.pbo",
+         "Tanks.pbo – kopie z /downloads/Tanks.pbo"},
+        {{StepKind::Erase, folder + "Tanks.pbo", {}, {}}, "Tanks.pbo deleted for good", "Tanks.pbo – smazání natrvalo"},
+        {{StepKind::Replace, folder + "comments.txt", {}, {}}, "comments.txt as it was before", "comments.txt v původní podobě"},
+        {{StepKind::Place, folder + "Tanks.pbo", folder + "Tanks.pbo.new", {}}, "Tanks.pbo put in place", "Tanks.pbo – umístění na místo"},
+        {{StepKind::MakeFolder, "/ofp/@ECP/", {}, {}}, "/ofp/@ECP/ made as a folder", "/ofp/@ECP/ – vytvoření složky"},
+        {{StepKind::RemoveFolder, folder + "Sounds/", {}, {}}, "Sounds/ removed as an empty folder",
+         "Sounds/ – odebrání prázdné složky"},
+    };
+    for (const auto& c : cases) {
+        ui::SpeakLanguage(ui::English);
+        EXPECT_EQ(ui::StepText(c.Step, folder), QString::fromUtf8(c.English));
+        // The command line's words are the English window's.
+        EXPECT_EQ(ui::StepText(c.Step, folder).toStdString(), journal::DescribeStep(c.Step, folder));
+        ui::SpeakLanguage("cs");
+        EXPECT_EQ(ui::StepText(c.Step, folder), QString::fromUtf8(c.Czech));
+    }
+    ui::SpeakLanguage(ui::English);
+}
+
 // The journal's folder cannot be made, as a file stands where its parent folder would be.
 class JournalRefusedTest : public testing_support::FormTest {
 protected:
@@ -142,6 +177,22 @@ TEST_F(JournalRefusedTest, AnUndoThatTheJournalRefusesIsShownInTheWindowsLanguag
 
     EXPECT_EQ(Prompts.Errors,
               std::vector<std::string>{"Das Journal in " + JournalFolder() + " kann nicht geschrieben werden: " + Blocked() + "."});
+}
+
+// A deleted addon whose file went from the trash since cannot come back, and the undo says so.
+TEST_F(JournalRefusedTest, AStepThatAnUndoLeftIsReportedInTheWindowsLanguage)
+{
+    Environment.WriteAddon("Tanks.pbo");
+    const auto form = Start();
+    form->ListView1->SelectNames({"Tanks.pbo"});
+    Prompts.YesNoAnswers.push_back(true);
+    form->Delete1->trigger();
+    std::filesystem::remove_all(Environment.Root / "home/.local/share/Trash/files/Tanks.pbo");
+    ui::SpeakLanguage("cs");
+    form->Undo1->trigger();
+
+    ASSERT_EQ(Prompts.Messages.size(), 1u);
+    EXPECT_NE(Prompts.Messages[0].find("\nTanks.pbo zpět z koše: už není v koši"), std::string::npos) << Prompts.Messages[0];
 }
 
 // A setting that cannot be kept, as the settings' folder is a file.
