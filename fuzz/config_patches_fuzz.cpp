@@ -41,6 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(archive::PathPrefixOfConfig(input).size() <= size);
 
     Check(!patches.StopReason || !patches.StopReason->Text.empty());
+    // A stop inside a text always says where, and its English ends with that place, so that the
+    // window's words and the command line's name the same spot; a token stood there only when the
+    // reader expected something else.
+    if (patches.StopReason) {
+        Check(patches.StopReason->Place.has_value());
+        Check(patches.StopReason->Text.ends_with(" (" + archive::WhereText(*patches.StopReason->Place) + ")"));
+        Check(!patches.StopReason->Token || patches.StopReason->Fault == archive::ConfigFaultKind::Unexpected);
+    }
     const bool plain = input.find('#') == std::string_view::npos;
     const std::size_t bound = plain ? size : size + archive::ExpandedTextCap(size);
     Check(patches.Classes.size() <= bound / 3);

@@ -229,6 +229,20 @@ Seeds ProgramSeeds()
 }
 
 // The index cache target reads its files as the cache of this folder.
+// A problem met inside a config's text, with every detail that a problem can carry.
+archive::ConfigFault StoppedInText()
+{
+    archive::ConfigFault fault = archive::FaultOf(archive::ConfigFaultKind::Unexpected, 0, "units");
+    fault.Text = "config.cpp: ';' stands where '{' after units[] = should be (cfg.hpp, line 7)";
+    fault.Member = "config.cpp";
+    fault.Place = archive::TextPlace{"cfg.hpp", 7};
+    fault.Token = ";";
+    fault.Expected = archive::ExpectedThing::ArrayBrace;
+    fault.Binarized = {archive::BinarizedFaultKind::CountPast, 9, 120, 40};
+    fault.Cause = platform::Failure("Permission denied");
+    return fault;
+}
+
 Seeds IndexCacheSeeds()
 {
     const std::string folder = "/games/ofp/addons/";
@@ -236,7 +250,7 @@ Seeds IndexCacheSeeds()
         {"Tanks.pbo", 1234, 1'700'000'000'123'456'789,
          {{"Tanks", {"T72", "T80"}, {"Gun"}, {"BIS_Resistance"}, "1.85"}, {"Extra", {}, {}, {}, ""}},
          std::nullopt},
-        {"Broken.pbx", 10, -1, {}, platform::Failure("the archive cannot be read")},
+        {"Broken.pbx", 10, -1, {}, StoppedInText()},
     };
     const std::vector<check::IndexedArchive> gameFiles = {
         {"/games/ofp/bin/config.bin", 2048, 1'700'000'000'000'000'000, {{"BIS_Resistance", {}, {}, {}, ""}}, std::nullopt},

@@ -35,6 +35,193 @@
     </message>
 </context>
 <context>
+    <name>ui::ConfigWording</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>at the end of the text</source>
+        <translation>na konci textu</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, řádek %2</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>archiv nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened</source>
+        <translation>archiv nelze otevřít</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>archiv nelze přečíst: není to archiv PBO, nebo je jeho seznam souborů useknutý</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>archiv je useknutý: data jeho souborů sahají za konec souboru</translation>
+    </message>
+    <message>
+        <source>%1 is encrypted and cannot be shown</source>
+        <translation>%1 je zašifrovaný a nelze ho zobrazit</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be read</source>
+        <translation>%1 je příliš velký na přečtení</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>%1 is binarized in a format that Brimvale does not read</source>
+        <translation>%1 je binarizovaný ve formátu, který Brimvale nečte</translation>
+    </message>
+    <message>
+        <source>%1: the binarized config is damaged (%2)</source>
+        <translation>%1: binarizovaný config je poškozený (%2)</translation>
+    </message>
+    <message>
+        <source>the reading was stopped</source>
+        <translation>čtení bylo zastaveno</translation>
+    </message>
+    <message>
+        <source>reading the archive would take more than %1 MB</source>
+        <translation>čtení archivu by zabralo víc než %1 MB</translation>
+    </message>
+    <message numerus="yes">
+        <source>it includes more than %n files</source>
+        <translation>
+            <numerusform>vkládá víc než %n soubor</numerusform>
+            <numerusform>vkládá víc než %n soubory</numerusform>
+            <numerusform>vkládá víc než %n souborů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it looks up more than %n members of the archive</source>
+        <translation>
+            <numerusform>hledá v archivu víc než %n soubor</numerusform>
+            <numerusform>hledá v archivu víc než %n soubory</numerusform>
+            <numerusform>hledá v archivu víc než %n souborů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its includes and defines make more than %1 bytes of text</source>
+        <translation>jeho #include a #define dávají víc než %1 bajtů textu</translation>
+    </message>
+    <message numerus="yes">
+        <source>its defines nest more than %n deep</source>
+        <translation>
+            <numerusform>jeho #define jsou vnořené hlouběji než %n úroveň</numerusform>
+            <numerusform>jeho #define jsou vnořené hlouběji než %n úrovně</numerusform>
+            <numerusform>jeho #define jsou vnořené hlouběji než %n úrovní</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the arguments of the define %1 are not closed</source>
+        <translation>argumenty #define %1 nejsou uzavřené</translation>
+    </message>
+    <message>
+        <source>the text ends inside a class</source>
+        <translation>text končí uvnitř třídy</translation>
+    </message>
+    <message>
+        <source>a &apos;}&apos; closes no class</source>
+        <translation>&apos;}&apos; neuzavírá žádnou třídu</translation>
+    </message>
+    <message>
+        <source>a define with arguments stands where a class is expected</source>
+        <translation>#define s argumenty stojí tam, kde se čeká třída</translation>
+    </message>
+    <message>
+        <source>the text ends where %1 should be</source>
+        <translation>text končí tam, kde má být %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands where %2 should be</source>
+        <translation>&apos;%1&apos; stojí tam, kde má být %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>%1: its packed data end early</source>
+        <translation>%1: jeho komprimovaná data předčasně končí</translation>
+    </message>
+    <message>
+        <source>%1: its packed data do not match their checksum</source>
+        <translation>%1: jeho komprimovaná data neodpovídají kontrolnímu součtu</translation>
+    </message>
+    <message>
+        <source>%1: its packed data refer to bytes before their start</source>
+        <translation>%1: jeho komprimovaná data odkazují na bajty před svým začátkem</translation>
+    </message>
+    <message>
+        <source>%1: its sizes in the archive&apos;s table cannot be right</source>
+        <translation>%1: jeho velikosti v seznamu souborů archivu nemohou být správné</translation>
+    </message>
+    <message>
+        <source>%1: a size in the archive&apos;s table is below 0</source>
+        <translation>%1: velikost v seznamu souborů archivu je menší než 0</translation>
+    </message>
+    <message>
+        <source>%1: its packed data are damaged</source>
+        <translation>%1: jeho komprimovaná data jsou poškozená</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>položka</translation>
+    </message>
+    <message>
+        <source>a class name</source>
+        <translation>název třídy</translation>
+    </message>
+    <message>
+        <source>a base class name</source>
+        <translation>název základní třídy</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos; or &apos;;&apos; after class %1</source>
+        <translation>&apos;{&apos; nebo &apos;;&apos; za class %1</translation>
+    </message>
+    <message>
+        <source>a class name after delete</source>
+        <translation>název třídy za delete</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; after %1</source>
+        <translation>&apos;=&apos; za %1</translation>
+    </message>
+    <message>
+        <source>&apos;]&apos; after %1[</source>
+        <translation>&apos;]&apos; za %1[</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; or &apos;+=&apos; after %1[]</source>
+        <translation>&apos;=&apos; nebo &apos;+=&apos; za %1[]</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos; after %1[] =</source>
+        <translation>&apos;{&apos; za %1[] =</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; or &apos;}&apos; in an array</source>
+        <translation>&apos;,&apos; nebo &apos;}&apos; v poli</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>hodnota</translation>
+    </message>
+</context>
+<context>
     <name>ui::DownloadWording</name>
     <message>
         <source>its name climbs out of its folder (&quot;..&quot;)</source>

@@ -35,6 +35,190 @@
     </message>
 </context>
 <context>
+    <name>ui::ConfigWording</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>at the end of the text</source>
+        <translation>am Ende des Textes</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>das Archiv kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened</source>
+        <translation>das Archiv kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>das Archiv kann nicht gelesen werden: es ist kein PBO-Archiv, oder sein Inhaltsverzeichnis ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>das Archiv ist abgeschnitten: die Daten seiner Dateien reichen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>%1 is encrypted and cannot be shown</source>
+        <translation>%1 ist verschlüsselt und kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be read</source>
+        <translation>%1 ist zu groß, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is binarized in a format that Brimvale does not read</source>
+        <translation>%1 ist in einem Format binarisiert, das Brimvale nicht liest</translation>
+    </message>
+    <message>
+        <source>%1: the binarized config is damaged (%2)</source>
+        <translation>%1: die binarisierte Config ist beschädigt (%2)</translation>
+    </message>
+    <message>
+        <source>the reading was stopped</source>
+        <translation>das Lesen wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>reading the archive would take more than %1 MB</source>
+        <translation>das Lesen des Archivs würde mehr als %1 MB beanspruchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>it includes more than %n files</source>
+        <translation>
+            <numerusform>er bindet mehr als %n Datei ein</numerusform>
+            <numerusform>er bindet mehr als %n Dateien ein</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it looks up more than %n members of the archive</source>
+        <translation>
+            <numerusform>er sucht mehr als %n Datei im Archiv</numerusform>
+            <numerusform>er sucht mehr als %n Dateien im Archiv</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its includes and defines make more than %1 bytes of text</source>
+        <translation>seine #include und #define ergeben mehr als %1 Bytes Text</translation>
+    </message>
+    <message numerus="yes">
+        <source>its defines nest more than %n deep</source>
+        <translation>
+            <numerusform>seine #define sind tiefer als %n Ebene verschachtelt</numerusform>
+            <numerusform>seine #define sind tiefer als %n Ebenen verschachtelt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the arguments of the define %1 are not closed</source>
+        <translation>die Argumente des #define %1 sind nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the text ends inside a class</source>
+        <translation>der Text endet innerhalb einer Klasse</translation>
+    </message>
+    <message>
+        <source>a &apos;}&apos; closes no class</source>
+        <translation>ein &apos;}&apos; schließt keine Klasse</translation>
+    </message>
+    <message>
+        <source>a define with arguments stands where a class is expected</source>
+        <translation>ein #define mit Argumenten steht, wo eine Klasse erwartet wird</translation>
+    </message>
+    <message>
+        <source>the text ends where %1 should be</source>
+        <translation>der Text endet, wo %1 stehen sollte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands where %2 should be</source>
+        <translation>&apos;%1&apos; steht, wo %2 stehen sollte</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: its packed data end early</source>
+        <translation>%1: seine gepackten Daten enden zu früh</translation>
+    </message>
+    <message>
+        <source>%1: its packed data do not match their checksum</source>
+        <translation>%1: seine gepackten Daten passen nicht zu ihrer Prüfsumme</translation>
+    </message>
+    <message>
+        <source>%1: its packed data refer to bytes before their start</source>
+        <translation>%1: seine gepackten Daten verweisen auf Bytes vor ihrem Anfang</translation>
+    </message>
+    <message>
+        <source>%1: its sizes in the archive&apos;s table cannot be right</source>
+        <translation>%1: seine Größen im Inhaltsverzeichnis des Archivs können nicht stimmen</translation>
+    </message>
+    <message>
+        <source>%1: a size in the archive&apos;s table is below 0</source>
+        <translation>%1: eine Größe im Inhaltsverzeichnis des Archivs ist kleiner als 0</translation>
+    </message>
+    <message>
+        <source>%1: its packed data are damaged</source>
+        <translation>%1: seine gepackten Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>ein Eintrag</translation>
+    </message>
+    <message>
+        <source>a class name</source>
+        <translation>ein Klassenname</translation>
+    </message>
+    <message>
+        <source>a base class name</source>
+        <translation>der Name einer Basisklasse</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos; or &apos;;&apos; after class %1</source>
+        <translation>&apos;{&apos; oder &apos;;&apos; nach class %1</translation>
+    </message>
+    <message>
+        <source>a class name after delete</source>
+        <translation>ein Klassenname nach delete</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; after %1</source>
+        <translation>&apos;=&apos; nach %1</translation>
+    </message>
+    <message>
+        <source>&apos;]&apos; after %1[</source>
+        <translation>&apos;]&apos; nach %1[</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; or &apos;+=&apos; after %1[]</source>
+        <translation>&apos;=&apos; oder &apos;+=&apos; nach %1[]</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos; after %1[] =</source>
+        <translation>&apos;{&apos; nach %1[] =</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; or &apos;}&apos; in an array</source>
+        <translation>&apos;,&apos; oder &apos;}&apos; in einem Array</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>ein Wert</translation>
+    </message>
+</context>
+<context>
     <name>ui::DownloadWording</name>
     <message>
         <source>its name climbs out of its folder (&quot;..&quot;)</source>

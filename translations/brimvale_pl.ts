@@ -35,6 +35,193 @@
     </message>
 </context>
 <context>
+    <name>ui::ConfigWording</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>at the end of the text</source>
+        <translation>na końcu tekstu</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>nie można odczytać archiwum: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened</source>
+        <translation>nie można otworzyć archiwum</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>nie można odczytać archiwum: to nie jest archiwum PBO albo jego spis plików jest ucięty</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>archiwum jest ucięte: dane jego plików sięgają poza koniec pliku</translation>
+    </message>
+    <message>
+        <source>%1 is encrypted and cannot be shown</source>
+        <translation>%1 jest zaszyfrowany i nie można go pokazać</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be read</source>
+        <translation>%1 jest za duży, by go odczytać</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>nie można odczytać %1</translation>
+    </message>
+    <message>
+        <source>%1 is binarized in a format that Brimvale does not read</source>
+        <translation>%1 jest zbinaryzowany w formacie, którego Brimvale nie czyta</translation>
+    </message>
+    <message>
+        <source>%1: the binarized config is damaged (%2)</source>
+        <translation>%1: zbinaryzowany config jest uszkodzony (%2)</translation>
+    </message>
+    <message>
+        <source>the reading was stopped</source>
+        <translation>odczyt został przerwany</translation>
+    </message>
+    <message>
+        <source>reading the archive would take more than %1 MB</source>
+        <translation>odczyt archiwum zająłby ponad %1 MB</translation>
+    </message>
+    <message numerus="yes">
+        <source>it includes more than %n files</source>
+        <translation>
+            <numerusform>dołącza ponad %n plik</numerusform>
+            <numerusform>dołącza ponad %n pliki</numerusform>
+            <numerusform>dołącza ponad %n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it looks up more than %n members of the archive</source>
+        <translation>
+            <numerusform>szuka w archiwum ponad %n pliku</numerusform>
+            <numerusform>szuka w archiwum ponad %n plików</numerusform>
+            <numerusform>szuka w archiwum ponad %n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its includes and defines make more than %1 bytes of text</source>
+        <translation>jego #include i #define dają ponad %1 bajtów tekstu</translation>
+    </message>
+    <message numerus="yes">
+        <source>its defines nest more than %n deep</source>
+        <translation>
+            <numerusform>jego #define są zagnieżdżone głębiej niż %n poziom</numerusform>
+            <numerusform>jego #define są zagnieżdżone głębiej niż %n poziomy</numerusform>
+            <numerusform>jego #define są zagnieżdżone głębiej niż %n poziomów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the arguments of the define %1 are not closed</source>
+        <translation>argumenty #define %1 nie są zamknięte</translation>
+    </message>
+    <message>
+        <source>the text ends inside a class</source>
+        <translation>tekst kończy się wewnątrz klasy</translation>
+    </message>
+    <message>
+        <source>a &apos;}&apos; closes no class</source>
+        <translation>&apos;}&apos; nie zamyka żadnej klasy</translation>
+    </message>
+    <message>
+        <source>a define with arguments stands where a class is expected</source>
+        <translation>#define z argumentami stoi tam, gdzie powinna być klasa</translation>
+    </message>
+    <message>
+        <source>the text ends where %1 should be</source>
+        <translation>tekst kończy się tam, gdzie powinno być: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands where %2 should be</source>
+        <translation>&apos;%1&apos; stoi tam, gdzie powinno być: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: its packed data end early</source>
+        <translation>%1: jego spakowane dane kończą się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>%1: its packed data do not match their checksum</source>
+        <translation>%1: jego spakowane dane nie zgadzają się z sumą kontrolną</translation>
+    </message>
+    <message>
+        <source>%1: its packed data refer to bytes before their start</source>
+        <translation>%1: jego spakowane dane odwołują się do bajtów przed swoim początkiem</translation>
+    </message>
+    <message>
+        <source>%1: its sizes in the archive&apos;s table cannot be right</source>
+        <translation>%1: jego rozmiary w spisie plików archiwum nie mogą być prawdziwe</translation>
+    </message>
+    <message>
+        <source>%1: a size in the archive&apos;s table is below 0</source>
+        <translation>%1: rozmiar w spisie plików archiwum jest mniejszy od 0</translation>
+    </message>
+    <message>
+        <source>%1: its packed data are damaged</source>
+        <translation>%1: jego spakowane dane są uszkodzone</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>wpis</translation>
+    </message>
+    <message>
+        <source>a class name</source>
+        <translation>nazwa klasy</translation>
+    </message>
+    <message>
+        <source>a base class name</source>
+        <translation>nazwa klasy bazowej</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos; or &apos;;&apos; after class %1</source>
+        <translation>&apos;{&apos; lub &apos;;&apos; po class %1</translation>
+    </message>
+    <message>
+        <source>a class name after delete</source>
+        <translation>nazwa klasy po delete</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; after %1</source>
+        <translation>&apos;=&apos; po %1</translation>
+    </message>
+    <message>
+        <source>&apos;]&apos; after %1[</source>
+        <translation>&apos;]&apos; po %1[</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; or &apos;+=&apos; after %1[]</source>
+        <translation>&apos;=&apos; lub &apos;+=&apos; po %1[]</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos; after %1[] =</source>
+        <translation>&apos;{&apos; po %1[] =</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; or &apos;}&apos; in an array</source>
+        <translation>&apos;,&apos; lub &apos;}&apos; w tablicy</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>wartość</translation>
+    </message>
+</context>
+<context>
     <name>ui::DownloadWording</name>
     <message>
         <source>its name climbs out of its folder (&quot;..&quot;)</source>

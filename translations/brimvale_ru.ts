@@ -35,6 +35,193 @@
     </message>
 </context>
 <context>
+    <name>ui::ConfigWording</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>at the end of the text</source>
+        <translation>в конце текста</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: %1</source>
+        <translation>не удаётся прочитать архив: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened</source>
+        <translation>не удаётся открыть архив</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read: it is not a PBO archive, or its table of members is cut short</source>
+        <translation>не удаётся прочитать архив: это не архив PBO, или его список файлов обрезан</translation>
+    </message>
+    <message>
+        <source>the archive is cut short: its members&apos; data run past the end of the file</source>
+        <translation>архив обрезан: данные его файлов выходят за конец файла</translation>
+    </message>
+    <message>
+        <source>%1 is encrypted and cannot be shown</source>
+        <translation>%1 зашифрован, его нельзя показать</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be read</source>
+        <translation>%1 слишком велик, чтобы его прочитать</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>%1 is binarized in a format that Brimvale does not read</source>
+        <translation>%1 бинаризован в формате, который Brimvale не читает</translation>
+    </message>
+    <message>
+        <source>%1: the binarized config is damaged (%2)</source>
+        <translation>%1: бинаризованный конфиг повреждён (%2)</translation>
+    </message>
+    <message>
+        <source>the reading was stopped</source>
+        <translation>чтение было остановлено</translation>
+    </message>
+    <message>
+        <source>reading the archive would take more than %1 MB</source>
+        <translation>чтение архива заняло бы больше %1 МБ</translation>
+    </message>
+    <message numerus="yes">
+        <source>it includes more than %n files</source>
+        <translation>
+            <numerusform>включает больше %n файла</numerusform>
+            <numerusform>включает больше %n файлов</numerusform>
+            <numerusform>включает больше %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it looks up more than %n members of the archive</source>
+        <translation>
+            <numerusform>ищет в архиве больше %n файла</numerusform>
+            <numerusform>ищет в архиве больше %n файлов</numerusform>
+            <numerusform>ищет в архиве больше %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its includes and defines make more than %1 bytes of text</source>
+        <translation>его #include и #define дают больше %1 байт текста</translation>
+    </message>
+    <message numerus="yes">
+        <source>its defines nest more than %n deep</source>
+        <translation>
+            <numerusform>его #define вложены глубже %n уровня</numerusform>
+            <numerusform>его #define вложены глубже %n уровней</numerusform>
+            <numerusform>его #define вложены глубже %n уровней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the arguments of the define %1 are not closed</source>
+        <translation>аргументы #define %1 не закрыты</translation>
+    </message>
+    <message>
+        <source>the text ends inside a class</source>
+        <translation>текст обрывается внутри класса</translation>
+    </message>
+    <message>
+        <source>a &apos;}&apos; closes no class</source>
+        <translation>&apos;}&apos; не закрывает никакой класс</translation>
+    </message>
+    <message>
+        <source>a define with arguments stands where a class is expected</source>
+        <translation>#define с аргументами стоит там, где ожидается класс</translation>
+    </message>
+    <message>
+        <source>the text ends where %1 should be</source>
+        <translation>текст обрывается там, где должно быть: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands where %2 should be</source>
+        <translation>&apos;%1&apos; стоит там, где должно быть: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: its packed data end early</source>
+        <translation>%1: его сжатые данные обрываются раньше времени</translation>
+    </message>
+    <message>
+        <source>%1: its packed data do not match their checksum</source>
+        <translation>%1: его сжатые данные не совпадают с контрольной суммой</translation>
+    </message>
+    <message>
+        <source>%1: its packed data refer to bytes before their start</source>
+        <translation>%1: его сжатые данные ссылаются на байты до своего начала</translation>
+    </message>
+    <message>
+        <source>%1: its sizes in the archive&apos;s table cannot be right</source>
+        <translation>%1: его размеры в списке файлов архива не могут быть верными</translation>
+    </message>
+    <message>
+        <source>%1: a size in the archive&apos;s table is below 0</source>
+        <translation>%1: размер в списке файлов архива меньше 0</translation>
+    </message>
+    <message>
+        <source>%1: its packed data are damaged</source>
+        <translation>%1: его сжатые данные повреждены</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>запись</translation>
+    </message>
+    <message>
+        <source>a class name</source>
+        <translation>имя класса</translation>
+    </message>
+    <message>
+        <source>a base class name</source>
+        <translation>имя базового класса</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos; or &apos;;&apos; after class %1</source>
+        <translation>&apos;{&apos; или &apos;;&apos; после class %1</translation>
+    </message>
+    <message>
+        <source>a class name after delete</source>
+        <translation>имя класса после delete</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; after %1</source>
+        <translation>&apos;=&apos; после %1</translation>
+    </message>
+    <message>
+        <source>&apos;]&apos; after %1[</source>
+        <translation>&apos;]&apos; после %1[</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; or &apos;+=&apos; after %1[]</source>
+        <translation>&apos;=&apos; или &apos;+=&apos; после %1[]</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos; after %1[] =</source>
+        <translation>&apos;{&apos; после %1[] =</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; or &apos;}&apos; in an array</source>
+        <translation>&apos;,&apos; или &apos;}&apos; в массиве</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>значение</translation>
+    </message>
+</context>
+<context>
     <name>ui::DownloadWording</name>
     <message>
         <source>its name climbs out of its folder (&quot;..&quot;)</source>

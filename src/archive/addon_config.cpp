@@ -26,16 +26,42 @@ constexpr std::size_t BinarizedBytes = std::size_t{64} << 20;
 // An included file is a part of a config; a larger one is not read.
 constexpr std::size_t IncludedBytes = std::size_t{16} << 20;
 
-std::string ProblemOfMember(const PboMember& member)
+ConfigFault FaultOfMember(const PboMember& member)
 {
+    ConfigFault fault;
     switch (member.State) {
     case MemberState::Encrypted:
-        return member.Name + " is encrypted and cannot be shown";
+        fault = FaultOf(ConfigFaultKind::MemberEncrypted);
+        fault.Text = member.Name + " is encrypted and cannot be shown";
+        break;
     case MemberState::Damaged:
-        return member.Name + ": the compressed data are damaged (" + member.Damage + ")";
+        fault = FaultOf(ConfigFaultKind::MemberDamaged);
+        fault.Packing = PackedDamageOf(member.Damage);
+        fault.Text = member.Name + ": the compressed data are damaged (" + member.Damage + ")";
+        break;
     default:
-        return member.Name + " cannot be read";
+        fault = FaultOf(ConfigFaultKind::MemberUnreadable);
+        fault.Text = member.Name + " cannot be read";
+        break;
     }
+    fault.Member = member.Name;
+    return fault;
+}
+
+// Why the archive itself cannot be read; it holds no fault while it can.
+std::optional<ConfigFault> FaultOfArchive(const PboArchive& archive)
+{
+    const std::optional<platform::Reason> problem = archive.Problem();
+    if (!problem)
+        return std::nullopt;
+    ConfigFault fault = FaultOf(archive.CouldNotOpen() && archive.OpenFailure() ? ConfigFaultKind::ArchiveUnopened
+                                : archive.CouldNotOpen()                        ? ConfigFaultKind::ArchiveNotOpened
+                                : archive.IsCutShort()                          ? ConfigFaultKind::ArchiveCutShort
+                                                                                : ConfigFaultKind::NotAnArchive);
+    fault.Text = problem->Text;
+    if (archive.OpenFailure())
+        fault.Cause = *archive.OpenFailure();
+    return fault;
 }
 
 // A binarized config cut at the reading limit would only read as damaged.
@@ -59,7 +85,7 @@ AddonConfig ConfigOfMember(PboMember member, ReadingBudget& budget, Convert conv
     AddonConfig config;
     config.MemberName = member.Name;
     if (member.State != MemberState::Read) {
-        config.Problem = platform::Failure(ProblemOfMember(member));
+        config.Problem = FaultOfMember(member);
         return config;
     }
     // Read from the member's own bytes, so that a binarized config need not become text whole.
@@ -69,14 +95,17 @@ AddonConfig ConfigOfMember(PboMember member, ReadingBudget& budget, Convert conv
         return config;
     }
     if (member.Data.size() > BinarizedBytes) {
-        config.Problem = platform::Reason{platform::ReasonKind::TooLarge, member.Name + ": too large to be read"};
+        config.Problem = FaultOf(ConfigFaultKind::MemberTooLarge);
+        config.Problem->Kind = platform::ReasonKind::TooLarge;
+        config.Problem->Text = member.Name + ": too large to be read";
+        config.Problem->Member = member.Name;
         return config;
     }
     ConfigText text = convert(member.Data);
     if (!text)
-        config.Problem = platform::Failure(member.Name + ": " + text.error().Text);
+        config.Problem = NamedFault(member.Name, BinarizedConfigFault(text.error()));
     else if (!budget.Charge(text->size()))
-        config.Problem = platform::Failure(member.Name + ": " + budget.Reason());
+        config.Problem = NamedFault(member.Name, budget.Fault());
     else
         config.Text = std::move(*text);
     return config;
@@ -88,12 +117,12 @@ AddonConfig ReadConfig(ArchiveReading& reading, std::size_t maxTextBytes, Conver
     PboMember member = reading.Read(ConfigMembers, maxTextBytes);
     if (member.State == MemberState::Missing)
         return {};
+    if (member.State == MemberState::Read && !IsSource(member))
+        member = WholeBinarized(reading, std::move(member), maxTextBytes);
     if (member.State == MemberState::Unreadable)
         return {.MemberName = {},
                 .Text = {},
-                .Problem = member.Damage.empty() ? reading.Archive().Problem() : platform::Failure(member.Damage)};
-    if (member.State == MemberState::Read && !IsSource(member))
-        member = WholeBinarized(reading, std::move(member), maxTextBytes);
+                .Problem = reading.Account().Stopped() ? reading.Account().Fault() : FaultOfArchive(reading.Archive())};
     return ConfigOfMember(std::move(member), reading.Account(), convert);
 }
 

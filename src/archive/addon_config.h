@@ -17,7 +17,7 @@ struct AddonConfig {
     std::string MemberName; // the member it came from; empty when the archive has neither
     std::string Text;
     // One line for the user when the archive, or the member that is there, cannot be read.
-    std::optional<platform::Reason> Problem;
+    std::optional<ConfigFault> Problem;
     // The archive name that the config's paths point to (PathPrefixOfConfig); empty for none.
     std::string PathPrefix = {};
 };
@@ -59,7 +59,7 @@ private:
 // walked for them alone, never turned into its whole text. Problem is as for ReadAddonConfig.
 struct ArchivePatches {
     bool HasConfig = false;
-    std::optional<platform::Reason> Problem;
+    std::optional<ConfigFault> Problem;
     ConfigPatches Patches;
     std::string PathPrefix; // as AddonConfig's
 };

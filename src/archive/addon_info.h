@@ -27,7 +27,7 @@ struct AddonInfo {
     std::string Author;
     std::string Version;
     // Why the archive or its config cannot be read; nothing when nothing stood in the way.
-    std::optional<platform::Reason> Problem;
+    std::optional<ConfigFault> Problem;
 };
 
 // The lines of a config text as the information box shows them, no more than maxLines of them:

@@ -57,7 +57,7 @@ public:
     {
         ConfigPatches result;
         if (!ReadBody(Level::Top, nullptr))
-            result.StopReason = platform::Failure(Reason.empty() ? Lexer.StopReason() : Reason);
+            result.StopReason = Stopped ? Stopped : Lexer.StopFault();
         for (std::size_t i = 0; i < Classes.size(); ++i) {
             if (!Deleted[i])
                 result.Classes.push_back(std::move(Classes[i]));
@@ -67,18 +67,43 @@ public:
     }
 
 private:
-    bool Stop(std::string_view why)
+    bool Stop(ConfigFault fault, std::string_view why)
     {
-        if (Reason.empty() && Lexer.StopReason().empty())
-            Reason = std::string(why) + " (" + Lexer.Where() + ")";
+        if (!Stopped && !Lexer.StopFault())
+            Stopped = TextFault(std::move(fault), why, Lexer.PlaceReached());
         return false;
     }
 
-    bool StopAt(const Token& token, std::string_view expected)
+    bool Stop(ConfigFaultKind kind, std::string_view why) { return Stop(FaultOf(kind), why); }
+
+    bool StopAt(const Token& token, ExpectedThing expected, const std::string& name = {})
     {
+        ConfigFault fault = FaultOf(ConfigFaultKind::Unexpected, 0, name);
+        fault.Expected = expected;
+        const std::string shouldBe = " should be";
         if (token.Kind == TokenKind::End)
-            return Stop("the text ends where " + std::string(expected) + " should be");
-        return Stop("'" + std::string(token.Text) + "' stands where " + std::string(expected) + " should be");
+            return Stop(std::move(fault), "the text ends where " + ExpectedText(expected, name) + shouldBe);
+        fault.Token = std::string(token.Text);
+        const std::string why = "'" + *fault.Token + "' stands where " + ExpectedText(expected, name) + shouldBe;
+        return Stop(std::move(fault), why);
+    }
+
+    static std::string ExpectedText(ExpectedThing expected, const std::string& name)
+    {
+        switch (expected) {
+        case ExpectedThing::Entry: return "an entry";
+        case ExpectedThing::ClassName: return "a class name";
+        case ExpectedThing::BaseClassName: return "a base class name";
+        case ExpectedThing::ClassBody: return "'{' or ';' after class " + name;
+        case ExpectedThing::DeletedClassName: return "a class name after delete";
+        case ExpectedThing::Assign: return "'=' after " + name;
+        case ExpectedThing::ArrayBracket: return "']' after " + name + "[";
+        case ExpectedThing::ArrayAssign: return "'=' or '+=' after " + name + "[]";
+        case ExpectedThing::ArrayBrace: return "'{' after " + name + "[] =";
+        case ExpectedThing::ArraySeparator: return "',' or '}' in an array";
+        case ExpectedThing::Value: return "a value";
+        }
+        return {};
     }
 
     // The entries up to the '}' that closes the body, or up to the end of the text at the top.
@@ -88,19 +113,19 @@ private:
             const Token token = Tokens.Next();
             switch (token.Kind) {
             case TokenKind::End:
-                return level == Level::Top || Stop("the text ends inside a class");
+                return level == Level::Top || Stop(ConfigFaultKind::TextEndsInClass, "the text ends inside a class");
             case TokenKind::Stop: return false;
-            case TokenKind::RightBrace: return level != Level::Top || Stop("a '}' closes no class");
+            case TokenKind::RightBrace: return level != Level::Top || Stop(ConfigFaultKind::StrayBrace, "a '}' closes no class");
             case TokenKind::Semicolon: break;
             case TokenKind::MacroCall:
                 if (level != Level::PatchClass)
-                    return Stop("a define with arguments stands where a class is expected");
+                    return Stop(ConfigFaultKind::DefineForClass, "a define with arguments stands where a class is expected");
                 break;
             case TokenKind::Identifier:
                 if (!ReadEntry(token, level, target))
                     return false;
                 break;
-            default: return StopAt(token, "an entry");
+            default: return StopAt(token, ExpectedThing::Entry);
             }
         }
     }
@@ -129,14 +154,14 @@ private:
     {
         const Token nameToken = Tokens.Next();
         if (!IsNamePart(nameToken))
-            return StopAt(nameToken, "a class name");
+            return StopAt(nameToken, ExpectedThing::ClassName);
         const std::string name = ReadName(nameToken);
         Token after = Tokens.Next();
         const bool derived = after.Kind == TokenKind::Colon;
         if (derived) {
             const Token base = Tokens.Next();
             if (!IsNamePart(base))
-                return StopAt(base, "a base class name");
+                return StopAt(base, ExpectedThing::BaseClassName);
             (void)ReadName(base);
             after = Tokens.Next();
         }
@@ -147,7 +172,7 @@ private:
             return true;
         }
         if (after.Kind != TokenKind::LeftBrace)
-            return StopAt(after, "'{' or ';' after class " + name);
+            return StopAt(after, ExpectedThing::ClassBody, name);
         if (!ReadClassBody(level, name))
             return false;
         if (Tokens.Peek().Kind == TokenKind::Semicolon)
@@ -173,7 +198,7 @@ private:
             else if (token.Kind == TokenKind::RightBrace && --depth == 0)
                 return true;
             else if (token.Kind == TokenKind::End)
-                return Stop("the text ends inside a class");
+                return Stop(ConfigFaultKind::TextEndsInClass, "the text ends inside a class");
             else if (token.Kind == TokenKind::Stop)
                 return false;
         }
@@ -194,7 +219,7 @@ private:
     {
         const Token nameToken = Tokens.Next();
         if (!IsNamePart(nameToken))
-            return StopAt(nameToken, "a class name after delete");
+            return StopAt(nameToken, ExpectedThing::DeletedClassName);
         const std::string name = ReadName(nameToken);
         if (level == Level::Patches)
             Remove(name);
@@ -207,14 +232,14 @@ private:
         if (token.Kind == TokenKind::Assign)
             return ReadScalar(ScalarField(target, name));
         if (token.Kind != TokenKind::LeftBracket)
-            return StopAt(token, "'=' after " + name);
+            return StopAt(token, ExpectedThing::Assign, name);
         if (const Token close = Tokens.Next(); close.Kind != TokenKind::RightBracket)
-            return StopAt(close, "']' after " + name + "[");
+            return StopAt(close, ExpectedThing::ArrayBracket, name);
         const Token assign = Tokens.Next();
         if (assign.Kind != TokenKind::Assign && assign.Kind != TokenKind::PlusAssign)
-            return StopAt(assign, "'=' or '+=' after " + name + "[]");
+            return StopAt(assign, ExpectedThing::ArrayAssign, name);
         if (const Token open = Tokens.Next(); open.Kind != TokenKind::LeftBrace)
-            return StopAt(open, "'{' after " + name + "[] =");
+            return StopAt(open, ExpectedThing::ArrayBrace, name);
         std::vector<std::string>* field = ArrayField(target, name);
         if (field != nullptr && assign.Kind == TokenKind::Assign)
             field->clear();
@@ -257,7 +282,7 @@ private:
             case TokenKind::MacroCall: break;
             case TokenKind::Stop: return false;
             case TokenKind::End:
-            case TokenKind::Semicolon: return StopAt(token, "',' or '}' in an array");
+            case TokenKind::Semicolon: return StopAt(token, ExpectedThing::ArraySeparator);
             default: Append(into != nullptr ? &element : nullptr, token);
             }
         }
@@ -280,7 +305,7 @@ private:
                 return true;
             case TokenKind::Stop: return false;
             case TokenKind::End:
-            case TokenKind::LeftBrace: return StopAt(Tokens.Next(), "a value");
+            case TokenKind::LeftBrace: return StopAt(Tokens.Next(), ExpectedThing::Value);
             case TokenKind::MacroCall: (void)Tokens.Next(); break;
             default: Append(into != nullptr ? &value : nullptr, Tokens.Next());
             }
@@ -322,7 +347,7 @@ private:
     std::vector<PatchClass> Classes;
     std::vector<bool> Deleted;
     std::unordered_map<std::string, std::size_t> IndexByName; // lowered name, index in Classes
-    std::string Reason;
+    std::optional<ConfigFault> Stopped;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/config_fault.h"
 #include "platform/result.h"
 
 #include <cstddef>
@@ -40,7 +41,7 @@ struct SkippedInclude {
 struct ConfigPatches {
     std::vector<PatchClass> Classes; // in the order that their names first appear
     // What stopped the reader at something it cannot read, and where; nothing when it read all.
-    std::optional<platform::Reason> StopReason;
+    std::optional<ConfigFault> StopReason;
     std::vector<SkippedInclude> SkippedIncludes;
 
     [[nodiscard]] bool Complete() const { return !StopReason; }

@@ -258,14 +258,14 @@ ConfigTextLexer::ConfigTextLexer(std::string_view text, const std::string& membe
 Token ConfigTextLexer::Next()
 {
     for (;;) {
-        if (!Stopped.empty())
+        if (Stopped)
             return {.Kind = TokenKind::Stop};
         if (Sources.empty())
             return {.Kind = TokenKind::End};
         if (Reading != nullptr && TokensUntilLook-- == 0) {
             TokensUntilLook = TokensBetweenLooks;
             if (!Reading->GoesOn()) {
-                Stop(Reading->Reason());
+                StopForReading();
                 continue;
             }
         }
@@ -305,12 +305,17 @@ std::optional<std::size_t> ConfigTextLexer::LineReached() const
     return 1 + static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n'));
 }
 
-std::string ConfigTextLexer::Where() const
+TextPlace ConfigTextLexer::PlaceReached() const
 {
     const std::optional<std::size_t> line = LineReached();
     if (!line)
-        return "the end of the text";
-    return *InnermostFile()->Member + ", line " + std::to_string(*line);
+        return {};
+    return {*InnermostFile()->Member, line};
+}
+
+std::string ConfigTextLexer::Where() const
+{
+    return WhereText(PlaceReached());
 }
 
 bool ConfigTextLexer::SkipBlanks(Source& source)
@@ -400,10 +405,15 @@ void ConfigTextLexer::PopSource()
     Sources.pop_back();
 }
 
-void ConfigTextLexer::Stop(std::string_view why)
+void ConfigTextLexer::Stop(ConfigFault fault, std::string_view why)
 {
-    if (Stopped.empty())
-        Stopped = std::string(why) + " (" + Where() + ")";
+    if (!Stopped)
+        Stopped = TextFault(std::move(fault), why, PlaceReached());
+}
+
+void ConfigTextLexer::StopForReading()
+{
+    Stop(Reading->Fault(), Reading->Reason());
 }
 
 bool ConfigTextLexer::Spend(std::size_t bytes)
@@ -412,10 +422,11 @@ bool ConfigTextLexer::Spend(std::size_t bytes)
         Spent += bytes;
         if (Reading == nullptr || Reading->Charge(bytes))
             return true;
-        Stop(Reading->Reason());
+        StopForReading();
         return false;
     }
-    Stop("the includes and defines make more than " + std::to_string(Budget) + " bytes of text");
+    Stop(FaultOf(ConfigFaultKind::ExpandedTooLarge, Budget),
+         "the includes and defines make more than " + std::to_string(Budget) + " bytes of text");
     return false;
 }
 
@@ -437,12 +448,13 @@ bool ConfigTextLexer::Expand(Token& token)
     if (macro.HasParameters) {
         if (SkipArguments(found->first))
             token.Kind = TokenKind::MacroCall;
-        return !Stopped.empty();
+        return Stopped.has_value();
     }
     if (macro.Expanding)
         return false;
     if (MacroDepth >= MaxMacroDepth) {
-        Stop("defines nest deeper than " + std::to_string(MaxMacroDepth));
+        Stop(FaultOf(ConfigFaultKind::DefinesTooDeep, MaxMacroDepth),
+             "defines nest deeper than " + std::to_string(MaxMacroDepth));
         return true;
     }
     if (!Spend(ExpansionCost + macro.Body.size()))
@@ -472,7 +484,8 @@ bool ConfigTextLexer::SkipArguments(std::string_view name)
         if (depth == 0)
             return true;
     }
-    Stop("the arguments of " + std::string(name) + " are not closed");
+    Stop(FaultOf(ConfigFaultKind::ArgumentsNotClosed, 0, std::string(name)),
+         "the arguments of " + std::string(name) + " are not closed");
     return false;
 }
 
@@ -553,12 +566,12 @@ void ConfigTextLexer::IncludeMember(const std::string& includingMember, std::str
         return;
     }
     if (Reading != nullptr && !Reading->CountInclude()) {
-        Stop(Reading->Reason());
+        StopForReading();
         return;
     }
     auto text = Include(*resolved);
     if (Reading != nullptr && Reading->Stopped()) {
-        Stop(Reading->Reason());
+        StopForReading();
         return;
     }
     if (!text) {

@@ -70,10 +70,12 @@ public:
 
     // The member and line that the lexer has reached.
     [[nodiscard("the place is the only result")]] std::string Where() const;
+    [[nodiscard("the place is the only result")]] TextPlace PlaceReached() const;
     // The line of that member, counted from 1; nothing once every text is read, which Where
     // calls the end of the text.
     [[nodiscard("the line is the only result")]] std::optional<std::size_t> LineReached() const;
-    [[nodiscard("empty until a Stop token")]] const std::string& StopReason() const { return Stopped; }
+    // Nothing until a Stop token.
+    [[nodiscard("the fault is the only result")]] const std::optional<ConfigFault>& StopFault() const { return Stopped; }
     [[nodiscard("moved out")]] std::vector<SkippedInclude> TakeSkippedIncludes() { return std::move(Skipped); }
 
 private:
@@ -111,7 +113,8 @@ private:
     static bool SkipBlanks(Source& source);
     static Token ReadToken(Source& source);
     void PopSource();
-    void Stop(std::string_view why);
+    void Stop(ConfigFault fault, std::string_view why);
+    void StopForReading();
     bool Spend(std::size_t bytes);
     [[nodiscard("false means stopped")]] bool Taking() const;
     bool Expand(Token& token);
@@ -133,7 +136,7 @@ private:
     std::vector<Conditional> Conditionals;
     std::vector<SkippedInclude> Skipped;
     std::unordered_set<std::string> SkippedNames;
-    std::string Stopped;
+    std::optional<ConfigFault> Stopped;
     std::string LineBuffer; // a directive line that had to be put together
     std::size_t Budget = 0;
     std::size_t Spent = 0;

@@ -31,7 +31,11 @@ LooseConfig ReadLooseConfig(const std::string& path)
     platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxConfigBytes);
     if (!bytes) {
         const bool tooLarge = bytes.error().Kind == platform::ReasonKind::TooLarge;
-        read.Problem = platform::Reason{bytes.error().Kind, name + (tooLarge ? ": too large to be read" : " cannot be read")};
+        read.Problem = FaultOf(tooLarge ? ConfigFaultKind::FileTooLarge : ConfigFaultKind::FileUnreadable);
+        read.Problem->Kind = bytes.error().Kind;
+        read.Problem->Text = name + (tooLarge ? ": too large to be read" : " cannot be read");
+        read.Problem->Member = name;
+        read.Problem->Cause = bytes.error();
         read.Patches.StopReason = read.Problem;
         return read;
     }
@@ -39,7 +43,7 @@ LooseConfig ReadLooseConfig(const std::string& path)
     if (text.starts_with(BinarizedSignature)) {
         ConfigText unpacked = TextOfBinarizedConfig(text);
         if (!unpacked) {
-            read.Problem = platform::Failure(name + ": " + unpacked.error().Text);
+            read.Problem = NamedFault(name, BinarizedConfigFault(unpacked.error()));
             read.Patches.StopReason = read.Problem;
             return read;
         }
@@ -57,7 +61,7 @@ LooseConfig ReadLooseConfig(const std::string& path)
     };
     read.Patches = ReadConfigPatches(text, name, include);
     if (read.Patches.StopReason)
-        read.Problem = platform::Failure(name + ": " + read.Patches.StopReason->Text);
+        read.Problem = NamedFault(name, *read.Patches.StopReason);
     return read;
 }
 

@@ -15,7 +15,7 @@ namespace archive {
 // file cannot be read or its config not read whole; the classes read before it still count.
 struct LooseConfig {
     ConfigPatches Patches;
-    std::optional<platform::Reason> Problem;
+    std::optional<ConfigFault> Problem;
 };
 
 [[nodiscard("the classes and the problem are the only result")]] LooseConfig ReadLooseConfig(const std::string& path);

@@ -79,7 +79,7 @@ private:
     // its words are all there is.
     bool LexerStopped()
     {
-        Result.Problem = platform::Failure(Prefixed(Lexer.StopReason()));
+        Result.Problem = platform::Failure(Prefixed(Lexer.StopFault()->Text));
         Result.Fault = {};
         return false;
     }
@@ -208,19 +208,6 @@ MissionFault FaultOfArchive(const PboArchive& archive)
     if (archive.CouldNotOpen())
         return {MissionFaultKind::ArchiveNotOpened};
     return {archive.IsCutShort() ? MissionFaultKind::ArchiveCutShort : MissionFaultKind::NotAnArchive};
-}
-
-PackedDamage PackedDamageOf(std::string_view damage)
-{
-    constexpr std::array<std::pair<std::string_view, PackedDamage>, 5> known = {{
-        {DamageEndsEarly, PackedDamage::EndsEarly},
-        {DamageChecksum, PackedDamage::Checksum},
-        {DamageMatchBeforeStart, PackedDamage::MatchBeforeStart},
-        {DamageImpossibleSizes, PackedDamage::ImpossibleSizes},
-        {DamageNegativeSize, PackedDamage::NegativeSize},
-    }};
-    const auto found = std::ranges::find(known, damage, &std::pair<std::string_view, PackedDamage>::first);
-    return found == known.end() ? PackedDamage::Other : found->second;
 }
 
 MissionFault FaultOfDamage(std::string_view damage)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/binarized_config.h"
+#include "archive/config_fault.h"
 #include "platform/result.h"
 
 #include <cstddef>
@@ -10,16 +11,6 @@
 #include <vector>
 
 namespace archive {
-
-// How mission.sqm's packed data in an archive are damaged.
-enum class PackedDamage {
-    Other,            // the problem's text says it
-    EndsEarly,        // the packed data end early
-    Checksum,         // they unpack to bytes whose checksum is not theirs
-    MatchBeforeStart, // they refer to bytes before their start
-    ImpossibleSizes,  // the sizes in the table cannot be right
-    NegativeSize,     // a size in the table is below 0
-};
 
 // Why a mission cannot be read, as a kind for the window to word in the user's language.
 enum class MissionFaultKind {

@@ -1,11 +1,15 @@
 #include "archive/reading_budget.h"
 
+#include <utility>
+
 namespace archive {
 
-bool ReadingBudget::Fail(std::string why)
+bool ReadingBudget::Fail(ConfigFaultKind kind, std::string why, std::size_t limit)
 {
-    if (Why.empty())
-        Why = std::move(why);
+    if (!Stopped()) {
+        Why = FaultOf(kind, limit);
+        Why.Text = std::move(why);
+    }
     return false;
 }
 
@@ -14,7 +18,7 @@ bool ReadingBudget::GoesOn()
     if (Stopped())
         return false;
     if (StopToken.stop_requested())
-        return Fail(std::string(StopRequestedReason));
+        return Fail(ConfigFaultKind::ReadingStopped, std::string(StopRequestedReason));
     return true;
 }
 
@@ -24,7 +28,9 @@ bool ReadingBudget::Charge(std::size_t bytes)
         return false;
     if (bytes > Limits.Bytes - Bytes) {
         Bytes = Limits.Bytes;
-        return Fail("reading the archive would take more than " + std::to_string(Limits.Bytes >> 20) + " MB");
+        return Fail(ConfigFaultKind::ReadingTooLarge,
+                    "reading the archive would take more than " + std::to_string(Limits.Bytes >> 20) + " MB",
+                    Limits.Bytes >> 20);
     }
     Bytes += bytes;
     return true;
@@ -35,7 +41,8 @@ bool ReadingBudget::CountInclude()
     if (!GoesOn())
         return false;
     if (++Includes > Limits.Includes)
-        return Fail("more than " + std::to_string(Limits.Includes) + " includes");
+        return Fail(ConfigFaultKind::TooManyIncludes, "more than " + std::to_string(Limits.Includes) + " includes",
+                    Limits.Includes);
     return true;
 }
 
@@ -44,7 +51,8 @@ bool ReadingBudget::CountLookup()
     if (!GoesOn())
         return false;
     if (++Lookups > Limits.Lookups)
-        return Fail("more than " + std::to_string(Limits.Lookups) + " members looked up");
+        return Fail(ConfigFaultKind::TooManyLookups, "more than " + std::to_string(Limits.Lookups) + " members looked up",
+                    Limits.Lookups);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/config_fault.h"
+
 #include <cstddef>
 #include <stop_token>
 #include <string>
@@ -29,19 +31,20 @@ public:
     // False, with the reason set, once the reading must end.
     bool GoesOn();
 
-    [[nodiscard]] bool Stopped() const { return !Why.empty(); }
-    [[nodiscard]] const std::string& Reason() const { return Why; }
+    [[nodiscard]] bool Stopped() const { return !Why.Text.empty(); }
+    [[nodiscard]] const std::string& Reason() const { return Why.Text; }
+    [[nodiscard]] const ConfigFault& Fault() const { return Why; }
     [[nodiscard]] std::size_t Charged() const { return Bytes; }
 
 private:
-    bool Fail(std::string why);
+    bool Fail(ConfigFaultKind kind, std::string why, std::size_t limit = 0);
 
     ReadingLimits Limits;
     std::stop_token StopToken;
     std::size_t Bytes = 0;
     std::size_t Includes = 0;
     std::size_t Lookups = 0;
-    std::string Why;
+    ConfigFault Why;
 };
 
 inline constexpr std::string_view StopRequestedReason = "the reading was stopped";

@@ -186,10 +186,12 @@ public:
                         + "says \"Data file too short\" as it loads it and cannot read what is cut off; it was not "
                         + "downloaded or copied whole",
                     {archive.FileName}, {}, {FindingShape::CutShort, {FileText(archive.FileName)}});
-            else
+            else {
                 Add(FindingKind::Unreadable, FileText(archive.FileName) + ": " + Text(archive.Problem->Text),
                     {archive.FileName}, {},
                     {FindingShape::Unreadable, {FileText(archive.FileName), Text(archive.Problem->Text)}});
+                Report.Findings.back().Fault = archive.Problem;
+            }
         }
     }
 
@@ -304,6 +306,10 @@ private:
             ? FileText(problem->FileName) + ": " + Text(problem->Problem->Text)
             : gameConfig.ListingProblem ? FileText(gameConfig.ListingProblem->Text) : std::string();
         Report.GameConfigDetail = unread;
+        if (problem != gameConfig.Files.end()) {
+            Report.GameConfigFile = FileText(problem->FileName);
+            Report.GameConfigFault = problem->Problem;
+        }
         if (GameKnown) {
             Report.GameConfig = unread.empty() ? GameConfigState::Read : GameConfigState::PartUnread;
             return unread.empty() ? std::string() : "Part of the game's own config could not be read (" + unread + ").";

@@ -52,6 +52,8 @@ struct Finding {
     // What the text names, in the order its shape gives, in UTF-8 as the text has it; a list
     // (the archives of a conflict) is one word, joined with ", ".
     std::vector<std::string> Words = {};
+    // Why an Unreadable archive's config cannot be read, for a front end that words it itself.
+    std::optional<archive::ConfigFault> Fault = {};
 
     friend bool operator==(const Finding&, const Finding&) = default;
 };
@@ -78,6 +80,9 @@ struct CheckReport {
     // The same as a kind and its details, for a front end that says it in another language.
     GameConfigState GameConfig = GameConfigState::Read;
     std::string GameConfigDetail; // the file that could not be read and why, or the install folder
+    // For a file that could not be read: its name in UTF-8, and why, as a kind and its details.
+    std::string GameConfigFile;
+    std::optional<archive::ConfigFault> GameConfigFault;
     // The kind of VersionNote's reason: NotFound when no game program was found beside the folder
     // and no version was given.
     platform::ReasonKind VersionNoteKind = platform::ReasonKind::Failed;

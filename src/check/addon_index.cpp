@@ -64,11 +64,10 @@ void ReadArchive(const std::string& path, IndexedArchive& indexed, std::stop_tok
     indexed.PathPrefix = std::move(read.PathPrefix);
     indexed.Classes = ClassesOf(read.Patches.Classes);
     // An archive that cannot be read, or is cut short, says so rather than what its config lacks.
-    // The cache keeps a problem's text alone, so each is kept as a plain failure.
     if (read.Problem)
-        indexed.Problem = platform::Failure(std::move(read.Problem->Text));
+        indexed.Problem = std::move(read.Problem);
     else if (read.Patches.StopReason)
-        indexed.Problem = platform::Failure(std::move(read.Patches.StopReason->Text));
+        indexed.Problem = std::move(read.Patches.StopReason);
 }
 
 void ReadGameFile(const game::GameConfigFile& file, IndexedArchive& indexed, std::stop_token stop)
@@ -79,8 +78,7 @@ void ReadGameFile(const game::GameConfigFile& file, IndexedArchive& indexed, std
     }
     archive::LooseConfig config = archive::ReadLooseConfig(file.Path);
     indexed.Classes = ClassesOf(config.Patches.Classes);
-    if (config.Problem)
-        indexed.Problem = platform::Failure(std::move(config.Problem->Text));
+    indexed.Problem = std::move(config.Problem);
 }
 
 // The entries of a valid cache file, found by key; each entry notes whether a file took it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/config_fault.h"
 #include "archive/header_acceptance.h"
 #include "platform/result.h"
 
@@ -28,7 +29,7 @@ struct IndexedArchive {
     std::uint64_t Size = 0;
     std::int64_t ModifiedTime = 0; // as the folder listing gives it; only compared, never shown
     std::vector<IndexedClass> Classes;
-    std::optional<platform::Reason> Problem; // why its config could not be read whole; nothing when it was
+    std::optional<archive::ConfigFault> Problem; // why its config could not be read whole; nothing when it was
     // The file could not be opened, or changed while it was read: a fault of the moment, which
     // the cache never keeps, so that the next check reads the file again.
     bool ReadFailedForNow = false;

@@ -14,15 +14,23 @@ constexpr std::string_view Magic = "BVINDEX\x1A";
 // Raised whenever the layout, or what is read into it, changes, so that an older file is read as
 // foreign and rebuilt: version 2 finds configs in any letter case and knows archives cut short;
 // version 3 keeps what the game refuses, where the config's paths point and the copies' hashes;
-// version 4 keeps what the game refuses as its kind and the value refused, where 3 kept a text.
-constexpr std::uint32_t FormatVersion = 4;
+// version 4 keeps what the game refuses as its kind and the value refused, where 3 kept a text;
+// version 5 keeps why a config cannot be read as its kind and details, where 4 kept a text.
+constexpr std::uint32_t FormatVersion = 5;
 constexpr std::size_t ChecksumSize = 8;
 
 // The fewest bytes that an entry and a class can take, so that a count is checked before any room
 // is made for it: the length fields, and an entry's size and time.
 constexpr std::size_t LengthSize = 4;
 constexpr std::size_t ClassMinSize = 5 * LengthSize;
-constexpr std::size_t ArchiveMinSize = 5 * LengthSize + 16 + 3 + 8;
+constexpr std::size_t ArchiveMinSize = 4 * LengthSize + 16 + 4 + 8;
+
+// The last value of each kind that a cache file holds; a code past it is a damaged file.
+constexpr auto LastFaultKind = archive::ConfigFaultKind::FileTooLarge;
+constexpr auto LastReasonKind = platform::ReasonKind::DeletedForGood;
+constexpr auto LastExpected = archive::ExpectedThing::Value;
+constexpr auto LastPacking = archive::PackedDamage::NegativeSize;
+constexpr auto LastBinarized = archive::BinarizedFaultKind::EnumCountPast;
 
 // How a refusal's kind is written; 0 stands for none.
 enum RefusalCode : std::uint8_t { NotRefused = 0, RefusedVersion = 1, RefusedProduct = 2 };
@@ -70,6 +78,37 @@ public:
         List(indexed.RequiredAddons);
         Text(indexed.RequiredVersion);
     }
+    template <class E>
+    void Code(E value)
+    {
+        Number(static_cast<std::uint64_t>(value), 1);
+    }
+    void Fault(const std::optional<archive::ConfigFault>& fault)
+    {
+        Number(fault ? 1 : 0, 1);
+        if (!fault)
+            return;
+        Code(fault->Fault);
+        Code(fault->Kind);
+        Text(fault->Text);
+        Text(fault->Member);
+        Number(fault->Place ? 1 : 0, 1);
+        Text(fault->Place ? std::string_view(fault->Place->Member) : std::string_view());
+        Number(fault->Place && fault->Place->Line ? 1 : 0, 1);
+        Number(fault->Place ? fault->Place->Line.value_or(0) : 0, 8);
+        Number(fault->Number, 8);
+        Text(fault->Name);
+        Number(fault->Token ? 1 : 0, 1);
+        Text(fault->Token.value_or(std::string()));
+        Code(fault->Expected);
+        Code(fault->Packing);
+        Code(fault->Binarized.Kind);
+        Number(fault->Binarized.Value, 8);
+        Number(fault->Binarized.At, 8);
+        Number(fault->Binarized.Limit, 8);
+        Code(fault->Cause.Kind);
+        Text(fault->Cause.Text);
+    }
 
     std::string Bytes;
 };
@@ -109,6 +148,54 @@ public:
             item = Text();
         return items;
     }
+    // A flag: 0 or 1, else the file is damaged.
+    bool Flag()
+    {
+        const std::uint64_t flag = Number(1);
+        Good = Good && flag <= 1;
+        return flag == 1;
+    }
+    template <class E>
+    E Code(E last)
+    {
+        const std::uint64_t code = Number(1);
+        Good = Good && code <= static_cast<std::uint64_t>(last);
+        return Good ? static_cast<E>(code) : E{};
+    }
+    std::optional<archive::ConfigFault> Fault()
+    {
+        if (!Flag())
+            return std::nullopt;
+        archive::ConfigFault fault = archive::FaultOf(Code(LastFaultKind));
+        fault.Kind = Code(LastReasonKind);
+        fault.Text = Text();
+        fault.Member = Text();
+        const bool placed = Flag();
+        std::string placeMember = Text();
+        const bool lined = Flag();
+        const std::uint64_t line = Number(8);
+        // Only what the writer makes: no place's details without a place, no line's without one.
+        Good = Good && (placed || (placeMember.empty() && !lined)) && (lined || line == 0);
+        if (placed)
+            fault.Place = archive::TextPlace{std::move(placeMember),
+                                             lined ? std::optional<std::size_t>(line) : std::nullopt};
+        fault.Number = static_cast<std::size_t>(Number(8));
+        fault.Name = Text();
+        const bool token = Flag();
+        std::string tokenText = Text();
+        Good = Good && (token || tokenText.empty());
+        if (token)
+            fault.Token = std::move(tokenText);
+        fault.Expected = Code(LastExpected);
+        fault.Packing = Code(LastPacking);
+        fault.Binarized.Kind = Code(LastBinarized);
+        fault.Binarized.Value = Number(8);
+        fault.Binarized.At = Number(8);
+        fault.Binarized.Limit = Number(8);
+        fault.Cause.Kind = Code(LastReasonKind);
+        fault.Cause.Text = Text();
+        return fault;
+    }
     IndexedClass Class()
     {
         IndexedClass read;
@@ -142,7 +229,7 @@ void WriteEntry(Writer& writer, std::string_view key, const IndexedArchive& arch
     writer.Text(key);
     writer.Number(archive.Size, 8);
     writer.Number(static_cast<std::uint64_t>(archive.ModifiedTime), 8);
-    writer.Text(archive.Problem ? std::string_view(archive.Problem->Text) : std::string_view());
+    writer.Fault(archive.Problem);
     writer.Number(CodeOf(archive.RefusedBy), 1);
     writer.Text(archive.RefusedBy ? std::string_view(archive.RefusedBy->Value) : std::string_view());
     writer.Number(archive.CutShort ? 1 : 0, 1);
@@ -160,8 +247,7 @@ std::optional<CachedArchive> ReadArchive(Reader& reader)
     archive.Key = reader.Text();
     archive.Size = reader.Number(8);
     archive.ModifiedTime = static_cast<std::int64_t>(reader.Number(8));
-    if (std::string problem = reader.Text(); !problem.empty())
-        archive.Problem = platform::Failure(std::move(problem));
+    archive.Problem = reader.Fault();
     const std::uint64_t refused = reader.Number(1);
     std::string refusedValue = reader.Text();
     const std::uint64_t cutShort = reader.Number(1);

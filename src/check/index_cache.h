@@ -18,7 +18,7 @@ struct CachedArchive {
     std::uint64_t Size = 0;
     std::int64_t ModifiedTime = 0;
     std::vector<IndexedClass> Classes;
-    std::optional<platform::Reason> Problem;
+    std::optional<archive::ConfigFault> Problem;
     std::optional<archive::HeaderRefusal> RefusedBy = {};
     bool CutShort = false;
     std::string PathPrefix = {};

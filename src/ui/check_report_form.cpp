@@ -2,6 +2,7 @@
 
 #include "platform/text_codec.h"
 #include "settings/report_window_setting.h"
+#include "ui/config_wording.h"
 #include "ui/load_wording.h"
 #include "ui/messages.h"
 #include "ui/mission_wording.h"
@@ -99,9 +100,11 @@ QString CopiesText(const check::Finding& finding)
 }
 
 // The sentence at the top of the report when the game's own config was not found or not read whole.
-QString GameConfigText(const check::CheckReport& report)
+QString GameConfigText(const check::CheckReport& report, const platform::CodePageCodec& codec)
 {
-    const QString detail = QString::fromStdString(report.GameConfigDetail);
+    const QString detail = report.GameConfigFault ? QStringLiteral("%1: %2").arg(QString::fromStdString(report.GameConfigFile),
+                                                                                 ConfigFaultText(*report.GameConfigFault, codec))
+                                                  : QString::fromStdString(report.GameConfigDetail);
     switch (report.GameConfig) {
     case check::GameConfigState::Read: return {};
     case check::GameConfigState::PartUnread:
@@ -128,7 +131,7 @@ QString VersionNoteText(const check::CheckReport& report)
 }
 
 // The finding in the window's language; what the archives' own configs say stays as they say it.
-QString FindingText(const check::CheckReport& report, const check::Finding& finding)
+QString FindingText(const check::CheckReport& report, const check::Finding& finding, const platform::CodePageCodec& codec)
 {
     switch (finding.Shape) {
     case check::FindingShape::ArchiveNeeds:
@@ -138,7 +141,9 @@ QString FindingText(const check::CheckReport& report, const check::Finding& find
             .arg(Word(finding, 0), Word(finding, 1), Word(finding, 2), Word(finding, 3));
     case check::FindingShape::Conflict:
         return TCheckReportForm::tr("%1 is declared by %2").arg(Word(finding, 0), Word(finding, 1));
-    case check::FindingShape::Unreadable: return QStringLiteral("%1: %2").arg(Word(finding, 0), Word(finding, 1));
+    case check::FindingShape::Unreadable:
+        return QStringLiteral("%1: %2").arg(Word(finding, 0),
+                                             finding.Fault ? ConfigFaultText(*finding.Fault, codec) : Word(finding, 1));
     case check::FindingShape::Cycle:
         return TCheckReportForm::tr("circular requirement of %1 (%2)").arg(Word(finding, 0), Word(finding, 1));
     case check::FindingShape::RefusedVersion:
@@ -167,7 +172,7 @@ QString SummaryText(const check::CheckReport& report, const platform::CodePageCo
     if (!report.FolderNote.empty())
         lines << TCheckReportForm::tr("The addon folder changed while it was read: check again.");
     if (report.GameConfig != check::GameConfigState::Read)
-        lines << GameConfigText(report);
+        lines << GameConfigText(report, codec);
     const int checked = static_cast<int>(std::min<std::size_t>(report.ArchivesChecked, std::numeric_limits<int>::max()));
     for (const mods::LoadProblem& problem : report.LoadProblems)
         lines << LoadProblemText(problem, codec);
@@ -205,7 +210,7 @@ QString WholeReportText(const check::CheckReport& report, const platform::CodePa
             if (!heading)
                 text += u'\n' + TitleOf(kind) + u'\n';
             heading = true;
-            text += QStringLiteral("  ") + FindingText(report, finding) + u'\n';
+            text += QStringLiteral("  ") + FindingText(report, finding, codec) + u'\n';
         }
     }
     if (report.NeededHidden.empty())
@@ -386,7 +391,7 @@ void TCheckReportForm::FillFindings(const check::CheckReport& report)
             if (finding.Kind != kind)
                 continue;
             ++found;
-            auto* item = new QStandardItem(FindingText(report, finding));
+            auto* item = new QStandardItem(FindingText(report, finding, Codec));
             for (const auto& archive : finding.Archives) {
                 auto* archiveItem = new QStandardItem(ToDisplay(archive));
                 archiveItem->setData(QByteArray::fromStdString(archive), ArchiveRole);

@@ -3,6 +3,7 @@
 #include "archive/addon_info.h"
 #include "platform/text_codec.h"
 #include "ui/anchors.h"
+#include "ui/config_wording.h"
 #include "ui/design_font.h"
 #include "ui/dialog_opening.h"
 
@@ -152,7 +153,7 @@ void TInfoForm::FormShow()
         return;
     const archive::AddonInfo info = archive::ReadAddonInfo(ArchivePath);
     const auto show = [this](const std::string& text) { return QString::fromStdString(Codec->ToUtf8(text)); };
-    Memo1->setPlainText(show(info.ConfigText));
+    Memo1->setPlainText(info.Problem ? ConfigFaultText(*info.Problem, *Codec) : show(info.ConfigText));
     // The reason stands where the config would, whole within the box, and is what the user sees
     // first; a config keeps its lines as written.
     Memo1->setLineWrapMode(info.Problem ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);

@@ -225,8 +225,9 @@ TEST_P(MissionPathTest, ReadsTheMissionWhereItLies)
     EXPECT_EQ(read.AddOns, GetParam().AddOns);
     EXPECT_EQ(testing_support::ReasonText(read.Problem), GetParam().Problem);
     EXPECT_EQ(read.Fault.Kind, GetParam().Fault);
-    if (read.Fault.Kind == archive::MissionFaultKind::SqmDamaged)
+    if (read.Fault.Kind == archive::MissionFaultKind::SqmDamaged) {
         EXPECT_EQ(read.Fault.Packing, archive::PackedDamage::Checksum);
+    }
 }
 
 // Over its cap a mission.sqm is not read at all, and the cap is a number for the window to say.

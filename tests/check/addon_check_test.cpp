@@ -19,7 +19,12 @@ check::IndexedClass Class(std::string name, std::vector<std::string> required = 
 
 check::IndexedArchive Archive(std::string fileName, std::vector<check::IndexedClass> classes, std::string problem = {})
 {
-    return {.FileName = std::move(fileName), .Classes = std::move(classes), .Problem = testing_support::FailureOrNone(std::move(problem))};
+    std::optional<archive::ConfigFault> fault;
+    if (!problem.empty()) {
+        fault = archive::FaultOf(archive::ConfigFaultKind::MemberUnreadable);
+        fault->Text = std::move(problem);
+    }
+    return {.FileName = std::move(fileName), .Classes = std::move(classes), .Problem = std::move(fault)};
 }
 
 // The game's own config is found and declares BIS_Resistance, unless a test says otherwise.

@@ -16,9 +16,44 @@ using check::IndexedArchive;
 
 const std::string Folder = "/games/ofp/addons/";
 
+archive::ConfigFault Fault(archive::ConfigFaultKind kind, std::string text)
+{
+    archive::ConfigFault fault = archive::FaultOf(kind);
+    fault.Text = std::move(text);
+    return fault;
+}
+
+// Every detail that a fault can carry, so that none is lost on the way through the file.
+archive::ConfigFault StoppedInText()
+{
+    archive::ConfigFault fault = Fault(archive::ConfigFaultKind::Unexpected, "config.cpp: ';' stands where '{' after units[] = should be (data\\cfg.hpp, line 7)");
+    fault.Member = "config.cpp";
+    fault.Place = archive::TextPlace{"data\\cfg.hpp", 7};
+    fault.Name = "units";
+    fault.Token = ";";
+    fault.Expected = archive::ExpectedThing::ArrayBrace;
+    return fault;
+}
+
+archive::ConfigFault BinarizedDamaged()
+{
+    archive::ConfigFault fault = Fault(archive::ConfigFaultKind::Binarized, "config.bin: the binarized config is damaged (...)");
+    fault.Member = "config.bin";
+    fault.Binarized = {archive::BinarizedFaultKind::CountPast, 9, 120, 40};
+    return fault;
+}
+
+archive::ConfigFault Unopened()
+{
+    archive::ConfigFault fault = Fault(archive::ConfigFaultKind::ArchiveUnopened, "the archive cannot be read: Permission denied");
+    fault.Cause = platform::Failure("Permission denied");
+    return fault;
+}
+
 std::vector<IndexedArchive> Archives()
 {
-    IndexedArchive refused{"Arma.pbo", 3, 4, {{"ArmaOnly", {}, {}, {}, ""}}, platform::Failure("data cut short")};
+    IndexedArchive refused{"Arma.pbo", 3, 4, {{"ArmaOnly", {}, {}, {}, ""}},
+                           Fault(archive::ConfigFaultKind::ArchiveCutShort, "data cut short")};
     refused.RefusedBy = archive::RefusalOf(archive::HeaderRefusalKind::OtherProduct, "Arma 3");
     refused.CutShort = true;
     refused.PathPrefix = "arma";
@@ -29,7 +64,7 @@ std::vector<IndexedArchive> Archives()
          std::nullopt},
         refused,
         // A key that ends like an extension itself, bytes that are not text, and a time below 0.
-        {"Odd.pbo.PBX", 0, -5, {{std::string("a\0\xFF", 3), {"", "u"}, {}, {}, ""}}, platform::Failure("config.cpp cannot be read")},
+        {"Odd.pbo.PBX", 0, -5, {{std::string("a\0\xFF", 3), {"", "u"}, {}, {}, ""}}, StoppedInText()},
         {"Empty.pbx", 7, 0, {}, std::nullopt},
     };
 }
@@ -71,8 +106,8 @@ std::string WithByte(std::string bytes, std::size_t at, char value)
 TEST(IndexCacheTest, ReadsBackWhatItWroteUnderTheNamesLessTheirExtensionsAndTheGamesFilesUnderTheirPaths)
 {
     const std::vector<IndexedArchive> gameFiles = {
-        {"/games/ofp/bin/config.bin", 99, 3, {{"BIS_Resistance", {}, {}, {}, ""}}, std::nullopt},
-        {"/games/ofp/Res/dta/data.pbo", 5, 4, {}, platform::Failure("the archive cannot be read")},
+        {"/games/ofp/bin/config.bin", 99, 3, {{"BIS_Resistance", {}, {}, {}, ""}}, BinarizedDamaged()},
+        {"/games/ofp/Res/dta/data.pbo", 5, 4, {}, Unopened()},
     };
     const auto read = check::ReadIndexCache(check::FormatIndexCache(Folder, Archives(), gameFiles), Folder);
 
@@ -114,13 +149,14 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
     const std::vector<IndexedArchive> one = {{"Tanks.pbo", 1, 2, {{"Tanks", {"T72"}, {}, {}, ""}}, std::nullopt}};
     const std::string bytes = check::FormatIndexCache(Folder, one, {});
     // Magic 8, version 4, the folder's length and bytes, the count of archives, then the archive:
-    // its key's length and bytes, size 8, time 8, the problem's length (empty), the refusal's
+    // its key's length and bytes, size 8, time 8, the problem's flag (none), the refusal's
     // kind 1 and its value's length (empty), cut short 1, the path prefix's length (empty),
     // hashed 1, the hash 8, its class count, and the class: its name's length and bytes, then the
     // count of units.
     const std::size_t version = 8;
     const std::size_t archiveCount = 12 + 4 + Folder.size();
-    const std::size_t refusal = archiveCount + 4 + 4 + 5 + 16 + 4;
+    const std::size_t problem = archiveCount + 4 + 4 + 5 + 16;
+    const std::size_t refusal = problem + 1;
     const std::size_t cutShort = refusal + 1 + 4;
     const std::size_t hashed = cutShort + 1 + 4;
     const std::size_t classCount = hashed + 1 + 8;
@@ -148,26 +184,46 @@ TEST(IndexCacheTest, RefusesForeignFilesAndCountsBeyondTheBytesEvenWithAGoodChec
         {"a hash without its flag", Resealed(WithByte(bytes, hashed + 1, 7)), Folder},
         {"a refusal of a kind that is not written", Resealed(WithByte(bytes, refusal, 3)), Folder},
         {"a refused value without its refusal", Resealed(WithNumber(WithByte(bytes, refusal, 0), refusal + 1, 1)), Folder},
+        {"a problem's flag of 2", Resealed(WithByte(bytes, problem, 2)), Folder},
         {"no bytes", "", Folder},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(check::ReadIndexCache(c.Bytes, c.Folder)) << c.Name;
 }
 
-// A cache of the format before, which kept a refusal as its text, is rebuilt: were it read, the
-// text would be taken for a kind and a value.
-TEST(IndexCacheTest, ACacheOfTheFormatBeforeIsNotRead)
+// A problem's kinds are codes: one past the last that is written is a file of another version.
+TEST(IndexCacheTest, RefusesAProblemOfAKindThatIsNotWritten)
 {
-    std::string bytes = "BVINDEX\x1A"s + Le32(3) + Le32(Folder.size()) + Folder + Le32(1);
+    const std::vector<IndexedArchive> one = {{"Tanks.pbo", 1, 2, {}, StoppedInText()}};
+    const std::string bytes = check::FormatIndexCache(Folder, one, {});
+    // After the problem's flag: its kind, then the kind of its English reason.
+    const std::size_t kind = 12 + 4 + Folder.size() + 4 + 4 + 5 + 16 + 1;
+    ASSERT_TRUE(check::ReadIndexCache(Resealed(WithByte(bytes, kind, static_cast<char>(archive::ConfigFaultKind::FileTooLarge))), Folder));
+
+    EXPECT_FALSE(check::ReadIndexCache(Resealed(WithByte(bytes, kind, static_cast<char>(archive::ConfigFaultKind::FileTooLarge) + 1)), Folder));
+    EXPECT_FALSE(check::ReadIndexCache(Resealed(WithByte(bytes, kind + 1, 0x7F)), Folder));
+}
+
+// Caches of the formats before are rebuilt: were they read, version 3's refusal text would be
+// taken for a kind and a value, and version 4's problem text for a problem's kind and details.
+TEST(IndexCacheTest, ACacheOfAFormatBeforeIsNotRead)
+{
+    const std::string head = "BVINDEX\x1A"s;
+    const std::string entryHead = Le32(4) + "Arma" + std::string(8, '\3') + std::string(8, '\4');
+    const std::string entryTail = "\0"s + Le32(0) + "\0"s + std::string(8, '\0') + Le32(0);
     const std::string refusal = "its header names the product \"Arma 3\", not this game";
-    bytes += Le32(4) + "Arma" + std::string(8, '\3') + std::string(8, '\4') + Le32(0) + Le32(refusal.size()) + refusal;
-    bytes += "\0"s + Le32(0) + "\0"s + std::string(8, '\0') + Le32(0) + Le32(0);
-    bytes += std::string(8, '\0');
+    const std::string problem = "config.bin: the binarized config is damaged (a count of 9 at byte 120 runs past the 40 bytes left)";
+    const std::string version3 = head + Le32(3) + Le32(Folder.size()) + Folder + Le32(1) + entryHead + Le32(0)
+        + Le32(refusal.size()) + refusal + entryTail + Le32(0) + std::string(8, '\0');
+    const std::string version4 = head + Le32(4) + Le32(Folder.size()) + Folder + Le32(1) + entryHead
+        + Le32(problem.size()) + problem + "\0"s + Le32(0) + entryTail + Le32(0) + std::string(8, '\0');
 
-    const auto read = check::ReadIndexCache(Resealed(bytes), Folder);
+    for (const std::string& bytes : {version3, version4}) {
+        const auto read = check::ReadIndexCache(Resealed(bytes), Folder);
 
-    ASSERT_FALSE(read);
-    EXPECT_EQ(read.error().Text, "the cache is of another format or version");
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().Text, "the cache is of another format or version");
+    }
 }
 
 TEST(IndexCacheTest, NamesTheFileAfterTheFolderPathsBytes)

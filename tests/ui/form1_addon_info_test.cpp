@@ -187,7 +187,7 @@ TEST_F(AddonInfoTest, ShowsWhatACompressedConfigSaysAndWhyADamagedOneCannotShow)
 
     const auto broken = DoubleClickOpen(*Form->ListView1, "broken.pbo");
     ASSERT_TRUE(broken);
-    EXPECT_EQ(broken->Config, QStringList{"config.cpp: the compressed data are damaged (checksum)"});
+    EXPECT_EQ(broken->Config, QStringList{"config.cpp: its packed data do not match their checksum"});
     EXPECT_EQ(broken->MinVer, "");
     EXPECT_EQ(broken->NameAuthorVersion, (QStringList{"", "", ""}));
 }
