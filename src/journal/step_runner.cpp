@@ -20,7 +20,7 @@ platform::Status Failed(Batch& batch, platform::Reason reason)
     return reason;
 }
 
-// A refusal of the journal's own that names nothing.
+// A refusal of our own that names nothing.
 platform::Status Failed(Batch& batch, platform::ReasonKind kind, std::string text)
 {
     return Failed(batch, platform::Reason{kind, std::move(text)});
