@@ -484,6 +484,89 @@
     </message>
 </context>
 <context>
+    <name>ui::JournalReasonWording</name>
+    <message>
+        <source>Cannot write the journal in %1: %2</source>
+        <translation>Do deníku ve složce %1 nelze zapisovat: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal file %1: %2</source>
+        <translation>Do souboru deníku %1 nelze zapisovat: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1 in %2: %3</source>
+        <translation>Kopii souboru %1 nelze uchovat ve složce %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal: %1</source>
+        <translation>Deník nelze zamknout: %1</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>jeho zámek drží jiný program</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>zapisuje do něj jiný program</translation>
+    </message>
+    <message>
+        <source>it is no longer in the trash</source>
+        <translation>už není v koši</translation>
+    </message>
+    <message>
+        <source>it was changed since</source>
+        <translation>mezitím byl změněn</translation>
+    </message>
+    <message>
+        <source>its new content was not kept</source>
+        <translation>jeho nový obsah nebyl uchován</translation>
+    </message>
+    <message>
+        <source>its new content is no longer there</source>
+        <translation>jeho nový obsah už tu není</translation>
+    </message>
+    <message>
+        <source>its source %1 is no longer there</source>
+        <translation>jeho zdroj %1 už tu není</translation>
+    </message>
+    <message>
+        <source>its kept content cannot be read: %1</source>
+        <translation>jeho uchovaný obsah nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>%1 to the trash</source>
+        <translation>%1 do koše</translation>
+    </message>
+    <message>
+        <source>%1 back from the trash</source>
+        <translation>%1 zpět z koše</translation>
+    </message>
+    <message>
+        <source>%1 copied from %2</source>
+        <translation>%1 – kopie z %2</translation>
+    </message>
+    <message>
+        <source>%1 deleted for good</source>
+        <translation>%1 – smazání natrvalo</translation>
+    </message>
+    <message>
+        <source>%1 as it was before</source>
+        <translation>%1 v původní podobě</translation>
+    </message>
+    <message>
+        <source>%1 put in place</source>
+        <translation>%1 – umístění na místo</translation>
+    </message>
+    <message>
+        <source>%1 made as a folder</source>
+        <translation>%1 – vytvoření složky</translation>
+    </message>
+    <message>
+        <source>%1 removed as an empty folder</source>
+        <translation>%1 – odebrání prázdné složky</translation>
+    </message>
+</context>
+<context>
     <name>ui::JournalWording</name>
     <message>
         <source>undoing %1 in %2</source>
@@ -1328,6 +1411,13 @@
     <message>
         <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
         <translation>%1: jeho hlavička uvádí produkt „%2“, ne tuto hru, takže ho hra přeskočí</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingWording</name>
+    <message>
+        <source>Cannot save the setting &apos;%1&apos;</source>
+        <translation>Nastavení &apos;%1&apos; nelze uložit</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,89 @@
     </message>
 </context>
 <context>
+    <name>ui::JournalReasonWording</name>
+    <message>
+        <source>Cannot write the journal in %1: %2</source>
+        <translation>Das Journal in %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal file %1: %2</source>
+        <translation>Die Journaldatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1 in %2: %3</source>
+        <translation>Von %1 kann keine Kopie in %2 behalten werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal: %1</source>
+        <translation>Das Journal kann nicht gesperrt werden: %1</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>ein anderes Programm hält die Sperre</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>ein anderes Programm schreibt gerade hinein</translation>
+    </message>
+    <message>
+        <source>it is no longer in the trash</source>
+        <translation>sie ist nicht mehr im Papierkorb</translation>
+    </message>
+    <message>
+        <source>it was changed since</source>
+        <translation>sie wurde seitdem geändert</translation>
+    </message>
+    <message>
+        <source>its new content was not kept</source>
+        <translation>ihr neuer Inhalt wurde nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>its new content is no longer there</source>
+        <translation>ihr neuer Inhalt ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>its source %1 is no longer there</source>
+        <translation>ihre Quelle %1 ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>its kept content cannot be read: %1</source>
+        <translation>ihr aufbewahrter Inhalt kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 to the trash</source>
+        <translation>%1 in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>%1 back from the trash</source>
+        <translation>%1 zurück aus dem Papierkorb</translation>
+    </message>
+    <message>
+        <source>%1 copied from %2</source>
+        <translation>%1 kopiert aus %2</translation>
+    </message>
+    <message>
+        <source>%1 deleted for good</source>
+        <translation>%1 endgültig gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 as it was before</source>
+        <translation>%1 wie zuvor</translation>
+    </message>
+    <message>
+        <source>%1 put in place</source>
+        <translation>%1 an seinen Platz gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 made as a folder</source>
+        <translation>%1 als Ordner angelegt</translation>
+    </message>
+    <message>
+        <source>%1 removed as an empty folder</source>
+        <translation>%1 als leerer Ordner entfernt</translation>
+    </message>
+</context>
+<context>
     <name>ui::JournalWording</name>
     <message>
         <source>undoing %1 in %2</source>
@@ -1294,6 +1377,13 @@
     <message>
         <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
         <translation>%1: sein Header nennt das Produkt „%2“, nicht dieses Spiel, daher überspringt das Spiel es</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingWording</name>
+    <message>
+        <source>Cannot save the setting &apos;%1&apos;</source>
+        <translation>Die Einstellung &apos;%1&apos; kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

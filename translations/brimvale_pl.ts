@@ -484,6 +484,89 @@
     </message>
 </context>
 <context>
+    <name>ui::JournalReasonWording</name>
+    <message>
+        <source>Cannot write the journal in %1: %2</source>
+        <translation>Nie można zapisać dziennika w folderze %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal file %1: %2</source>
+        <translation>Nie można zapisać pliku dziennika %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1 in %2: %3</source>
+        <translation>Nie można zachować kopii pliku %1 w folderze %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal: %1</source>
+        <translation>Nie można zablokować dziennika: %1</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>jego blokadę trzyma inny program</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>zapisuje go inny program</translation>
+    </message>
+    <message>
+        <source>it is no longer in the trash</source>
+        <translation>nie ma go już w koszu</translation>
+    </message>
+    <message>
+        <source>it was changed since</source>
+        <translation>od tego czasu został zmieniony</translation>
+    </message>
+    <message>
+        <source>its new content was not kept</source>
+        <translation>jego nowa zawartość nie została zachowana</translation>
+    </message>
+    <message>
+        <source>its new content is no longer there</source>
+        <translation>jego nowej zawartości już nie ma</translation>
+    </message>
+    <message>
+        <source>its source %1 is no longer there</source>
+        <translation>jego źródła %1 już nie ma</translation>
+    </message>
+    <message>
+        <source>its kept content cannot be read: %1</source>
+        <translation>nie można odczytać jego zachowanej zawartości: %1</translation>
+    </message>
+    <message>
+        <source>%1 to the trash</source>
+        <translation>%1 do kosza</translation>
+    </message>
+    <message>
+        <source>%1 back from the trash</source>
+        <translation>%1 z powrotem z kosza</translation>
+    </message>
+    <message>
+        <source>%1 copied from %2</source>
+        <translation>%1 – kopia z %2</translation>
+    </message>
+    <message>
+        <source>%1 deleted for good</source>
+        <translation>%1 – usunięcie na dobre</translation>
+    </message>
+    <message>
+        <source>%1 as it was before</source>
+        <translation>%1 w poprzedniej postaci</translation>
+    </message>
+    <message>
+        <source>%1 put in place</source>
+        <translation>%1 – umieszczenie na miejscu</translation>
+    </message>
+    <message>
+        <source>%1 made as a folder</source>
+        <translation>%1 – utworzenie folderu</translation>
+    </message>
+    <message>
+        <source>%1 removed as an empty folder</source>
+        <translation>%1 – usunięcie pustego folderu</translation>
+    </message>
+</context>
+<context>
     <name>ui::JournalWording</name>
     <message>
         <source>undoing %1 in %2</source>
@@ -1328,6 +1411,13 @@
     <message>
         <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
         <translation>%1: jego nagłówek podaje produkt „%2”, a nie tę grę, więc gra go pomija</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingWording</name>
+    <message>
+        <source>Cannot save the setting &apos;%1&apos;</source>
+        <translation>Nie można zapisać ustawienia &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,89 @@
     </message>
 </context>
 <context>
+    <name>ui::JournalReasonWording</name>
+    <message>
+        <source>Cannot write the journal in %1: %2</source>
+        <translation>Не удаётся записать журнал в папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the journal file %1: %2</source>
+        <translation>Не удаётся записать файл журнала %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1 in %2: %3</source>
+        <translation>Не удаётся сохранить копию файла %1 в папке %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal: %1</source>
+        <translation>Не удаётся заблокировать журнал: %1</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>его блокировку держит другая программа</translation>
+    </message>
+    <message>
+        <source>another program is writing it</source>
+        <translation>в него пишет другая программа</translation>
+    </message>
+    <message>
+        <source>it is no longer in the trash</source>
+        <translation>его больше нет в корзине</translation>
+    </message>
+    <message>
+        <source>it was changed since</source>
+        <translation>с тех пор он был изменён</translation>
+    </message>
+    <message>
+        <source>its new content was not kept</source>
+        <translation>его новое содержимое не сохранено</translation>
+    </message>
+    <message>
+        <source>its new content is no longer there</source>
+        <translation>его нового содержимого больше нет</translation>
+    </message>
+    <message>
+        <source>its source %1 is no longer there</source>
+        <translation>его источника %1 больше нет</translation>
+    </message>
+    <message>
+        <source>its kept content cannot be read: %1</source>
+        <translation>не удаётся прочитать его сохранённое содержимое: %1</translation>
+    </message>
+    <message>
+        <source>%1 to the trash</source>
+        <translation>%1 в корзину</translation>
+    </message>
+    <message>
+        <source>%1 back from the trash</source>
+        <translation>%1 обратно из корзины</translation>
+    </message>
+    <message>
+        <source>%1 copied from %2</source>
+        <translation>%1 – копия из %2</translation>
+    </message>
+    <message>
+        <source>%1 deleted for good</source>
+        <translation>%1 – удаление навсегда</translation>
+    </message>
+    <message>
+        <source>%1 as it was before</source>
+        <translation>%1 в прежнем виде</translation>
+    </message>
+    <message>
+        <source>%1 put in place</source>
+        <translation>%1 – установка на место</translation>
+    </message>
+    <message>
+        <source>%1 made as a folder</source>
+        <translation>%1 – создание папки</translation>
+    </message>
+    <message>
+        <source>%1 removed as an empty folder</source>
+        <translation>%1 – удаление пустой папки</translation>
+    </message>
+</context>
+<context>
     <name>ui::JournalWording</name>
     <message>
         <source>undoing %1 in %2</source>
@@ -1328,6 +1411,13 @@
     <message>
         <source>%1: its header names the product &quot;%2&quot;, not this game, so the game skips it</source>
         <translation>%1: в его заголовке указан продукт «%2», а не эта игра, поэтому игра его пропускает</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingWording</name>
+    <message>
+        <source>Cannot save the setting &apos;%1&apos;</source>
+        <translation>Не удаётся сохранить настройку &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

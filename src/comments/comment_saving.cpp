@@ -3,6 +3,7 @@
 #include "journal/step_runner.h"
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
+#include "platform/reason_error.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ journal::Batch BeginSave(const journal::Journal& journal, const std::string& fol
     const std::string path = CommentFilePath(folder, style);
     auto kept = journal.KeepCopy(path);
     if (!kept)
-        throw std::runtime_error(kept.error().Text);
+        throw platform::ReasonError(kept.error());
     journal::BatchHeader header;
     header.What = "comment of " + matcher.Addon();
     header.Action = {journal::ActionKind::Comment, 0, 0, 0, matcher.Addon()};
@@ -59,7 +60,7 @@ journal::Batch BeginSave(const journal::Journal& journal, const std::string& fol
     if (!batch) {
         if (!kept->empty())
             (void)platform::RemoveFile(*kept);
-        throw std::runtime_error(batch.error().Text);
+        throw platform::ReasonError(batch.error());
     }
     batch->Intend(*kept, {});
     return std::move(*batch);

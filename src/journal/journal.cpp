@@ -1,5 +1,6 @@
 #include "journal/journal.h"
 
+#include "journal/journal_refusals.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
@@ -170,16 +171,13 @@ platform::Result<Batch> Journal::Begin(BatchHeader header, std::vector<Step> ste
     if (!IsOn() || batch.Planned.empty())
         return batch;
     MakeAbsolute(batch.Header, batch.Planned);
-    const auto refused = [&](const std::string& reason) {
-        return platform::Failure("Cannot write the journal in " + Root + ": " + reason);
-    };
     if (auto made = platform::CreateFolders(Root); !made)
-        return refused(made.error().Text);
+        return Unwritable(Root, std::move(made).error());
     // Written under a name that no reader takes for a batch, so that none meets a plan half-written.
     const std::string writing = Root + batch.Header.Id + ".new";
     const std::string path = Root + batch.Header.Id + std::string(BatchEnding);
     if (auto created = batch.File.Create(writing); !created)
-        return refused(created.error().Text);
+        return Unwritable(Root, std::move(created).error());
     // A power loss before the plan reached the disk leaves a plan that reads as damaged, which
     // nothing is done on; no step starts before both the plan and its name are there.
     auto written = batch.File.Append(EncodePlan(batch.Header, batch.Planned));
@@ -191,7 +189,7 @@ platform::Result<Batch> Journal::Begin(BatchHeader header, std::vector<Step> ste
         batch.File.Close();
         (void)platform::RemoveFile(writing);
         (void)platform::RemoveFile(path);
-        return refused(written.error().Text);
+        return Unwritable(Root, std::move(written).error());
     }
     batch.Root = Root;
     batch.Path = path;
@@ -204,7 +202,7 @@ platform::Result<Batch> Journal::Resume(const std::string& path, const BatchReco
     batch.Header = record.Header;
     batch.Planned = record.Steps;
     if (auto opened = batch.File.OpenExisting(path); !opened)
-        return platform::Failure("Cannot write the journal file " + path + ": " + opened.error().Text);
+        return FileUnwritable(path, std::move(opened).error());
     batch.Root = Root;
     batch.Path = path;
     return batch;
@@ -215,10 +213,10 @@ platform::Result<std::string> Journal::KeepCopy(const std::string& path) const
     if (!IsOn() || !platform::IsFile(path))
         return std::string();
     if (auto made = platform::CreateFolders(Root); !made)
-        return platform::Failure("Cannot write the journal in " + Root + ": " + made.error().Text);
+        return Unwritable(Root, std::move(made).error());
     const std::string kept = Root + NewId() + std::string(KeptEnding);
     if (auto copied = platform::CopyOver(path, kept); !copied)
-        return platform::Failure("Cannot keep a copy of " + path + " in " + Root + ": " + copied.error().Text);
+        return CopyNotKept(path, Root, std::move(copied).error());
     return kept;
 }
 

@@ -1,5 +1,6 @@
 #include "journal/reversal.h"
 
+#include "journal/journal_refusals.h"
 #include "journal/step_runner.h"
 #include "platform/file_lock.h"
 #include "platform/file_system.h"
@@ -21,9 +22,9 @@ platform::Status LockReversals(const Journal& journal, platform::FileLock& lock)
     if (!journal.IsOn())
         return platform::NotFound("no journal is kept");
     if (auto made = platform::CreateFolders(journal.Folder()); !made)
-        return platform::Failure("Cannot write the journal in " + journal.Folder() + ": " + made.error().Text);
+        return Unwritable(journal.Folder(), std::move(made).error());
     if (auto locked = lock.Acquire(journal.Folder() + "reversal.lock", LockPatience); !locked)
-        return platform::Failure("Cannot lock the journal: " + locked.error().Text);
+        return Unlocked(journal.Folder(), std::move(locked).error());
     return platform::Success();
 }
 
@@ -143,19 +144,19 @@ void RemoveUnplaced(const BatchRecord& record)
     }
 }
 
-std::string Within(const std::string& path, const std::string& folder)
+} // namespace
+
+std::string NameWithin(const std::string& path, const std::string& folder)
 {
     return path.starts_with(folder) && path.size() > folder.size() ? path.substr(folder.size()) : path;
 }
 
-} // namespace
-
 std::string DescribeStep(const Step& step, const std::string& folder)
 {
-    const std::string file = Within(step.Path, folder);
+    const std::string file = NameWithin(step.Path, folder);
     switch (step.Kind) {
     case StepKind::Rename:
-        return file + " -> " + Within(step.Other, folder);
+        return file + " -> " + NameWithin(step.Other, folder);
     case StepKind::Trash:
         return file + " to the trash";
     case StepKind::Restore:

@@ -28,6 +28,8 @@ enum class Run { Real, Dry };
 
 // A step in words, its files named within the folder: "Tanks.pbx -> Tanks.pbo".
 std::string DescribeStep(const Step& step, const std::string& folder);
+// The path named within the folder when it lies inside it, else whole.
+std::string NameWithin(const std::string& path, const std::string& folder);
 
 // The header of what Undo and Redo would act on now, whose What and Action say it; nothing when
 // there is none.

@@ -20,9 +20,10 @@ platform::Status Failed(Batch& batch, platform::Reason reason)
     return reason;
 }
 
-platform::Status Failed(Batch& batch, std::string reason)
+// A refusal of our own that names nothing.
+platform::Status Failed(Batch& batch, platform::ReasonKind kind, std::string text)
 {
-    return Failed(batch, platform::Failure(std::move(reason)));
+    return Failed(batch, platform::Reason{kind, std::move(text)});
 }
 
 platform::Status Ended(Batch& batch, const platform::Status& result)
@@ -43,7 +44,7 @@ platform::Status RunRename(Batch& batch, const Step& step)
 platform::Status RunTrash(Batch& batch, const Step& step)
 {
     if (!platform::IsFile(step.Path))
-        return Failed(batch, platform::Reason{platform::ReasonKind::Gone, "it is no longer there"});
+        return Failed(batch, platform::ReasonKind::Gone, "it is no longer there");
     auto place = platform::TakeTrashPlace(step.Path);
     if (!place)
         return Failed(batch, place.error());
@@ -58,9 +59,9 @@ platform::Status RunRestore(Batch& batch, const Step& step)
 {
     const platform::TrashPlace place{step.Other, step.Extra};
     if (!platform::IsInTrash(place))
-        return Failed(batch, "it is no longer in the trash");
+        return Failed(batch, platform::ReasonKind::NotInTrash, "it is no longer in the trash");
     if (platform::IsFile(step.Path))
-        return Failed(batch, platform::Reason{platform::ReasonKind::NameTaken, "a file of that name already exists"});
+        return Failed(batch, platform::ReasonKind::NameTaken, "a file of that name already exists");
     if (auto restored = platform::RestoreFromTrash(place, step.Path); !restored)
         return Failed(batch, restored.error());
     batch.Done();
@@ -70,14 +71,15 @@ platform::Status RunRestore(Batch& batch, const Step& step)
 platform::Status RunReplace(const Journal& journal, Batch& batch, const Step& step)
 {
     if (!step.Extra.empty() && HashOfFile(step.Path) != step.Extra)
-        return Failed(batch, "it was changed since");
+        return Failed(batch, platform::ReasonKind::ChangedSince, "it was changed since");
     if (step.Other.empty())
-        return Failed(batch, "its new content was not kept");
+        return Failed(batch, platform::ReasonKind::ContentNotKept, "its new content was not kept");
     std::string content;
     if (step.Other != NoFile) {
         auto bytes = platform::ReadFileBytes(step.Other, MaxKeptBytes);
         if (!bytes)
-            return Failed(batch, "its kept content cannot be read: " + bytes.error().Text);
+            return Failed(batch, platform::Reason{platform::ReasonKind::KeptContentUnreadable,
+                                                  "its kept content cannot be read: " + bytes.error().Text, {}, {bytes.error()}});
         content = std::move(*bytes);
     }
     auto kept = journal.KeepCopy(step.Path);
@@ -121,7 +123,8 @@ platform::Status RunStep(const Journal& journal, Batch& batch, const Step& step)
         return RunRestore(batch, step);
     case StepKind::Create:
         if (!platform::IsFile(step.Other))
-            return Failed(batch, "its source " + step.Other + " is no longer there");
+            return Failed(batch, platform::Reason{platform::ReasonKind::SourceGone,
+                                                  "its source " + step.Other + " is no longer there", {step.Other}});
         return Ended(batch, platform::CopyOver(step.Other, step.Path));
     case StepKind::Erase:
         return Ended(batch, platform::RemoveFile(step.Path));
@@ -129,16 +132,16 @@ platform::Status RunStep(const Journal& journal, Batch& batch, const Step& step)
         return RunReplace(journal, batch, step);
     case StepKind::Place:
         if (!platform::IsFile(step.Other))
-            return Failed(batch, "its new content is no longer there");
+            return Failed(batch, platform::ReasonKind::NewContentGone, "its new content is no longer there");
         return Ended(batch, platform::RenameNoReplace(step.Other, step.Path));
     case StepKind::MakeFolder:
         return Ended(batch, platform::CreateFolder(step.Path));
     case StepKind::RemoveFolder:
         if (!platform::IsFolder(step.Path))
-            return Failed(batch, platform::Reason{platform::ReasonKind::Gone, "it is no longer there"});
+            return Failed(batch, platform::ReasonKind::Gone, "it is no longer there");
         return Ended(batch, platform::RemoveEmptyFolder(step.Path));
     }
-    return Failed(batch, "an unknown step");
+    return Failed(batch, platform::Failure("an unknown step"));
 }
 
 bool WasDone(const Step& step, const StepState& state)

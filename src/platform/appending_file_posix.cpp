@@ -81,7 +81,7 @@ Status AppendingFile::OpenExisting(const std::string& path)
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return error == EWOULDBLOCK ? Failure("another program is writing it") : ErrnoReason(error);
+        return error == EWOULDBLOCK ? Reason{ReasonKind::WrittenByAnother, "another program is writing it"} : ErrnoReason(error);
     }
     Descriptor = fd;
     Path = path;

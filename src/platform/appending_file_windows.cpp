@@ -29,7 +29,8 @@ Status Opened(HANDLE file, void*& into, std::string& pathInto, const std::string
         ::CloseHandle(file);
         if (removeOnFailure)
             ::DeleteFileA(path.c_str());
-        return Failure(error == ERROR_LOCK_VIOLATION ? "another program is writing it" : SystemErrorText(error));
+        return error == ERROR_LOCK_VIOLATION ? Reason{ReasonKind::WrittenByAnother, "another program is writing it"}
+                                             : Failure(SystemErrorText(error));
     }
     into = file;
     pathInto = path;

@@ -51,7 +51,8 @@ Status FileLock::Acquire(const std::string& path, std::chrono::milliseconds pati
             continue;
         if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             ::close(fd);
-            return Failure(error == EWOULDBLOCK ? "another program holds its lock" : std::strerror(error));
+            return error == EWOULDBLOCK ? Reason{ReasonKind::HeldByAnother, "another program holds its lock"}
+                                        : Failure(std::strerror(error));
         }
         std::this_thread::sleep_for(Pause);
     }

@@ -43,8 +43,8 @@ Status FileLock::Acquire(const std::string& path, std::chrono::milliseconds pati
         const DWORD error = ::GetLastError();
         if (error != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() >= deadline) {
             ::CloseHandle(file);
-            return Failure(error == ERROR_LOCK_VIOLATION ? "another program holds its lock"
-                                                                     : SystemErrorText(error));
+            return error == ERROR_LOCK_VIOLATION ? Reason{ReasonKind::HeldByAnother, "another program holds its lock"}
+                                                 : Failure(SystemErrorText(error));
         }
         std::this_thread::sleep_for(Pause);
     }

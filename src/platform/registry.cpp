@@ -4,6 +4,11 @@
 
 namespace platform {
 
+ReasonError SettingUnwritable(const std::string& name)
+{
+    return ReasonError({ReasonKind::SettingUnwritable, "Failed to set data for '" + name + "'", {name}});
+}
+
 std::string Registry::ReadString(const std::string& name)
 {
     Result<std::string> text = ReadText(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reason_error.h"
 #include "platform/result.h"
 
 #include <memory>
@@ -9,6 +10,10 @@
 namespace platform {
 
 enum class RootKey { LocalMachine, CurrentUser };
+
+// What a value that cannot be written raises: "Failed to set data for '<name>'", of the kind
+// SettingUnwritable that names the value, for the window to word.
+[[nodiscard]] ReasonError SettingUnwritable(const std::string& name);
 enum class KeyAccess { OpenExisting, CreateIfMissing };
 
 // The registry access object. On Windows it is the Win32 registry; elsewhere HKEY_LOCAL_MACHINE
@@ -40,7 +45,8 @@ public:
     std::string ReadString(const std::string& name);
     bool ReadBool(const std::string& name);
 
-    // Throws std::runtime_error "Failed to set data for '<name>'" when the value cannot be written.
+    // Throws SettingUnwritable(name), a std::runtime_error "Failed to set data for '<name>'", when
+    // the value cannot be written.
     void WriteBool(const std::string& name, bool value);
     void WriteString(const std::string& name, const std::string& text);
 

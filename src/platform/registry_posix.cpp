@@ -171,7 +171,7 @@ void StoreInOpenKey(std::optional<RegKey>& opened, RootKey root, RegValue value)
 {
     const bool writable = opened && root == RootKey::CurrentUser;
     if (!writable || !StoreUserValue(opened->Path(), value))
-        throw std::runtime_error("Failed to set data for '" + value.Name + "'");
+        throw SettingUnwritable(value.Name);
     opened->SetValue(std::move(value));
 }
 

@@ -119,7 +119,7 @@ void Registry::WriteBool(const std::string& name, bool value)
         || ::RegSetValueExA(Current->OpenedKey, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
                             sizeof number)
             != ERROR_SUCCESS)
-        throw std::runtime_error("Failed to set data for '" + name + "'");
+        throw SettingUnwritable(name);
 }
 
 void Registry::WriteString(const std::string& name, const std::string& text)
@@ -128,7 +128,7 @@ void Registry::WriteString(const std::string& name, const std::string& text)
         || ::RegSetValueExA(Current->OpenedKey, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                             static_cast<DWORD>(text.size() + 1))
             != ERROR_SUCCESS)
-        throw std::runtime_error("Failed to set data for '" + name + "'");
+        throw SettingUnwritable(name);
 }
 
 std::vector<std::string> Registry::SubKeyNames()

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -30,6 +31,23 @@ enum class ReasonKind {
     NoTarget,       // no target path was given
     Gone,           // the file to change is no longer there
     DeletedForGood, // the file cannot come back: its volume had no trash
+    // A file or a lock that another program holds, and a setting that cannot be kept.
+    HeldByAnother,     // another program holds the lock
+    WrittenByAnother,  // another program is writing the file
+    SettingUnwritable, // Names: the setting's value
+    // The journal's own, which refuse a batch that could not be recorded. Names and Grounds say
+    // what each names and rests on.
+    JournalUnwritable,     // Names: the journal's folder; Grounds
+    JournalFileUnwritable, // Names: the batch file; Grounds
+    CopyNotKept,           // Names: the file, the journal's folder; Grounds
+    JournalUnlocked,       // Names: the journal's folder; Grounds
+    // A step of the journal's left undone, as the files no longer stand as it expects.
+    NotInTrash,            // the file is no longer in the trash
+    ChangedSince,          // the file was changed since
+    ContentNotKept,        // the new content was not kept
+    NewContentGone,        // the new content made for the file is no longer there
+    SourceGone,            // Names: the source of a copy, no longer there
+    KeptContentUnreadable, // Grounds: why the kept content cannot be read
 };
 
 // Why something could not be done: its kind, for the code to tell cases apart, and its text for
@@ -37,6 +55,11 @@ enum class ReasonKind {
 struct Reason {
     ReasonKind Kind = ReasonKind::Failed;
     std::string Text;
+    // What a refusal of our own names, so that the window still words it whole however far it was
+    // handed on as a plain Reason: the files or folders (bytes), the one it is about first, and
+    // the system's reason that it rests on (one at most), in the system's own words.
+    std::vector<std::string> Names = {};
+    std::vector<Reason> Grounds = {};
 
     bool operator==(const Reason&) const = default;
 };

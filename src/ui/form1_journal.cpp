@@ -2,6 +2,7 @@
 
 #include "journal/history.h"
 #include "journal/reversal.h"
+#include "ui/journal_reason_wording.h"
 #include "ui/journal_wording.h"
 #include "ui/messages.h"
 #include "ui/text.h"
@@ -19,7 +20,7 @@ void ShowReversal(front::Prompts& prompt, const journal::Reversal& done)
         return;
     std::vector<folder::FileFailure> failures;
     for (const auto& failure : done.Failures)
-        failures.push_back({journal::DescribeStep(failure.What, done.Folder), failure.Reason});
+        failures.push_back({FromDisplay(StepText(failure.What, done.Folder)), failure.Reason});
     const auto report = DescribeFailures(TForm1::tr("These files were left as they are:"), failures);
     prompt.ShowReport(report.Text, report.Details);
 }

@@ -1,5 +1,6 @@
 #include "ui/messages.h"
 
+#include "ui/journal_reason_wording.h"
 #include "ui/text.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,19 @@ QString ReasonText(const platform::Reason& reason)
     case platform::ReasonKind::Cancelled: return Said(QT_TRANSLATE_NOOP("ui::Messages", "cancelled"));
     case platform::ReasonKind::DeletedForGood:
         return Said(QT_TRANSLATE_NOOP("ui::Messages", "it was deleted for good, as its volume has no trash"));
+    case platform::ReasonKind::HeldByAnother:
+    case platform::ReasonKind::WrittenByAnother:
+    case platform::ReasonKind::JournalUnwritable:
+    case platform::ReasonKind::JournalFileUnwritable:
+    case platform::ReasonKind::CopyNotKept:
+    case platform::ReasonKind::JournalUnlocked:
+    case platform::ReasonKind::NotInTrash:
+    case platform::ReasonKind::ChangedSince:
+    case platform::ReasonKind::ContentNotKept:
+    case platform::ReasonKind::NewContentGone:
+    case platform::ReasonKind::SourceGone:
+    case platform::ReasonKind::KeptContentUnreadable: return JournalReasonText(reason);
+    case platform::ReasonKind::SettingUnwritable: return SettingReasonText(reason);
     case platform::ReasonKind::Failed:
     case platform::ReasonKind::NotFound:
     case platform::ReasonKind::TooLarge: break;

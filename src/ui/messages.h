@@ -4,6 +4,7 @@
 #include "folder/file_failures.h"
 #include "launch/play_check.h"
 #include "platform/file_error.h"
+#include "platform/reason_error.h"
 #include "ui/text.h"
 #include "platform/result.h"
 
@@ -28,8 +29,8 @@ QString UnlistedFolderText(const std::string& folder, const platform::Reason& pr
 // An error on a file the user owns, in the window's words.
 QString FileErrorText(const platform::FileError& error);
 
-// Runs a handler, an error on a file the user owns that it raises said again in the window's
-// words, for the error guard to show.
+// Runs a handler, an error on a file the user owns or a reason that it raises said again in the
+// window's words, for the error guard to show.
 template <typename Handler>
 void WordingFileErrors(Handler&& handler)
 {
@@ -37,6 +38,8 @@ void WordingFileErrors(Handler&& handler)
         std::forward<Handler>(handler)();
     } catch (const platform::FileError& error) {
         throw std::runtime_error(FromDisplay(FileErrorText(error)));
+    } catch (const platform::ReasonError& error) {
+        throw std::runtime_error(FromDisplay(ReasonText(error.Cause())));
     }
 }
 

@@ -24,6 +24,7 @@ TEST(FileLock, ExcludesASecondHolderUntilTheFirstReleasesIt)
     const auto refused = second.Acquire(path, 20ms);
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.error().Text, "another program holds its lock");
+    EXPECT_EQ(refused.error().Kind, platform::ReasonKind::HeldByAnother);
 
     first.Release();
     EXPECT_TRUE(second.Acquire(path, 0ms));

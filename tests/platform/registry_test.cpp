@@ -65,6 +65,14 @@ TEST_F(RegistryTest, OpenCloseAndRootKeyDecideWhichKeyIsRead)
     EXPECT_EQ(Reg.ReadString("main"), "");
     EXPECT_EQ(ErrorOf([&] { Reg.ReadBool("Version"); }), "Failed to get data for 'Version'");
     EXPECT_EQ(ErrorOf([&] { Reg.WriteBool("DKMStyle", true); }), "Failed to set data for 'DKMStyle'");
+    // The window words it from its kind and the value's name.
+    try {
+        Reg.WriteString("OtherFolder", "x");
+        ADD_FAILURE() << "no error";
+    } catch (const platform::ReasonError& error) {
+        EXPECT_EQ(error.Cause().Kind, platform::ReasonKind::SettingUnwritable);
+        EXPECT_EQ(error.Cause().Names, std::vector<std::string>{"OtherFolder"});
+    }
 
     ASSERT_TRUE(Reg.OpenKey("SOFTWARE\\dunmarrow\\brimvaletest\\machine", KeyAccess::OpenExisting));
     EXPECT_FALSE(Reg.OpenKey("Software\\Dunmarrow\\BrimvaleTest\\Missing", KeyAccess::OpenExisting));
