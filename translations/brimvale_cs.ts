@@ -1129,6 +1129,10 @@
         <source>Cannot keep a copy of the damaged file %1</source>
         <translation>Kopii poškozeného souboru %1 nelze uchovat</translation>
     </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Neplatný datový typ hodnoty &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -1416,7 +1420,7 @@
 <context>
     <name>ui::SettingWording</name>
     <message>
-        <source>Cannot save the setting &apos;%1&apos;</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nastavení &apos;%1&apos; nelze uložit</translation>
     </message>
 </context>

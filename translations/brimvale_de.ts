@@ -1101,6 +1101,10 @@
         <source>Cannot keep a copy of the damaged file %1</source>
         <translation>Von der beschädigten Datei %1 kann keine Kopie behalten werden</translation>
     </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -1382,7 +1386,7 @@
 <context>
     <name>ui::SettingWording</name>
     <message>
-        <source>Cannot save the setting &apos;%1&apos;</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Die Einstellung &apos;%1&apos; kann nicht gespeichert werden</translation>
     </message>
 </context>

@@ -1129,6 +1129,10 @@
         <source>Cannot keep a copy of the damaged file %1</source>
         <translation>Nie można zachować kopii uszkodzonego pliku %1</translation>
     </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Nieprawidłowy typ danych wartości &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>ui::MissionScanWorker</name>
@@ -1416,7 +1420,7 @@
 <context>
     <name>ui::SettingWording</name>
     <message>
-        <source>Cannot save the setting &apos;%1&apos;</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nie można zapisać ustawienia &apos;%1&apos;</translation>
     </message>
 </context>

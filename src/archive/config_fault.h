@@ -39,7 +39,8 @@ enum class ExpectedThing {
 };
 
 // Why an addon's config, or the game's own, cannot be read whole, for a front end that words it
-// itself; the Text is the English line.
+// itself; the Text is the English line. The index cache keeps these kinds, and those below, by
+// their numbers: a new one goes last, and the cache's last known kind moves with it.
 enum class ConfigFaultKind {
     ArchiveUnopened,    // Cause: the system's reason
     ArchiveNotOpened,   // the archive could not be opened, and the system gave no reason

@@ -408,7 +408,7 @@ std::string FoldedRegName(std::string_view name)
 
 Reason InvalidDataType(const std::string& name)
 {
-    return Failure("Invalid data type for '" + name + "'");
+    return {ReasonKind::ValueOfWrongType, "Invalid data type for '" + name + "'", {name}};
 }
 
 Result<std::string> TextOfValue(const RegValue& value, const std::string& name)

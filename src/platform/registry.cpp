@@ -13,7 +13,7 @@ std::string Registry::ReadString(const std::string& name)
 {
     Result<std::string> text = ReadText(name);
     if (!text)
-        throw std::runtime_error(text.error().Text);
+        throw ReasonError(text.error());
     return std::move(*text);
 }
 
@@ -21,7 +21,7 @@ bool Registry::ReadBool(const std::string& name)
 {
     const Result<bool> truth = ReadTruth(name);
     if (!truth)
-        throw std::runtime_error(truth.error().Text);
+        throw ReasonError(truth.error());
     return *truth;
 }
 

@@ -19,6 +19,8 @@
 
 namespace platform {
 
+// The index cache keeps a kind by its number: a new kind goes last, and the cache's last known
+// kind moves with it.
 enum class ReasonKind {
     Failed,         // the system or the data refused; the text says why
     NotFound,       // what was asked for does not exist
@@ -35,6 +37,7 @@ enum class ReasonKind {
     HeldByAnother,     // another program holds the lock
     WrittenByAnother,  // another program is writing the file
     SettingUnwritable, // Names: the setting's value
+    ValueOfWrongType,  // Names: a value of the registry that is not of the type read
     // The journal's own, which refuse a batch that could not be recorded. Names and Grounds say
     // what each names and rests on.
     JournalUnwritable,     // Names: the journal's folder; Grounds

@@ -56,7 +56,7 @@ void TForm1::FormCreate()
     if (located.Error) {
         // A "main" of the wrong type is shown, and start-up goes on as if it were empty, so that
         // the window still comes up with its lists and comments.
-        Prompt.ShowError(front::ErrorText(located.Error->Text));
+        Prompt.ShowError(front::ErrorText(FromDisplay(ReasonText(*located.Error))));
     }
     if (located.Beep)
         Prompt.Beep();
@@ -98,7 +98,7 @@ void TForm1::RadioGroup1Click()
     } else {
         auto located = game::ChooseAddonFolder(Found, GameOf(index));
         if (located.Error)
-            throw std::runtime_error(located.Error->Text);
+            throw platform::ReasonError(*located.Error);
         if (located.Beep)
             Prompt.Beep();
         gameMissing = !located.Found;

@@ -83,7 +83,7 @@ QString StepText(const journal::Step& step, const std::string& folder)
 QString SettingReasonText(const platform::Reason& reason)
 {
     const QString value = reason.Names.empty() ? QString() : ToDisplay(reason.Names.front());
-    return QCoreApplication::translate("ui::SettingWording", "Cannot save the setting '%1'").arg(value);
+    return QCoreApplication::translate("ui::SettingWording", "Failed to set data for '%1'").arg(value);
 }
 
 } // namespace ui

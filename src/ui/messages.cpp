@@ -47,6 +47,9 @@ QString ReasonText(const platform::Reason& reason)
     case platform::ReasonKind::SourceGone:
     case platform::ReasonKind::KeptContentUnreadable: return JournalReasonText(reason);
     case platform::ReasonKind::SettingUnwritable: return SettingReasonText(reason);
+    case platform::ReasonKind::ValueOfWrongType:
+        return Said(QT_TRANSLATE_NOOP("ui::Messages", "Invalid data type for '%1'"))
+            .arg(reason.Names.empty() ? QString() : ToDisplay(reason.Names.front()));
     case platform::ReasonKind::Failed:
     case platform::ReasonKind::NotFound:
     case platform::ReasonKind::TooLarge: break;

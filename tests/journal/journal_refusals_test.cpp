@@ -168,9 +168,9 @@ TEST_P(StepRefusals, AStepLeftUndoneSaysWhyByItsKind)
     EXPECT_EQ(ran.error().Text, Expanded(Expanded(test.Text, "{other}", step.Other), "{why}", GroundsText(ran.error())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, StepRefusals,
-    testing::Values(
+std::vector<StepCase> StepCases()
+{
+    return {
 #ifndef _WIN32
         // Windows finds a file in its Recycle Bin only by restoring it, and says so in its words.
         StepCase{"NotInTrash", {journal::StepKind::Restore, "A.pbo", "trash/A.pbo", "A.pbo.trashinfo"},
@@ -185,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"NewContentGone", {journal::StepKind::Place, "A.pbo", "A.pbo.new", {}}, ReasonKind::NewContentGone,
                  false, "its new content is no longer there"},
         StepCase{"SourceGone", {journal::StepKind::Create, "A.pbo", "gone.pbo", {}}, ReasonKind::SourceGone, true,
-                 "its source {other} is no longer there"}),
-    [](const testing::TestParamInfo<StepCase>& info) { return info.param.Name; });
+                 "its source {other} is no longer there"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepRefusals, testing::ValuesIn(StepCases()),
+                         [](const testing::TestParamInfo<StepCase>& info) { return info.param.Name; });
 
 } // namespace

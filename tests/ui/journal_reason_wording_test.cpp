@@ -3,6 +3,7 @@
 #include "form_test.h"
 #include "journal/journal_refusals.h"
 #include "journal/reversal.h"
+#include "platform/reg_file.h"
 #include "platform/registry.h"
 #include "ui/languages.h"
 #include "ui/messages.h"
@@ -94,8 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "its kept content cannot be read: Is a directory", "jeho uchovaný obsah nelze přečíst: Is a directory",
                     "ihr aufbewahrter Inhalt kann nicht gelesen werden: Is a directory"},
         WordingCase{"SettingUnwritable", platform::SettingUnwritable("Language").Cause(),
-                    "Cannot save the setting 'Language'", "Nastavení 'Language' nelze uložit",
-                    "Die Einstellung 'Language' kann nicht gespeichert werden"}),
+                    "Failed to set data for 'Language'", "Nastavení 'Language' nelze uložit",
+                    "Die Einstellung 'Language' kann nicht gespeichert werden"},
+        WordingCase{"ValueOfWrongType", platform::InvalidDataType("main"), "Invalid data type for 'main'",
+                    "Neplatný datový typ hodnoty 'main'", "Ungültiger Datentyp für 'main'"}),
     [](const testing::TestParamInfo<WordingCase>& info) { return info.param.Name; });
 
 // Each step that an undo left, named within its folder, in English and in Czech.
