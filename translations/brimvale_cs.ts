@@ -788,6 +788,54 @@
         <source>install of %1</source>
         <translation>instalace %1</translation>
     </message>
+    <message>
+        <source>not a journal file</source>
+        <translation>není to soubor deníku</translation>
+    </message>
+    <message>
+        <source>a damaged header at byte %1</source>
+        <translation>poškozená hlavička na bajtu %1</translation>
+    </message>
+    <message>
+        <source>a damaged time at byte %1</source>
+        <translation>poškozený čas na bajtu %1</translation>
+    </message>
+    <message>
+        <source>an unknown step at byte %1</source>
+        <translation>neznámý krok na bajtu %1</translation>
+    </message>
+    <message>
+        <source>a damaged step at byte %1</source>
+        <translation>poškozený krok na bajtu %1</translation>
+    </message>
+    <message>
+        <source>a plan cut short at byte %1</source>
+        <translation>useknutý plán na bajtu %1</translation>
+    </message>
+    <message>
+        <source>a plan whose bytes changed at byte %1</source>
+        <translation>plán, jehož bajty se změnily, na bajtu %1</translation>
+    </message>
+    <message>
+        <source>bytes after the end mark at byte %1</source>
+        <translation>bajty za koncovou značkou, na bajtu %1</translation>
+    </message>
+    <message>
+        <source>a step put back that was not done at byte %1</source>
+        <translation>vrácený krok, který nebyl proveden, na bajtu %1</translation>
+    </message>
+    <message>
+        <source>more marks than steps at byte %1</source>
+        <translation>víc značek než kroků, na bajtu %1</translation>
+    </message>
+    <message>
+        <source>a damaged mark at byte %1</source>
+        <translation>poškozená značka na bajtu %1</translation>
+    </message>
+    <message>
+        <source>an unknown mark at byte %1</source>
+        <translation>neznámá značka na bajtu %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LaunchWording</name>

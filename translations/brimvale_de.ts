@@ -765,6 +765,54 @@
         <source>install of %1</source>
         <translation>Installation von %1</translation>
     </message>
+    <message>
+        <source>not a journal file</source>
+        <translation>keine Journaldatei</translation>
+    </message>
+    <message>
+        <source>a damaged header at byte %1</source>
+        <translation>ein beschädigter Kopf bei Byte %1</translation>
+    </message>
+    <message>
+        <source>a damaged time at byte %1</source>
+        <translation>eine beschädigte Zeit bei Byte %1</translation>
+    </message>
+    <message>
+        <source>an unknown step at byte %1</source>
+        <translation>ein unbekannter Schritt bei Byte %1</translation>
+    </message>
+    <message>
+        <source>a damaged step at byte %1</source>
+        <translation>ein beschädigter Schritt bei Byte %1</translation>
+    </message>
+    <message>
+        <source>a plan cut short at byte %1</source>
+        <translation>ein abgeschnittener Plan bei Byte %1</translation>
+    </message>
+    <message>
+        <source>a plan whose bytes changed at byte %1</source>
+        <translation>ein Plan, dessen Bytes sich geändert haben, bei Byte %1</translation>
+    </message>
+    <message>
+        <source>bytes after the end mark at byte %1</source>
+        <translation>Bytes nach der Endmarke, bei Byte %1</translation>
+    </message>
+    <message>
+        <source>a step put back that was not done at byte %1</source>
+        <translation>ein zurückgenommener Schritt, der nicht getan war, bei Byte %1</translation>
+    </message>
+    <message>
+        <source>more marks than steps at byte %1</source>
+        <translation>mehr Marken als Schritte, bei Byte %1</translation>
+    </message>
+    <message>
+        <source>a damaged mark at byte %1</source>
+        <translation>eine beschädigte Marke bei Byte %1</translation>
+    </message>
+    <message>
+        <source>an unknown mark at byte %1</source>
+        <translation>eine unbekannte Marke bei Byte %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LaunchWording</name>

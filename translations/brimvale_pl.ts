@@ -788,6 +788,54 @@
         <source>install of %1</source>
         <translation>instalacja %1</translation>
     </message>
+    <message>
+        <source>not a journal file</source>
+        <translation>to nie jest plik dziennika</translation>
+    </message>
+    <message>
+        <source>a damaged header at byte %1</source>
+        <translation>uszkodzony nagłówek w bajcie %1</translation>
+    </message>
+    <message>
+        <source>a damaged time at byte %1</source>
+        <translation>uszkodzony czas w bajcie %1</translation>
+    </message>
+    <message>
+        <source>an unknown step at byte %1</source>
+        <translation>nieznany krok w bajcie %1</translation>
+    </message>
+    <message>
+        <source>a damaged step at byte %1</source>
+        <translation>uszkodzony krok w bajcie %1</translation>
+    </message>
+    <message>
+        <source>a plan cut short at byte %1</source>
+        <translation>ucięty plan w bajcie %1</translation>
+    </message>
+    <message>
+        <source>a plan whose bytes changed at byte %1</source>
+        <translation>plan, którego bajty się zmieniły, w bajcie %1</translation>
+    </message>
+    <message>
+        <source>bytes after the end mark at byte %1</source>
+        <translation>bajty za znacznikiem końca, w bajcie %1</translation>
+    </message>
+    <message>
+        <source>a step put back that was not done at byte %1</source>
+        <translation>cofnięty krok, który nie został wykonany, w bajcie %1</translation>
+    </message>
+    <message>
+        <source>more marks than steps at byte %1</source>
+        <translation>więcej znaczników niż kroków, w bajcie %1</translation>
+    </message>
+    <message>
+        <source>a damaged mark at byte %1</source>
+        <translation>uszkodzony znacznik w bajcie %1</translation>
+    </message>
+    <message>
+        <source>an unknown mark at byte %1</source>
+        <translation>nieznany znacznik w bajcie %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LaunchWording</name>

@@ -788,6 +788,54 @@
         <source>install of %1</source>
         <translation>установка %1</translation>
     </message>
+    <message>
+        <source>not a journal file</source>
+        <translation>это не файл журнала</translation>
+    </message>
+    <message>
+        <source>a damaged header at byte %1</source>
+        <translation>повреждённый заголовок на байте %1</translation>
+    </message>
+    <message>
+        <source>a damaged time at byte %1</source>
+        <translation>повреждённое время на байте %1</translation>
+    </message>
+    <message>
+        <source>an unknown step at byte %1</source>
+        <translation>неизвестный шаг на байте %1</translation>
+    </message>
+    <message>
+        <source>a damaged step at byte %1</source>
+        <translation>повреждённый шаг на байте %1</translation>
+    </message>
+    <message>
+        <source>a plan cut short at byte %1</source>
+        <translation>обрезанный план на байте %1</translation>
+    </message>
+    <message>
+        <source>a plan whose bytes changed at byte %1</source>
+        <translation>план, байты которого изменились, на байте %1</translation>
+    </message>
+    <message>
+        <source>bytes after the end mark at byte %1</source>
+        <translation>байты после метки конца, на байте %1</translation>
+    </message>
+    <message>
+        <source>a step put back that was not done at byte %1</source>
+        <translation>отменённый шаг, который не был выполнен, на байте %1</translation>
+    </message>
+    <message>
+        <source>more marks than steps at byte %1</source>
+        <translation>меток больше, чем шагов, на байте %1</translation>
+    </message>
+    <message>
+        <source>a damaged mark at byte %1</source>
+        <translation>повреждённая метка на байте %1</translation>
+    </message>
+    <message>
+        <source>an unknown mark at byte %1</source>
+        <translation>неизвестная метка на байте %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LaunchWording</name>

@@ -13,9 +13,10 @@ namespace {
 // The journal keeps below a few MB; a larger file is no batch of ours.
 constexpr std::size_t MaxBatchBytes = 256 * platform::MiB;
 
-DamagedFile SetAside(const Journal& journal, const std::string& path, std::string reason)
+DamagedFile SetAside(const Journal& journal, const std::string& path, std::string reason,
+                     std::optional<JournalDamage> damage = {})
 {
-    DamagedFile damaged{path, {}, std::move(reason)};
+    DamagedFile damaged{path, {}, std::move(reason), std::move(damage)};
     const std::string folder = journal.DamagedFolder();
     if (!platform::CreateFolders(folder))
         return damaged;
@@ -38,7 +39,7 @@ void ReadInto(const Journal& journal, const std::string& path, bool live, Histor
     if (!record) {
         // A batch still being written is read again when it has ended.
         if (!live)
-            history.Damaged.push_back(SetAside(journal, path, record.error().Text));
+            history.Damaged.push_back(SetAside(journal, path, record.error().Text, record.error()));
         return;
     }
     history.Batches.push_back({path, std::move(*record), live});

@@ -2,6 +2,7 @@
 
 #include "journal/journal.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct DamagedFile {
     std::string Path;
     std::string KeptAs;
     std::string Reason;
+    // What is wrong with its bytes; nothing when the file could not be read, whose Reason is the
+    // system's.
+    std::optional<JournalDamage> Damage = {};
 };
 
 struct History {

@@ -135,19 +135,41 @@ bool ReadAction(Reader& reader, BatchAction& action)
     return reader.Field(action.Subject);
 }
 
-platform::Reason Damaged(const char* what, std::size_t at)
+JournalDamage Damaged(JournalDamageKind kind, std::size_t at)
 {
-    return platform::Failure(std::string(what) + " at byte " + std::to_string(at));
+    const auto what = [kind] {
+        switch (kind) {
+        case JournalDamageKind::NotAJournal: break;
+        case JournalDamageKind::DamagedHeader: return "a damaged header";
+        case JournalDamageKind::DamagedTime: return "a damaged time";
+        case JournalDamageKind::UnknownStep: return "an unknown step";
+        case JournalDamageKind::DamagedStep: return "a damaged step";
+        case JournalDamageKind::PlanCutShort: return "a plan cut short";
+        case JournalDamageKind::PlanChanged: return "a plan whose bytes changed";
+        case JournalDamageKind::BytesAfterEnd: return "bytes after the end mark";
+        case JournalDamageKind::UndoneStepPutBack: return "a step put back that was not done";
+        case JournalDamageKind::MoreMarksThanSteps: return "more marks than steps";
+        case JournalDamageKind::DamagedMark: return "a damaged mark";
+        case JournalDamageKind::UnknownMark: return "an unknown mark";
+        }
+        return "not a journal file";
+    };
+    JournalDamage damage;
+    damage.Text = kind == JournalDamageKind::NotAJournal ? std::string(what())
+                                                         : std::string(what()) + " at byte " + std::to_string(at);
+    damage.Damage = kind;
+    damage.At = at;
+    return damage;
 }
 
-platform::Status ReadMarks(Reader& reader, BatchRecord& record)
+platform::Result<void, JournalDamage> ReadMarks(Reader& reader, BatchRecord& record)
 {
     std::size_t step = 0;
     std::size_t lastDone = 0; // one past the last step marked done, 0 for none
     while (!reader.AtEnd()) {
         const std::size_t at = reader.Offset();
         if (record.Ended)
-            return Damaged("bytes after the end mark", at);
+            return Damaged(JournalDamageKind::BytesAfterEnd, at);
         const char mark = reader.Next();
         if (mark == 'E') {
             record.Ended = true;
@@ -155,26 +177,26 @@ platform::Status ReadMarks(Reader& reader, BatchRecord& record)
         }
         if (mark == '~') {
             if (lastDone == 0 || record.States[lastDone - 1].Result != Outcome::Done)
-                return Damaged("a step put back that was not done", at);
+                return Damaged(JournalDamageKind::UndoneStepPutBack, at);
             record.States[lastDone - 1].Result = Outcome::Reverted;
             continue;
         }
         if (step >= record.Steps.size())
-            return Damaged("more marks than steps", at);
+            return Damaged(JournalDamageKind::MoreMarksThanSteps, at);
         StepState& state = record.States[step];
         switch (mark) {
         case '>': {
             if (state.Intended)
-                return Damaged("a damaged mark", at);
+                return Damaged(JournalDamageKind::DamagedMark, at);
             std::string place;
             std::string note;
             auto read = reader.ReadField(place);
             if (read == Reader::Read::Whole)
                 read = reader.ReadField(note);
             if (read == Reader::Read::Cut)
-                return platform::Success();
+                return {};
             if (read == Reader::Read::Damaged)
-                return Damaged("a damaged mark", at);
+                return Damaged(JournalDamageKind::DamagedMark, at);
             state.Place = std::move(place);
             state.Note = std::move(note);
             state.Intended = true;
@@ -184,9 +206,9 @@ platform::Status ReadMarks(Reader& reader, BatchRecord& record)
             std::string left;
             const auto read = reader.ReadField(left);
             if (read == Reader::Read::Cut)
-                return platform::Success();
+                return {};
             if (read == Reader::Read::Damaged)
-                return Damaged("a damaged mark", at);
+                return Damaged(JournalDamageKind::DamagedMark, at);
             state.Note = std::move(left);
             state.Result = Outcome::Done;
             lastDone = ++step;
@@ -201,10 +223,10 @@ platform::Status ReadMarks(Reader& reader, BatchRecord& record)
             ++step;
             break;
         default:
-            return Damaged("an unknown mark", at);
+            return Damaged(JournalDamageKind::UnknownMark, at);
         }
     }
-    return platform::Success();
+    return {};
 }
 
 } // namespace
@@ -270,44 +292,44 @@ std::string LeftMark(std::string_view left)
     return out;
 }
 
-platform::Result<BatchRecord> DecodeBatch(std::string_view bytes)
+platform::Result<BatchRecord, JournalDamage> DecodeBatch(std::string_view bytes)
 {
     if (!bytes.starts_with(Magic))
-        return platform::Failure("not a journal file");
+        return Damaged(JournalDamageKind::NotAJournal, 0);
     Reader reader(bytes);
     (void)reader.TakeBytes(Magic.size());
     BatchRecord record;
     std::string time;
     auto& header = record.Header;
     if (!reader.Take('H') || reader.AtEnd() || !KnownBatch(bytes[reader.Offset()]))
-        return Damaged("a damaged header", reader.Offset());
+        return Damaged(JournalDamageKind::DamagedHeader, reader.Offset());
     header.Kind = static_cast<BatchKind>(reader.Next());
     if (!reader.Field(header.Id) || !reader.Field(header.What) || !reader.Field(header.Doing)
         || !reader.Field(header.Folder) || !reader.Field(header.Reverses) || !reader.Field(time)
         || !ReadAction(reader, header.Action) || !reader.Take('\n'))
-        return Damaged("a damaged header", reader.Offset());
+        return Damaged(JournalDamageKind::DamagedHeader, reader.Offset());
     const auto parsed = std::from_chars(time.data(), time.data() + time.size(), header.Time);
     if (parsed.ec != std::errc() || parsed.ptr != time.data() + time.size())
-        return Damaged("a damaged time", reader.Offset());
+        return Damaged(JournalDamageKind::DamagedTime, reader.Offset());
     while (reader.Take('S')) {
         if (reader.AtEnd() || !KnownStep(bytes[reader.Offset()]))
-            return Damaged("an unknown step", reader.Offset());
+            return Damaged(JournalDamageKind::UnknownStep, reader.Offset());
         Step step;
         step.Kind = static_cast<StepKind>(reader.Next());
         if (!reader.Field(step.Path) || !reader.Field(step.Other) || !reader.Field(step.Extra) || !reader.Take('\n'))
-            return Damaged("a damaged step", reader.Offset());
+            return Damaged(JournalDamageKind::DamagedStep, reader.Offset());
         step.Path = FullPath(std::move(step.Path), header.Folder);
         step.Other = FullPath(std::move(step.Other), header.Folder);
         record.Steps.push_back(std::move(step));
     }
     const std::size_t planEnd = reader.Offset();
     if (!reader.Take('P'))
-        return Damaged("a plan cut short", planEnd);
+        return Damaged(JournalDamageKind::PlanCutShort, planEnd);
     const auto sum = reader.TakeBytes(16);
     if (sum.size() != 16 || !reader.Take('\n'))
-        return Damaged("a plan cut short", planEnd);
+        return Damaged(JournalDamageKind::PlanCutShort, planEnd);
     if (sum != ContentHash(reader.Before(planEnd)))
-        return Damaged("a plan whose bytes changed", planEnd);
+        return Damaged(JournalDamageKind::PlanChanged, planEnd);
     record.States.resize(record.Steps.size());
     if (auto marks = ReadMarks(reader, record); !marks)
         return std::move(marks).error();

@@ -125,9 +125,30 @@ std::string EndMark();
 // Whether the batch file ends with its end mark, read from its last byte alone.
 bool BatchFileHasEnded(const std::string& path);
 
+// What is wrong with a batch file that is not read, for the window to word; At is the byte.
+enum class JournalDamageKind {
+    NotAJournal,
+    DamagedHeader,
+    DamagedTime,
+    UnknownStep,
+    DamagedStep,
+    PlanCutShort,
+    PlanChanged,       // a plan whose bytes changed
+    BytesAfterEnd,     // bytes after the end mark
+    UndoneStepPutBack, // a step put back that was not done
+    MoreMarksThanSteps,
+    DamagedMark,
+    UnknownMark,
+};
+
+struct JournalDamage : platform::Reason {
+    JournalDamageKind Damage = JournalDamageKind::NotAJournal;
+    std::size_t At = 0;
+};
+
 // A batch file as it stands, also one that its program did not end. A file cut inside its plan or
 // inside a mark, or damaged, gives the reason and where.
-platform::Result<BatchRecord> DecodeBatch(std::string_view bytes);
+platform::Result<BatchRecord, JournalDamage> DecodeBatch(std::string_view bytes);
 
 // FNV-1a 64 of the bytes, in 16 hex digits.
 std::string ContentHash(std::string_view bytes);

@@ -124,10 +124,39 @@ QString StoppedBatchText(const journal::BatchRecord& record)
         .arg(DoingText(record.Header), done);
 }
 
+QString JournalDamageText(const journal::JournalDamage& damage)
+{
+    using journal::JournalDamageKind;
+    const char* what = nullptr;
+    switch (damage.Damage) {
+    case JournalDamageKind::NotAJournal: return Said(QT_TRANSLATE_NOOP("ui::JournalWording", "not a journal file"));
+    case JournalDamageKind::DamagedHeader: what = QT_TRANSLATE_NOOP("ui::JournalWording", "a damaged header at byte %1"); break;
+    case JournalDamageKind::DamagedTime: what = QT_TRANSLATE_NOOP("ui::JournalWording", "a damaged time at byte %1"); break;
+    case JournalDamageKind::UnknownStep: what = QT_TRANSLATE_NOOP("ui::JournalWording", "an unknown step at byte %1"); break;
+    case JournalDamageKind::DamagedStep: what = QT_TRANSLATE_NOOP("ui::JournalWording", "a damaged step at byte %1"); break;
+    case JournalDamageKind::PlanCutShort: what = QT_TRANSLATE_NOOP("ui::JournalWording", "a plan cut short at byte %1"); break;
+    case JournalDamageKind::PlanChanged:
+        what = QT_TRANSLATE_NOOP("ui::JournalWording", "a plan whose bytes changed at byte %1");
+        break;
+    case JournalDamageKind::BytesAfterEnd:
+        what = QT_TRANSLATE_NOOP("ui::JournalWording", "bytes after the end mark at byte %1");
+        break;
+    case JournalDamageKind::UndoneStepPutBack:
+        what = QT_TRANSLATE_NOOP("ui::JournalWording", "a step put back that was not done at byte %1");
+        break;
+    case JournalDamageKind::MoreMarksThanSteps:
+        what = QT_TRANSLATE_NOOP("ui::JournalWording", "more marks than steps at byte %1");
+        break;
+    case JournalDamageKind::DamagedMark: what = QT_TRANSLATE_NOOP("ui::JournalWording", "a damaged mark at byte %1"); break;
+    case JournalDamageKind::UnknownMark: what = QT_TRANSLATE_NOOP("ui::JournalWording", "an unknown mark at byte %1"); break;
+    }
+    return Said(what).arg(static_cast<qulonglong>(damage.At));
+}
+
 QString DamagedFileText(const journal::DamagedFile& damaged)
 {
     const QString path = ToDisplayPath(damaged.Path);
-    const QString why = ToDisplay(damaged.Reason);
+    const QString why = damaged.Damage ? JournalDamageText(*damaged.Damage) : ToDisplay(damaged.Reason);
     if (damaged.KeptAs.empty())
         return Said(QT_TRANSLATE_NOOP("ui::JournalWording", "The journal file %1 could not be read (%2). Nothing was changed on its word."))
             .arg(path, why);

@@ -15,6 +15,9 @@ QString ActionText(const journal::BatchHeader& header);
 // "Brimvale stopped while hiding 12 addons in /games/ofp/addons/ (1,200 of 3,000 renames done)."
 QString StoppedBatchText(const journal::BatchRecord& record);
 
+// What is wrong with a batch file's bytes: "a damaged mark at byte 120".
+QString JournalDamageText(const journal::JournalDamage& damage);
+
 // "The journal file ... could not be read (...); it was kept as ... Nothing was changed on its word."
 QString DamagedFileText(const journal::DamagedFile& damaged);
 

@@ -116,30 +116,40 @@ std::string Resummed(const std::string& batch, const std::string& from, const st
 TEST(JournalFormat, RefusesDamage)
 {
     const std::string whole = SampleBatch();
+    using Kind = journal::JournalDamageKind;
     struct Case {
         const char* What;
         std::string Bytes;
+        Kind Damage;
     };
     std::string flipped = whole;
     flipped[20] ^= 0x01; // inside the header: the plan's sum no longer fits
     std::string longField = whole;
     longField.replace(longField.find("16:hide"), 3, "9999999999:");
     const std::vector<Case> cases = {
-        {"empty", ""},
-        {"another file", "[Trash Info]\nPath=/x\n"},
-        {"a changed byte of the plan", flipped},
-        {"a length past the end", longField},
-        {"an unknown mark", whole.substr(0, whole.size() - 1) + "?"},
-        {"bytes after the end", whole + "+"},
-        {"more marks than steps", journal::EncodePlan(SampleHeader(), {}) + "+"},
-        {"a put back before any done step", journal::EncodePlan(SampleHeader(), SampleSteps()) + "-~"},
-        {"an unknown action", Resummed(whole, "AH1:3", "AZ1:3")},
-        {"an action count that is no number", Resummed(whole, "AH1:3", "AH1:x")},
-        {"an action without its counts", Resummed(whole, "AH1:31:01:0", "AH1:3")},
+        {"empty", "", Kind::NotAJournal},
+        {"another file", "[Trash Info]\nPath=/x\n", Kind::NotAJournal},
+        {"a changed byte of the plan", flipped, Kind::PlanChanged},
+        {"a length past the end", longField, Kind::DamagedHeader},
+        {"an unknown mark", whole.substr(0, whole.size() - 1) + "?", Kind::UnknownMark},
+        {"bytes after the end", whole + "+", Kind::BytesAfterEnd},
+        {"more marks than steps", journal::EncodePlan(SampleHeader(), {}) + "+", Kind::MoreMarksThanSteps},
+        {"a put back before any done step", journal::EncodePlan(SampleHeader(), SampleSteps()) + "-~", Kind::UndoneStepPutBack},
+        {"an unknown action", Resummed(whole, "AH1:3", "AZ1:3"), Kind::DamagedHeader},
+        {"an action count that is no number", Resummed(whole, "AH1:3", "AH1:x"), Kind::DamagedHeader},
+        {"an action without its counts", Resummed(whole, "AH1:31:01:0", "AH1:3"), Kind::DamagedHeader},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        EXPECT_FALSE(journal::DecodeBatch(c.Bytes));
+        const auto decoded = journal::DecodeBatch(c.Bytes);
+        ASSERT_FALSE(decoded);
+        EXPECT_EQ(decoded.error().Damage, c.Damage);
+        // The English names the byte that the window's words name.
+        if (c.Damage != Kind::NotAJournal) {
+            EXPECT_TRUE(decoded.error().Text.ends_with(" at byte " + std::to_string(decoded.error().At))) << decoded.error().Text;
+        } else {
+            EXPECT_EQ(decoded.error().Text, "not a journal file");
+        }
     }
 }
 

@@ -1,10 +1,13 @@
 #include "ui/journal_reason_wording.h"
 
 #include "form_test.h"
+#include "journal/history.h"
+#include "journal/journal_format.h"
 #include "journal/journal_refusals.h"
 #include "journal/reversal.h"
 #include "platform/reg_file.h"
 #include "platform/registry.h"
+#include "ui/journal_wording.h"
 #include "ui/languages.h"
 #include "ui/messages.h"
 
@@ -100,6 +103,27 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"ValueOfWrongType", platform::InvalidDataType("main"), "Invalid data type for 'main'",
                     "Neplatný datový typ hodnoty 'main'", "Ungültiger Datentyp für 'main'"}),
     [](const testing::TestParamInfo<WordingCase>& info) { return info.param.Name; });
+
+// A batch file whose bytes are damaged is said with what is wrong and where; one the system could
+// not read keeps the system's reason.
+TEST(JournalDamageWording, ADamagedFileSaysWhatIsWrongAndWhere)
+{
+    testing_support::EnsureApplication();
+    const auto damaged = journal::DecodeBatch(journal::EncodePlan({}, {}) + "+");
+    ASSERT_FALSE(damaged);
+    const journal::DamagedFile file{"/state/journal/1.bvj", "/state/journal/damaged/1.bvj", damaged.error().Text, damaged.error()};
+    const journal::DamagedFile unread{"/state/journal/2.bvj", {}, "Input/output error"};
+    const std::string at = std::to_string(damaged.error().At);
+
+    ui::SpeakLanguage("cs");
+    EXPECT_EQ(ui::DamagedFileText(file).toStdString(),
+              "Soubor deníku /state/journal/1.bvj nešlo přečíst (víc značek než kroků, na bajtu " + at
+                  + "); byl uschován jako /state/journal/damaged/1.bvj. Podle něj se nic nezměnilo.");
+    ui::SpeakLanguage("pl");
+    EXPECT_NE(ui::DamagedFileText(unread).indexOf("(Input/output error)"), -1) << ui::DamagedFileText(unread).toStdString();
+    ui::SpeakLanguage(ui::English);
+    EXPECT_EQ(ui::DamagedFileText(file).toStdString(), journal::DamagedText(file));
+}
 
 // Each step that an undo left, named within its folder, in English and in Czech.
 TEST(JournalStepWording, EachStepIsNamedWithinItsFolder)
