@@ -1292,23 +1292,23 @@
     </message>
     <message>
         <source>mission.sqm: its packed data end early</source>
-        <translation>mission.sqm: jeho komprimovaná data předčasně končí</translation>
+        <translation type="vanished">mission.sqm: jeho komprimovaná data předčasně končí</translation>
     </message>
     <message>
         <source>mission.sqm: its packed data do not match their checksum</source>
-        <translation>mission.sqm: jeho komprimovaná data neodpovídají kontrolnímu součtu</translation>
+        <translation type="vanished">mission.sqm: jeho komprimovaná data neodpovídají kontrolnímu součtu</translation>
     </message>
     <message>
         <source>mission.sqm: its packed data refer to bytes before their start</source>
-        <translation>mission.sqm: jeho komprimovaná data odkazují na bajty před svým začátkem</translation>
+        <translation type="vanished">mission.sqm: jeho komprimovaná data odkazují na bajty před svým začátkem</translation>
     </message>
     <message>
         <source>mission.sqm: its sizes in the archive&apos;s table cannot be right</source>
-        <translation>mission.sqm: jeho velikosti v seznamu souborů archivu nemohou být správné</translation>
+        <translation type="vanished">mission.sqm: jeho velikosti v seznamu souborů archivu nemohou být správné</translation>
     </message>
     <message>
         <source>mission.sqm: a size in the archive&apos;s table is below 0</source>
-        <translation>mission.sqm: velikost v seznamu souborů archivu je menší než 0</translation>
+        <translation type="vanished">mission.sqm: velikost v seznamu souborů archivu je menší než 0</translation>
     </message>
     <message>
         <source>mission.sqm: the text ends inside a class (%1)</source>

@@ -1264,23 +1264,23 @@
     </message>
     <message>
         <source>mission.sqm: its packed data end early</source>
-        <translation>mission.sqm: seine gepackten Daten enden zu früh</translation>
+        <translation type="vanished">mission.sqm: seine gepackten Daten enden zu früh</translation>
     </message>
     <message>
         <source>mission.sqm: its packed data do not match their checksum</source>
-        <translation>mission.sqm: seine gepackten Daten passen nicht zu ihrer Prüfsumme</translation>
+        <translation type="vanished">mission.sqm: seine gepackten Daten passen nicht zu ihrer Prüfsumme</translation>
     </message>
     <message>
         <source>mission.sqm: its packed data refer to bytes before their start</source>
-        <translation>mission.sqm: seine gepackten Daten verweisen auf Bytes vor ihrem Anfang</translation>
+        <translation type="vanished">mission.sqm: seine gepackten Daten verweisen auf Bytes vor ihrem Anfang</translation>
     </message>
     <message>
         <source>mission.sqm: its sizes in the archive&apos;s table cannot be right</source>
-        <translation>mission.sqm: seine Größen im Inhaltsverzeichnis des Archivs können nicht stimmen</translation>
+        <translation type="vanished">mission.sqm: seine Größen im Inhaltsverzeichnis des Archivs können nicht stimmen</translation>
     </message>
     <message>
         <source>mission.sqm: a size in the archive&apos;s table is below 0</source>
-        <translation>mission.sqm: eine Größe im Inhaltsverzeichnis des Archivs ist kleiner als 0</translation>
+        <translation type="vanished">mission.sqm: eine Größe im Inhaltsverzeichnis des Archivs ist kleiner als 0</translation>
     </message>
     <message>
         <source>mission.sqm: the text ends inside a class (%1)</source>

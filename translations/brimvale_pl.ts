@@ -1292,23 +1292,23 @@
     </message>
     <message>
         <source>mission.sqm: its packed data end early</source>
-        <translation>mission.sqm: jego spakowane dane kończą się przedwcześnie</translation>
+        <translation type="vanished">mission.sqm: jego spakowane dane kończą się przedwcześnie</translation>
     </message>
     <message>
         <source>mission.sqm: its packed data do not match their checksum</source>
-        <translation>mission.sqm: jego spakowane dane nie zgadzają się z sumą kontrolną</translation>
+        <translation type="vanished">mission.sqm: jego spakowane dane nie zgadzają się z sumą kontrolną</translation>
     </message>
     <message>
         <source>mission.sqm: its packed data refer to bytes before their start</source>
-        <translation>mission.sqm: jego spakowane dane odwołują się do bajtów przed swoim początkiem</translation>
+        <translation type="vanished">mission.sqm: jego spakowane dane odwołują się do bajtów przed swoim początkiem</translation>
     </message>
     <message>
         <source>mission.sqm: its sizes in the archive&apos;s table cannot be right</source>
-        <translation>mission.sqm: jego rozmiary w spisie plików archiwum nie mogą być prawdziwe</translation>
+        <translation type="vanished">mission.sqm: jego rozmiary w spisie plików archiwum nie mogą być prawdziwe</translation>
     </message>
     <message>
         <source>mission.sqm: a size in the archive&apos;s table is below 0</source>
-        <translation>mission.sqm: rozmiar w spisie plików archiwum jest mniejszy od 0</translation>
+        <translation type="vanished">mission.sqm: rozmiar w spisie plików archiwum jest mniejszy od 0</translation>
     </message>
     <message>
         <source>mission.sqm: the text ends inside a class (%1)</source>

@@ -1292,23 +1292,23 @@
     </message>
     <message>
         <source>mission.sqm: its packed data end early</source>
-        <translation>mission.sqm: его сжатые данные обрываются раньше времени</translation>
+        <translation type="vanished">mission.sqm: его сжатые данные обрываются раньше времени</translation>
     </message>
     <message>
         <source>mission.sqm: its packed data do not match their checksum</source>
-        <translation>mission.sqm: его сжатые данные не совпадают с контрольной суммой</translation>
+        <translation type="vanished">mission.sqm: его сжатые данные не совпадают с контрольной суммой</translation>
     </message>
     <message>
         <source>mission.sqm: its packed data refer to bytes before their start</source>
-        <translation>mission.sqm: его сжатые данные ссылаются на байты до своего начала</translation>
+        <translation type="vanished">mission.sqm: его сжатые данные ссылаются на байты до своего начала</translation>
     </message>
     <message>
         <source>mission.sqm: its sizes in the archive&apos;s table cannot be right</source>
-        <translation>mission.sqm: его размеры в списке файлов архива не могут быть верными</translation>
+        <translation type="vanished">mission.sqm: его размеры в списке файлов архива не могут быть верными</translation>
     </message>
     <message>
         <source>mission.sqm: a size in the archive&apos;s table is below 0</source>
-        <translation>mission.sqm: размер в списке файлов архива меньше 0</translation>
+        <translation type="vanished">mission.sqm: размер в списке файлов архива меньше 0</translation>
     </message>
     <message>
         <source>mission.sqm: the text ends inside a class (%1)</source>

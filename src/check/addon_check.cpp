@@ -75,6 +75,7 @@ struct Declarations {
 struct Wording {
     FindingShape Shape;
     std::vector<std::string> Words;
+    std::optional<archive::ConfigFault> Fault = {};
 };
 
 class Checker final {
@@ -186,12 +187,10 @@ public:
                         + "says \"Data file too short\" as it loads it and cannot read what is cut off; it was not "
                         + "downloaded or copied whole",
                     {archive.FileName}, {}, {FindingShape::CutShort, {FileText(archive.FileName)}});
-            else {
+            else
                 Add(FindingKind::Unreadable, FileText(archive.FileName) + ": " + Text(archive.Problem->Text),
                     {archive.FileName}, {},
-                    {FindingShape::Unreadable, {FileText(archive.FileName), Text(archive.Problem->Text)}});
-                Report.Findings.back().Fault = archive.Problem;
-            }
+                    {FindingShape::Unreadable, {FileText(archive.FileName), Text(archive.Problem->Text)}, archive.Problem});
         }
     }
 
@@ -330,7 +329,7 @@ private:
              Wording wording = {FindingShape::AsText, {}})
     {
         Report.Findings.push_back({kind, std::move(text), std::move(archives), std::move(classes), wording.Shape,
-                                   std::move(wording.Words)});
+                                   std::move(wording.Words), std::move(wording.Fault)});
     }
 
     // The class's name as the archive writes it.

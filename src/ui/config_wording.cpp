@@ -85,7 +85,7 @@ private:
                                           "the archive is cut short: its members' data run past the end of the file"));
         case ConfigFaultKind::MemberEncrypted:
             return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1 is encrypted and cannot be shown")).arg(Member());
-        case ConfigFaultKind::MemberDamaged: return DamageText();
+        case ConfigFaultKind::MemberDamaged: return PackedDamageText(Fault.Packing, Member());
         case ConfigFaultKind::MemberTooLarge:
         case ConfigFaultKind::FileTooLarge:
             return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1 is too large to be read")).arg(Member());
@@ -128,27 +128,6 @@ private:
         return QString::fromStdString(Codec.ToUtf8(Fault.Text));
     }
 
-    [[nodiscard]] QString DamageText() const
-    {
-        using archive::PackedDamage;
-        switch (Fault.Packing) {
-        case PackedDamage::EndsEarly:
-            return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its packed data end early")).arg(Member());
-        case PackedDamage::Checksum:
-            return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its packed data do not match their checksum")).arg(Member());
-        case PackedDamage::MatchBeforeStart:
-            return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its packed data refer to bytes before their start"))
-                .arg(Member());
-        case PackedDamage::ImpossibleSizes:
-            return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its sizes in the archive's table cannot be right"))
-                .arg(Member());
-        case PackedDamage::NegativeSize:
-            return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: a size in the archive's table is below 0")).arg(Member());
-        case PackedDamage::Other: break;
-        }
-        return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its packed data are damaged")).arg(Member());
-    }
-
     [[nodiscard]] QString ExpectedText() const
     {
         using archive::ExpectedThing;
@@ -174,6 +153,24 @@ private:
 };
 
 } // namespace
+
+QString PackedDamageText(archive::PackedDamage damage, const QString& member)
+{
+    using archive::PackedDamage;
+    switch (damage) {
+    case PackedDamage::EndsEarly: return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its packed data end early")).arg(member);
+    case PackedDamage::Checksum:
+        return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its packed data do not match their checksum")).arg(member);
+    case PackedDamage::MatchBeforeStart:
+        return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its packed data refer to bytes before their start")).arg(member);
+    case PackedDamage::ImpossibleSizes:
+        return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its sizes in the archive's table cannot be right")).arg(member);
+    case PackedDamage::NegativeSize:
+        return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: a size in the archive's table is below 0")).arg(member);
+    case PackedDamage::Other: break;
+    }
+    return Said(QT_TRANSLATE_NOOP("ui::ConfigWording", "%1: its packed data are damaged")).arg(member);
+}
 
 QString ConfigFaultText(const archive::ConfigFault& fault, const platform::CodePageCodec& codec)
 {

@@ -12,4 +12,7 @@ namespace ui {
 // in the system's own words.
 QString ConfigFaultText(const archive::ConfigFault& fault, const platform::CodePageCodec& codec);
 
+// How a member's packed data are damaged, after its name: "config.cpp: its packed data end early".
+QString PackedDamageText(archive::PackedDamage damage, const QString& member);
+
 } // namespace ui

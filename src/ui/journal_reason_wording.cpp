@@ -80,10 +80,4 @@ QString StepText(const journal::Step& step, const std::string& folder)
     return file;
 }
 
-QString SettingReasonText(const platform::Reason& reason)
-{
-    const QString value = reason.Names.empty() ? QString() : ToDisplay(reason.Names.front());
-    return QCoreApplication::translate("ui::SettingWording", "Failed to set data for '%1'").arg(value);
-}
-
 } // namespace ui

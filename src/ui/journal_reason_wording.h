@@ -17,7 +17,4 @@ QString JournalReasonText(const platform::Reason& reason);
 // to the trash".
 QString StepText(const journal::Step& step, const std::string& folder);
 
-// Why a setting was not kept, from SettingUnwritable, naming the value.
-QString SettingReasonText(const platform::Reason& reason);
-
 } // namespace ui

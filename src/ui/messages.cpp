@@ -22,6 +22,12 @@ QString Said(const char* text)
     return QCoreApplication::translate("ui::Messages", text);
 }
 
+// What a refusal of our own names first; nothing shows in its place when it names nothing.
+QString FirstName(const platform::Reason& reason)
+{
+    return reason.Names.empty() ? QString() : ToDisplay(reason.Names.front());
+}
+
 } // namespace
 
 QString ReasonText(const platform::Reason& reason)
@@ -46,10 +52,11 @@ QString ReasonText(const platform::Reason& reason)
     case platform::ReasonKind::NewContentGone:
     case platform::ReasonKind::SourceGone:
     case platform::ReasonKind::KeptContentUnreadable: return JournalReasonText(reason);
-    case platform::ReasonKind::SettingUnwritable: return SettingReasonText(reason);
+    // The registry's refusals name the value, as its designed words do.
+    case platform::ReasonKind::SettingUnwritable:
+        return QCoreApplication::translate("ui::SettingWording", "Failed to set data for '%1'").arg(FirstName(reason));
     case platform::ReasonKind::ValueOfWrongType:
-        return Said(QT_TRANSLATE_NOOP("ui::Messages", "Invalid data type for '%1'"))
-            .arg(reason.Names.empty() ? QString() : ToDisplay(reason.Names.front()));
+        return Said(QT_TRANSLATE_NOOP("ui::Messages", "Invalid data type for '%1'")).arg(FirstName(reason));
     case platform::ReasonKind::Failed:
     case platform::ReasonKind::NotFound:
     case platform::ReasonKind::TooLarge: break;

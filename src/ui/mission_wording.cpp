@@ -1,5 +1,6 @@
 #include "ui/mission_wording.h"
 
+#include "ui/config_wording.h"
 #include "ui/messages.h"
 #include "ui/reader_wording.h"
 
@@ -27,24 +28,6 @@ QString PlaceText(const archive::MissionFault& fault)
 QString SaidAt(const char* text, const archive::MissionFault& fault)
 {
     return Said(text).arg(PlaceText(fault));
-}
-
-QString PackedDamageText(archive::PackedDamage damage)
-{
-    using archive::PackedDamage;
-    switch (damage) {
-    case PackedDamage::EndsEarly: return Said(QT_TRANSLATE_NOOP("ui::MissionWording", "mission.sqm: its packed data end early"));
-    case PackedDamage::Checksum:
-        return Said(QT_TRANSLATE_NOOP("ui::MissionWording", "mission.sqm: its packed data do not match their checksum"));
-    case PackedDamage::MatchBeforeStart:
-        return Said(QT_TRANSLATE_NOOP("ui::MissionWording", "mission.sqm: its packed data refer to bytes before their start"));
-    case PackedDamage::ImpossibleSizes:
-        return Said(QT_TRANSLATE_NOOP("ui::MissionWording", "mission.sqm: its sizes in the archive's table cannot be right"));
-    case PackedDamage::NegativeSize:
-        return Said(QT_TRANSLATE_NOOP("ui::MissionWording", "mission.sqm: a size in the archive's table is below 0"));
-    case PackedDamage::Other: break;
-    }
-    return {};
 }
 
 QString SaidWith(const char* text, const platform::Reason& cause)
@@ -81,7 +64,7 @@ QString MissionProblemText(const std::optional<platform::Reason>& problem, const
     case MissionFaultKind::SqmDamaged:
         if (fault.Packing == archive::PackedDamage::Other)
             break;
-        return PackedDamageText(fault.Packing);
+        return PackedDamageText(fault.Packing, QStringLiteral("mission.sqm"));
     case MissionFaultKind::SqmTooLarge:
         return Said(QT_TRANSLATE_NOOP("ui::MissionWording", "mission.sqm cannot be read: the file is larger than %1 MB"))
             .arg(static_cast<qulonglong>(fault.Number));
