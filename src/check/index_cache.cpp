@@ -27,7 +27,7 @@ constexpr std::size_t ArchiveMinSize = 4 * LengthSize + 16 + 4 + 8;
 
 // The last value of each kind that a cache file holds; a code past it is a damaged file.
 constexpr auto LastFaultKind = archive::ConfigFaultKind::FileTooLarge;
-constexpr auto LastReasonKind = platform::ReasonKind::KeptContentUnreadable;
+constexpr auto LastReasonKind = platform::ReasonKind::DamagedCopyNotKept;
 constexpr auto LastExpected = archive::ExpectedThing::Value;
 constexpr auto LastPacking = archive::PackedDamage::NegativeSize;
 constexpr auto LastBinarized = archive::BinarizedFaultKind::EnumCountPast;

@@ -214,10 +214,10 @@ LoadedComments LoadComments(const std::string& folder, CommentStyle style)
     const platform::Result<std::string> bytes = platform::ReadFileBytes(path, MaxCommentFileBytes);
     // A file too large to be a comment file is never taken as empty: a save would overwrite it.
     if (!bytes && bytes.error().Kind == platform::ReasonKind::TooLarge)
-        throw platform::FileError(platform::FileErrorKind::CannotOpen, path, bytes.error());
+        throw platform::FileError(platform::ReasonKind::FileNotOpened, path, bytes.error());
     if (!bytes) {
         if (style == CommentStyle::DkmMod)
-            throw platform::FileError(platform::FileErrorKind::CannotOpen, path);
+            throw platform::FileError(platform::ReasonKind::FileNotOpened, path);
         return {};
     }
     LoadedComments loaded;
@@ -240,7 +240,7 @@ std::string KeepDamagedCopy(const std::string& folder, CommentStyle style)
     for (int number = 2; platform::IsFile(copy); ++number)
         copy = path + "." + std::to_string(number) + ".damaged";
     if (const auto copied = platform::CopyOver(path, copy); !copied)
-        throw platform::FileError(platform::FileErrorKind::CannotKeepDamagedCopy, path, copied.error());
+        throw platform::FileError(platform::ReasonKind::DamagedCopyNotKept, path, copied.error());
     return copy;
 }
 
@@ -263,7 +263,7 @@ void CommentWriter::Write(const CommentList& list)
 
 void CommentWriter::FailToCreate(const platform::Reason& reason) const
 {
-    throw platform::FileError(platform::FileErrorKind::CannotCreate, Path, reason);
+    throw platform::FileError(platform::ReasonKind::FileNotCreated, Path, reason);
 }
 
 } // namespace comments

@@ -72,7 +72,7 @@ SavedComment Save(const std::string& folder, CommentStyle style, const EntryMatc
     const std::string lockPath = CommentLockPath(folder, style);
     platform::FileLock lock;
     if (const auto locked = lock.Acquire(lockPath, LockPatience); !locked)
-        throw platform::FileError(platform::FileErrorKind::CannotLock, lockPath, locked.error());
+        throw platform::FileError(platform::ReasonKind::FileNotLocked, lockPath, locked.error());
     auto loaded = LoadExistingComments(folder, style);
     SavedComment saved;
     saved.Entries = std::move(loaded.Entries);

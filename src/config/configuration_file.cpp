@@ -72,9 +72,9 @@ void WriteConfiguration(const std::string& path, const std::vector<std::string>&
 {
     platform::ReplacementFile file(path);
     if (const auto opened = file.Open(); !opened)
-        throw platform::FileError(platform::FileErrorKind::CannotCreate, path, opened.error());
+        throw platform::FileError(platform::ReasonKind::FileNotCreated, path, opened.error());
     if (const auto written = file.Commit(FormatConfiguration(active, hidden)); !written)
-        throw platform::FileError(platform::FileErrorKind::CannotWrite, path, written.error());
+        throw platform::FileError(platform::ReasonKind::FileNotWritten, path, written.error());
 }
 
 std::string ConfigurationPath(std::string_view chosen)

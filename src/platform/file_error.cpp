@@ -6,28 +6,26 @@ namespace platform {
 
 namespace {
 
-std::string EnglishOf(FileErrorKind kind)
+std::string EnglishOf(ReasonKind kind)
 {
     switch (kind) {
-    case FileErrorKind::CannotCreate: return "Cannot create file ";
-    case FileErrorKind::CannotWrite: return "Cannot write file ";
-    case FileErrorKind::CannotOpen: return "Cannot open file ";
-    case FileErrorKind::CannotLock: return "Cannot lock file ";
-    case FileErrorKind::CannotKeepDamagedCopy: return "Cannot keep a copy of the damaged file ";
+    case ReasonKind::FileNotCreated: return "Cannot create file ";
+    case ReasonKind::FileNotWritten: return "Cannot write file ";
+    case ReasonKind::FileNotOpened: return "Cannot open file ";
+    case ReasonKind::FileNotLocked: return "Cannot lock file ";
+    case ReasonKind::DamagedCopyNotKept: return "Cannot keep a copy of the damaged file ";
+    default: return {};
     }
-    return {};
-}
-
-std::string Said(FileErrorKind kind, const std::string& path, const std::optional<Reason>& cause)
-{
-    return EnglishOf(kind) + path + (cause ? ": " + cause->Text : std::string());
 }
 
 } // namespace
 
-FileError::FileError(FileErrorKind kind, std::string path, std::optional<Reason> cause)
-    : std::runtime_error(Said(kind, path, cause)), What(kind), File(std::move(path)), Why(std::move(cause))
+ReasonError FileError(ReasonKind kind, const std::string& path, std::optional<Reason> cause)
 {
+    Reason reason{kind, EnglishOf(kind) + path + (cause ? ": " + cause->Text : std::string()), {path}};
+    if (cause)
+        reason.Grounds.push_back(std::move(*cause));
+    return ReasonError(std::move(reason));
 }
 
 } // namespace platform

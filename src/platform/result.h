@@ -51,6 +51,13 @@ enum class ReasonKind {
     NewContentGone,        // the new content made for the file is no longer there
     SourceGone,            // Names: the source of a copy, no longer there
     KeptContentUnreadable, // Grounds: why the kept content cannot be read
+    // A file the user owns that an operation could not handle. Names: the file; Grounds: the
+    // system's reason, when it gave one.
+    FileNotCreated,     // "Cannot create file %s"
+    FileNotWritten,     // "Cannot write file %s"
+    FileNotOpened,      // "Cannot open file %s"
+    FileNotLocked,      // "Cannot lock file %s"
+    DamagedCopyNotKept, // "Cannot keep a copy of the damaged file %s"
 };
 
 // Why something could not be done: its kind, for the code to tell cases apart, and its text for

@@ -28,6 +28,13 @@ QString FirstName(const platform::Reason& reason)
     return reason.Names.empty() ? QString() : ToDisplay(reason.Names.front());
 }
 
+// An error on a file the user owns: the file, then the system's reason when there is one.
+QString OnFile(const char* text, const platform::Reason& reason)
+{
+    const QString said = Said(text).arg(reason.Names.empty() ? QString() : ToDisplayPath(reason.Names.front()));
+    return reason.Grounds.empty() ? said : said + QStringLiteral(": ") + ReasonText(reason.Grounds.front());
+}
+
 } // namespace
 
 QString ReasonText(const platform::Reason& reason)
@@ -57,6 +64,12 @@ QString ReasonText(const platform::Reason& reason)
         return QCoreApplication::translate("ui::SettingWording", "Failed to set data for '%1'").arg(FirstName(reason));
     case platform::ReasonKind::ValueOfWrongType:
         return Said(QT_TRANSLATE_NOOP("ui::Messages", "Invalid data type for '%1'")).arg(FirstName(reason));
+    case platform::ReasonKind::FileNotCreated: return OnFile(QT_TRANSLATE_NOOP("ui::Messages", "Cannot create file %1"), reason);
+    case platform::ReasonKind::FileNotWritten: return OnFile(QT_TRANSLATE_NOOP("ui::Messages", "Cannot write file %1"), reason);
+    case platform::ReasonKind::FileNotOpened: return OnFile(QT_TRANSLATE_NOOP("ui::Messages", "Cannot open file %1"), reason);
+    case platform::ReasonKind::FileNotLocked: return OnFile(QT_TRANSLATE_NOOP("ui::Messages", "Cannot lock file %1"), reason);
+    case platform::ReasonKind::DamagedCopyNotKept:
+        return OnFile(QT_TRANSLATE_NOOP("ui::Messages", "Cannot keep a copy of the damaged file %1"), reason);
     case platform::ReasonKind::Failed:
     case platform::ReasonKind::NotFound:
     case platform::ReasonKind::TooLarge: break;
@@ -67,23 +80,6 @@ QString ReasonText(const platform::Reason& reason)
 QString UnlistedFolderText(const std::string& folder, const platform::Reason& problem)
 {
     return QCoreApplication::translate("ui::Messages", "Cannot read folder %1: %2").arg(ToDisplayPath(folder), ReasonText(problem));
-}
-
-QString FileErrorText(const platform::FileError& error)
-{
-    const QString path = ToDisplayPath(error.Path());
-    QString text;
-    switch (error.Kind()) {
-    case platform::FileErrorKind::CannotCreate: text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot create file %1")); break;
-    case platform::FileErrorKind::CannotWrite: text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot write file %1")); break;
-    case platform::FileErrorKind::CannotOpen: text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot open file %1")); break;
-    case platform::FileErrorKind::CannotLock: text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot lock file %1")); break;
-    case platform::FileErrorKind::CannotKeepDamagedCopy:
-        text = Said(QT_TRANSLATE_NOOP("ui::Messages", "Cannot keep a copy of the damaged file %1"));
-        break;
-    }
-    text = text.arg(path);
-    return error.Cause() ? text + QStringLiteral(": ") + ReasonText(*error.Cause()) : text;
 }
 
 QString CacheProblemsText(const check::CacheProblems& problems)

@@ -3,7 +3,6 @@
 #include "check/addon_index.h"
 #include "folder/file_failures.h"
 #include "launch/play_check.h"
-#include "platform/file_error.h"
 #include "platform/reason_error.h"
 #include "ui/text.h"
 #include "platform/result.h"
@@ -26,18 +25,13 @@ QString ReasonText(const platform::Reason& reason);
 // A folder listed in part: what it shows is not what it holds, so nothing is done from it.
 QString UnlistedFolderText(const std::string& folder, const platform::Reason& problem);
 
-// An error on a file the user owns, in the window's words.
-QString FileErrorText(const platform::FileError& error);
-
-// Runs a handler, an error on a file the user owns or a reason that it raises said again in the
-// window's words, for the error guard to show.
+// Runs a handler, a reason that it raises (an error on a file the user owns among them) said again
+// in the window's words, for the error guard to show.
 template <typename Handler>
 void WordingFileErrors(Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
-    } catch (const platform::FileError& error) {
-        throw std::runtime_error(FromDisplay(FileErrorText(error)));
     } catch (const platform::ReasonError& error) {
         throw std::runtime_error(FromDisplay(ReasonText(error.Cause())));
     }
